@@ -1,0 +1,42 @@
+# Warnings and sanitizers for the project's own targets.
+add_library(project_options INTERFACE)
+target_compile_options(project_options INTERFACE -Wall -Wextra)
+target_include_directories(project_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+if(CLIENT_SANITIZE)
+    set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    target_compile_options(project_options INTERFACE ${_san})
+    target_link_options(project_options INTERFACE ${_san})
+endif()
+
+# One static library per layer: every .cpp below the folder belongs to it.
+function(client_layer_library name folder)
+    file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(_sources)
+        add_library(${name} STATIC ${_sources})
+        target_link_libraries(${name} PUBLIC project_options)
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE project_options)
+    endif()
+endfunction()
+
+# One test program per folder below tests/<layer>/, linked with the layer's library.
+function(client_layer_tests layer library)
+    file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    foreach(_dir ${_dirs})
+        if(IS_DIRECTORY ${_dir})
+            get_filename_component(_area ${_dir} NAME)
+            file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${_dir}/*.cpp)
+            if(_tests)
+                set(_target ${layer}_${_area}_tests)
+                add_executable(${_target} ${_tests})
+                target_link_libraries(${_target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
+                target_include_directories(${_target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+                add_test(NAME ${_target} COMMAND ${_target})
+                set_tests_properties(${_target} PROPERTIES TIMEOUT 300
+                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+            endif()
+        endif()
+    endforeach()
+endfunction()
