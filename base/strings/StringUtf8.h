@@ -110,22 +110,60 @@ public:
     static CStringUtf8 fromDouble(double value);
     static CStringUtf8 fromDouble(double value, int precision);
 
+    // Same bytes for 1-byte code units, UTF-16 (with surrogate pairs) for 2-byte
+    // units, UCS-4 for 4-byte units; any other unit size throws EConversionException.
     template <typename CharType = char>
     std::basic_string<CharType> toStdString() const;
 
 private:
+    // Text bytes copied without validation into a buffer of exactly size + 1.
+    static CStringUtf8 fromBytes(const char* text, std::size_t size);
+    // Moves the text to a new buffer of `capacity` bytes (the inline buffer when
+    // allowed and large enough, else a zero-filled heap block).
+    void reallocate(std::size_t capacity, bool mayUseInline, const char* text, std::size_t size);
+    // Exact-size assignment of unchecked bytes (text may point into this string).
+    void assignBytes(const char* text, std::size_t size);
+    // Makes room for exactly `size` text bytes, discarding the text; returns begin.
+    char* prepareExact(std::size_t size);
+    // Moves the terminator, zeroing whatever old text lay beyond it.
+    void setEnd(char* newEnd) noexcept;
+    // Grows by the append rule so that `extra` more bytes fit; returns end.
+    char* growFor(std::size_t extra);
+    void appendBytes(const char* text, std::size_t size);
+    // Conversions from NUL-terminated UTF-16 (char16_t) or UCS-4 (wchar_t) text.
+    template <typename Unit>
+    CStringUtf8& assignUnits(const Unit* text);
+    template <typename Unit>
+    CStringUtf8& appendUnits(const Unit* text);
+    // Takes other's text (copying an inline buffer) and leaves other moved-from;
+    // this string's own buffer must already be released.
+    void takeBuffer(CStringUtf8& other) noexcept;
+    std::u16string utf16Units() const;
+    std::u32string ucs4Units() const;
+    [[noreturn]] static void throwUnsupportedCharSize();
+
     char* m_begin;
     char* m_end;
     char* m_capEnd;
     char m_inline[kInlineSize];
 };
 
-template <>
-std::basic_string<char> CStringUtf8::toStdString<char>() const;
-template <>
-std::basic_string<char16_t> CStringUtf8::toStdString<char16_t>() const;
-template <>
-std::basic_string<wchar_t> CStringUtf8::toStdString<wchar_t>() const;
+template <typename CharType>
+std::basic_string<CharType> CStringUtf8::toStdString() const
+{
+    if constexpr (sizeof(CharType) == 1) {
+        const auto* first = reinterpret_cast<const CharType*>(c_str());
+        return std::basic_string<CharType>(first, first + size());
+    } else if constexpr (sizeof(CharType) == 2) {
+        const std::u16string units = utf16Units();
+        return std::basic_string<CharType>(units.begin(), units.end());
+    } else if constexpr (sizeof(CharType) == 4) {
+        const std::u32string units = ucs4Units();
+        return std::basic_string<CharType>(units.begin(), units.end());
+    } else {
+        throwUnsupportedCharSize();
+    }
+}
 
 bool operator==(const CStringUtf8& a, const CStringUtf8& b) noexcept;
 bool operator==(const CStringUtf8& a, const char* b) noexcept;
