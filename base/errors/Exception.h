@@ -67,6 +67,20 @@ QAL_DECLARE_EXCEPTION(EIncorrectVersionError, EException)
 
 namespace net {
 QAL_DECLARE_EXCEPTION(ENetException, ::qal::base::EOSError)
+
+// A network failure with a status code: a system error number, or a socket's
+// state where the operation was not allowed in it. The message is the operation
+// text immediately followed by errorCodeText(status).
+class ENetStatusException : public ENetException
+{
+public:
+    ENetStatusException(const CStringUtf8& operation, int status);
+
+    int statusCode() const noexcept { return m_status; }
+
+private:
+    int m_status;
+};
 } // namespace net
 
 namespace config {
