@@ -10,14 +10,15 @@ if(CLIENT_SANITIZE)
 endif()
 
 # One static library per layer: every .cpp below the folder belongs to it.
+# Further arguments name the libraries of the layers below.
 function(client_layer_library name folder)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     if(_sources)
         add_library(${name} STATIC ${_sources})
-        target_link_libraries(${name} PUBLIC project_options)
+        target_link_libraries(${name} PUBLIC project_options ${ARGN})
     else()
         add_library(${name} INTERFACE)
-        target_link_libraries(${name} INTERFACE project_options)
+        target_link_libraries(${name} INTERFACE project_options ${ARGN})
     endif()
 endfunction()
 
