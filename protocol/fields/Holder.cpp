@@ -1,0 +1,7 @@
+#include "protocol/fields/Holder.h"
+
+namespace Vivor {
+
+CHolder::~CHolder() = default;
+
+} // namespace Vivor
