@@ -34,7 +34,7 @@ CMessageFactory::~CMessageFactory()
     m_byName.clear();
 }
 
-void CMessageFactory::addDefinition(std::unique_ptr<CMessageDefinition> definition)
+void CMessageFactory::registerType(std::unique_ptr<CMessageDefinition> definition)
 {
     const int typeId = definition->typeId();
     if (m_byId.count(typeId) != 0)
@@ -71,7 +71,7 @@ std::shared_ptr<CMessage> CMessageFactory::createInstance(const CStringUtf8& typ
     return createMessage(*found->second, source);
 }
 
-int CMessageFactory::messageTypeByName(const CStringUtf8& typeName) const
+int CMessageFactory::typeId(const CStringUtf8& typeName) const
 {
     const auto found = m_byName.find(typeName);
     if (found == m_byName.end())

@@ -36,7 +36,7 @@ public:
     // qal::base::ELogicError "ERROR: Message type already exists!!!" and
     // enters nothing; a name that is already registered is taken over by the
     // new definition, while the older one stays known by its id.
-    void addDefinition(std::unique_ptr<CMessageDefinition> definition);
+    void registerType(std::unique_ptr<CMessageDefinition> definition);
 
     // A new message of the type with a fresh message id. An unknown id throws
     // "CMessageFactory::createInstance. Trying create message of unknown type <id>":
@@ -50,7 +50,7 @@ public:
 
     // The type id registered under the name; an unknown name throws
     // qal::base::ELogicError with the text of the by-name createInstance.
-    int messageTypeByName(const qal::base::CStringUtf8& typeName) const;
+    int typeId(const qal::base::CStringUtf8& typeName) const;
     // The type's name; the empty text for an unknown id.
     qal::base::CStringUtf8 typeName(int typeId) const;
     // The definition of the type; null for an unknown id.

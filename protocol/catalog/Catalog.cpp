@@ -1,0 +1,36 @@
+#include "protocol/catalog/Catalog.h"
+
+#include "protocol/catalog/CatalogBuilder.h"
+#include "protocol/catalog/CatalogGroups.h"
+#include "protocol/catalog/PlaceholderRecords.h"
+
+namespace Vivor {
+
+// The one definition of each stand-in's destructor, which anchors its vtable
+// here (see PlaceholderRecords.h).
+#define VIVOR_DEFINE_PLACEHOLDER_RECORD(Name) Name::~Name() = default;
+VIVOR_PLACEHOLDER_RECORDS(VIVOR_DEFINE_PLACEHOLDER_RECORD)
+#undef VIVOR_DEFINE_PLACEHOLDER_RECORD
+
+void registerCatalog(CMessageFactory& factory)
+{
+    CCatalogBuilder b(factory);
+    // The session group registers "GetPlayerIdByNick" 210 before 371 and the
+    // club group "ClubTournamentRegistrationRequestList" 568 before 569, so the
+    // later type of each pair is the one found by name.
+    registerSessionMessages(b);
+    registerMoneyMessages(b);
+    registerConfigurationMessages(b);
+    registerTableMessages(b);
+    registerTableListMessages(b);
+    registerTournamentMessages(b);
+    registerTicketMessages(b);
+    registerClubMessages(b);
+    registerClubFinanceMessages(b);
+    registerServerControlMessages(b);
+    registerInterserverMessages(b);
+    registerCallbackMessages(b);
+    registerFrontEndMessages(b);
+}
+
+} // namespace Vivor
