@@ -1,0 +1,107 @@
+#include "protocol/records/EntityCollectionGroupInfo.h"
+
+#include "protocol/records/RecordText.h"
+#include "protocol/records/RecordWire.h"
+#include "protocol/serialization/ElementCount.h"
+
+#include <ios>
+#include <streambuf>
+#include <utility>
+
+namespace Vivor {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+constexpr std::uint64_t kItemSize = 4;
+
+// The bytes the input still holds. A buffer that can seek tells it exactly
+// (a string buffer's get area may lag behind what was written into it); any
+// other buffer answers with what it can deliver without waiting, 0 when it
+// cannot tell.
+std::uint64_t bytesLeft(CBinaryInStream& in)
+{
+    std::streambuf* buffer = in.stream().rdbuf();
+    if (buffer == nullptr)
+        return 0;
+    const std::streampos noPosition(std::streamoff(-1));
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here != noPosition) {
+        const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+        buffer->pubseekpos(here, std::ios::in);
+        if (end != noPosition && end >= here)
+            return static_cast<std::uint64_t>(end - here);
+    }
+    const std::streamsize available = buffer->in_avail();
+    return available > 0 ? static_cast<std::uint64_t>(available) : 0;
+}
+
+} // namespace
+
+CEntityCollectionGroupInfo::CEntityCollectionGroupInfo(std::uint32_t groupId, std::uint32_t groupType,
+                                                       const CStringUtf8& groupName, bool isSystem,
+                                                       std::vector<std::uint32_t> groupItems)
+    : id(groupId), type(groupType), name(groupName), system(isSystem), items(std::move(groupItems))
+{
+}
+
+void CEntityCollectionGroupInfo::write(CBinaryOutStream& out) const
+{
+    wire::u32().write(out, id);
+    wire::varU32().write(out, type);
+    wire::text().write(out, name);
+    wire::flag().write(out, system);
+    wire::varU32().write(out, static_cast<unsigned int>(items.size()));
+    for (std::uint32_t item : items)
+        wire::u32().write(out, item);
+}
+
+void CEntityCollectionGroupInfo::read(CBinaryInStream& in)
+{
+    wire::u32().read(in, id);
+    wire::varU32().read(in, type);
+    wire::text().read(in, name);
+    wire::flag().read(in, system);
+    unsigned int count = 0;
+    wire::varU32().read(in, count);
+    items.clear();
+    if (in.failed())
+        return;
+    // The count is the peer's word alone; never let it reserve or loop beyond
+    // what the message can actually hold.
+    const std::uint64_t limit = bytesLeft(in) / kItemSize;
+    if (count > limit)
+        throwCountTooLongOnRead(countText(count), limit);
+    items.reserve(count);
+    for (unsigned int i = 0; i < count; ++i) {
+        std::uint32_t item = 0;
+        wire::u32().read(in, item);
+        if (in.failed())
+            break;
+        items.push_back(item);
+    }
+}
+
+std::uint64_t CEntityCollectionGroupInfo::serializedSize(std::uint32_t /*version*/) const
+{
+    return 4 + wire::varU32().size(type) + wire::text().size(name) + 1 +
+        wire::varU32().size(static_cast<unsigned int>(items.size())) + kItemSize * items.size();
+}
+
+CStringUtf8 CEntityCollectionGroupInfo::dump(std::uint32_t /*version*/) const
+{
+    CRecordText text("CEntityCollectionGroupInfo");
+    text.number("( id=", id)
+        .number(", type=", type)
+        .text(", name=", name)
+        .digit(", system=", system)
+        .number(", items[", items.size())
+        .raw("]={");
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text.number(i == 0 ? "" : ",", items[i]);
+    text.raw("})");
+    return text.take();
+}
+
+} // namespace Vivor

@@ -1,0 +1,7 @@
+#include "protocol/records/InterserverTableListCacheStickerInfo.h"
+
+namespace Vivor {
+
+CInterserverTableListCacheStickerInfo::~CInterserverTableListCacheStickerInfo() = default;
+
+} // namespace Vivor

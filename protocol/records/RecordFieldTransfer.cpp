@@ -1,0 +1,11 @@
+#include "protocol/records/RecordFieldTransfer.h"
+
+namespace Vivor::wire {
+
+void checkCardListSize(std::size_t size)
+{
+    if (size > kMaxCardListSize)
+        throw qal::base::ELogicError("vector size too long");
+}
+
+} // namespace Vivor::wire
