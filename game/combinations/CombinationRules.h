@@ -1,0 +1,99 @@
+#pragma once
+
+// The rules a poker hand is judged under, with the facts that evaluation and
+// comparison read for every card worked out once: which game evaluates each
+// half, whether aces are low, whether deuces are high (Big2), the deck's lowest
+// value, the suit ranks and the kind ranks. Combinations and the best-hand
+// search share one immutable copy instead of copying the game rules for every
+// candidate hand.
+
+#include "game/rules/GameParameters.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace Vivor {
+
+class CCombinationRules
+{
+public:
+    using TShared = std::shared_ptr<const CCombinationRules>;
+
+    explicit CCombinationRules(const CGameParameters& params);
+
+    // A shared copy of the rules.
+    static TShared share(const CGameParameters& params);
+    // The default rules of a game type (fixed limit, stakes 100/200). The known
+    // game types are built once and shared; an unknown type throws the game
+    // rules' "Unknown game type: %1".
+    static TShared defaults(std::int32_t gameType);
+
+    const CGameParameters& params() const noexcept { return m_params; }
+    std::int32_t gameType() const noexcept { return m_gameType; }
+
+    // The game whose rules evaluate one half.
+    std::int32_t evaluationType(bool lowHalf) const noexcept { return m_evaluationType[lowHalf ? 1 : 0]; }
+    bool isAceLow(bool lowHalf) const noexcept { return m_aceLow[lowHalf ? 1 : 0]; }
+    bool isDeuceToSevenLow(bool lowHalf) const noexcept { return m_deuceToSevenLow[lowHalf ? 1 : 0]; }
+    // Badugi, badacey, 2-7 triple draw, badeucy, razz and 2-7 single draw:
+    // a high half in these games ranks the lower hand higher.
+    bool isLowball() const noexcept { return m_lowball; }
+    // A deuce is the highest card.
+    bool isBig2() const noexcept { return m_big2; }
+    bool isTeenPatti() const noexcept { return m_teenPatti; }
+    // The value of the deck's lowest card (0 a full deck, 4 from the six).
+    int lowerValue() const noexcept { return m_lowerValue; }
+    std::size_t combinationSize(bool lowHalf) const noexcept { return m_size[lowHalf ? 1 : 0]; }
+
+    // The value a card ranks with: a Big2 deuce 14, a low ace -2, otherwise
+    // its value (an empty slot -1).
+    int effectiveValue(int card, bool lowHalf) const noexcept;
+    // The game's card order (CGameParameters::compareCards).
+    int compareCards(int a, int b, bool lowHalf) const;
+
+    bool hasSuitOrder() const noexcept { return !m_params.suitOrder().empty(); }
+    // The rank of a card's suit; std::out_of_range when the order lacks it.
+    int suitRank(int card) const;
+    bool sameSuitOrder(const CCombinationRules& other) const;
+
+    // CGameParameters::compareCombinationKinds.
+    int compareKinds(std::int32_t a, std::int32_t b) const;
+    bool sameKindOrder(const CCombinationRules& other) const;
+    // The rank of each high kind 0 to 9 (a kind missing from the order ranks 0).
+    const std::array<int, 10>& highKindRanks() const noexcept { return m_highKindRanks; }
+
+private:
+    CGameParameters m_params;
+    std::int32_t m_gameType = 0;
+    std::int32_t m_evaluationType[2] = {0, 0};
+    bool m_aceLow[2] = {false, false};
+    bool m_deuceToSevenLow[2] = {false, false};
+    bool m_lowball = false;
+    bool m_big2 = false;
+    bool m_teenPatti = false;
+    int m_lowerValue = 0;
+    std::size_t m_size[2] = {0, 0};
+    // Suit ranks by suit; m_suitKnown tells which suits the order holds.
+    int m_suitRank[4] = {0, 0, 0, 0};
+    bool m_suitKnown[4] = {false, false, false, false};
+    std::array<int, 10> m_highKindRanks{};
+};
+
+// Card-code facts shared by evaluation, comparison and texts.
+namespace cards {
+inline constexpr int kEmpty = -1;
+inline constexpr int kAceValue = 12;
+inline constexpr int kKingValue = 11;
+inline constexpr int kDeuceValue = 0;
+
+constexpr int valueOf(int card) noexcept { return card >> 2; }
+constexpr int suitOf(int card) noexcept { return card & 3; }
+// Any code but the empty marks -4 to -1.
+constexpr bool isReal(int card) noexcept { return card < -4 || card > -1; }
+constexpr bool isAce(int card) noexcept { return card >= 48 && card <= 51; }
+constexpr bool isDeuce(int card) noexcept { return card >= 0 && card <= 3; }
+} // namespace cards
+
+} // namespace Vivor
