@@ -23,7 +23,12 @@ function(client_layer_library name folder)
 endfunction()
 
 # One test program per folder below tests/<layer>/, linked with the layer's library.
+# A further argument QT runs moc on the test sources.
 function(client_layer_tests layer library)
+    set(_qt FALSE)
+    if("QT" IN_LIST ARGN)
+        set(_qt TRUE)
+    endif()
     file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
     foreach(_dir ${_dirs})
         if(IS_DIRECTORY ${_dir})
@@ -34,6 +39,9 @@ function(client_layer_tests layer library)
                 add_executable(${_target} ${_tests})
                 target_link_libraries(${_target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
                 target_include_directories(${_target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+                if(_qt)
+                    set_target_properties(${_target} PROPERTIES AUTOMOC ON)
+                endif()
                 add_test(NAME ${_target} COMMAND ${_target})
                 set_tests_properties(${_target} PROPERTIES TIMEOUT 300
                     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -36,25 +36,25 @@ std::string messageOf(const std::exception& e)
 TEST(MessageFactory, DuplicateTypeIdIsRefusedAndChangesNothing)
 {
     CMessageFactory factory;
-    factory.addDefinition(definitionWithField(210, "GetPlayerIdByNick", "playerNick"));
+    factory.registerType(definitionWithField(210, "GetPlayerIdByNick", "playerNick"));
     try {
-        factory.addDefinition(definitionWithField(210, "Other", "x"));
+        factory.registerType(definitionWithField(210, "Other", "x"));
         FAIL() << "no exception";
     } catch (const qal::base::ELogicError& e) {
         EXPECT_EQ(messageOf(e), "ERROR: Message type already exists!!!");
     }
     EXPECT_EQ(factory.typeName(210), "GetPlayerIdByNick");
-    EXPECT_THROW(factory.messageTypeByName("Other"), qal::base::ELogicError);
+    EXPECT_THROW(factory.typeId("Other"), qal::base::ELogicError);
 }
 
 // A name registered under two ids finds the later one; both ids stay known.
 TEST(MessageFactory, LaterDefinitionTakesOverAName)
 {
     CMessageFactory factory;
-    factory.addDefinition(definitionWithField(210, "GetPlayerIdByNick", "playerNick"));
-    factory.addDefinition(definitionWithField(371, "GetPlayerIdByNick", "email"));
+    factory.registerType(definitionWithField(210, "GetPlayerIdByNick", "playerNick"));
+    factory.registerType(definitionWithField(371, "GetPlayerIdByNick", "email"));
 
-    EXPECT_EQ(factory.messageTypeByName("GetPlayerIdByNick"), 371);
+    EXPECT_EQ(factory.typeId("GetPlayerIdByNick"), 371);
     const auto byName = factory.createInstance(CStringUtf8("GetPlayerIdByNick"));
     EXPECT_EQ(byName->typeId(), 371);
     EXPECT_TRUE(byName->hasField("email"));
@@ -80,7 +80,7 @@ TEST(MessageFactory, UnknownTypeIdsFailWithTheirKindOfError)
         {-1, true, "CMessageFactory::createInstance. Trying create message of unknown type -1"},
     };
     CMessageFactory factory;
-    factory.addDefinition(definitionWithField(1, "Result", "srcMsgId"));
+    factory.registerType(definitionWithField(1, "Result", "srcMsgId"));
     for (const SUnknownIdRow& row : rows) {
         SCOPED_TRACE(row.typeId);
         try {
@@ -100,8 +100,8 @@ TEST(MessageFactory, UnknownTypeIdsFailWithTheirKindOfError)
 TEST(MessageFactory, UnknownNamesFailWithTheName)
 {
     CMessageFactory factory;
-    factory.addDefinition(definitionWithField(1, "Result", "srcMsgId"));
-    factory.addDefinition(std::make_unique<CMessageDefinition>(230, "Server Result"));
+    factory.registerType(definitionWithField(1, "Result", "srcMsgId"));
+    factory.registerType(std::make_unique<CMessageDefinition>(230, "Server Result"));
 
     const char* const expected = "CMessageFactory::createInstance. Unknown message type name 'result'";
     try {
@@ -111,14 +111,14 @@ TEST(MessageFactory, UnknownNamesFailWithTheName)
         EXPECT_EQ(messageOf(e), expected);
     }
     try {
-        factory.messageTypeByName("result");
+        factory.typeId("result");
         FAIL() << "no exception";
     } catch (const qal::base::EInvalidMessageType&) {
         FAIL() << "the id lookup is not a skippable message type";
     } catch (const qal::base::ELogicError& e) {
         EXPECT_EQ(messageOf(e), expected);
     }
-    EXPECT_EQ(factory.messageTypeByName("Server Result"), 230);
+    EXPECT_EQ(factory.typeId("Server Result"), 230);
     EXPECT_THROW(factory.createInstance(CStringUtf8("ServerResult")), qal::base::EInvalidMessageType);
     EXPECT_EQ(factory.typeName(2), "");
     EXPECT_EQ(factory.findDefinition(2), nullptr);
@@ -127,7 +127,7 @@ TEST(MessageFactory, UnknownNamesFailWithTheName)
 TEST(MessageFactory, MessageIdsSkipZeroWhenTheCounterWraps)
 {
     CMessageFactory factory(0xFFFFFFFEu);
-    factory.addDefinition(definitionWithField(1, "Result", "srcMsgId"));
+    factory.registerType(definitionWithField(1, "Result", "srcMsgId"));
     EXPECT_EQ(factory.createInstance(1)->messageId(), 0xFFFFFFFFu);
     EXPECT_EQ(factory.createInstance(1)->messageId(), 1u);
     EXPECT_EQ(factory.nextMessageId(), 2u);
@@ -184,7 +184,7 @@ public:
 TEST(MessageFactory, ReadMessageCreatesTheTypeItFinds)
 {
     CMessageFactory factory(100);
-    factory.addDefinition(definitionWithField(1, "Result", "srcMsgId"));
+    factory.registerType(definitionWithField(1, "Result", "srcMsgId"));
     const auto source = std::make_shared<CSource>();
 
     CWireInput input(fromHex("01 00 07 00 00 00 05 00 00 00"), 412);

@@ -19,7 +19,7 @@ using namespace Vivor;
 class MessageQueueTest : public testing::Test
 {
 protected:
-    MessageQueueTest() { m_factory.addDefinition(std::make_unique<CMessageDefinition>(277, "ClientPing")); }
+    MessageQueueTest() { m_factory.registerType(std::make_unique<CMessageDefinition>(277, "ClientPing")); }
 
     std::shared_ptr<CMessage> ping() { return m_factory.createInstance(277); }
 

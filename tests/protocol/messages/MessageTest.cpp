@@ -51,7 +51,7 @@ class MessageTest : public testing::Test
 protected:
     MessageTest()
     {
-        m_factory.addDefinition(std::make_unique<CMessageDefinition>(
+        m_factory.registerType(std::make_unique<CMessageDefinition>(
             1, "Result",
             std::initializer_list<CFieldDescriptor*>{
                 new CValueFieldDescriptor<unsigned int>("srcMsgId", "", 0, kFieldSince, 0),
@@ -59,7 +59,7 @@ protected:
                 new CValueFieldDescriptor<int>("resultCodeExt", "", 233, kFieldSince, -1),
                 new CValueFieldDescriptor<CStringUtf8>("text", "", 0, kFieldSince, ""),
             }));
-        m_factory.addDefinition(std::make_unique<CMessageDefinition>(
+        m_factory.registerType(std::make_unique<CMessageDefinition>(
             4, "Login",
             std::initializer_list<CFieldDescriptor*>{
                 new CValueFieldDescriptor<CStringUtf8>("nick", "", 0, kFieldSince, ""),
@@ -69,8 +69,8 @@ protected:
                 new CSelfFieldDescriptor<CPointRecord>("where", "", 0, kFieldSince),
                 new CValueAsFieldDescriptor<bool, char>("remember", "", 0, kFieldSince, true),
             }));
-        m_factory.addDefinition(std::make_unique<CMessageDefinition>(277, "ClientPing"));
-        m_factory.addDefinition(std::make_unique<CMessageDefinition>(
+        m_factory.registerType(std::make_unique<CMessageDefinition>(277, "ClientPing"));
+        m_factory.registerType(std::make_unique<CMessageDefinition>(
             721, "FrontEndWrappedRequest",
             std::initializer_list<CFieldDescriptor*>{
                 new CValueFieldDescriptor<unsigned int>("clientSessionId", "", 0, kFieldSince, 0),
