@@ -1,5 +1,7 @@
 #include "protocol/records/RecordFieldTransfer.h"
 
+#include "base/errors/Exception.h"
+
 namespace Vivor::wire {
 
 void checkCardListSize(std::size_t size)

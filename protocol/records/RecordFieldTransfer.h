@@ -13,7 +13,6 @@
 //   - listResized: the list is resized to the count (new elements default,
 //     surplus ones destroyed from the end) and every element is read in place.
 
-#include "base/errors/Exception.h"
 #include "protocol/cards/CardsSet.h"
 #include "protocol/records/FieldTransfer.h"
 #include "protocol/serialization/Serializable.h"
