@@ -98,6 +98,16 @@ constexpr SBuiltInItem kInsuranceTypeItems[] = {
     {2, "ins.cashout", nullptr},
 };
 
+constexpr SBuiltInItem kPlayerFeatureTypeItems[] = {
+    {'X', "pft.unknown", nullptr},
+    {'R', "pft.rabbit-hunting", nullptr},
+};
+
+constexpr SBuiltInItem kClubFeatureTypeItems[] = {
+    {'X', "cft.unknown", nullptr},
+    {'L', "cft.level", nullptr},
+};
+
 constexpr SBuiltInItem kRunItTwiceModeItems[] = {
     {'_', "rit.off", nullptr},
     {'P', "rit.player-decision", nullptr},
@@ -188,8 +198,8 @@ std::vector<SRegistration> registrations()
         {"ChineseNaturalType", {}},
         {"SharedPrizeType", {}},
         {kClubMoneyType, itemsOf(kClubMoneyTypeItems)},
-        {"PlayerFeatureype", {}},
-        {"ClubFeatureype", {}},
+        {"PlayerFeatureype", itemsOf(kPlayerFeatureTypeItems)},
+        {"ClubFeatureype", itemsOf(kClubFeatureTypeItems)},
         {kClubTransferOption, clubTransferOptionItems()},
         {kClubTransferDirection, itemsOf(kClubTransferDirectionItems)},
         {"CBetDealJackpotType", {}},

@@ -69,6 +69,10 @@ constexpr SValueKey kBuiltInKeys[] = {
 
     {kMoneyType, '_', "mt.unknown"},
     {kMoneyType, 'T', "mt.tour"},
+    {kPlayerFeatureType, 'X', "pft.unknown"},
+    {kPlayerFeatureType, 'R', "pft.rabbit-hunting"},
+    {kClubFeatureType, 'X', "cft.unknown"},
+    {kClubFeatureType, 'L', "cft.level"},
 
     {kMoneyTransactionType, '_', "mtt.unknown"},
     {kMoneyTransactionType, 'T', "mtt.to-table"},

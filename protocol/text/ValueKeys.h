@@ -24,6 +24,9 @@ inline constexpr const char* kAnimationType = "AnimationType";
 inline constexpr const char* kJackpotType = "JackpotType";
 inline constexpr const char* kPlayerAction = "PlayerAction";
 inline constexpr const char* kChineseHandType = "ChineseHandTypeConverter";
+// The two feature converter names are spelled as the system spells them.
+inline constexpr const char* kPlayerFeatureType = "PlayerFeatureype";
+inline constexpr const char* kClubFeatureType = "ClubFeatureype";
 } // namespace converters
 
 // The key a code gets when its converter holds nothing for it.
