@@ -143,6 +143,15 @@ void CLoggingManager::registerLogger(CLogger* logger)
     CMutexLock lock(m_mutex);
     m_loggers.push_back(logger);
     m_assignments[logger].push_back(&m_startupAppender);
+    // A logger made after the configuration (a function-local one, say) gets its
+    // appenders at once; otherwise its records would stay in the start-up buffer.
+    if (!m_entries.empty() && !m_shutDown) {
+        try {
+            assignLogger(logger);
+        } catch (const ELoggingException&) {
+            // No entry or appender fits: it keeps the start-up buffer, as before.
+        }
+    }
 }
 
 void CLoggingManager::unregisterLogger(CLogger* logger)
@@ -258,7 +267,13 @@ const CLoggerConfigEntry* CLoggingManager::selectEntry(const CStringUtf8& name) 
 
 void CLoggingManager::assignLoggers()
 {
-    for (CLogger* logger : m_loggers) {
+    for (CLogger* logger : m_loggers)
+        assignLogger(logger);
+}
+
+void CLoggingManager::assignLogger(CLogger* logger)
+{
+    {
         const CLoggerConfigEntry* entry = selectEntry(logger->name());
         if (entry == nullptr)
             throw ELoggingException(quoted("Cannot select config entry for logger '", logger->name(), "'"));

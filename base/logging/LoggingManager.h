@@ -106,6 +106,7 @@ private:
     void createAppender(const xml::CXmlElem& element);
     void addEntry(const xml::CXmlElem& element);
     void assignLoggers();
+    void assignLogger(CLogger* logger);
     void pointLoggersAtStartupBuffer();
     void saveEntry(xml::CXmlWriter& writer, const CLoggerConfigEntry& entry);
     void drainQueues(bool final);

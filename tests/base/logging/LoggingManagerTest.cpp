@@ -390,3 +390,24 @@ TEST_F(LoggingManagerTest, LoggerOutlivingItsManagerWritesNothing)
 
 } // namespace
 } // namespace qal::test
+
+namespace qal::test {
+namespace {
+
+TEST_F(LoggingManagerTest, LoggerMadeAfterTheConfigurationWritesToItsAppenders)
+{
+    configure("<logging level=\"info\" appenders=\"main\">" + fileAppender("main") +
+              "<logger prefix=\"CDM\" level=\"error\" appenders=\"main\"/></logging>");
+    {
+        CLogger late("Client.Late", m_manager);
+        CLogger lateCdm("CDM.Late", m_manager);
+        QAL_LOG_INFO(late, "written");
+        QAL_LOG_WARN(lateCdm, "below its entry's level");
+        QAL_LOG_ERROR(lateCdm, "also written");
+    }
+    EXPECT_EQ(messagesIn(closeAndRead("main")),
+              (std::vector<std::string>{"Client.Late: written", "CDM.Late: also written"}));
+}
+
+} // namespace
+} // namespace qal::test
