@@ -142,11 +142,11 @@ TGameTypes collectEnabledGameTypes(const CVivorGamesConfiguration& games, EGameT
     return result;
 }
 
-#define VIVOR_ENABLED_LIST(function, family)     \
-    const TGameTypes& function()                 \
-    {                                            \
-        static TGameTypes s_list;                \
-        return cachedList(family, s_list);       \
+#define VIVOR_ENABLED_LIST(function, family)                                                                           \
+    const TGameTypes& function()                                                                                       \
+    {                                                                                                                  \
+        static TGameTypes s_list;                                                                                      \
+        return cachedList(family, s_list);                                                                             \
     }
 
 VIVOR_ENABLED_LIST(enabledGameTypes, EGameTypeFamily::All)
@@ -164,18 +164,42 @@ VIVOR_ENABLED_LIST(enabledLobbyVivorGameTypes, EGameTypeFamily::LobbyVivor)
 
 #undef VIVOR_ENABLED_LIST
 
-bool isGameTypeEnabled(std::int32_t gameType) { return contains(enabledGameTypes(), gameType); }
-bool isHoldemGameType(std::int32_t gameType) { return contains(enabledHoldemGameTypes(), gameType); }
-bool isOmahaGameType(std::int32_t gameType) { return contains(enabledOmahaGameTypes(), gameType); }
-bool isStudGameType(std::int32_t gameType) { return contains(enabledStudGameTypes(), gameType); }
-bool isDrawGameType(std::int32_t gameType) { return contains(enabledDrawGameTypes(), gameType); }
+bool isGameTypeEnabled(std::int32_t gameType)
+{
+    return contains(enabledGameTypes(), gameType);
+}
+bool isHoldemGameType(std::int32_t gameType)
+{
+    return contains(enabledHoldemGameTypes(), gameType);
+}
+bool isOmahaGameType(std::int32_t gameType)
+{
+    return contains(enabledOmahaGameTypes(), gameType);
+}
+bool isStudGameType(std::int32_t gameType)
+{
+    return contains(enabledStudGameTypes(), gameType);
+}
+bool isDrawGameType(std::int32_t gameType)
+{
+    return contains(enabledDrawGameTypes(), gameType);
+}
 bool isChineseOrHoldemVariantGameType(std::int32_t gameType)
 {
     return contains(enabledChineseAndHoldemVariantGameTypes(), gameType);
 }
-bool isOtherGameType(std::int32_t gameType) { return contains(enabledOtherGameTypes(), gameType); }
-bool isLobbyVivorGameType(std::int32_t gameType) { return contains(enabledLobbyVivorGameTypes(), gameType); }
-bool isRummyGameType(std::int32_t gameType) { return contains(enabledRummyGameTypes(), gameType); }
+bool isOtherGameType(std::int32_t gameType)
+{
+    return contains(enabledOtherGameTypes(), gameType);
+}
+bool isLobbyVivorGameType(std::int32_t gameType)
+{
+    return contains(enabledLobbyVivorGameTypes(), gameType);
+}
+bool isRummyGameType(std::int32_t gameType)
+{
+    return contains(enabledRummyGameTypes(), gameType);
+}
 
 bool isChineseGame(std::int32_t gameType)
 {
@@ -189,8 +213,9 @@ bool isHandSortingOn(std::int32_t gameType)
 {
     const CVivorConfiguration& config = CVivorConfiguration::instance();
     const auto among = [gameType](const char* codes) {
-        return gameType > 0 && gameType < 128 && std::char_traits<char>::find(codes, std::char_traits<char>::length(codes),
-                                                                             static_cast<char>(gameType)) != nullptr;
+        return gameType > 0 && gameType < 128 &&
+               std::char_traits<char>::find(codes, std::char_traits<char>::length(codes),
+                                            static_cast<char>(gameType)) != nullptr;
     };
     return (config.m_useSortedHandCardsInOmaha && among("OPXG[]")) ||
            (config.m_useSortedHandCardsInHoldem && among("HJ6ZY"));

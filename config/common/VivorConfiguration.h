@@ -406,7 +406,8 @@ public:
     TBuyInSliderButtons m_buyInSliderButtons;
     TBuyInSliderButtons m_buyInSliderButtonsWithBlinds;
 
-    // Sub-objects, owned by the configuration.
+    // Sub-objects, owned by the configuration; an object written through its
+    // property becomes the configuration's, and the one it replaced the writer's.
     CVivorGamesConfiguration* m_gamesConfiguration = nullptr;
     CVivorStakesConfiguration* m_scheduledBuyInPlusEntryFeeLevelConfiguration = nullptr;
     CVivorStakesConfiguration* m_sngBuyInPlusEntryFeeLevelConfiguration = nullptr;

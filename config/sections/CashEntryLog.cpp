@@ -14,8 +14,7 @@ qal::base::logging::CLogger s_logger("Vivor.Config.Tablecash");
 
 } // namespace
 
-void logSecondCashEntry(const char* message, std::optional<int> potType, const char* stakeLabel,
-                        std::int64_t stake)
+void logSecondCashEntry(const char* message, std::optional<int> potType, const char* stakeLabel, std::int64_t stake)
 {
     if (!s_logger.isEnabled(qal::base::logging::kLogWarn))
         return;

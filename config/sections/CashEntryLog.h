@@ -13,7 +13,6 @@ namespace Vivor {
 
 // "<message><pot type key> <stakeLabel><money text>", or without the key and
 // its blank when there is no pot type.
-void logSecondCashEntry(const char* message, std::optional<int> potType, const char* stakeLabel,
-                        std::int64_t stake);
+void logSecondCashEntry(const char* message, std::optional<int> potType, const char* stakeLabel, std::int64_t stake);
 
 } // namespace Vivor

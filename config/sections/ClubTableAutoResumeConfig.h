@@ -21,10 +21,7 @@ public:
         std::uint64_t from = 0;
         std::uint64_t to = 0;
 
-        bool operator<(const RangeKey& other) const
-        {
-            return from != other.from ? from < other.from : to < other.to;
-        }
+        bool operator<(const RangeKey& other) const { return from != other.from ? from < other.from : to < other.to; }
         bool operator==(const RangeKey& other) const { return from == other.from && to == other.to; }
     };
 

@@ -104,20 +104,20 @@ void checkGame(const GI& g)
         throw ELogicError(formatText("Invalid value minPlayersToStart, must be greater or equal 2: name=%1, value=%2",
                                      n, U(g.minPlayersToStart)));
     if (g.cardsOnTableFirst > g.cardsOnTable)
-        throw ELogicError(formatText(
-            "Invalid value cardsOnTableFirst, must be less or equal cardsOnTable: name=%1, value=%2", n,
-            U(g.cardsOnTableFirst)));
+        throw ELogicError(
+            formatText("Invalid value cardsOnTableFirst, must be less or equal cardsOnTable: name=%1, value=%2", n,
+                       U(g.cardsOnTableFirst)));
     if (g.cardsOnTablePreflop > g.cardsOnTableFirst)
-        throw ELogicError(formatText(
-            "Invalid value cardsOnTablePreflop, must be less or equal cardsOnTableFirst: name=%1, value=%2", n,
-            U(g.cardsOnTablePreflop)));
+        throw ELogicError(
+            formatText("Invalid value cardsOnTablePreflop, must be less or equal cardsOnTableFirst: name=%1, value=%2",
+                       n, U(g.cardsOnTablePreflop)));
     if (g.cardsFromTableInCombination > g.cardsOnTable)
         throw ELogicError(formatText(
             "Invalid value cardsFromTableInCombination, must be less or equal cardsOnTable: name=%1, value=%2", n,
             U(g.cardsFromTableInCombination)));
     if (g.cardsOnHand == 0)
-        throw ELogicError(formatText("Invalid value cardsOnHand, must be greater 1: name=%1, value=%2", n,
-                                     U(g.cardsOnHand)));
+        throw ELogicError(
+            formatText("Invalid value cardsOnHand, must be greater 1: name=%1, value=%2", n, U(g.cardsOnHand)));
     if (g.cardsOnHandFirst == 0)
         throw ELogicError(formatText("Invalid value cardsOnHandFirst, must be greater 1: name=%1, value=%2", n,
                                      U(g.cardsOnHandFirst)));
@@ -129,13 +129,13 @@ void checkGame(const GI& g)
         throw ELogicError(formatText("Invalid value cardsFromHandInCombination, must be greater 1: name=%1, value=%2",
                                      n, U(g.cardsFromHandInCombination)));
     if (g.cardsFromHandInCombination > g.cardsOnHand)
-        throw ELogicError(formatText(
-            "Invalid value cardsFromHandInCombination, must be less or equal cardsOnHand: name=%1, value=%2", n,
-            U(g.cardsFromHandInCombination)));
+        throw ELogicError(
+            formatText("Invalid value cardsFromHandInCombination, must be less or equal cardsOnHand: name=%1, value=%2",
+                       n, U(g.cardsFromHandInCombination)));
     if (g.cardsOnHandExtra == 0 && g.maxCardsToDraw > g.cardsOnHand)
-        throw ELogicError(formatText(
-            "Invalid value maxCardsToDraw, must be less or equal cardsOnHand: name=%1, value=%2", n,
-            U(g.maxCardsToDraw)));
+        throw ELogicError(
+            formatText("Invalid value maxCardsToDraw, must be less or equal cardsOnHand: name=%1, value=%2", n,
+                       U(g.maxCardsToDraw)));
     if (g.maxCardsToDraw != 0 && g.cardsOnHandExtra != 0 && g.maxCardsToDraw != g.cardsOnHandExtra)
         throw ELogicError(formatText("Invalid value maxCardsToDraw, must be equal to cardsOnHandExtra: name=%1, "
                                      "maxCardsToDraw=%2, cardsOnHandExtra=%3",
@@ -181,8 +181,8 @@ GI readGame(const CXmlElem& element)
         game.combinationOrder = orderFromList(
             readEnumListProperty(element, "combinationOrder", valueTextConverter(converter_names::kCombination), {}));
     if (hasEnumListProperty(element, "suitOrder"))
-        game.suitOrder =
-            orderFromList(readEnumListProperty(element, "suitOrder", valueTextConverter(converter_names::kCardSuit), {}));
+        game.suitOrder = orderFromList(
+            readEnumListProperty(element, "suitOrder", valueTextConverter(converter_names::kCardSuit), {}));
     checkGame(game);
     return game;
 }

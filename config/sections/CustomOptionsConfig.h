@@ -35,8 +35,8 @@ public:
         std::vector<TAttribute> m_attributes;
     };
 
-    using TSkinMap = std::unordered_map<qal::base::CStringUtf8, std::shared_ptr<CCustomOptionsConfig>,
-                                        qal::base::CStringUtf8Hash>;
+    using TSkinMap =
+        std::unordered_map<qal::base::CStringUtf8, std::shared_ptr<CCustomOptionsConfig>, qal::base::CStringUtf8Hash>;
     using TSkinList = std::vector<std::pair<qal::base::CStringUtf8, CCustomOptionsConfig>>;
 
     CCustomOptionsConfig();

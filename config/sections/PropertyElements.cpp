@@ -81,10 +81,22 @@ void writeList(CXmlWriter& writer, const char* elementName, const CStringUtf8& n
 
 using qal::base::xml::CXmlAttr;
 
-std::uint32_t asUInt(const CXmlAttr& attribute) { return attribute.asUInt(); }
-std::int64_t asInt64(const CXmlAttr& attribute) { return attribute.asInt64(); }
-CStringUtf8 asText(const CXmlAttr& attribute) { return attribute.asString(); }
-double asReal(const CXmlAttr& attribute) { return attribute.asDouble(); }
+std::uint32_t asUInt(const CXmlAttr& attribute)
+{
+    return attribute.asUInt();
+}
+std::int64_t asInt64(const CXmlAttr& attribute)
+{
+    return attribute.asInt64();
+}
+CStringUtf8 asText(const CXmlAttr& attribute)
+{
+    return attribute.asString();
+}
+double asReal(const CXmlAttr& attribute)
+{
+    return attribute.asDouble();
+}
 
 } // namespace
 
@@ -164,15 +176,30 @@ std::vector<double> readFloatListProperty(const CXmlElem& record, const CStringU
     return readList(record, kFloatList, name, defaultValue, asReal);
 }
 
-bool hasUIntProperty(const CXmlElem& record, const CStringUtf8& name) { return hasPropertyElement(record, kUInt, name); }
-bool hasInt64Property(const CXmlElem& record, const CStringUtf8& name) { return hasPropertyElement(record, kUInt, name); }
-bool hasStrProperty(const CXmlElem& record, const CStringUtf8& name) { return hasPropertyElement(record, kStr, name); }
-bool hasBoolProperty(const CXmlElem& record, const CStringUtf8& name) { return hasPropertyElement(record, kBool, name); }
+bool hasUIntProperty(const CXmlElem& record, const CStringUtf8& name)
+{
+    return hasPropertyElement(record, kUInt, name);
+}
+bool hasInt64Property(const CXmlElem& record, const CStringUtf8& name)
+{
+    return hasPropertyElement(record, kUInt, name);
+}
+bool hasStrProperty(const CXmlElem& record, const CStringUtf8& name)
+{
+    return hasPropertyElement(record, kStr, name);
+}
+bool hasBoolProperty(const CXmlElem& record, const CStringUtf8& name)
+{
+    return hasPropertyElement(record, kBool, name);
+}
 bool hasFloatProperty(const CXmlElem& record, const CStringUtf8& name)
 {
     return hasPropertyElement(record, kFloat, name);
 }
-bool hasEnumProperty(const CXmlElem& record, const CStringUtf8& name) { return hasPropertyElement(record, kEnum, name); }
+bool hasEnumProperty(const CXmlElem& record, const CStringUtf8& name)
+{
+    return hasPropertyElement(record, kEnum, name);
+}
 bool hasUIntListProperty(const CXmlElem& record, const CStringUtf8& name)
 {
     return hasPropertyElement(record, kUIntList, name);

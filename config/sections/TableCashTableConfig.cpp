@@ -4,13 +4,12 @@ namespace Vivor {
 
 namespace {
 
-const SNamedCashListNames kTableNames = {
-    "table-cash-table", "table-cash-item", "Duplicate cashTableItem found. Name=",
-    "Table cash item config: No default item has been found."};
+const SNamedCashListNames kTableNames = {"table-cash-table", "table-cash-item", "Duplicate cashTableItem found. Name=",
+                                         "Table cash item config: No default item has been found."};
 
 const SNamedCashListNames kChineseNames = {
-    "chinese-table-cash-table", "chinese-table-cash-item", "Duplicate chinese cashTableItem found. Name=",
-    "Chinese table cash item config: No default item has been found."};
+    "chinese-table-cash-table", "chinese-table-cash-item",
+    "Duplicate chinese cashTableItem found. Name=", "Chinese table cash item config: No default item has been found."};
 
 } // namespace
 

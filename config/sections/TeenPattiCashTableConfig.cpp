@@ -4,8 +4,8 @@ namespace Vivor {
 
 namespace {
 
-const SNamedCashListNames kTeenPattiNames = {
-    "teenpatti-table-cash-table", "table-cash-item", "Duplicate cashTableItem found. Name=", nullptr};
+const SNamedCashListNames kTeenPattiNames = {"teenpatti-table-cash-table", "table-cash-item",
+                                             "Duplicate cashTableItem found. Name=", nullptr};
 
 } // namespace
 

@@ -41,6 +41,19 @@ CCombinationRules::CCombinationRules(const CGameParameters& params)
     }
     for (int kind = 0; kind < 10; ++kind)
         m_highKindRanks[static_cast<std::size_t>(kind)] = params.compareCombinationKinds(kind, 0);
+
+    bool ranksApart = true;
+    for (std::size_t kind = 0; kind < m_highKindRanks.size(); ++kind) {
+        std::uint32_t below = 0;
+        for (std::size_t other = 0; other < m_highKindRanks.size(); ++other) {
+            if (other != kind && m_highKindRanks[other] == m_highKindRanks[kind])
+                ranksApart = false;
+            below += m_highKindRanks[other] < m_highKindRanks[kind] ? 1u : 0u;
+        }
+        m_plainKindPlaces[kind] = below;
+    }
+    m_plainHigh = ranksApart && !m_lowball && !m_big2 && !m_teenPatti && !hasSuitOrder() && !m_aceLow[0] &&
+                  !m_deuceToSevenLow[0] && m_size[0] == 5;
 }
 
 CCombinationRules::TShared CCombinationRules::share(const CGameParameters& params)
@@ -112,7 +125,7 @@ int CCombinationRules::suitRank(int card) const
 
 bool CCombinationRules::sameSuitOrder(const CCombinationRules& other) const
 {
-    return m_params.suitOrder() == other.m_params.suitOrder();
+    return this == &other || m_params.suitOrder() == other.m_params.suitOrder();
 }
 
 int CCombinationRules::compareKinds(std::int32_t a, std::int32_t b) const
@@ -122,7 +135,7 @@ int CCombinationRules::compareKinds(std::int32_t a, std::int32_t b) const
 
 bool CCombinationRules::sameKindOrder(const CCombinationRules& other) const
 {
-    return m_params.combinationOrder() == other.m_params.combinationOrder();
+    return this == &other || m_params.combinationOrder() == other.m_params.combinationOrder();
 }
 
 } // namespace Vivor

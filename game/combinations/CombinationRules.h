@@ -64,6 +64,15 @@ public:
     // The rank of each high kind 0 to 9 (a kind missing from the order ranks 0).
     const std::array<int, 10>& highKindRanks() const noexcept { return m_highKindRanks; }
 
+    // Plain high rules: five-card hands ranked by values alone (no suit ranks,
+    // low aces or high deuces) with ten kinds that all rank apart. Their
+    // comparison orders hands totally, which lets the best-hand search score
+    // candidates as numbers.
+    bool isPlainHigh() const noexcept { return m_plainHigh; }
+    // For plain high rules: the place of each kind 0 to 9 in the kind order,
+    // 0 for the lowest.
+    const std::array<std::uint32_t, 10>& plainKindPlaces() const noexcept { return m_plainKindPlaces; }
+
 private:
     CGameParameters m_params;
     std::int32_t m_gameType = 0;
@@ -79,6 +88,8 @@ private:
     int m_suitRank[4] = {0, 0, 0, 0};
     bool m_suitKnown[4] = {false, false, false, false};
     std::array<int, 10> m_highKindRanks{};
+    bool m_plainHigh = false;
+    std::array<std::uint32_t, 10> m_plainKindPlaces{};
 };
 
 // Card-code facts shared by evaluation, comparison and texts.

@@ -7,6 +7,7 @@
 #include "protocol/text/ValueKeys.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace Vivor {
 
@@ -228,7 +229,10 @@ CStringUtf8 CClientGameState::dump(std::uint32_t version) const
     appendRecordLines(result, chineseP2PResults, version);
     appendRecordLines(result, chinesePlayerHandResults, version);
     appendRecordLines(result, chineseHandResults, version);
-    result.append(seatRakesText());
+    if (!seatRakes.empty()) {
+        result.append("\n");
+        result.append(seatRakesText());
+    }
     if (lowerCard > 0) {
         result.append("\nLowerCard=");
         result.append(CStringUtf8::fromInt32(lowerCard));
@@ -319,6 +323,33 @@ CStringUtf8 CClientGameState::highCombinationName(std::size_t row) const
 CStringUtf8 CClientGameState::highCombinationName(const CClientSeat& seat, std::size_t row) const
 {
     return highCombinationName(seatIndexOfPlayer(seat.id), row);
+}
+
+CCombination CClientGameState::highCombination(std::uint64_t seat, std::size_t row) const
+{
+    const std::vector<CStringUtf8> lines = highCMnemo.split("\n");
+    if (lines.size() != seats.size() || seat >= lines.size())
+        return CCombination();
+    const CStringUtf8& line = lines[seat];
+    const std::vector<CStringUtf8> rows = line.split("\t");
+    if (rows.size() == 3)
+        return row < rows.size() ? CCombination::fromCombinationCode(rows[row]) : CCombination();
+    try {
+        return CCombination::fromCombinationCode(line);
+    } catch (const std::exception&) {
+        // A seat without a combination of its own shows none.
+        return CCombination();
+    }
+}
+
+CCombination CClientGameState::highCombination(std::size_t row) const
+{
+    return highCombination(clientIdx, row);
+}
+
+CCombination CClientGameState::highCombination(const CClientSeat& seat, std::size_t row) const
+{
+    return highCombination(seatIndexOfPlayer(seat.id), row);
 }
 
 } // namespace Vivor

@@ -7,6 +7,7 @@
 // and the bomb pot. It also carries the acting seat's betting limits.
 
 #include "base/strings/StringUtf8.h"
+#include "game/combinations/Combination.h"
 #include "game/state/ClientGameStateBase.h"
 #include "protocol/records/ChineseHandResults.h"
 #include "protocol/records/ChineseP2PResult.h"
@@ -35,8 +36,6 @@ public:
 
     // The player action of an arrangement of Chinese-poker rows.
     static constexpr std::int32_t kChinesePlayAction = 21;
-    // The option that reads a state's own members only.
-    static constexpr const char* kSkipBaseOption = "skipBase";
 
     CClientGameState();
     // seatCount default seats and one empty pot.
@@ -82,6 +81,15 @@ public:
     qal::base::CStringUtf8 highCombinationName(std::uint64_t seat, std::size_t row) const;
     qal::base::CStringUtf8 highCombinationName(std::size_t row) const;
     qal::base::CStringUtf8 highCombinationName(const CClientSeat& seat, std::size_t row) const;
+
+    // The seat's high combination rebuilt from its code in highCMnemo, which
+    // is laid out like highCName. When the lines do not match the seats: the
+    // empty hold'em combination. A row code that cannot be rebuilt throws
+    // (qal::base::ELogicError); a whole line that cannot gives the empty
+    // hold'em combination.
+    CCombination highCombination(std::uint64_t seat, std::size_t row) const;
+    CCombination highCombination(std::size_t row) const;
+    CCombination highCombination(const CClientSeat& seat, std::size_t row) const;
 
     // Chinese-poker results. The index forms throw std::out_of_range for an
     // index that names no seat.

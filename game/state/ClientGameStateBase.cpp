@@ -225,7 +225,7 @@ CStringUtf8 CClientGameStateBase::seatRakesText() const
 {
     if (seatRakes.empty())
         return CStringUtf8();
-    CStringUtf8 text("\nSeat rakes [ ");
+    CStringUtf8 text("Seat rakes [ ");
     for (long long rake : seatRakes) {
         text.append(moneyText(rake));
         text.append(" ");
@@ -271,7 +271,8 @@ CStringUtf8 CClientGameStateBase::dump(std::uint32_t version) const
     text.raw((flags & kShowAllCombinations) != 0 ? "F" : "_");
     text.raw((flags & kFlagJ) != 0 ? "J" : "_");
     text.raw("]\n");
-    text.raw(seatRakesText());
+    if (!seatRakes.empty())
+        text.raw("\n").raw(seatRakesText());
     return text.take();
 }
 

@@ -39,6 +39,9 @@ class CClientGameStateBase : public ISerializable
 public:
     // A seat index that names no seat (dealer, acting seat, client seat).
     static constexpr std::uint64_t kNoSeat = 255;
+    // The read option under which a derived state reads only its own members,
+    // the base part having been read elsewhere (the game replay does so).
+    static constexpr const char* kSkipBaseOption = "skipBase";
 
     // Bits of flags that every state knows.
     enum EFlag : std::uint32_t {
@@ -177,7 +180,8 @@ protected:
     // Pieces of the dumps that the family states share. Each ends with a line feed.
     qal::base::CStringUtf8 seatLinesText(std::uint32_t version) const;
     qal::base::CStringUtf8 availableActionsText() const;
-    // Empty when there are no seat rakes; else a blank line and the rakes.
+    // "Seat rakes [ " and each rake as money text followed by " ", "]" and a
+    // line feed; empty when there are no seat rakes.
     qal::base::CStringUtf8 seatRakesText() const;
 
     // The event's seat when it names one, else seat 0.

@@ -23,15 +23,12 @@ qal::base::logging::CLogger s_logger("Game.State");
 
 // Pots travel with a one-byte count: indexes from here on cannot be real pots.
 constexpr std::uint64_t kMaxPotCount = 255;
+// Front, middle and back.
+constexpr std::size_t kChineseRowCount = 3;
 
 long long amountOf(std::uint64_t value)
 {
     return static_cast<long long>(value);
-}
-
-std::uint64_t chineseHandsCardsCount(const CCardsSet& cards)
-{
-    return cards.groupSize(0) + cards.groupSize(1) + cards.groupSize(2);
 }
 
 } // namespace
@@ -40,18 +37,17 @@ void CClientGameState::layOutChineseRows(std::size_t seat, const CClientGameStat
 {
     const CCardsSet& rows = target.seats.at(seat).cards;
     CClientSeat& shown = seats.at(seat);
-    const std::uint64_t rowCards = chineseHandsCardsCount(rows);
-    if (chineseHandsCardsCount(shown.cards) >= rowCards || shown.cards.cardCount() < rowCards)
+    const std::uint64_t rowCards = rows.chineseHandsCardsCount();
+    if (shown.cards.chineseHandsCardsCount() >= rowCards || shown.cards.cardCount() < rowCards)
         return;
     // The target's three rows, without the cards left over behind them.
-    CCardsSet::TCards cards;
-    for (std::size_t row = 0; row < 3; ++row) {
-        const CCardsSet::TCards rowCardList = rows.groupCards(row);
-        cards.insert(cards.end(), rowCardList.begin(), rowCardList.end());
+    CCardsSet laidOut;
+    for (std::size_t row = 0; row < kChineseRowCount; ++row) {
+        for (int card : rows.groupCards(row))
+            laidOut.addCard(card);
     }
-    CCardsSet laidOut(cards);
-    laidOut.setGroups({rows.groupSize(0), rows.groupSize(1), rows.groupSize(2)});
-    laidOut.setGroupsMode(CCardsSet::kChineseHands);
+    for (std::size_t row = 0; row < kChineseRowCount; ++row)
+        laidOut.setChineseHandSize(row, rows.groupSize(static_cast<int>(row)));
     shown.setCards(laidOut);
 }
 
@@ -115,10 +111,11 @@ void CClientGameState::takePot(const CAnimationEvent& event, std::uint64_t potIn
     if (potIndex >= kMaxPotCount) {
         // A negative index read as unsigned, or garbage: growing the pots to
         // reach it would exhaust memory.
-        QAL_LOG_ERROR(s_logger, qal::base::formatText("Animation event %1 names pot %2 of at most %3; the pot is not taken",
-                                                      valueKey(converters::kAnimationType, event.type),
-                                                      static_cast<unsigned long long>(potIndex),
-                                                      static_cast<unsigned long long>(kMaxPotCount)));
+        QAL_LOG_ERROR(s_logger,
+                      qal::base::formatText("Animation event %1 names pot %2 of at most %3; the pot is not taken",
+                                            valueKey(converters::kAnimationType, event.type),
+                                            static_cast<unsigned long long>(potIndex),
+                                            static_cast<unsigned long long>(kMaxPotCount)));
         return;
     }
     if (sidePots.size() <= potIndex)

@@ -22,8 +22,12 @@ struct SBuiltInItem
 };
 
 constexpr SBuiltInItem kPotTypeItems[] = {
-    {0, "pt.none", "-"},          {'F', "pt.fixed", "F"},         {'P', "pt.pot-limit", "PL"},
-    {'U', "pt.unlimited", "NL"},  {'O', "pt.scoring-1-6", "1-6"}, {'T', "pt.scoring-2-4", "2-4"},
+    {0, "pt.none", "-"},
+    {'F', "pt.fixed", "F"},
+    {'P', "pt.pot-limit", "PL"},
+    {'U', "pt.unlimited", "NL"},
+    {'O', "pt.scoring-1-6", "1-6"},
+    {'T', "pt.scoring-2-4", "2-4"},
     {'W', "pt.scoring-2-6", "2-6"},
 };
 
@@ -71,13 +75,13 @@ constexpr SBuiltInItem kGameTypeItems[] = {
 };
 
 constexpr SBuiltInItem kMoneyTypeItems[] = {
-    {'_', "mt.unknown", "Unknown"},  {'T', "mt.tour", "Tournament"}, {'R', "mt.money-01", "Money 1"},
+    {'_', "mt.unknown", "Unknown"},   {'T', "mt.tour", "Tournament"},   {'R', "mt.money-01", "Money 1"},
     {'P', "mt.money-17", "Money 17"}, {'A', "mt.money-18", "Money 18"}, {'B', "mt.money-19", "Money 19"},
     {'C', "mt.money-20", "Money 20"},
 };
 
 constexpr SBuiltInItem kClubMoneyTypeItems[] = {
-    {'_', "cmt.unknown", nullptr}, {'D', "cmt.diamonds", nullptr},    {'C', "cmt.chips", nullptr},
+    {'_', "cmt.unknown", nullptr},    {'D', "cmt.diamonds", nullptr},    {'C', "cmt.chips", nullptr},
     {'X', "cmt.club-chips", nullptr}, {'A', "cmt.agent-chips", nullptr},
 };
 
@@ -88,8 +92,8 @@ constexpr SBuiltInItem kClubTransferDirectionItems[] = {
 };
 
 constexpr SBuiltInItem kPrizeDistributionItems[] = {
-    {'T', "td.table", nullptr},  {'S', "td.simple", nullptr}, {'W', "td.winner-takes-all", nullptr},
-    {'F', "td.fifty-fifty", nullptr}, {'P', "td.spin", nullptr}, {'D', "td.double-or-nothing", nullptr},
+    {'T', "td.table", nullptr},       {'S', "td.simple", nullptr}, {'W', "td.winner-takes-all", nullptr},
+    {'F', "td.fifty-fifty", nullptr}, {'P', "td.spin", nullptr},   {'D', "td.double-or-nothing", nullptr},
 };
 
 constexpr SBuiltInItem kInsuranceTypeItems[] = {
@@ -126,9 +130,9 @@ constexpr SBuiltInItem kAnteTypeItems[] = {
 };
 
 constexpr SBuiltInItem kCombinationItems[] = {
-    {0, "cmb.none", nullptr},           {1, "cmb.pair", nullptr},           {2, "cmb.two-pair", nullptr},
-    {3, "cmb.three-of-kind", nullptr},  {4, "cmb.straight", nullptr},       {5, "cmb.flush", nullptr},
-    {6, "cmb.full-house", nullptr},     {7, "cmb.four-of-kind", nullptr},   {8, "cmb.straight-flush", nullptr},
+    {0, "cmb.none", nullptr},          {1, "cmb.pair", nullptr},         {2, "cmb.two-pair", nullptr},
+    {3, "cmb.three-of-kind", nullptr}, {4, "cmb.straight", nullptr},     {5, "cmb.flush", nullptr},
+    {6, "cmb.full-house", nullptr},    {7, "cmb.four-of-kind", nullptr}, {8, "cmb.straight-flush", nullptr},
     {9, "cmb.royal-flush", nullptr},
 };
 

@@ -88,6 +88,28 @@ public:
     // not consulted).
     bool hasChineseHands() const noexcept;
 
+    // Chinese-poker hands (ChineseHands.cpp): group 0 is the front hand, 1 the
+    // middle and 2 the back hand; the cards behind them are the leaved cards.
+    // Every change first switches to mode 1 with exactly three groups. Hand
+    // numbers beyond 2 throw std::out_of_range.
+    using TIndexes = std::vector<std::uint64_t>;
+    // The sizes of the first three groups added up.
+    std::uint64_t chineseHandsCardsCount() const noexcept;
+    void setChineseHandSize(std::size_t hand, std::uint64_t size);
+    // The cards behind the hands; std::length_error when the hands claim more
+    // cards than there are.
+    TCards leavedCards() const;
+    // Moves the card to the end of the hand; a bad index throws std::out_of_range.
+    void moveCardToChineseHand(std::size_t index, std::size_t hand);
+    // Moves the card to the end of the set; a bad index throws std::out_of_range.
+    void moveCardToLeaved(std::size_t index);
+    void moveChineseHandCardToLeaved(std::size_t position, std::size_t hand);
+    // Adds the cards at the indexes to the three hands (each hand sorted by
+    // descending code); the other cards follow as leaved cards. Throws
+    // ELogicError, the set unchanged, when an index is given twice, names a
+    // card already in a hand, or a code occurs twice.
+    void splitCardsToChineseHands(const TIndexes& front, const TIndexes& middle, const TIndexes& back);
+
     // Cards and group sizes; the mode is not compared.
     bool operator==(const CCardsSet& other) const;
     bool operator!=(const CCardsSet& other) const { return !(*this == other); }

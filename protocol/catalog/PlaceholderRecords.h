@@ -19,23 +19,6 @@
 
 // clang-format off
 #define VIVOR_PLACEHOLDER_RECORDS(X) \
-    X(CallBreakClientGameState) \
-    X(CallBreakGameResults) \
-    X(CBig2ClientGameState) \
-    X(CClubInfo) \
-    X(CClubMemberInfo) \
-    X(CClubMembershipInviteInfo) \
-    X(CClubMembershipRequestInfo) \
-    X(CClubTableParticipationRequestInfo) \
-    X(CClubTournamentRegistrationRequestInfo) \
-    X(CClubUnionInfo) \
-    X(CClubUnionMembershipRequestInfo) \
-    X(CGameReplayInfo) \
-    X(CInsuranceHistoryInfo) \
-    X(CInsuranceOffer) \
-    X(CRummyClientGameState) \
-    X(CRunItTwiceOffer) \
-    X(CTeenPattiClientGameState) \
 // clang-format on
 
 namespace Vivor {

@@ -15,10 +15,10 @@
 namespace testsupport {
 
 // Card codes: value * 4 + suit.
-namespace cards {
+namespace card {
 constexpr int k2c = 0, k3c = 4, k5h = 14, k7c = 20, k9s = 31, kTd = 33, kJh = 38, kQs = 43, kKd = 45, kAh = 50,
               kAs = 51;
-} // namespace cards
+} // namespace card
 
 // A seat with a player, in the hand and marked modified (so it travels in full).
 inline Vivor::CClientSeat takenSeat(std::uint32_t playerId, long long stack = 1000, long long bet = 0)
@@ -42,8 +42,9 @@ inline Vivor::CCardsSet chineseRows(std::vector<int> codes, std::uint64_t front,
                                     std::uint64_t back)
 {
     Vivor::CCardsSet set(codes);
-    set.setGroups({front, middle, back});
-    set.setGroupsMode(Vivor::CCardsSet::kChineseHands);
+    set.setChineseHandSize(0, front);
+    set.setChineseHandSize(1, middle);
+    set.setChineseHandSize(2, back);
     return set;
 }
 

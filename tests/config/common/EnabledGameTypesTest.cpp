@@ -104,8 +104,8 @@ TEST(EnabledGameTypesTest, HandSortingFollowsTheTwoSwitches)
         bool expected;
     };
     const SCase cases[] = {
-        {false, true, 'Y', true},  {true, false, 'Y', false}, {true, false, ']', true}, {false, true, ']', false},
-        {false, true, 'Z', true},  {true, true, 'S', false},  {false, false, 'H', false}, {true, true, 0, false},
+        {false, true, 'Y', true}, {true, false, 'Y', false}, {true, false, ']', true},   {false, true, ']', false},
+        {false, true, 'Z', true}, {true, true, 'S', false},  {false, false, 'H', false}, {true, true, 0, false},
     };
     for (const SCase& c : cases) {
         config.m_useSortedHandCardsInOmaha = c.omaha;

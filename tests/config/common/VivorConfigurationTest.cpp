@@ -59,8 +59,7 @@ TEST(VivorConfigurationTest, HasOneHundredSixtyNineNamedPropertiesAllNotifyingCo
         const QMetaProperty property = meta->property(i);
         names.insert(property.name());
         ASSERT_TRUE(property.hasNotifySignal()) << property.name();
-        EXPECT_EQ(std::string(property.notifySignal().name().constData()), "configurationChanged")
-            << property.name();
+        EXPECT_EQ(std::string(property.notifySignal().name().constData()), "configurationChanged") << property.name();
         const bool readOnly = std::string(property.name()) == "enableAppsFlyer" ||
                               std::string(property.name()) == "enableInAppPurchasing";
         EXPECT_EQ(property.isWritable(), !readOnly) << property.name();
@@ -206,8 +205,8 @@ TEST(VivorConfigurationDeathTest, ChangingAValueInReadOnlyModeEndsTheProcessWith
             CVivorConfiguration config;
             config.setReadOnly();
             config.setProperty("maxTableDialogsNumber", 2147483647); // unchanged: nothing happens
-            config.m_useSittingOutText = true;                      // direct writes are not watched
-            config.setBuyInSliderButtons({});                       // nor are the button lists
+            config.m_useSittingOutText = true;                       // direct writes are not watched
+            config.setBuyInSliderButtons({});                        // nor are the button lists
             config.checkConsistency();
             std::fprintf(stderr, "still running\n");
             config.setProperty("maxTableDialogsNumber", 3);
@@ -228,12 +227,9 @@ TEST(VivorConfigurationTest, ConsistencyCheckSettlesOrRefusesGeolocationSwitches
         bool checkForLoginAfter;
     };
     const SCase cases[] = {
-        {true, true, true, false, false, false},
-        {true, true, false, true, false, false},
-        {true, false, true, false, true, true},
-        {true, false, false, true, true, true},
-        {true, false, false, false, false, true},
-        {false, false, true, true, false, false},
+        {true, true, true, false, false, false},  {true, true, false, true, false, false},
+        {true, false, true, false, true, true},   {true, false, false, true, true, true},
+        {true, false, false, false, false, true}, {false, false, true, true, false, false},
     };
     for (const SCase& c : cases) {
         CVivorConfiguration config;
@@ -302,8 +298,8 @@ TEST(VivorConfigurationTest, BuyInButtonListWriteConvertsWithoutSignal)
     CVivorConfiguration config;
     int emitted = 0;
     QObject::connect(&config, &CVivorConfiguration::configurationChanged, [&emitted] { ++emitted; });
-    EXPECT_TRUE(config.setProperty("buyInSliderButtonsWithBlinds",
-                                   QVariantList{button("BigBlind", "20"), button("Max", 0)}));
+    EXPECT_TRUE(
+        config.setProperty("buyInSliderButtonsWithBlinds", QVariantList{button("BigBlind", "20"), button("Max", 0)}));
     ASSERT_EQ(config.m_buyInSliderButtonsWithBlinds.size(), 2u);
     EXPECT_EQ(config.m_buyInSliderButtonsWithBlinds[0], BuyInSliderButton(BuyInSliderButton::BigBlind, 20.0));
     EXPECT_EQ(emitted, 0);
@@ -326,7 +322,8 @@ TEST(VivorConfigurationTest, BadBuyInButtonListIsReportedAndLeavesTheListEmpty)
         {{button(QVariant(), 1)},
          "Invalid object is passed to buyInSliderButtons property. The object must have fields: type (string) "
          "and value (double)"},
-        {{button("Max", "abc")}, "Invalid object is passed to buyInSliderButtons property. Can't convert abc to double"},
+        {{button("Max", "abc")},
+         "Invalid object is passed to buyInSliderButtons property. Can't convert abc to double"},
         {{button("BuyInSliderButton::Min", 1)},
          "Invalid object is passed to buyInSliderButtons property. Wrong type value BuyInSliderButton::Min"},
     };

@@ -142,9 +142,10 @@ TEST_F(CashConfigsTest, UnitsSectionsLogTheirOwnSecondEntryTexts)
     EXPECT_EQ(rummy.findUnits(5), std::make_pair(10.0, 20.0));
     EXPECT_EQ(rummy.findUnits(11), std::make_pair(1.0, 2.0));
     CAllinOrFoldTableCashConfig aof;
-    aof.configure(CXmlFixture("<a default-rate=\"1\"><cash-entry pot-type=\"pt.fixed\" bb-from=\"1\" bb-to=\"5\" "
-                              "rate=\"2\"/><cash-entry pot-type=\"pt.fixed\" bb-from=\"5\" bb-to=\"5\" rate=\"3\"/></a>")
-                      .root());
+    aof.configure(
+        CXmlFixture("<a default-rate=\"1\"><cash-entry pot-type=\"pt.fixed\" bb-from=\"1\" bb-to=\"5\" "
+                    "rate=\"2\"/><cash-entry pot-type=\"pt.fixed\" bb-from=\"5\" bb-to=\"5\" rate=\"3\"/></a>")
+            .root());
     EXPECT_EQ(aof.findRate('F', 5), 2.0);
     EXPECT_EQ(warnings(), (std::vector<std::string>{
                               "More than one chinese TableCash entry can be applied to params:  UnitCost=5",
@@ -212,10 +213,11 @@ TEST_F(CashConfigsTest, TeenPattiAcceptsOnlyPotLimitAndNoLimit)
     EXPECT_EQ(savedXml(again, "t"), savedXml(config, "t"));
 
     try {
-        config.configure(CXmlFixture(std::string(head) +
-                                     "<cash-entry pot-type=\"pt.fixed\" boot-from=\"1\" boot-to=\"10\" min-rate=\"6\" "
-                                     "max-rate=\"60\" max-blinds=\"2\" max-chaal-rate=\"32\" max-pot-rate=\"256\"/></t>")
-                             .root());
+        config.configure(
+            CXmlFixture(std::string(head) +
+                        "<cash-entry pot-type=\"pt.fixed\" boot-from=\"1\" boot-to=\"10\" min-rate=\"6\" "
+                        "max-rate=\"60\" max-blinds=\"2\" max-chaal-rate=\"32\" max-pot-rate=\"256\"/></t>")
+                .root());
         ADD_FAILURE() << "no exception";
     } catch (const qal::base::ELogicError& e) {
         EXPECT_STREQ(e.what(), "TeenPattiCashConfig. Unsupported pot type pt.fixed");

@@ -46,9 +46,9 @@ TEST(ClubMoneyTableConfigTest, FreshSectionMapsTheBuiltInMoneyTypes)
 TEST(ClubMoneyTableConfigTest, EntriesAreReplacedWhileMappingsAreOnlyOverwritten)
 {
     CClubMoneyTableConfig config;
-    config.configure(CXmlFixture("<club-money-table>" + moneyEntry("mt.money-17", "cmt.club-chips") +
-                                 "<other/></club-money-table>")
-                         .root());
+    config.configure(
+        CXmlFixture("<club-money-table>" + moneyEntry("mt.money-17", "cmt.club-chips") + "<other/></club-money-table>")
+            .root());
     ASSERT_EQ(config.entries().size(), 1u);
     EXPECT_EQ(config.moneyTypeForClubMoneyType('X'), 'P');
     EXPECT_EQ(config.moneyTypeForClubMoneyType('D'), 'P');

@@ -10,10 +10,10 @@
 
 namespace {
 
-using Vivor::CCustomGamesConfig;
-using Vivor::CGameParameters;
 using qal::test::CLogCapture;
 using qal::test::CXmlFixture;
+using Vivor::CCustomGamesConfig;
+using Vivor::CGameParameters;
 
 std::string game(const std::string& properties, const char* templateKey = "gt.holdem")
 {
@@ -124,12 +124,12 @@ TEST(CustomGamesConfigTest, RefusedValuesNameTheirRule)
 
 TEST(CustomGamesConfigTest, AcceptedOverridesAreKept)
 {
-    const CCustomGamesConfig config = configured(
-        game(uintProperty("cardsOnHand", "1") + uintProperty("cardsFromHandInCombination", "1")) +
-        "<game name=\"Extra\"><property-enum name=\"templateGameType\" value=\"gt.holdem\"/>" +
-        uintProperty("cardsOnHandExtra", "1") + uintProperty("cardsOnHandFirst", "3") +
-        uintProperty("maxCardsToDraw", "1") + strProperty("lowerCardInDeck", " 6 c ") +
-        strProperty("handCardsVisibility", "011") + "</game>");
+    const CCustomGamesConfig config =
+        configured(game(uintProperty("cardsOnHand", "1") + uintProperty("cardsFromHandInCombination", "1")) +
+                   "<game name=\"Extra\"><property-enum name=\"templateGameType\" value=\"gt.holdem\"/>" +
+                   uintProperty("cardsOnHandExtra", "1") + uintProperty("cardsOnHandFirst", "3") +
+                   uintProperty("maxCardsToDraw", "1") + strProperty("lowerCardInDeck", " 6 c ") +
+                   strProperty("handCardsVisibility", "011") + "</game>");
     EXPECT_EQ(config.gameByName("G").cardsOnHand, 1u);
     const auto extra = config.gameByName("Extra");
     EXPECT_EQ(extra.cardsOnHandExtra, 1u);
@@ -236,9 +236,9 @@ TEST(CustomGamesConfigTest, CountsAreWrittenAsTheirLow32Bits)
 
 TEST(CustomGamesConfigTest, ApplyToCarriesTheValuesIntoTheRules)
 {
-    const CCustomGamesConfig config = configured(
-        game(uintProperty("cardsOnHand", "3") + uintProperty("cardsOnHandFirst", "3") +
-             uintProperty("minPlayersToStart", "3") + strProperty("lowerCardInDeck", "6c")));
+    const CCustomGamesConfig config =
+        configured(game(uintProperty("cardsOnHand", "3") + uintProperty("cardsOnHandFirst", "3") +
+                        uintProperty("minPlayersToStart", "3") + strProperty("lowerCardInDeck", "6c")));
     CGameParameters rules('H', 'U', 100);
     config.gameByName("G").applyTo(rules);
     EXPECT_EQ(rules.cardsOnHand(), 3u);

@@ -9,10 +9,10 @@
 
 namespace {
 
-using Vivor::CCustomOptionsConfig;
 using qal::base::CStringUtf8;
 using qal::test::CLogCapture;
 using qal::test::CXmlFixture;
+using Vivor::CCustomOptionsConfig;
 
 const char* const kOptions = R"(<custom-options>
   <option name="Alpha" value="1" use-in-client="true" endpoint="web" Extra="x"/>

@@ -8,9 +8,9 @@
 
 namespace {
 
-using Vivor::CMixedGamesConfig;
 using qal::test::CLogCapture;
 using qal::test::CXmlFixture;
+using Vivor::CMixedGamesConfig;
 
 const char* const kMixed = R"(<mixed-games>
   <mixed-game name="HORSE">

@@ -35,9 +35,9 @@ void fillBase(CClientGameStateBase& state)
     state.BB = 100;
     state.ante = 10;
     state.seats = {takenSeat(7, 5000, 40), CClientSeat(), takenSeat(9, 30, 0)};
-    state.seats[0].addCard(cards::kAs);
+    state.seats[0].addCard(card::kAs);
     state.seats[0].addCard(kHiddenCard);
-    state.desk.addTableCard(cards::kKd);
+    state.desk.addTableCard(card::kKd);
     state.desk.addFundsToPot(1LL << 30);
     state.availableActions = {9, 3, 1};
     state.dealerIdx = 2;
@@ -160,16 +160,19 @@ TEST(ClientGameStateBase, FieldsOutsideTheirVersionsReadAsZero)
         std::function<bool(const CClientGameStateBase&)> dropped;
         std::function<bool(const CClientGameStateBase&)> kept;
     };
+    const auto any = [](const CClientGameStateBase&) { return true; };
     const SCase cases[] = {
-        {357, [](const auto& s) { return s.SB == 0 && s.BB == 0 && s.ante == 0; }, [](const auto&) { return true; }},
-        {358, [](const auto&) { return true; }, [](const auto& s) { return s.SB == 50 && s.BB == 100 && s.ante == 10; }},
-        {273, [](const auto& s) { return s.secSitOut == 0; }, [](const auto&) { return true; }},
-        {274, [](const auto&) { return true; }, [](const auto& s) { return s.secSitOut == 1000; }},
-        {283, [](const auto& s) { return s.fastFoldRealTableId == 0; }, [](const auto& s) { return s.secSitOut == 1000; }},
+        {357, [](const auto& s) { return s.SB == 0 && s.BB == 0 && s.ante == 0; }, any},
+        {358, any, [](const auto& s) { return s.SB == 50 && s.BB == 100 && s.ante == 10; }},
+        {273, [](const auto& s) { return s.secSitOut == 0; }, any},
+        {274, any, [](const auto& s) { return s.secSitOut == 1000; }},
+        {283, [](const auto& s) { return s.fastFoldRealTableId == 0; },
+         [](const auto& s) { return s.secSitOut == 1000; }},
         {296, [](const auto& s) { return s.secFromStart == 0.0 && s.secSeatTimeBank == 0; },
          [](const auto& s) { return s.fastFoldRealTableId == 99; }},
-        {384, [](const auto& s) { return s.secSeatTimeBank == 0; }, [](const auto& s) { return s.secFromStart == 12.5; }},
-        {385, [](const auto&) { return true; }, [](const auto& s) { return s.secSeatTimeBank == 30; }},
+        {384, [](const auto& s) { return s.secSeatTimeBank == 0; },
+         [](const auto& s) { return s.secFromStart == 12.5; }},
+        {385, any, [](const auto& s) { return s.secSeatTimeBank == 30; }},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.version);

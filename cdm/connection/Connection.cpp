@@ -1,0 +1,474 @@
+#include "cdm/connection/Connection.h"
+
+#include "base/datetime/DateTimeHelpers.h"
+#include "base/datetime/DateTimeText.h"
+#include "base/errors/Exception.h"
+#include "base/logging/Logger.h"
+#include "base/net/SSLContext.h"
+#include "base/net/SSLSocket.h"
+#include "base/net/SimpleSocket.h"
+#include "cdm/connection/AddressFamilies.h"
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/NotificationTypes.h"
+#include "cdm/framing/RawDistiler.h"
+#include "cdm/framing/WSFrameDistiler.h"
+#include "config/common/VivorConfiguration.h"
+#include "protocol/fields/ValueHolder.h"
+#include "protocol/messages/Message.h"
+#include "protocol/messages/MessageFactory.h"
+
+#include <cmath>
+
+namespace Vivor::cdm {
+
+using qal::base::CMutexLock;
+using qal::base::CStringUtf8;
+using qal::base::net::CSimpleSocket;
+using qal::base::net::CSSLContext;
+using qal::base::net::CSSLSocket;
+using qal::base::net::ssClosed;
+using qal::base::net::ssClosing;
+using qal::base::net::ssConnected;
+using qal::base::net::ssConnecting;
+using qal::base::net::ssNew;
+
+namespace {
+
+qal::base::logging::CLogger s_logger("CDM.Connection");
+
+constexpr int kConnectionClosedType = 2;
+constexpr int kConnectionOpenedType = 3;
+constexpr int kServerVersionType = 669;
+// Two connection notifications of one type are at least this far apart.
+constexpr std::int64_t kNotificationSpacingMicros = 5 * 1000000LL;
+
+void logInfo(const CStringUtf8& text)
+{
+    QAL_LOG_INFO(s_logger, text);
+}
+
+CStringUtf8 joined(const char* prefix, const CStringUtf8& text)
+{
+    return concat(CStringUtf8(prefix), text);
+}
+
+} // namespace
+
+CConnection::CConnection(CClientDataModel& owner, const CStringUtf8& tag, const CServerEndpoint& endpoint,
+                         const std::vector<std::int32_t>& referenceIds, bool delayFirstAttempt)
+    : m_tlsContext(std::make_unique<CSSLContext>(false, "TLSv1")),
+      m_endpoint(endpoint),
+      m_owner(owner),
+      m_tag(tag),
+      m_referenceIds(referenceIds),
+      m_connectAttemptTime(qal::base::zeroDateTimeString()),
+      m_lastDisconnectTime(qal::base::zeroDateTimeString()),
+      m_lastSentTime(qal::base::zeroDateTimeString()),
+      m_lastReceivedTime(qal::base::zeroDateTimeString())
+{
+    clearReferenceFlags();
+
+    const CAddressFamilies families = addressFamiliesOf(m_endpoint.address, m_endpoint.port);
+    m_hasIPv4 = families.hasIPv4;
+    m_hasIPv6 = families.hasIPv6;
+    m_useIPv6 = m_hasIPv6 && !m_hasIPv4;
+
+    std::unique_ptr<IDistiler> raw = std::make_unique<CRawDistiler>();
+    if (m_endpoint.enableWebSocketFrameDistiler)
+        m_distiler = std::make_unique<CWSFrameDistiler>(CWSFrameDistiler::RoleClient, std::move(raw), m_endpoint.wsURI);
+    else
+        m_distiler = std::move(raw);
+    m_distiler->setProtocolVersion(kClientProtocolVersion);
+
+    const CStringUtf8& certificate = m_owner.clientCertificate();
+    if (!certificate.empty())
+        m_tlsContext->setCertificate(certificate.data(), certificate.size());
+    const CStringUtf8& authority = m_owner.caCertificate();
+    if (!authority.empty())
+        m_tlsContext->addTrustedItems(authority.data(), authority.size());
+
+    // Sockets take the context's verification mode when they are made.
+    const bool checkCertificate = common::CVivorConfiguration::instance().m_checkServerCertificate;
+    m_tlsContext->setVerifyServerCertificate(checkCertificate);
+
+    createSocket();
+
+    // 5 to 10 seconds; 5 and 10 come half as often as the others.
+    const double drawn = 5.0 + 5.0 * static_cast<double>(m_owner.random().next()) / kRandomMax;
+    m_reconnectIntervalSecs = static_cast<int>(std::lround(drawn));
+
+    if (delayFirstAttempt)
+        m_connectAttemptTime = qal::base::addSecondsToTimeString(now(), -(m_reconnectIntervalSecs / 2));
+
+    if (checkCertificate)
+        m_owner.installCertificateAgent(*m_tlsContext);
+}
+
+CConnection::~CConnection()
+{
+    clearQueues(false);
+    std::unique_ptr<qal::base::net::ISocket> socket;
+    {
+        CMutexLock lock(m_mutex.native());
+        socket.swap(m_socket);
+    }
+    socket.reset();
+    m_distiler.reset();
+    m_tlsContext.reset();
+}
+
+CStringUtf8 CConnection::now() const
+{
+    return m_owner.clock().utcNow();
+}
+
+std::int64_t CConnection::secondsSince(const CStringUtf8& time) const
+{
+    return qal::base::timeDiff64(now(), time);
+}
+
+void CConnection::refreshConnected() noexcept
+{
+    m_connected.store(m_socket && m_socket->state() == ssConnected);
+}
+
+void CConnection::clearReferenceFlags() noexcept
+{
+    for (auto& flag : m_referenceFlags)
+        flag.store(false);
+}
+
+int CConnection::socketState() const
+{
+    return m_socket ? m_socket->state() : ssClosed;
+}
+
+void CConnection::createSocket()
+{
+    std::unique_ptr<qal::base::net::ISocket> socket;
+    if (common::CVivorConfiguration::instance().m_enableSimpleSocket)
+        socket = std::make_unique<CSimpleSocket>(m_useIPv6);
+    else
+        socket = std::make_unique<CSSLSocket>(m_useIPv6, *m_tlsContext);
+    socket->setNonBlockMode(true);
+    {
+        CMutexLock lock(m_mutex.native());
+        socket.swap(m_socket);
+        m_socketDescription = CStringUtf8();
+    }
+    refreshConnected();
+}
+
+void CConnection::queueMessage(const std::shared_ptr<CMessage>& message)
+{
+    CMutexLock lock(m_mutex.native());
+    m_sendQueue.pushBack(message);
+}
+
+std::shared_ptr<CMessage> CConnection::popReceived()
+{
+    return m_receivedQueue.popFront();
+}
+
+void CConnection::clearQueues(bool keepReceived)
+{
+    CMutexLock lock(m_mutex.native());
+    m_sendQueue.clear();
+    if (!keepReceived)
+        m_receivedQueue.clear();
+}
+
+CStringUtf8 CConnection::lastSentTime() const
+{
+    CMutexLock lock(m_mutex.native());
+    return m_lastSentTime;
+}
+
+CStringUtf8 CConnection::lastReceivedTime() const
+{
+    CMutexLock lock(m_mutex.native());
+    return m_lastReceivedTime;
+}
+
+CStringUtf8 CConnection::describe() const
+{
+    CMutexLock lock(m_mutex.native());
+    CStringUtf8 text("CConnection[");
+    text += m_socketDescription;
+    text += "]";
+    return text;
+}
+
+void CConnection::setReferenceIds(const std::vector<std::int32_t>& ids)
+{
+    {
+        CMutexLock lock(m_mutex.native());
+        m_referenceIds = ids;
+    }
+    // The merged reference hears of the open connection as if it had just opened.
+    if (m_socket && m_socket->state() == ssConnected)
+        establish();
+}
+
+void CConnection::step()
+{
+    struct CRefreshOnExit
+    {
+        CConnection& connection;
+        ~CRefreshOnExit() { connection.refreshConnected(); }
+    } refresh{*this};
+
+    switch (m_socket->state()) {
+    case ssNew:
+        stepNew();
+        break;
+    case ssConnecting:
+        stepConnecting();
+        break;
+    case ssConnected:
+        m_quickRetries = 0;
+        receive();
+        // A peer that closed while we read leaves nothing to send to.
+        if (m_socket->state() == ssConnected)
+            sendQueued();
+        break;
+    case ssClosing:
+        receive();
+        closeSocket();
+        break;
+    case ssClosed:
+        if (!m_disconnectHandled) {
+            const bool first = m_lastDisconnectTime == qal::base::zeroDateTimeString();
+            m_lastDisconnectTime = now();
+            reportLoss(first);
+            logInfo(joined("Cannot connect to ", m_endpoint.toString()));
+            if (first)
+                m_quickRetries = kQuickRetryCredit;
+        } else {
+            const std::int64_t elapsed = secondsSince(m_lastDisconnectTime);
+            if ((m_quickRetries > 0 && elapsed >= 1) || elapsed >= m_reconnectIntervalSecs) {
+                logInfo(joined("Try reconnect again ", m_endpoint.toString()));
+                if (!m_useIPv6 && m_hasIPv6)
+                    m_useIPv6 = true;
+                else if (m_useIPv6 && m_hasIPv4)
+                    m_useIPv6 = false;
+                createSocket();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void CConnection::stepNew()
+{
+    if (!m_disconnectHandled && m_connectAttemptTime != qal::base::zeroDateTimeString() &&
+        secondsSince(m_connectAttemptTime) <= m_reconnectIntervalSecs)
+        return;
+
+    logInfo(joined("Connecting to [INIT] ", m_endpoint.toString()));
+    m_disconnectHandled = false;
+    m_distiler->resetRead();
+    m_distiler->resetWrite();
+    m_owner.onServerStateChanged(m_endpoint, ssConnecting);
+    postConnectionNotification(ntConnecting, false);
+
+    bool connectedAtOnce = false;
+    try {
+        connectedAtOnce = m_socket->connect(m_endpoint.address, m_endpoint.port);
+    } catch (...) {
+        logInfo("Init connect exception ");
+        closeSocket();
+        // An attempt refused at once counts like one refused while connecting,
+        // so that it too is followed by at most four quick retries.
+        spendQuickRetry();
+        throw;
+    }
+    m_connectAttemptTime = now();
+    // A connect that completes at once skips the connecting state.
+    if (connectedAtOnce)
+        establish();
+}
+
+void CConnection::stepConnecting()
+{
+    if (secondsSince(m_connectAttemptTime) >= kConnectTimeoutSecs) {
+        logInfo(concat(CStringUtf8("Connecting timeout exceeded  "), m_endpoint.toString()));
+        closeSocket();
+        return;
+    }
+    try {
+        if (m_socket->checkConnect())
+            establish();
+    } catch (const std::exception& error) {
+        CStringUtf8 text("Retry connect exception  ");
+        text += m_endpoint.toString();
+        if (dynamic_cast<const qal::base::net::ENetException*>(&error) != nullptr) {
+            text += ", ";
+            text += error.what();
+        }
+        logInfo(text);
+        closeSocket();
+        spendQuickRetry();
+    }
+}
+
+void CConnection::spendQuickRetry() noexcept
+{
+    m_quickRetries = m_quickRetries < 4 ? m_quickRetries + 1 : 0;
+}
+
+void CConnection::closeSocket()
+{
+    m_socket->disconnect();
+}
+
+void CConnection::establish()
+{
+    m_disconnectHandled = false;
+    m_lastDisconnectTime = qal::base::zeroDateTimeString();
+    clearReferenceFlags();
+
+    const CStringUtf8 peer = m_socket->peerAddress();
+    const CStringUtf8 sid = CStringUtf8::fromInt32(m_socket->descriptor());
+    {
+        CStringUtf8 description("a=");
+        description += peer;
+        description += ":";
+        description += CStringUtf8::fromInt32(m_socket->peerPort());
+        description += ";lp=";
+        description += CStringUtf8::fromInt32(m_socket->localPort());
+        description += ";sid=";
+        description += sid;
+        CMutexLock lock(m_mutex.native());
+        m_socketDescription = description;
+    }
+    logInfo(concat(concat(joined("Connected to ", m_endpoint.toString()), " sid="), sid));
+
+    std::shared_ptr<CMessage> opened = CMessageFactory::instance().createInstance(kConnectionOpenedType);
+    opened->getHolder<CVHolder<CStringUtf8>>("ip")->setValue(peer);
+    opened->getHolder<CVHolder<CStringUtf8>>("realIp")->setValue(peer);
+    m_receivedQueue.pushBack(opened);
+
+    refreshConnected();
+    m_owner.onServerStateChanged(m_endpoint, ssConnected);
+    postConnectionNotification(ntConnected, false);
+}
+
+void CConnection::reportLoss(bool first)
+{
+    m_disconnectHandled = true;
+    clearReferenceFlags();
+    {
+        CMutexLock lock(m_mutex.native());
+        m_sendQueue.clear();
+    }
+
+    std::shared_ptr<CMessage> closed = CMessageFactory::instance().createInstance(kConnectionClosedType);
+    closed->getHolder<CVHolder<int>>("disconnectReason")->setValue(0);
+    m_receivedQueue.pushBack(closed);
+
+    refreshConnected();
+    m_owner.onServerStateChanged(m_endpoint, ssClosed);
+    postConnectionNotification(ntDisconnected, first);
+    logInfo(concat(concat(joined("Disconnected connection ", m_endpoint.toString()), " sid="),
+                   CStringUtf8::fromInt32(m_socket ? m_socket->descriptor() : 0)));
+}
+
+void CConnection::disconnect()
+{
+    const int state = m_socket->state();
+    if (state != ssNew && state != ssClosed)
+        closeSocket();
+    const bool first = m_lastDisconnectTime == qal::base::zeroDateTimeString();
+    m_lastDisconnectTime = now();
+    reportLoss(first);
+}
+
+void CConnection::reconnect()
+{
+    disconnect();
+    m_disconnectHandled = false;
+    m_connectAttemptTime = qal::base::addSecondsToTimeString(
+        now(), -static_cast<std::int32_t>(std::floor(0.75 * m_reconnectIntervalSecs)));
+    createSocket();
+    logInfo(joined("Reconnecting to [INIT] ", m_endpoint.toString()));
+}
+
+void CConnection::receive()
+{
+    while (m_socket->state() == ssConnected || m_socket->state() == ssClosing) {
+        std::shared_ptr<CMessage> message = m_distiler->read(*m_socket, nullptr);
+        if (!message)
+            break;
+        {
+            CMutexLock lock(m_mutex.native());
+            m_lastReceivedTime = now();
+        }
+        trace("RECEIVED from ", *message);
+        if (message->typeId() == kServerVersionType)
+            m_distiler->setProtocolVersion(
+                static_cast<std::int32_t>(message->getHolder<CVHolder<unsigned int>>("protocolVersion")->value()));
+        m_receivedQueue.pushBack(message);
+        m_owner.onConnectionMessageReceived(*message);
+    }
+}
+
+void CConnection::sendQueued()
+{
+    for (;;) {
+        while (!m_distiler->hasPendingWrite()) {
+            std::shared_ptr<CMessage> message = m_sendQueue.popFront();
+            if (!message)
+                return;
+            m_distiler->write(*m_socket, message);
+            {
+                CMutexLock lock(m_mutex.native());
+                m_lastSentTime = now();
+            }
+            trace("SENT to ", *message);
+            m_owner.onConnectionMessageSent(*message);
+        }
+        m_distiler->flush(*m_socket);
+        if (m_distiler->hasPendingWrite())
+            return;
+    }
+}
+
+void CConnection::trace(const char* prefix, const CMessage& message)
+{
+    if (!s_logger.isEnabled(qal::base::logging::kLogInfo))
+        return;
+    CStringUtf8 text(prefix);
+    text += m_socket->peerAddress();
+    text += ":";
+    text += CStringUtf8::fromInt32(m_socket->peerPort());
+    text += " ";
+    text += message.dump(kClientProtocolVersion);
+    text += " sid=";
+    text += CStringUtf8::fromInt32(m_socket->descriptor());
+    s_logger.write(qal::base::logging::kLogInfo, text);
+}
+
+void CConnection::postConnectionNotification(int type, bool first)
+{
+    const std::int64_t monotonic = m_owner.clock().monotonicMicros();
+    if (type == m_lastNotificationType && monotonic - m_lastNotificationTime < kNotificationSpacingMicros)
+        return;
+    m_lastNotificationType = type;
+    m_lastNotificationTime = monotonic;
+
+    auto notification = std::make_unique<CNotification>(type);
+    notification->setTag(m_tag);
+    {
+        CMutexLock lock(m_mutex.native());
+        notification->setIds(m_referenceIds);
+    }
+    notification->setIntParam("referenceCount", 0);
+    if (type == ntDisconnected && first)
+        notification->setIntParam("firstDisconnect", 1);
+    m_owner.postNotification(std::move(notification));
+}
+
+} // namespace Vivor::cdm

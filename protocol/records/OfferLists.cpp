@@ -1,0 +1,82 @@
+#include "protocol/records/OfferLists.h"
+
+#include "protocol/cards/CardText.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Vivor::offerlists {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+// A chance beyond the range of float becomes the infinity of its sign rather
+// than an undefined conversion.
+float narrowToFloat(double value) noexcept
+{
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (value > kLargest)
+        return std::numeric_limits<float>::infinity();
+    if (value < -kLargest)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+void writeOuts(CBinaryOutStream& out, const std::vector<std::int32_t>& outs)
+{
+    wire::u8Count().writeCount(out, wire::listCount(outs.size()), 0);
+    for (std::int32_t card : outs)
+        wire::i32AsI8().write(out, card);
+}
+
+void readOuts(CBinaryInStream& in, std::vector<std::int32_t>& outs)
+{
+    unsigned int count = 0;
+    wire::u8Count().readCount(in, count, 0, 0);
+    outs.resize(count);
+    for (std::int32_t& card : outs)
+        wire::i32AsI8().read(in, card);
+}
+
+std::uint64_t outsSize(const std::vector<std::int32_t>& outs) noexcept
+{
+    return 1 + outs.size();
+}
+
+void writeSeatChance(CBinaryOutStream& out, std::uint64_t idx, float win, std::uint64_t outs)
+{
+    wire::u64AsU8().write(out, idx);
+    wire::f64().write(out, static_cast<double>(win));
+    wire::u64AsU8().write(out, outs);
+}
+
+void readSeatChance(CBinaryInStream& in, std::uint64_t& idx, float& win, std::uint64_t& outs)
+{
+    wire::u64AsU8().read(in, idx);
+    double chance = static_cast<double>(win);
+    wire::f64().read(in, chance);
+    win = narrowToFloat(chance);
+    wire::u64AsU8().read(in, outs);
+}
+
+void appendOuts(CStringUtf8& text, const std::vector<std::int32_t>& outs)
+{
+    text.append(", outs=");
+    text.append(encodeCards(outs));
+}
+
+void appendSeatChance(CStringUtf8& text, std::uint64_t idx, float win, std::uint64_t outs)
+{
+    text.append("( idx=");
+    text.append(CStringUtf8::fromUInt64(idx));
+    text.append(", win=");
+    text.append(CStringUtf8::fromDouble(static_cast<double>(win)));
+    text.append(", outs=");
+    text.append(CStringUtf8::fromUInt64(outs));
+    text.append(") ");
+}
+
+} // namespace Vivor::offerlists
