@@ -48,6 +48,7 @@ void CBaseDistiler::write(qal::base::net::ISocket& socket, const std::shared_ptr
     } catch (...) {
         // The buffer was empty before: whatever the unfinished frame put there
         // (its length field at least) must not reach the socket.
+        emptyBuffer(m_writeBuffer);
         throw;
     }
     flush(socket);
