@@ -2,7 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "protocol/catalog/CatalogRecords.h"
-#include "protocol/catalog/FieldSpecMakers.h"
+#include "protocol/catalog/FieldKindMakers.h"
 #include "protocol/messages/MessageDefinition.h"
 #include "protocol/messages/MessageFactory.h"
 #include "protocol/serialization/ListSpecificSerializer.h"

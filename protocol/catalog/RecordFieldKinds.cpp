@@ -1,7 +1,7 @@
 // The field kind rec<R> of every record that a message field carries whole.
 
 #include "protocol/catalog/CatalogRecords.h"
-#include "protocol/catalog/FieldSpecMakers.h"
+#include "protocol/catalog/FieldKindMakers.h"
 
 namespace Vivor::catalog {
 

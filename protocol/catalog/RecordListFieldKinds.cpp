@@ -1,7 +1,7 @@
 // The field kind recList<R> of every record that message fields carry in lists.
 
 #include "protocol/catalog/CatalogRecords.h"
-#include "protocol/catalog/FieldSpecMakers.h"
+#include "protocol/catalog/FieldKindMakers.h"
 
 namespace Vivor::catalog {
 
