@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -148,7 +149,10 @@ std::vector<COutcome> expectedFrames(const TBytes& stream, std::uint32_t version
             message = factory.readMessage(in, nullptr);
         } catch (const qal::base::EInvalidMessageType&) {
             // Skipped by the framing; only a short body is still reported.
-        } catch (const qal::base::EException& error) {
+        } catch (const std::exception& error) {
+            // Record readers may throw more than the EException family (a
+            // text field that is no number, for one); the framing passes any
+            // of them on, so they are outcomes like the framing's own errors.
             expected.push_back(errorOutcome(error.what(), ready));
             continue;
         }

@@ -145,7 +145,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (!message)
                     break;
                 observed.push_back(messageOutcome(*message, version, fed));
-            } catch (const qal::base::EException& error) {
+            } catch (const std::exception& error) {
                 observed.push_back(errorOutcome(error.what(), fed));
                 break;
             }
