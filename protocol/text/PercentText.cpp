@@ -1,12 +1,13 @@
 #include "protocol/text/PercentText.h"
 
+#include "base/errors/Exception.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <iomanip>
 #include <locale>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace Vivor {
@@ -17,7 +18,7 @@ namespace {
 
 [[noreturn]] void throwNotANumber(const CStringUtf8& text)
 {
-    throw std::invalid_argument(std::string("percentFromText: not a number: ") + text.c_str());
+    throw qal::base::EConversionException(qal::base::concatenate("percentFromText: not a number: ", text));
 }
 
 } // namespace
@@ -50,7 +51,7 @@ double percentFromText(const CStringUtf8& text)
     if (result.ec == std::errc::invalid_argument)
         throwNotANumber(text);
     if (result.ec == std::errc::result_out_of_range)
-        throw std::out_of_range(std::string("percentFromText: out of range: ") + text.c_str());
+        throw qal::base::EConversionException(qal::base::concatenate("percentFromText: out of range: ", text));
     return value / 100.0;
 }
 

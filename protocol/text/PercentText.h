@@ -15,10 +15,10 @@ namespace Vivor {
 qal::base::CStringUtf8 percentToText(double fraction, int decimals);
 
 // The fraction of a percentage text: 0 for the empty text, else the number the
-// text begins with (after white space) divided by 100. Throws
-// std::invalid_argument "percentFromText: not a number: <text>" when the text
-// does not begin with a number, std::out_of_range when the number lies beyond
-// a double.
+// text begins with (after white space) divided by 100. Texts come from the
+// wire, so failures stay in the library's exception family: EConversionException
+// "percentFromText: not a number: <text>" when the text does not begin with a
+// number, "percentFromText: out of range: <text>" when it lies beyond a double.
 double percentFromText(const qal::base::CStringUtf8& text);
 
 // The same two under the names the game rules give them.

@@ -32,8 +32,7 @@ const char* const kPython = "/usr/bin/python3";
 
 std::string peerScript()
 {
-    std::string path = __FILE__;
-    return path.substr(0, path.find_last_of('/') + 1) + "ws_peer.py";
+    return std::string(CLIENT_TESTS_DIR) + "/cdm/framing/ws_peer.py";
 }
 
 // The peer process; killed when the test ends, whatever happened.

@@ -38,7 +38,8 @@ public:
 
     static std::string scriptPath()
     {
-        return (std::filesystem::path(__FILE__).parent_path() / "ws_relay.py").string();
+        // From the source folder, not __FILE__: a build may record relative source paths.
+        return std::string(CLIENT_TESTS_DIR) + "/cdm/support/ws_relay.py";
     }
 
     bool isRunning() const { return m_pid > 0 && m_port > 0; }

@@ -8,6 +8,8 @@
 #include "protocol/records/TournamentPrizeDistribution.h"
 #include "protocol/text/PercentText.h"
 
+#include "base/errors/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -105,7 +107,7 @@ TEST(PrizeRowWire, PercentTextConversions)
     EXPECT_EQ(percentToText(0.0125, 2), "1.25");
     EXPECT_DOUBLE_EQ(percentFromText(""), 0.0);
     EXPECT_DOUBLE_EQ(percentFromText("25.0"), 0.25);
-    EXPECT_THROW(percentFromText("abc"), std::invalid_argument);
+    EXPECT_THROW(percentFromText("abc"), qal::base::EConversionException);
 }
 
 TEST(PrizeRowWire, FlagsAbsentBelowTheirVersions)

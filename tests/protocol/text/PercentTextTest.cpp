@@ -1,5 +1,7 @@
 #include "protocol/text/PercentText.h"
 
+#include "base/errors/Exception.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -45,11 +47,11 @@ TEST(PercentText, RefusesTextsThatAreNoNumber)
         try {
             Vivor::parsePercent(text);
             ADD_FAILURE() << text;
-        } catch (const std::invalid_argument& e) {
+        } catch (const qal::base::EConversionException& e) {
             EXPECT_EQ(std::string(e.what()), std::string("percentFromText: not a number: ") + text);
         }
     }
-    EXPECT_THROW(Vivor::parsePercent("1e999"), std::out_of_range);
+    EXPECT_THROW(Vivor::parsePercent("1e999"), qal::base::EConversionException);
 }
 
 TEST(PercentText, Ratios)
