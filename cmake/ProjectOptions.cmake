@@ -39,6 +39,9 @@ function(client_layer_tests layer library)
                 add_executable(${_target} ${_tests})
                 target_link_libraries(${_target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
                 target_include_directories(${_target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+                # Tests find their script peers and fixtures from here, not from
+                # __FILE__, which a build may record as a relative path.
+                target_compile_definitions(${_target} PRIVATE CLIENT_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
                 if(_qt)
                     set_target_properties(${_target} PROPERTIES AUTOMOC ON)
                 endif()

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -40,9 +42,7 @@ constexpr std::chrono::seconds kOracleTimeLimit{120};
 
 std::string repositoryRoot()
 {
-    const std::string file = __FILE__;
-    const std::size_t tests = file.rfind("/tests/game/");
-    return tests == std::string::npos ? std::string(".") : file.substr(0, tests);
+    return std::filesystem::path(CLIENT_TESTS_DIR).parent_path().string();
 }
 
 std::string readFile(const std::string& path)
