@@ -87,14 +87,26 @@ bool isStudTelesinaOrChinese(std::int32_t gameType) noexcept
     return family == EFamily::Stud || family == EFamily::Telesina || family == EFamily::Chinese;
 }
 
+// value x factor, held at the limits of an amount instead of overflowing:
+// stakes come from the server and the configuration.
+std::int64_t scaled(std::int64_t value, std::int64_t factor) noexcept
+{
+    std::int64_t product = 0;
+    if (__builtin_mul_overflow(value, factor, &product)) {
+        return (value < 0) == (factor < 0) ? std::numeric_limits<std::int64_t>::max()
+                                           : std::numeric_limits<std::int64_t>::min();
+    }
+    return product;
+}
+
 // The stakes a mixed table's game is played at (see initForMixedGame).
 void convertMixedStakes(std::int32_t gameType, std::int32_t potType, bool mixHasFixedLimit, bool tournamentStakes,
                         std::int64_t& lowStake, std::int64_t& highStake)
 {
     if (tournamentStakes) {
         if (potType == pot_type::kFixedLimit) {
-            lowStake *= 2;
-            highStake *= 2;
+            lowStake = scaled(lowStake, 2);
+            highStake = scaled(highStake, 2);
         } else if (isPotOrNoLimit(potType)) {
             lowStake /= 2;
             highStake /= 2;
@@ -175,7 +187,7 @@ CGameParameters::CGameParameters(std::int32_t gameType, std::int32_t potType)
 }
 
 CGameParameters::CGameParameters(std::int32_t gameType, std::int32_t potType, std::int64_t stake)
-    : CGameParameters(gameType, potType, stake, 2 * stake)
+    : CGameParameters(gameType, potType, stake, scaled(stake, 2))
 {
 }
 
@@ -376,11 +388,7 @@ void CGameParameters::initForMixedGame(std::int32_t gameType, std::int32_t potTy
 
     CGameParameters rebuilt(*this);
     rebuilt.init(gameType, potType, low, high, ante, kDefaultBringInRatio);
-    const std::int64_t factor = thresholdInStakes ? highStake : 1;
-    if (__builtin_mul_overflow(maxBetThreshold, factor, &rebuilt.m_maxBetThreshold)) {
-        rebuilt.m_maxBetThreshold = (maxBetThreshold < 0) == (factor < 0) ? std::numeric_limits<std::int64_t>::max()
-                                                                          : std::numeric_limits<std::int64_t>::min();
-    }
+    rebuilt.m_maxBetThreshold = scaled(maxBetThreshold, thresholdInStakes ? highStake : 1);
     *this = std::move(rebuilt);
 }
 
@@ -654,11 +662,11 @@ CGameParameters::SStakes CGameParameters::stakesFromBlinds(std::int32_t gameType
     SStakes stakes;
     if (isScoringPotType(potType)) {
         stakes.lowStake = lowBet;
-        stakes.highStake = 2 * lowBet;
+        stakes.highStake = scaled(lowBet, 2);
     } else if (smallBlind != 0) {
         const std::int64_t factor = potType == pot_type::kFixedLimit ? 2 : 1;
-        stakes.lowStake = factor * smallBlind;
-        stakes.highStake = factor * bigBlind;
+        stakes.lowStake = scaled(smallBlind, factor);
+        stakes.highStake = scaled(bigBlind, factor);
     } else if (highBet > 0) {
         stakes.lowStake = std::max<std::int64_t>(highBet / 2, 1);
         stakes.highStake = highBet;
@@ -669,7 +677,7 @@ CGameParameters::SStakes CGameParameters::stakesFromBlinds(std::int32_t gameType
         const std::int64_t stake = smallBlind != 0 ? smallBlind : lowBet;
         if (stake != 0) {
             stakes.lowStake = stake;
-            stakes.highStake = 2 * stake;
+            stakes.highStake = scaled(stake, 2);
         }
     }
     return stakes;
@@ -688,12 +696,12 @@ CGameParameters::SStakes CGameParameters::stakesFromMixedBlinds(std::int32_t gam
             stakes.lowStake /= 2;
             stakes.highStake /= 2;
         } else if (isPotOrNoLimit(potType)) {
-            stakes.lowStake *= 2;
-            stakes.highStake *= 2;
+            stakes.lowStake = scaled(stakes.lowStake, 2);
+            stakes.highStake = scaled(stakes.highStake, 2);
         }
     } else if (mixHasFixedLimit && isBlindGame(gameType) && isPotOrNoLimit(potType)) {
-        stakes.lowStake *= 4;
-        stakes.highStake *= 4;
+        stakes.lowStake = scaled(stakes.lowStake, 4);
+        stakes.highStake = scaled(stakes.highStake, 4);
     }
     return stakes;
 }

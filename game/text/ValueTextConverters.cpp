@@ -1,6 +1,7 @@
 #include "game/text/ValueTextConverters.h"
 
 #include "base/errors/Exception.h"
+#include "protocol/money/MoneyTypeSets.h"
 
 #include <array>
 #include <cstddef>
@@ -72,12 +73,6 @@ constexpr SBuiltInItem kGameTypeItems[] = {
     {'d', "gt.big2.pool", nullptr},
     {'7', "gt.teenpatti", nullptr},
     {'"', "gt.custom", nullptr},
-};
-
-constexpr SBuiltInItem kMoneyTypeItems[] = {
-    {'_', "mt.unknown", "Unknown"},   {'T', "mt.tour", "Tournament"},   {'R', "mt.money-01", "Money 1"},
-    {'P', "mt.money-17", "Money 17"}, {'A', "mt.money-18", "Money 18"}, {'B', "mt.money-19", "Money 19"},
-    {'C', "mt.money-20", "Money 20"},
 };
 
 constexpr SBuiltInItem kClubMoneyTypeItems[] = {
@@ -174,29 +169,50 @@ std::vector<CValueTextItem> clubTransferOptionItems()
     return items;
 }
 
-// Every registered name, in registration order, with its built-in items.
+// '_' "mt.unknown", 'T' "mt.tour", then the money codes in their order as
+// "mt.money-01" ("Money 1") to "mt.money-59" ("Money 59").
+std::vector<CValueTextItem> moneyTypeItems()
+{
+    const std::vector<std::int32_t>& codes = allMoneyTypes();
+    std::vector<CValueTextItem> items;
+    items.reserve(codes.size());
+    items.emplace_back('_', "mt.unknown", "Unknown", "%1");
+    items.emplace_back('T', "mt.tour", "Tournament", "%1");
+    for (std::size_t i = 2; i < codes.size(); ++i) {
+        const std::size_t number = i - 1;
+        char key[] = "mt.money-00";
+        key[9] = static_cast<char>('0' + number / 10);
+        key[10] = static_cast<char>('0' + number % 10);
+        items.emplace_back(codes[i], key, concat(CStringUtf8("Money "), CStringUtf8::fromUInt64(number)), "%1");
+    }
+    return items;
+}
+
+// Every registered name, in registration order, with the text it is built
+// with and its built-in items.
 struct SRegistration
 {
     const char* name;
     std::vector<CValueTextItem> items;
+    const char* unknownText = "unknown";
 };
 
 std::vector<SRegistration> registrations()
 {
     using namespace converter_names;
     std::vector<SRegistration> list = {
-        {"MoneyTransactionType", {}},
-        {kMoneyType, itemsOf(kMoneyTypeItems)},
-        {"PlayerAction", {}},
-        {kGameType, itemsOf(kGameTypeItems)},
+        {"MoneyTransactionType", {}, "unknown MTT"},
+        {kMoneyType, moneyTypeItems(), "unknown MT"},
+        {"PlayerAction", {}, "unknown PA"},
+        {kGameType, itemsOf(kGameTypeItems), "unknown GT"},
         {"GameSpeed", {}},
         {"TicketScheme", {}},
         {"TournamentState", {}},
         {"TournamentType", {}},
         {kTournamentPrizeDistribution, itemsOf(kPrizeDistributionItems)},
-        {kPotType, itemsOf(kPotTypeItems)},
+        {kPotType, itemsOf(kPotTypeItems), "unknown PT"},
         {"ConfigFileType", {}},
-        {"AnimationType", {}},
+        {"AnimationType", {}, "unknown AT"},
         {"PlayerRate", {}},
         {"ChineseHandTypeConverter", {}},
         {"ChineseNaturalType", {}},
@@ -226,27 +242,35 @@ std::vector<SRegistration> registrations()
 class CConverterRegistry
 {
 public:
+    struct SEntry
+    {
+        std::unique_ptr<CValueTextConverter> converter;
+        // Built once; handed to the converter again on every restore.
+        std::vector<CValueTextItem> builtInItems;
+    };
+
     CConverterRegistry()
     {
         for (SRegistration& registration : registrations()) {
-            auto converter = std::make_unique<CValueTextConverter>("unknown", registration.name);
-            if (!registration.items.empty())
-                converter->setItems(registration.items);
-            m_converters.push_back(std::move(converter));
+            SEntry entry{std::make_unique<CValueTextConverter>(registration.unknownText, registration.name),
+                         std::move(registration.items)};
+            if (!entry.builtInItems.empty())
+                entry.converter->setItems(entry.builtInItems);
+            m_entries.push_back(std::move(entry));
         }
     }
 
-    CValueTextConverter* find(const CStringUtf8& name) const
+    const SEntry* find(const CStringUtf8& name) const
     {
-        for (const auto& converter : m_converters) {
-            if (converter->name() == name)
-                return converter.get();
+        for (const SEntry& entry : m_entries) {
+            if (entry.converter->name() == name)
+                return &entry;
         }
         return nullptr;
     }
 
 private:
-    std::vector<std::unique_ptr<CValueTextConverter>> m_converters;
+    std::vector<SEntry> m_entries;
 };
 
 const CConverterRegistry& registry()
@@ -255,14 +279,25 @@ const CConverterRegistry& registry()
     return s_registry;
 }
 
+const CConverterRegistry::SEntry& registeredEntry(const CStringUtf8& name)
+{
+    const CConverterRegistry::SEntry* entry = registry().find(name);
+    if (entry == nullptr)
+        throw qal::base::ELogicError(concatenate("Unknown value-to-text converter: ", name));
+    return *entry;
+}
+
 } // namespace
 
 CValueTextConverter& valueTextConverter(const CStringUtf8& name)
 {
-    CValueTextConverter* converter = registry().find(name);
-    if (converter == nullptr)
-        throw qal::base::ELogicError(concatenate("Unknown value-to-text converter: ", name));
-    return *converter;
+    return *registeredEntry(name).converter;
+}
+
+void restoreBuiltInItems(const CStringUtf8& name)
+{
+    const CConverterRegistry::SEntry& entry = registeredEntry(name);
+    entry.converter->setItems(entry.builtInItems);
 }
 
 } // namespace Vivor

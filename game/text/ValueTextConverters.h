@@ -35,4 +35,9 @@ inline constexpr const char* kCardSuit = "CardSuitConverter";
 // that is not registered.
 CValueTextConverter& valueTextConverter(const qal::base::CStringUtf8& name);
 
+// Hands the named converter its built-in items again: whatever was set in
+// between is dropped, and a converter without built-in items becomes empty.
+// Throws as valueTextConverter for a name that is not registered.
+void restoreBuiltInItems(const qal::base::CStringUtf8& name);
+
 } // namespace Vivor

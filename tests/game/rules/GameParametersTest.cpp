@@ -457,6 +457,47 @@ TEST(GameParameters, BlindsAndStakesConvertBothWays)
     EXPECT_EQ(join({fromBets.lowStake, fromBets.highStake}), "1/1");
 }
 
+// Stakes come from the server: doubling or quadrupling one near the limit of
+// an amount holds it at the limit instead of overflowing.
+TEST(GameParameters, HugeStakesStayWithinTheRangeOfAnAmount)
+{
+    constexpr std::int64_t kMax = INT64_MAX;
+    constexpr std::int64_t kHalf = INT64_MAX / 2 + 1;
+
+    const CGameParameters oneStake('H', 'U', kMax);
+    EXPECT_EQ(join({oneStake.smallBlind(), oneStake.bigBlind()}), join({kMax, kMax}));
+
+    CGameParameters tournament('H');
+    tournament.initForMixedGame('H', 'F', kHalf, kHalf, 0, false, true, 0, false);
+    EXPECT_EQ(tournament.highBet(), kMax);
+    EXPECT_EQ(tournament.bigBlind(), kMax / 2);
+    const auto mixedBlinds = CGameParameters::blindsFromMixedStakes('H', 'F', kHalf, kHalf, false, true);
+    EXPECT_EQ(mixedBlinds.highBet, kMax);
+
+    struct SRow
+    {
+        std::int32_t gameType, potType;
+        std::int64_t smallBlind, bigBlind, lowBet, highBet;
+        bool mixHasFixedLimit, tournamentStakes;
+        std::int64_t lowStake, highStake;
+    };
+    const SRow rows[] = {
+        {'H', 'F', kHalf, kHalf, 0, 0, false, false, kMax, kMax},
+        {'N', 'O', 0, 0, kHalf, kHalf, false, false, kHalf, kMax},
+        {'A', 'F', kHalf, kHalf, 0, 0, false, false, kHalf, kMax},
+        {'H', 'U', kHalf, kHalf, 0, 0, true, false, kMax, kMax},
+        {'H', 'U', kHalf, kHalf, 0, 0, false, true, kMax, kMax},
+    };
+    for (const SRow& row : rows) {
+        const auto stakes = CGameParameters::stakesFromMixedBlinds(row.gameType, row.potType, row.smallBlind,
+                                                                   row.bigBlind, row.lowBet, row.highBet,
+                                                                   row.mixHasFixedLimit, row.tournamentStakes);
+        EXPECT_EQ(join({stakes.lowStake, stakes.highStake}), join({row.lowStake, row.highStake}))
+            << static_cast<char>(row.gameType) << static_cast<char>(row.potType) << row.mixHasFixedLimit
+            << row.tournamentStakes;
+    }
+}
+
 TEST(GameParameters, BlindAndStakeConversionsRefuseBadInput)
 {
     struct SRow

@@ -2,8 +2,13 @@
 
 #include "base/errors/Exception.h"
 #include "game/text/StringBundle.h"
+#include "protocol/money/MoneyTypeSets.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +57,87 @@ TEST(ValueTextConvertersTest, EveryNameIsOneConverterAndUnknownNamesThrow)
     } catch (const qal::base::ELogicError& e) {
         EXPECT_STREQ(e.what(), "Unknown value-to-text converter: gametype");
     }
+}
+
+// The configuration names money types by key, so every code of the money-type
+// set must be found under its key and back.
+TEST(ValueTextConvertersTest, MoneyTypesHoldEveryMoneyTypeCodeInKeyOrder)
+{
+    const CValueTextConverter& converter = valueTextConverter(converter_names::kMoneyType);
+    const std::vector<std::int32_t>& codes = allMoneyTypes();
+    ASSERT_EQ(codes.size(), 61u);
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const CValueTextItem item = converter.getItemByValue(codes[i]);
+        SCOPED_TRACE(item.key.c_str());
+        EXPECT_EQ(item.value, codes[i]);
+        EXPECT_EQ(converter.getItemByKey(item.key).value, codes[i]);
+        EXPECT_EQ(item.format, "%1");
+        if (i >= 2) {
+            char key[16];
+            std::snprintf(key, sizeof key, "mt.money-%02zu", i - 1);
+            EXPECT_EQ(item.key, key);
+            EXPECT_EQ(item.text, ("Money " + std::to_string(i - 1)).c_str());
+        }
+    }
+    struct SRow
+    {
+        const char* key;
+        std::int32_t value;
+        const char* text;
+    };
+    const SRow rows[] = {
+        {"mt.unknown", '_', "Unknown"}, {"mt.tour", 'T', "Tournament"}, {"mt.money-01", 'R', "Money 1"},
+        {"mt.money-02", 'f', "Money 2"}, {"mt.money-35", '0', "Money 35"}, {"mt.money-59", '~', "Money 59"},
+    };
+    for (const SRow& row : rows) {
+        const CValueTextItem item = converter.getItemByKey(row.key);
+        EXPECT_EQ(item.value, row.value) << row.key;
+        EXPECT_EQ(item.text, row.text) << row.key;
+    }
+    EXPECT_EQ(converter.getItemByKey("mt.money-60").key, "default");
+}
+
+TEST(ValueTextConvertersTest, ConvertersKeepTheTextTheyAreBuiltWith)
+{
+    struct SRow
+    {
+        const char* converter;
+        const char* unknownText;
+    };
+    const SRow rows[] = {
+        {"MoneyTransactionType", "unknown MTT"}, {"MoneyType", "unknown MT"}, {"GameType", "unknown GT"},
+        {"PotType", "unknown PT"},               {"PlayerAction", "unknown PA"}, {"AnimationType", "unknown AT"},
+    };
+    for (const SRow& row : rows) {
+        const CValueTextConverter& converter = valueTextConverter(row.converter);
+        EXPECT_EQ(converter.unknownText(), row.unknownText) << row.converter;
+        // The lookups never answer with it.
+        EXPECT_EQ(converter.getItemByValue(-7).text, "unknown") << row.converter;
+    }
+}
+
+TEST(ValueTextConvertersTest, RestoringDropsWhatWasSetInBetween)
+{
+    CValueTextConverter& gameTypes = valueTextConverter(converter_names::kGameType);
+    gameTypes.setItems(std::vector<CValueTextItem>{{'H', "gt.configured", "Configured", "%1"},
+                                                   {'e', "gt.extra", "Extra", "%1"}});
+    ASSERT_EQ(gameTypes.getItemByValue('H').key, "gt.configured");
+    restoreBuiltInItems(converter_names::kGameType);
+    EXPECT_EQ(gameTypes.getItemByValue('H').key, "gt.holdem");
+    EXPECT_EQ(gameTypes.getItemByKey("gt.custom").value, 34);
+    EXPECT_EQ(gameTypes.getItemByValue('e').key, "default");
+    EXPECT_EQ(gameTypes.getItemByKey("gt.configured").key, "default");
+    // Twice in a row gives the same items.
+    restoreBuiltInItems(converter_names::kGameType);
+    EXPECT_EQ(gameTypes.getItemByValue('H').key, "gt.holdem");
+
+    // A converter without built-in items goes back to empty.
+    CValueTextConverter& actions = valueTextConverter("PlayerAction");
+    actions.setItems(std::vector<CValueTextItem>{{1, "pa.fold", "Fold", "%1"}});
+    restoreBuiltInItems("PlayerAction");
+    EXPECT_EQ(actions.getItemByValue(1).key, "default");
+
+    EXPECT_THROW(restoreBuiltInItems("NoSuchConverter"), qal::base::ELogicError);
 }
 
 TEST(StringBundleTest, TextsAndLanguageCode)
