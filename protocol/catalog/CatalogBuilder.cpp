@@ -3,6 +3,7 @@
 #include "base/errors/Exception.h"
 #include "protocol/catalog/CatalogRecords.h"
 #include "protocol/catalog/FieldKindMakers.h"
+#include "protocol/fields/PasswordListFields.h"
 #include "protocol/messages/MessageDefinition.h"
 #include "protocol/messages/MessageFactory.h"
 #include "protocol/serialization/ListSpecificSerializer.h"
@@ -65,6 +66,8 @@ CFieldSpec strList(const char* name) noexcept
 {
     return {name, &detail::makeField<CSimpleVectorFieldDescriptor<CStringUtf8, CSerializer<CStringUtf8>>>};
 }
+
+CFieldSpec pwdList(const char* name) noexcept { return {name, &detail::makeField<CPasswordStringListDescriptor>}; }
 
 CFieldSpec seatList(const char* name) noexcept
 {

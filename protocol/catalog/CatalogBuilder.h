@@ -109,6 +109,9 @@ CFieldSpec i32List(const char* name) noexcept;
 CFieldSpec i64List(const char* name) noexcept;
 CFieldSpec dblList(const char* name) noexcept;
 CFieldSpec strList(const char* name) noexcept;
+// A list of texts each of which is a secret: a list<string> in its kind and on
+// the wire, masked in logs as a password field is.
+CFieldSpec pwdList(const char* name) noexcept;
 CFieldSpec seatList(const char* name) noexcept;
 
 // One record R carried whole, and a list of records R. They exist for the

@@ -23,7 +23,8 @@ void registerTableListMessages(CCatalogBuilder& b)
     });
     b.add(450, "GetLevelTableNames");
     b.add(451, "LevelTableNames", {u32("srcMsgId"), strList("list")});
-    b.add(704, "TablesListForServer", {u32("srcMsgId"), recList<CTableInfo>("tables"), strList("passwords")});
+    // The passwords of private tables are masked in logs.
+    b.add(704, "TablesListForServer", {u32("srcMsgId"), recList<CTableInfo>("tables"), pwdList("passwords")});
     b.add(800, "GetLobbyTableInfo", {u32("tableId")});
     b.add(801, "LobbyTableInfo", {u32("srcMsgId"), rec<CTableInfo>("tableInfo")});
 

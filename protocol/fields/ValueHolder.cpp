@@ -9,9 +9,14 @@ CPasswordStringHolder::CPasswordStringHolder(std::uint32_t version, bool beforeV
 {
 }
 
+CStringUtf8 maskPasswordForDump(const CStringUtf8& secret)
+{
+    return secret.empty() ? CStringUtf8() : CStringUtf8("***");
+}
+
 CStringUtf8 CPasswordStringHolder::dump(std::uint32_t /*version*/) const
 {
-    return m_value.empty() ? CStringUtf8() : CStringUtf8("***");
+    return maskPasswordForDump(m_value);
 }
 
 std::unique_ptr<CHolder> CPasswordStringHolder::clone() const

@@ -111,6 +111,11 @@ protected:
     CAsHolder(const CAsHolder&) = default;
 };
 
+// The log text of a secret: "***" for any non-empty text, whatever its
+// length; the empty text stays empty. Neither a character nor the length of
+// the secret reaches a log.
+qal::base::CStringUtf8 maskPasswordForDump(const qal::base::CStringUtf8& secret);
+
 // A text field that carries a password, an authentication text, a token or a
 // code. It travels as any text; its log text is masked.
 class CPasswordStringHolder : public CVHolder<qal::base::CStringUtf8>
@@ -118,8 +123,7 @@ class CPasswordStringHolder : public CVHolder<qal::base::CStringUtf8>
 public:
     CPasswordStringHolder(std::uint32_t version, bool beforeVersion);
 
-    // "***" for any non-empty text, whatever its length; the empty text stays
-    // empty. Neither a character nor the length of the secret reaches a log.
+    // maskPasswordForDump of the text.
     qal::base::CStringUtf8 dump(std::uint32_t version) const override;
 
     std::unique_ptr<CHolder> clone() const override;

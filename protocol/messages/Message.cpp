@@ -1,6 +1,7 @@
 #include "protocol/messages/Message.h"
 
 #include "base/errors/Exception.h"
+#include "protocol/messages/MessageHolder.h"
 #include "protocol/serialization/SharedSerializers.h"
 
 namespace Vivor {
@@ -32,8 +33,21 @@ void CMessage::throwWrongHolderType(const char* fieldName)
     throw qal::base::ELogicError(text);
 }
 
+void CMessage::requireWritable(std::uint32_t version) const
+{
+    if (!m_definition->carriesMessages())
+        return;
+    for (const auto& holder : m_holders) {
+        if (const auto* nested = dynamic_cast<const CMessageHolder*>(holder.get()))
+            nested->requireWritable(version);
+    }
+}
+
 void CMessage::write(CBinaryOutStream& out) const
 {
+    // Checked before the first byte, so that a refused message leaves the
+    // stream as it was.
+    requireWritable(out.version());
     const auto wireTypeId = static_cast<unsigned short>(m_definition->typeId());
     sharedSerializer<CSerializer<unsigned short>>.write(out, wireTypeId);
     sharedSerializer<CSerializer<unsigned int>>.write(out, m_messageId);
@@ -71,7 +85,7 @@ CStringUtf8 CMessage::dump(std::uint32_t version) const
         }
     }
     text += " size=";
-    text += CStringUtf8::fromUInt64(serializedSize(version));
+    text += sizeDump(version);
     text += "]";
     // Retired fields are left out whatever the version; fields that the
     // version does not carry yet are listed with their current values.
@@ -86,6 +100,18 @@ CStringUtf8 CMessage::dump(std::uint32_t version) const
     return text;
 }
 
+CStringUtf8 CMessage::sizeDump(std::uint32_t version) const
+{
+    // A dump goes to the log when something has already failed; it must not
+    // fail in turn over a message that cannot be measured.
+    try {
+        requireWritable(version);
+    } catch (const qal::base::ELogicError&) {
+        return CStringUtf8(kUnwritableSizeDump);
+    }
+    return CStringUtf8::fromUInt64(serializedSize(version));
+}
+
 CStringUtf8 CMessage::dumpShort(std::uint32_t version) const
 {
     CStringUtf8 text("MSG[t=");
@@ -93,7 +119,7 @@ CStringUtf8 CMessage::dumpShort(std::uint32_t version) const
     text += ";id=";
     text += CStringUtf8::fromUInt32(m_messageId);
     text += ";size=";
-    text += CStringUtf8::fromUInt64(serializedSize(version));
+    text += sizeDump(version);
     if (m_source) {
         text += ";sid=";
         text += CStringUtf8::fromUInt32(m_source->sessionId());

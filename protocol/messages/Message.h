@@ -68,16 +68,25 @@ public:
         return const_cast<CMessage*>(this)->getHolder<H>(fieldName);
     }
 
+    // A message with a present message field that holds no message, here or
+    // in a nested message, throws qal::base::ELogicError and writes nothing.
     void write(CBinaryOutStream& out) const override;
+    // Throws qal::base::ELogicError when the message cannot be written at the
+    // version (see write).
+    void requireWritable(std::uint32_t version) const;
     // Reads the message id and the fields; the type id has been read by whoever
     // chose the type.
     void read(CBinaryInStream& in) override;
     std::uint64_t serializedSize(std::uint32_t version) const override;
     // "MESSAGE <name>[id=<id>[ sid=<session>[ srid=<second id>]] size=<size>]"
-    // and one line "  <field>=<value>" per field that is not retired.
+    // and one line "  <field>=<value>" per field that is not retired. A message
+    // that cannot be written shows kUnwritableSizeDump as its size.
     qal::base::CStringUtf8 dump(std::uint32_t version) const override;
     // "MSG[t=<type>;id=<id>;size=<size>[;sid=<session>]]": the trace form.
     qal::base::CStringUtf8 dumpShort(std::uint32_t version) const;
+
+    // The size in a dump of a message that has no wire form (an empty payload).
+    static constexpr const char* kUnwritableSizeDump = "<not writable>";
 
     // A message of the same type, id and source whose every field holds a
     // copy of this message's value and set state, retired fields included.
@@ -88,6 +97,7 @@ private:
     CMessage(const CMessage& source, std::vector<std::unique_ptr<CHolder>> holders);
 
     [[noreturn]] static void throwWrongHolderType(const char* fieldName);
+    qal::base::CStringUtf8 sizeDump(std::uint32_t version) const;
 
     const CMessageFactory* m_factory;
     const CMessageDefinition* m_definition;

@@ -1,6 +1,7 @@
 #include "protocol/messages/MessageDefinition.h"
 
 #include "base/errors/Exception.h"
+#include "protocol/fields/FieldDescriptors.h"
 
 #include <cstring>
 
@@ -13,8 +14,11 @@ CMessageDefinition::CMessageDefinition(int typeId, const char* name, std::size_t
     : m_typeId(typeId), m_name(name)
 {
     m_fields.reserve(fieldCount);
-    for (std::size_t i = 0; i < fieldCount; ++i)
+    for (std::size_t i = 0; i < fieldCount; ++i) {
         m_fields.emplace_back(fields[i]);
+        if (dynamic_cast<const CMessageWrapperDescriptor*>(fields[i]))
+            m_carriesMessages = true;
+    }
 }
 
 CMessageDefinition::CMessageDefinition(int typeId, const char* name, std::initializer_list<CFieldDescriptor*> fields)

@@ -35,6 +35,8 @@ public:
     const qal::base::CStringUtf8& name() const noexcept { return m_name; }
 
     std::size_t fieldCount() const noexcept { return m_fields.size(); }
+    // True when a field of the type carries a whole message.
+    bool carriesMessages() const noexcept { return m_carriesMessages; }
     const CFieldDescriptor& field(std::size_t index) const { return *m_fields.at(index); }
 
     // Field names are exact, case-sensitive keys; the first field of a name counts.
@@ -52,6 +54,7 @@ private:
     int m_typeId;
     qal::base::CStringUtf8 m_name;
     std::vector<std::unique_ptr<CFieldDescriptor>> m_fields;
+    bool m_carriesMessages = false;
 };
 
 } // namespace Vivor

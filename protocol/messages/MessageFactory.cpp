@@ -5,6 +5,8 @@
 #include "protocol/messages/Message.h"
 #include "protocol/serialization/SharedSerializers.h"
 
+#include <algorithm>
+
 namespace Vivor {
 
 using qal::base::CStringUtf8;
@@ -89,6 +91,17 @@ const CMessageDefinition* CMessageFactory::findDefinition(int typeId) const noex
 {
     const auto found = m_byId.find(typeId);
     return found == m_byId.end() ? nullptr : found->second.get();
+}
+
+std::vector<const CMessageDefinition*> CMessageFactory::definitions() const
+{
+    std::vector<const CMessageDefinition*> all;
+    all.reserve(m_byId.size());
+    for (const auto& entry : m_byId)
+        all.push_back(entry.second.get());
+    std::sort(all.begin(), all.end(),
+              [](const CMessageDefinition* a, const CMessageDefinition* b) { return a->typeId() < b->typeId(); });
+    return all;
 }
 
 std::uint32_t CMessageFactory::nextMessageId() const noexcept

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace Vivor {
 
@@ -55,6 +56,8 @@ public:
     qal::base::CStringUtf8 typeName(int typeId) const;
     // The definition of the type; null for an unknown id.
     const CMessageDefinition* findDefinition(int typeId) const noexcept;
+    // Every registered definition, in order of type id.
+    std::vector<const CMessageDefinition*> definitions() const;
 
     // The next message id: 1, 2, ..., 4294967295, 1, ...; never 0, which marks
     // a message without an id.

@@ -5,12 +5,15 @@
 #include "CatalogTable.h"
 
 #include "protocol/fields/ValueHolder.h"
+#include "protocol/fields/VecHolder.h"
+#include "protocol/serialization/Serializer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace catalog_test {
 namespace {
@@ -63,6 +66,43 @@ TEST(CatalogFieldKindsTest, ALoginDumpShowsNoSecret)
     // On the wire a password is a plain text.
     const auto back = readBack(wireBytes(*login, 412), 412);
     EXPECT_EQ(back->getHolder<CVHolder<CStringUtf8>>("password")->value(), "s3cr3t-pw");
+}
+
+// The servers' table list carries the passwords of private tables as a list
+// of texts: the wire and the kind are those of any list of texts, the log text
+// masks every element as a password field's.
+TEST(CatalogFieldKindsTest, TablePasswordsAreMaskedInDumpsOnly)
+{
+    using TStringList = Vivor::CVecHolder<CStringUtf8, Vivor::CSerializer<CStringUtf8>>;
+    const auto list = makeMessage(704);
+    list->setMessageId(0x01020304);
+    const Vivor::CFieldDescriptor& field = list->definition().field(list->definition().fieldIndex("passwords"));
+    EXPECT_STREQ(field.typeName(), "StringList");
+
+    auto* passwords = list->getHolder<TStringList>("passwords");
+    passwords->addValue("hunter2");
+    passwords->addValue("");
+    passwords->addValue(CStringUtf8("P\xC3\xA4ss"));
+
+    const std::string expectedDump = "MESSAGE TablesListForServer[id=16909060 size=32]\n"
+                                     "  srcMsgId=[j] 0\n"
+                                     "  tables=array[ 0 ]\n"
+                                     "  passwords=array[ 3 ]\n"
+                                     "      [0] => ***\n"
+                                     "      [1] => \n"
+                                     "      [2] => ***";
+    EXPECT_EQ(list->dump(412), expectedDump.c_str());
+    EXPECT_EQ(list->clone()->dump(412), expectedDump.c_str());
+
+    // On the wire: type 704, the id, "srcMsgId", no tables, then the three texts.
+    const std::string expectedBytes("\xC0\x02\x04\x03\x02\x01\x00\x00\x00\x00\x00\x00"
+                                    "\x03\x00\x07\x00hunter2\x00\x00\x05\x00P\xC3\xA4ss",
+                                    32);
+    EXPECT_EQ(wireBytes(*list, 412), expectedBytes);
+    const auto back = readBack(expectedBytes, 412);
+    EXPECT_EQ(back->getHolder<TStringList>("passwords")->values(),
+              (std::vector<CStringUtf8>{"hunter2", "", CStringUtf8("P\xC3\xA4ss")}));
+    EXPECT_EQ(back->dump(412), expectedDump.c_str());
 }
 
 // The starting value of a value holder, widened for comparison.

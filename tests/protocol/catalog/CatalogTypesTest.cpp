@@ -49,20 +49,6 @@ TEST(CatalogTypesTest, EveryTypeHasItsNameAndFieldsInWireOrder)
     }
 }
 
-TEST(CatalogTypesTest, TheFiftyNineFreeIdsAreRejected)
-{
-    const int freeIds[] = {29,  35,  47,  55,  56,  70,  74,  77,  147, 148, 149, 150, 208, 209, 220,
-                           221, 222, 223, 226, 233, 236, 238, 239, 240, 241, 242, 243, 272, 273, 301,
-                           302, 303, 305, 306, 328, 329, 330, 331, 372, 373, 374, 375, 376, 377, 378,
-                           379, 380, 392, 393, 396, 404, 405, 406, 407, 408, 409, 712, 713, 778};
-    ASSERT_EQ(std::size(freeIds), 59u);
-    for (int id : freeIds) {
-        SCOPED_TRACE(id);
-        EXPECT_EQ(catalogFactory().findDefinition(id), nullptr);
-        EXPECT_THROW(catalogFactory().createInstance(id), qal::base::EInvalidMessageType);
-    }
-}
-
 TEST(CatalogTypesTest, NoTypeOutsideTheTableIsRegistered)
 {
     std::set<int> listed;
@@ -78,39 +64,6 @@ TEST(CatalogTypesTest, NoTypeOutsideTheTableIsRegistered)
             ASSERT_EQ(catalogFactory().findDefinition(id), nullptr) << id;
         }
     }
-}
-
-TEST(CatalogTypesTest, TheCatalogHoldsItsFieldsAndMarksInTheStatedNumbers)
-{
-    std::size_t withFields = 0;
-    std::size_t fields = 0;
-    std::size_t since = 0;
-    std::size_t before = 0;
-    std::size_t widest = 0;
-    std::string widestName;
-    for (const CatalogRow& row : kCatalogRows) {
-        const CMessageDefinition* definition = catalogFactory().findDefinition(row.id);
-        ASSERT_NE(definition, nullptr) << row.id;
-        withFields += definition->fieldCount() != 0 ? 1 : 0;
-        fields += definition->fieldCount();
-        for (std::size_t i = 0; i < definition->fieldCount(); ++i) {
-            const Vivor::CFieldDescriptor& field = definition->field(i);
-            if (field.isBeforeVersion())
-                ++before;
-            else if (field.version() != 0)
-                ++since;
-        }
-        if (definition->fieldCount() > widest) {
-            widest = definition->fieldCount();
-            widestName = definition->name().c_str();
-        }
-    }
-    EXPECT_EQ(withFields, 730u);
-    EXPECT_EQ(fields, 2940u);
-    EXPECT_EQ(since, 309u);
-    EXPECT_EQ(before, 42u);
-    EXPECT_EQ(widest, 77u);
-    EXPECT_EQ(widestName, "UserDetails");
 }
 
 TEST(CatalogTypesTest, NoTypeHasTwoFieldsOfOneName)

@@ -5,6 +5,7 @@
 #include "CatalogTable.h"
 
 #include "protocol/fields/ValueHolder.h"
+#include "protocol/messages/MessageHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +111,11 @@ TEST(CatalogVersionsTest, AtTheClientVersionEverySinceFieldTravelsAndNoBeforeFie
     for (const CatalogRow& row : kCatalogRows) {
         SCOPED_TRACE(row.name);
         const auto message = makeMessage(row.id);
+        // A message field is measured only with a message in it.
+        for (std::size_t i = 0; i < message->holderCount(); ++i) {
+            if (auto* payload = dynamic_cast<Vivor::CMessageHolder*>(&message->holderAt(i)))
+                payload->setValue(makeMessage(5));
+        }
         std::uint64_t expected = 6;
         for (std::size_t i = 0; i < message->holderCount(); ++i) {
             const Vivor::CHolder& holder = message->holderAt(i);

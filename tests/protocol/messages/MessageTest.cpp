@@ -351,7 +351,7 @@ TEST_F(MessageTest, WritingAnEmptyPresentPayloadThrows)
 {
     const auto wrapped = m_factory.createInstance(721);
     EXPECT_THROW(bytesOf(*wrapped, 412), qal::base::ELogicError);
-    EXPECT_EQ(wrapped->getHolder<CMessageHolder>("payload")->dump(412), "");
+    EXPECT_EQ(wrapped->getHolder<CMessageHolder>("payload")->dump(412), "<empty payload>");
 
     CMessageHolder retired(200, true, m_factory, nullptr);
     EXPECT_EQ(hexText(writtenBytes(412, [&](CBinaryOutStream& out) { retired.write(out); })), "");
