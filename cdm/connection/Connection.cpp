@@ -178,6 +178,11 @@ void CConnection::clearQueues(bool keepReceived)
         m_receivedQueue.clear();
 }
 
+bool CConnection::hasQueuedOutput()
+{
+    return !m_sendQueue.isEmpty();
+}
+
 CStringUtf8 CConnection::lastSentTime() const
 {
     CMutexLock lock(m_mutex.native());
@@ -466,9 +471,12 @@ void CConnection::postConnectionNotification(int type, bool first)
         notification->setIds(m_referenceIds);
     }
     notification->setIntParam("referenceCount", 0);
-    if (type == ntDisconnected && first)
+    const bool markFirst = type == ntDisconnected && first;
+    if (markFirst)
         notification->setIntParam("firstDisconnect", 1);
     m_owner.postNotification(std::move(notification));
+    // The tournaments played on this server hear of it too.
+    m_owner.postTournamentConnectionNotifications(m_endpoint, type, m_tag, markFirst);
 }
 
 } // namespace Vivor::cdm

@@ -67,6 +67,8 @@ public:
     std::shared_ptr<CMessage> popReceived();
     // Empties the send queue, and the received queue unless keepReceived.
     void clearQueues(bool keepReceived);
+    // Messages wait in the send queue (any thread).
+    bool hasQueuedOutput();
 
     // Closes the socket and reports the loss.
     void disconnect();

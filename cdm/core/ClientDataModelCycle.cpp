@@ -8,7 +8,11 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/Dispatcher.h"
+#include "cdm/stores/TablesStore.h"
+#include "protocol/fields/SelfHolder.h"
 #include "protocol/messages/Message.h"
+#include "protocol/records/TableEvent.h"
+#include "protocol/records/TableInfoPermanent.h"
 
 #include <unistd.h>
 
@@ -28,6 +32,8 @@ std::int64_t secondsSince(const CStringUtf8& time, const CStringUtf8& now)
     return qal::base::timeDiff64(now, time);
 }
 
+constexpr int kTableEventType = 26;
+
 void logTermination()
 {
     if (s_logger.isEnabled(qal::base::logging::kLogWarn))
@@ -35,6 +41,13 @@ void logTermination()
 }
 
 } // namespace
+
+// The table a "TableEvent" names is one of the stored fast-fold tables.
+bool CClientDataModel::isFastFoldTable(const CMessage& tableEvent)
+{
+    const CTableEvent& event = tableEvent.getHolder<CSelfHolder<CTableEvent>>("event")->value();
+    return m_tables->getTableInfoPermanent(event.tableId).hasTableFlags(CTableFlagsMixin::kFlagF);
+}
 
 int CClientDataModel::run()
 {
@@ -136,6 +149,8 @@ void CClientDataModel::processReceivedMessages(const CServerRef& server, CDispat
         notification->setTag(server->name());
         notification->setIds(server->intList());
         notification->setReply(message->clone());
+        if (message->typeId() == kTableEventType)
+            notification->setUIntParam("isFastFoldTable", isFastFoldTable(*message) ? 1 : 0);
         postNotification(std::move(notification));
         dispatcher.dispatch(server, message);
     }

@@ -8,6 +8,7 @@
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/DispatcherLog.h"
+#include "cdm/dispatch/FieldValues.h"
 #include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 
@@ -59,6 +60,7 @@ void CDispatcher::registerMessageHandler(int type, TMessageHandler handler)
     if (m_messageHandlers.count(type) != 0)
         throw qal::base::ELogicError(qal::base::formatText("Overwrite message handler in dispatcher type=%1", type));
     m_messageHandlers.emplace(type, std::move(handler));
+    m_registrationOrder.push_back({type, false});
 }
 
 void CDispatcher::registerResponseHandler(int requestType, TResponseHandler handler)
@@ -68,6 +70,13 @@ void CDispatcher::registerResponseHandler(int requestType, TResponseHandler hand
         throw qal::base::ELogicError(
             qal::base::formatText("Overwrite response handler in dispatcher type=%1", requestType));
     m_responseHandlers.emplace(requestType, std::move(handler));
+    m_registrationOrder.push_back({requestType, true});
+}
+
+std::vector<CDispatcher::CRegisteredHandler> CDispatcher::registeredHandlers()
+{
+    CMutexLock lock(m_mutex.native());
+    return m_registrationOrder;
 }
 
 void CDispatcher::registerRequest(const CServerRef& server, const std::shared_ptr<CMessage>& request, void* requester)
@@ -125,6 +134,18 @@ void CDispatcher::dispatchResponse(std::uint32_t id, const CServerRef& server, c
     const std::shared_ptr<CMessage> request = found->second.m_request;
     void* const requester = found->second.m_requester;
     const bool isResult = reply->typeId() == kResultType;
+
+    // A successful "Result" first updates the stores the request concerns
+    // (a confirmed tournament seat, a sit-down), so that its response handler
+    // and the forms find them updated.
+    if (isResult) {
+        try {
+            if (fieldAsInt32(*reply, "resultCode") == 0)
+                m_dataModel.applyRequestSuccess(*request);
+        } catch (...) {
+            logHandlingFailure(*reply);
+        }
+    }
 
     // The response handler's failure is logged; the request still gets its
     // ntResponse and ends, instead of staying pending until a false time-out

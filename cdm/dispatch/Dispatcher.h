@@ -55,6 +55,13 @@ public:
     // handler") and keeps the first.
     void registerMessageHandler(int type, TMessageHandler handler);
     void registerResponseHandler(int requestType, TResponseHandler handler);
+    // The registered handlers, in the order they were registered.
+    struct CRegisteredHandler
+    {
+        int type = 0;
+        bool response = false;
+    };
+    std::vector<CRegisteredHandler> registeredHandlers();
 
     // Registers a request being sent through the server: posts ntBeginRequest
     // and keeps a copy of the request. An id already pending throws
@@ -119,6 +126,7 @@ private:
     CClientDataModel& m_dataModel;
     std::unordered_map<int, TMessageHandler> m_messageHandlers;
     std::unordered_map<int, TResponseHandler> m_responseHandlers;
+    std::vector<CRegisteredHandler> m_registrationOrder;
     TPendingMap m_pendingRequests;
 };
 

@@ -81,7 +81,7 @@ TEST_F(KeepAliveTest, NoPingWhenKeepAliveIsOff)
     runFor(100, 1.0);
     settle();
     EXPECT_EQ(pings(server), 0u);
-    EXPECT_FALSE(m_model->hasPendingRequests());
+    EXPECT_FALSE(m_model->isRequestPending(277));
 }
 
 } // namespace

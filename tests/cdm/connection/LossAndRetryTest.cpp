@@ -14,12 +14,36 @@ using Vivor::cdm::ntDisconnected;
 using Vivor::cdm::ntEndRequest;
 using Vivor::cdm::ntResponse;
 
+// Requests the model has no handler for ("GoToAway", "ReturnFromAway"), which
+// the test server is told to leave unanswered.
+constexpr int kQuietRequest = 16;
+constexpr int kOtherQuietRequest = 17;
+
 class LossAndRetryTest : public ConnectionFixture
 {
 protected:
     std::string replyText(const CNotification& response)
     {
         return response.reply()->getHolder<CVHolder<qal::base::CStringUtf8>>("text")->value().c_str();
+    }
+
+    // The answers and ends of the test's own requests: the model's session
+    // requests after "ServerVersion" have theirs too.
+    std::vector<const CNotification*> responsesTo(int requestType) const
+    {
+        std::vector<const CNotification*> result;
+        for (const CNotification* response : seenOfType(ntResponse)) {
+            if (response->request() && response->request()->typeId() == requestType)
+                result.push_back(response);
+        }
+        return result;
+    }
+    std::size_t endsOf(int requestType) const
+    {
+        std::size_t count = 0;
+        for (const CNotification* end : seenOfType(ntEndRequest))
+            count += end->getIntParamValue() == requestType ? 1 : 0;
+        return count;
     }
 
     void openSession(CTestLobbyServer& server)
@@ -35,16 +59,16 @@ protected:
 TEST_F(LossAndRetryTest, LostConnectionFailsSentRequestsAndKeepsUnsentOnes)
 {
     CTestLobbyServer server;
-    server.onMessage(14, nullptr);
+    server.onMessage(kQuietRequest, nullptr);
     openSession(server);
 
     int requester = 0;
-    auto sent = sendRequest(14, &requester);
-    ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(14).size() == 1; }));
+    auto sent = sendRequest(kQuietRequest, &requester);
+    ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(kQuietRequest).size() == 1; }));
     server.dropConnection();
     ASSERT_TRUE(cycleUntil([&] { return !seenOfType(ntDisconnected).empty(); }));
 
-    const auto responses = seenOfType(ntResponse);
+    const auto responses = responsesTo(kQuietRequest);
     ASSERT_EQ(responses.size(), 1u);
     EXPECT_EQ(responses[0]->requester(), &requester);
     const CMessage& reply = *responses[0]->reply();
@@ -53,17 +77,17 @@ TEST_F(LossAndRetryTest, LostConnectionFailsSentRequestsAndKeepsUnsentOnes)
     EXPECT_EQ(reply.getHolder<CVHolder<int>>("resultCodeExt")->value(), -1);
     EXPECT_EQ(replyText(*responses[0]), kLostText);
     EXPECT_TRUE(isClientMadeReply(reply));
-    EXPECT_EQ(seenOfType(ntEndRequest).size(), 1u);
+    EXPECT_EQ(endsOf(kQuietRequest), 1u);
     EXPECT_EQ(seenOfType(ntDisconnected)[0]->param("firstDisconnect"), "1");
     EXPECT_EQ(countMessages(2), 1) << "\"ConnectionClosed\" reaches the forms as ntMessage";
 
-    auto waiting = sendRequest(14);
+    auto waiting = sendRequest(kQuietRequest);
     runFor(1.5);
-    ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(14, 2).size() == 1; }));
-    EXPECT_EQ(server.receivedOfType(14, 2)[0]->messageId(), waiting->messageId());
+    ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(kQuietRequest, 2).size() == 1; }));
+    EXPECT_EQ(server.receivedOfType(kQuietRequest, 2)[0]->messageId(), waiting->messageId());
     EXPECT_EQ(server.receivedOfType(6, 2).size(), 1u);
-    EXPECT_EQ(seenOfType(ntResponse).size(), 1u) << "the waiting request was not failed";
-    EXPECT_TRUE(m_model->isRequestPending(14));
+    EXPECT_EQ(responsesTo(kQuietRequest).size(), 1u) << "the waiting request was not failed";
+    EXPECT_TRUE(m_model->isRequestPending(kQuietRequest));
 }
 
 // Nothing listens: after the first loss one attempt follows 1 s later; from
@@ -143,27 +167,30 @@ TEST_F(LossAndRetryTest, SilentServerFailsItsRequestsAndIsReconnected)
     CTestLobbyServer server;
     openSession(server);
     server.setSilent(true);
-    server.onMessage(14, nullptr);
-    server.onMessage(15, nullptr);
+    server.onMessage(kQuietRequest, nullptr);
+    server.onMessage(kOtherQuietRequest, nullptr);
     // A response handler that fails on the made-up reply keeps nothing from happening.
     m_model->dispatcher()->registerResponseHandler(
-        14, [](const Vivor::cdm::CServerRef&, const std::shared_ptr<CMessage>&, const std::shared_ptr<CMessage>&,
-               void*) { throw std::runtime_error("handler failed"); });
+        kQuietRequest, [](const Vivor::cdm::CServerRef&, const std::shared_ptr<CMessage>&,
+                          const std::shared_ptr<CMessage>&, void*) { throw std::runtime_error("handler failed"); });
 
-    auto first = sendRequest(14);
+    auto first = sendRequest(kQuietRequest);
     runFor(40);
-    auto second = sendRequest(15);
-    ASSERT_TRUE(cycleUntil([&] { return server.received().size() >= 3; }));
+    auto second = sendRequest(kOtherQuietRequest);
+    ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(kOtherQuietRequest).size() == 1; }));
 
     runFor(30.5);
-    const auto responses = seenOfType(ntResponse);
+    auto responses = responsesTo(kQuietRequest);
+    const auto others = responsesTo(kOtherQuietRequest);
+    responses.insert(responses.end(), others.begin(), others.end());
     ASSERT_EQ(responses.size(), 2u);
     for (const CNotification* response : responses) {
         EXPECT_TRUE(isClientMadeReply(*response->reply()));
         EXPECT_EQ(replyText(*response), kTimeoutText);
     }
-    EXPECT_EQ(seenOfType(ntEndRequest).size(), 2u);
-    EXPECT_FALSE(m_model->hasPendingRequests());
+    EXPECT_EQ(endsOf(kQuietRequest) + endsOf(kOtherQuietRequest), 2u);
+    EXPECT_FALSE(m_model->isRequestPending(kQuietRequest));
+    EXPECT_FALSE(m_model->isRequestPending(kOtherQuietRequest));
     EXPECT_EQ(countStartingWith(qal::test::CLogCapture::messages("ClientDM.Dispatcher"),
                                 "Before connection->reconnect() from checkRequests. server=CServerCB[CConnection[a=127.0.0.1:"),
               1);
@@ -179,20 +206,20 @@ TEST_F(LossAndRetryTest, ServerThatStillSpeaksKeepsItsOtherRequests)
 {
     CTestLobbyServer server;
     openSession(server);
-    server.onMessage(14, nullptr);
-    server.onMessage(15, nullptr);
+    server.onMessage(kQuietRequest, nullptr);
+    server.onMessage(kOtherQuietRequest, nullptr);
 
-    sendRequest(14);
+    sendRequest(kQuietRequest);
     runFor(40);
-    sendRequest(15);
+    sendRequest(kOtherQuietRequest);
     runFor(20);
     server.send(Vivor::cdm::test::makeMessage(52));
     ASSERT_TRUE(cycleUntil([&] { return countMessages(52) == 1; }));
 
     runFor(10.5);
-    ASSERT_EQ(seenOfType(ntResponse).size(), 1u);
-    EXPECT_EQ(replyText(*seenOfType(ntResponse)[0]), kTimeoutText);
-    EXPECT_TRUE(m_model->isRequestPending(15));
+    ASSERT_EQ(responsesTo(kQuietRequest).size(), 1u);
+    EXPECT_EQ(replyText(*responsesTo(kQuietRequest)[0]), kTimeoutText);
+    EXPECT_TRUE(m_model->isRequestPending(kOtherQuietRequest));
     EXPECT_EQ(countStartingWith(connectionLog(), "Reconnecting to [INIT] "), 0);
     EXPECT_EQ(server.sessionCount(), 1);
 }

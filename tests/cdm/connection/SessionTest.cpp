@@ -40,7 +40,9 @@ TEST_P(SessionTest, CarriesMessagesBothWays)
     options.lifetime = std::chrono::seconds(30);
     CTestLobbyServer server(options);
     ASSERT_TRUE(server.isReady());
-    server.onMessage(14, [](CTestSession& session, const CMessage& request) {
+    // "GoToAway": a request the model has no handler for.
+    constexpr int kRequestType = 16;
+    server.onMessage(kRequestType, [](CTestSession& session, const CMessage& request) {
         session.send(makeResult(request.messageId(), 0));
     });
 
@@ -50,8 +52,16 @@ TEST_P(SessionTest, CarriesMessagesBothWays)
 
     // Made before the connection exists: it waits and follows the client version.
     int requester = 0;
-    auto early = sendRequest(14, &requester);
-    ASSERT_TRUE(cycleUntil([&] { return !seenOfType(ntResponse).empty(); }));
+    auto early = sendRequest(kRequestType, &requester);
+    const auto ownResponses = [&] {
+        std::vector<const CNotification*> result;
+        for (const CNotification* response : seenOfType(ntResponse)) {
+            if (response->requester() == &requester)
+                result.push_back(response);
+        }
+        return result;
+    };
+    ASSERT_TRUE(cycleUntil([&] { return !ownResponses().empty(); }));
 
     const auto received = server.received();
     ASSERT_GE(received.size(), 2u);
@@ -59,19 +69,21 @@ TEST_P(SessionTest, CarriesMessagesBothWays)
     EXPECT_EQ(version.typeId(), 6);
     EXPECT_EQ(version.getHolder<CVHolder<qal::base::CStringUtf8>>("clientVersion")->value(), "KestravClubs");
     EXPECT_EQ(version.getHolder<CVHolder<unsigned int>>("protocolVersion")->value(), 412u);
-    EXPECT_EQ(received[1].message->typeId(), 14);
-    EXPECT_EQ(received[1].message->messageId(), early->messageId());
+    const auto sent = server.receivedOfType(kRequestType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->messageId(), early->messageId());
 
-    const auto responses = seenOfType(ntResponse);
+    const auto responses = ownResponses();
     ASSERT_EQ(responses.size(), 1u);
-    EXPECT_EQ(responses[0]->requester(), &requester);
     EXPECT_FALSE(Vivor::cdm::isClientMadeReply(*responses[0]->reply()));
-    EXPECT_EQ(seenOfType(ntEndRequest).size(), 1u);
 
+    // The request was registered before the connection existed; the model's
+    // own session requests come later.
     std::vector<int> order;
     for (const auto& notification : m_seen) {
         const int type = notification->type();
-        if (type == ntBeginRequest || type == ntConnecting || type == ntConnected)
+        if ((type == ntBeginRequest && notification->requester() == &requester) || type == ntConnecting ||
+            type == ntConnected)
             order.push_back(type);
     }
     EXPECT_EQ(order, (std::vector<int>{ntBeginRequest, ntConnecting, ntConnected}));

@@ -81,10 +81,24 @@ protected:
         m_rig.random->push(drawFor(65, 75, kTimeoutSecs));
         m_rig.random->push(drawFor(kPingSecs, 1.25 * kPingSecs, kPingSecs));
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
+        m_rig.random->push(drawFor(65, 75, kTimeoutSecs));
+        m_dispatcher = std::make_unique<CDispatcher>(*m_model);
         takeNotifications(*m_model);
     }
 
-    CDispatcher& dispatcher() { return *m_model->dispatcher(); }
+    void TearDown() override { m_dispatcher->clear(); }
+
+    // A dispatcher of its own on the model, without the model's handler table,
+    // for the dispatcher's own behaviour; it posts to the model's queue and
+    // calls the model like the model's own dispatcher.
+    CDispatcher& dispatcher() { return *m_dispatcher; }
+    // The model's dispatcher, which the model's pending-request queries ask.
+    CDispatcher& modelDispatcher() { return *m_model->dispatcher(); }
+    bool pending(int type)
+    {
+        double age = 0;
+        return dispatcher().isRequestPending(type, age);
+    }
     const CServerRef& lobby() { return m_model->lobbyServer(); }
     TNotifications notifications() { return takeNotifications(*m_model); }
 
@@ -100,6 +114,7 @@ protected:
 
     testsupport::CModelRig m_rig;
     std::unique_ptr<CClientDataModel> m_model;
+    std::unique_ptr<CDispatcher> m_dispatcher;
 };
 
 } // namespace cdmtest

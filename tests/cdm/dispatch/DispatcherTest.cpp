@@ -138,11 +138,11 @@ TEST_F(DispatcherTest, SitDownEndsOnlyWithItsResult)
     setUInt(*goTo, "srcMsgId", sitDown->messageId());
     dispatcher().dispatch(lobby(), goTo);
     EXPECT_EQ(typesOf(notifications()), (std::vector<int>{ntResponse}));
-    EXPECT_TRUE(m_model->isRequestPending(11));
+    EXPECT_TRUE(pending(11));
 
     dispatcher().dispatch(lobby(), makeResult(sitDown->messageId(), 5));
     EXPECT_EQ(typesOf(notifications()), (std::vector<int>{ntResponse, ntEndRequest}));
-    EXPECT_FALSE(m_model->isRequestPending(11));
+    EXPECT_FALSE(pending(11));
 }
 
 // A handler that throws while a reply is handled is logged, and the request
@@ -185,7 +185,7 @@ TEST_F(DispatcherTest, FailingHandlerStillCompletesTheRequest)
 
         EXPECT_TRUE(responseRan);
         EXPECT_EQ(typesOf(notifications()), (std::vector<int>{ntResponse, ntEndRequest}));
-        EXPECT_FALSE(m_model->isRequestPending(requestType));
+        EXPECT_FALSE(pending(requestType));
         const auto log = dispatcherLog();
         ASSERT_EQ(static_cast<int>(log.size()), row.errorRecords);
         for (const std::string& record : log) {
@@ -203,7 +203,7 @@ TEST_F(DispatcherTest, MessageWithoutHandlerOrReplyFieldIsDroppedQuietly)
     dispatcher().dispatch(lobby(), makeMessage(52));
     EXPECT_TRUE(notifications().empty());
     EXPECT_TRUE(dispatcherLog().empty());
-    EXPECT_TRUE(m_model->isRequestPending(14));
+    EXPECT_TRUE(pending(14));
 }
 
 } // namespace

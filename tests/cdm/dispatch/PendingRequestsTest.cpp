@@ -18,10 +18,10 @@ TEST_F(PendingRequestsTest, QueriesMatchTypeAndFields)
     auto state = makeMessage(14); // "GetTableState": tableId, playerEntryIdx, isRealTable
     setUInt(*state, "tableId", 500);
     setUInt(*state, "playerEntryIdx", 2);
-    dispatcher().registerRequest(lobby(), state, nullptr);
+    modelDispatcher().registerRequest(lobby(), state, nullptr);
     auto select = makeMessage(9); // "SelectTable"
     setUInt(*select, "tableId", 600);
-    dispatcher().registerRequest(lobby(), select, nullptr);
+    modelDispatcher().registerRequest(lobby(), select, nullptr);
     m_rig.clock->advance(2.5);
 
     struct Row
@@ -46,7 +46,7 @@ TEST_F(PendingRequestsTest, QueriesMatchTypeAndFields)
         EXPECT_EQ(row.query(), row.expected) << row.name;
 
     double age = -1;
-    EXPECT_TRUE(dispatcher().isRequestPending(9, age));
+    EXPECT_TRUE(modelDispatcher().isRequestPending(9, age));
     EXPECT_DOUBLE_EQ(age, 2.5);
     EXPECT_THROW(m_model->isTournamentRequestPending(14, 1), qal::base::ELogicError);
     EXPECT_FALSE(dispatcher().isPingPending(CServerRef()));

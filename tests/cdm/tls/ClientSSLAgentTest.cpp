@@ -241,8 +241,8 @@ TEST_F(ClientSSLAgentTest, ReportsWithoutAVerifiedCertificateDisconnect)
         ASSERT_EQ(notifications.size(), item.dropped ? 1u : 0u);
         if (item.dropped) {
             EXPECT_EQ(notifications.front()->type(), ntServerCertificateViolation);
-            // The notification names nothing but the default object id.
-            EXPECT_EQ(notifications.front()->params().size(), 1u);
+            // The notification carries no parameters.
+            EXPECT_TRUE(notifications.front()->params().empty());
             EXPECT_EQ(CLogCapture::messages(kAgentLogger),
                       std::vector<std::string>{violationLine(socket.descriptor())});
         } else {

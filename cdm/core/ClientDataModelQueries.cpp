@@ -1,0 +1,247 @@
+// The data model's queries over its account, money, chat and country stores:
+// each answer comes from one store (or the money queries over several), each
+// taken under its own lock.
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/search/MaskedPlayerName.h"
+#include "cdm/search/PlayNowParameters.h"
+#include "cdm/stores/ChatMessages.h"
+#include "cdm/stores/Countries.h"
+#include "cdm/stores/Currencies.h"
+#include "cdm/stores/MoneyQueries.h"
+#include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/PlayerLevelsStore.h"
+#include "config/common/VivorConfiguration.h"
+#include "protocol/records/TableInfoPermanent.h"
+#include "protocol/records/TournamentInfo.h"
+
+namespace Vivor::cdm {
+
+using qal::base::CMutexLock;
+using qal::base::CStringUtf8;
+
+// ---- Money.
+
+std::uint32_t CClientDataModel::getPreferredMoneyType() const
+{
+    return m_moneyQueries->getPreferredMoneyType();
+}
+
+CStringUtf8 CClientDataModel::preferredCurrencyIsoCode() const
+{
+    return m_moneyQueries->preferredCurrencyIsoCode();
+}
+
+std::int32_t CClientDataModel::getDisplayMoneyType()
+{
+    CMutexLock lock(m_mutex.native());
+    return m_displayMoneyType;
+}
+
+void CClientDataModel::setDisplayMoneyType(std::int32_t moneyType)
+{
+    CMutexLock lock(m_mutex.native());
+    m_displayMoneyType = moneyType;
+    sendDisplayMoneyType();
+}
+
+CCurrencyInfo CClientDataModel::getDisplayCurrency(const CCurrencyInfo& fallback)
+{
+    return m_moneyQueries->getDisplayCurrency(getDisplayMoneyType(), fallback);
+}
+
+CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
+{
+    return m_moneyQueries->getRealMoneyBalanceAsStr();
+}
+
+CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool useFullName, bool usePreferred, const CStringUtf8& suffix,
+                                                        const CStringUtf8& fallback) const
+{
+    return m_moneyQueries->getRealMoneyTypeGroupName(useFullName, usePreferred, suffix, fallback);
+}
+
+std::int64_t CClientDataModel::balanceInCurrency(std::uint32_t currencyId) const
+{
+    return m_moneyQueries->balanceInCurrency(currencyId);
+}
+
+std::int64_t CClientDataModel::convertAmount(std::int64_t amount, std::uint32_t fromCurrency,
+                                             std::uint32_t toCurrency, const CCurrencyExchangeRateInfo& rate) const
+{
+    return m_moneyQueries->convertAmount(amount, fromCurrency, toCurrency, rate);
+}
+
+bool CClientDataModel::getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
+                                         CCurrencyExchangeRateInfo& out) const
+{
+    return m_moneyQueries->getConversionRate(moneyType, amount1, amount2, out);
+}
+
+bool CClientDataModel::getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const
+{
+    return m_moneyQueries->getConversionRate(tournament.MT, tournament.buyIn, tournament.entryFee, out);
+}
+
+bool CClientDataModel::getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
+                                         CCurrencyExchangeRateInfo& out) const
+{
+    return m_moneyQueries->getConversionRate(table.MT, amount, out);
+}
+
+std::int64_t CClientDataModel::noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue,
+                                                      std::int32_t moneyType, std::int32_t gameType) const
+{
+    return m_moneyQueries->noFundsThresholdFactor(recordFlags, recordValue, moneyType, gameType);
+}
+
+bool CClientDataModel::isNotMobileAppLogin() const
+{
+    return m_moneyQueries->isNotMobileAppLogin();
+}
+
+CStringUtf8 CClientDataModel::chooseDisplayName(const CStringUtf8& name, const CStringUtf8& displayName) const
+{
+    return m_moneyQueries->chooseDisplayName(name, displayName);
+}
+
+// ---- Play now and names.
+
+CStringUtf8 CClientDataModel::playNowParameters(std::int32_t moneyType, std::int64_t baseStakes,
+                                                std::int64_t fixedBuyIn, const std::set<std::int32_t>& potTypes,
+                                                const std::set<std::uint64_t>& allowedSeats, std::int32_t minPlayers,
+                                                std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
+                                                const std::vector<std::int32_t>& gameTypes,
+                                                const CStringUtf8& sortBy) const
+{
+    return m_playNow->playNowParameters(moneyType, baseStakes, fixedBuyIn, potTypes, allowedSeats, minPlayers,
+                                        numberOfTables, buyInMultiplier, gameTypes, sortBy);
+}
+
+CStringUtf8 CClientDataModel::playNowParameters(std::int32_t moneyType, std::int64_t baseStakes,
+                                                std::int64_t fixedBuyIn, std::int32_t potType, std::uint64_t tableSize,
+                                                std::int32_t minPlayers, std::int32_t numberOfTables,
+                                                std::uint32_t buyInMultiplier,
+                                                const std::vector<std::int32_t>& gameTypes,
+                                                const CStringUtf8& sortBy) const
+{
+    return m_playNow->playNowParameters(moneyType, baseStakes, fixedBuyIn, potType, tableSize, minPlayers,
+                                        numberOfTables, buyInMultiplier, gameTypes, sortBy);
+}
+
+CStringUtf8 CClientDataModel::templateTableParameters(std::uint32_t templateTableId, std::int32_t moneyType,
+                                                      const CStringUtf8& sortBy, const CStringUtf8& password,
+                                                      std::int64_t fixedBuyIn) const
+{
+    return m_playNow->templateTableParameters(templateTableId, moneyType, sortBy, password, fixedBuyIn);
+}
+
+CStringUtf8 CClientDataModel::maskedPlayerName(std::uint32_t playerId, const CStringUtf8& name) const
+{
+    return Vivor::cdm::maskedPlayerName(
+        playerId, name, m_myPlayer->getPlayerId(),
+        common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars);
+}
+
+// ---- Player levels and fast messages.
+
+CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo() const
+{
+    return m_playerLevels->getPlayerLevelInfo(*m_myPlayer);
+}
+
+CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo(std::uint32_t levelId) const
+{
+    return m_playerLevels->getPlayerLevelInfo(levelId);
+}
+
+std::map<std::uint32_t, CPlayerLevelInfo> CClientDataModel::getPlayerLevels() const
+{
+    return m_playerLevels->getPlayerLevels();
+}
+
+std::map<std::uint32_t, CFastMessageInfo> CClientDataModel::getFastMessages() const
+{
+    return m_playerLevels->getFastMessages();
+}
+
+// ---- Lobby chat.
+
+void CClientDataModel::addChatMessage(const CChatMessageInfo& message)
+{
+    m_chatMessages->addMessage(message);
+}
+
+CChatMessageInfo CClientDataModel::getChatMessage(std::size_t index)
+{
+    return m_chatMessages->getMessage(index);
+}
+
+std::vector<CChatMessageInfo> CClientDataModel::getChatMessagesFrom(std::size_t index)
+{
+    return m_chatMessages->getMessagesFrom(index);
+}
+
+std::size_t CClientDataModel::getChatMessageCount()
+{
+    return m_chatMessages->getMessageCount();
+}
+
+std::uint64_t CClientDataModel::getNewChatMessageCount()
+{
+    return m_chatMessages->getNewMessageCount();
+}
+
+void CClientDataModel::resetChatMessagesState()
+{
+    m_chatMessages->resetChatMessagesState();
+}
+
+void CClientDataModel::registerSentChatMessage()
+{
+    m_chatMessages->registerSentMessage();
+}
+
+int CClientDataModel::getChatBlockSeconds()
+{
+    return m_chatMessages->getChatBlockSeconds();
+}
+
+bool CClientDataModel::canPostChat()
+{
+    return m_chatMessages->canPostChat();
+}
+
+// ---- Countries.
+
+bool CClientDataModel::hasNoCountries()
+{
+    return m_countries->isEmpty();
+}
+
+std::vector<CCountryInfo> CClientDataModel::getCountries()
+{
+    return m_countries->getCountries();
+}
+
+CCountryInfo CClientDataModel::getCountryInfoById(std::uint32_t id)
+{
+    return m_countries->getCountryInfoById(id);
+}
+
+CCountryInfo CClientDataModel::getCountryInfoByCode(const CStringUtf8& isoCode)
+{
+    return m_countries->getCountryInfoByCode(isoCode);
+}
+
+CCountryInfo CClientDataModel::getCountryInfoByName(const CStringUtf8& name)
+{
+    return m_countries->getCountryInfoByName(name);
+}
+
+bool CClientDataModel::compareCountriesByName(std::uint32_t idA, std::uint32_t idB)
+{
+    return m_countries->compareCountriesByName(idA, idB);
+}
+
+} // namespace Vivor::cdm

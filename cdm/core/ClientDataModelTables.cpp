@@ -1,0 +1,120 @@
+// The data model's queries over tables and their games: the last step of a
+// table's game, the hand statistics of a table or tournament, and the seated
+// notification of a successful sit-down.
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/dispatch/FieldValues.h"
+#include "cdm/games/Games.h"
+#include "cdm/stores/TablesStore.h"
+#include "game/state/ClientGameStateBase.h"
+#include "protocol/fields/VecHolder.h"
+#include "protocol/messages/Message.h"
+#include "protocol/serialization/ListSpecificSerializer.h"
+
+#include <algorithm>
+
+namespace Vivor::cdm {
+
+namespace {
+
+constexpr int kPlayerSeated = 49;
+constexpr std::uint64_t kNoSeat = CClientGameStateBase::kNoSeat;
+
+using TPlayerCommands = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
+
+// The client's seat in the state; null when the state names none (or one
+// past its seats).
+const CClientSeat* clientSeat(const CClientGameStateBase& state)
+{
+    if (state.clientIdx == kNoSeat || state.clientIdx >= state.seats.size())
+        return nullptr;
+    return &state.seats[static_cast<std::size_t>(state.clientIdx)];
+}
+
+bool isReserved(const CClientSeat& seat)
+{
+    return (seat.flags & CBaseSeat::kSeatReserved) != 0;
+}
+
+} // namespace
+
+CGameStepPosition CClientDataModel::getLastTableStepPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                             bool isLive)
+{
+    const std::uint32_t gameId = m_tables->getLastTableGameId(tableId, playerEntryIdx, false);
+    return games().getLastStepPosition(gameId, isLive);
+}
+
+CHandStatistics CClientDataModel::getTableHandStatistics(std::uint32_t tableId, std::uint32_t fromGameId)
+{
+    std::vector<CTablesStore::TTableGame> list = m_tables->getTableGames(tableId);
+    list.erase(std::unique(list.begin(), list.end(),
+                           [](const CTablesStore::TTableGame& a, const CTablesStore::TTableGame& b) {
+                               return a.first == b.first;
+                           }),
+               list.end());
+    CHandStatistics sum;
+    bool counting = fromGameId == 0;
+    for (const CTablesStore::TTableGame& game : list) {
+        counting = counting || game.first == fromGameId;
+        if (counting)
+            sum += games().getHandStatistics(game.first);
+    }
+    return sum;
+}
+
+CHandStatistics CClientDataModel::getTournamentHandStatistics(std::uint32_t tournamentId, std::uint32_t fromGameId)
+{
+    CHandStatistics sum;
+    for (const std::uint32_t tableId : m_tables->getTableIds()) {
+        if (tableId != 0 && m_tables->getTableInfoPermanent(tableId).tour == tournamentId)
+            sum += getTableHandStatistics(tableId, fromGameId);
+    }
+    return sum;
+}
+
+void CClientDataModel::postSeatedNotification(const CMessage& request)
+{
+    const auto tableId = static_cast<std::uint32_t>(fieldAsInt32(request, "tableId"));
+    const auto playerEntryIdx = static_cast<std::uint32_t>(fieldAsInt32(request, "playerEntryIdx"));
+    const std::uint32_t gameId = m_tables->getLastTableGameId(tableId, playerEntryIdx, false);
+
+    CClientGameStateBase latest;
+    CClientGameStateBase previous;
+    if (!games().copyGameState(gameId, latest, false) || !games().copyPreviousGameState(gameId, previous, false))
+        return;
+    const CClientSeat* seat = clientSeat(latest);
+    if (seat == nullptr || isReserved(*seat))
+        return;
+
+    // A seat that already played with money in the state before is back
+    // from a pause, not a new sit-down.
+    bool real = true;
+    if (const CClientSeat* before = clientSeat(previous); before != nullptr && !isReserved(*before)) {
+        if (before->stack > 0) {
+            real = false;
+        } else if (const std::uint32_t earlierGameId =
+                       m_tables->getPreviousTableGameId(tableId, playerEntryIdx, gameId, false);
+                   earlierGameId != 0) {
+            CClientGameStateBase earlier;
+            if (games().copyGameState(earlierGameId, earlier, false)) {
+                const CClientSeat* earlierSeat = clientSeat(earlier);
+                real = earlierSeat == nullptr || isReserved(*earlierSeat);
+            } else {
+                real = false;
+            }
+        }
+    }
+
+    auto seated = std::make_unique<CNotification>(kPlayerSeated, latest.tableId);
+    seated->setIntParamValue(static_cast<std::int32_t>(latest.clientIdx));
+    seated->setUIntParamValue(static_cast<std::uint32_t>(latest.playerEntryIdx));
+    seated->setIntParam("isRealSitdown", real ? 1 : 0);
+    std::size_t commands = 0;
+    if (request.hasField("playerCommands"))
+        commands = request.getHolder<TPlayerCommands>("playerCommands")->values().size();
+    seated->setUIntParam("numPlayerCommands", static_cast<std::uint32_t>(commands));
+    postNotification(std::move(seated));
+}
+
+} // namespace Vivor::cdm

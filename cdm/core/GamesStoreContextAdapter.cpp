@@ -1,0 +1,55 @@
+#include "cdm/core/GamesStoreContextAdapter.h"
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentsStore.h"
+#include "config/mini/MiniConfig.h"
+#include "protocol/records/TableInfoPermanent.h"
+
+namespace Vivor::cdm {
+
+void CModelGamesContext::postNotification(std::unique_ptr<CNotification> notification)
+{
+    m_model.postNotification(std::move(notification));
+}
+
+IModelClock& CModelGamesContext::clock() const
+{
+    return m_model.clock();
+}
+
+qal::base::CStringUtf8 CModelGamesContext::maskedPlayerName(std::uint32_t playerId,
+                                                            const qal::base::CStringUtf8& text) const
+{
+    return m_model.maskedPlayerName(playerId, text);
+}
+
+bool CModelGamesContext::useDisplayNameInsteadOfNick() const
+{
+    return m_model.miniConfig().option(&CMiniConfigOptions::m_UseDisplayNameInsteadOfNickInClient);
+}
+
+std::uint32_t CModelGamesContext::myPlayerId() const
+{
+    return m_model.myPlayer().getPlayerId();
+}
+
+CTableInfoPermanent CModelGamesContext::getTableInfoPermanent(std::uint32_t tableId) const
+{
+    return m_model.tables().getTableInfoPermanent(tableId);
+}
+
+std::uint32_t CModelGamesContext::getActiveTableGameId(std::uint32_t tableId, std::uint64_t playerEntryIdx,
+                                                       std::uint32_t gameId, bool liveOnly) const
+{
+    return m_model.tables().getPreviousTableGameId(tableId, static_cast<std::uint32_t>(playerEntryIdx), gameId,
+                                                   liveOnly);
+}
+
+CTournamentLevelState CModelGamesContext::getTournamentLevelState(std::uint32_t tournamentId) const
+{
+    return m_model.tournaments().getTournamentLevelState(tournamentId);
+}
+
+} // namespace Vivor::cdm

@@ -1,0 +1,25 @@
+// Chat lists from the lobby server: the predefined phrases of the fast
+// messages panel (replaced whole) and the lobby chat history (merged into the
+// lobby chat, which drops what it already holds).
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/stores/PlayerLevelsStore.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/ChatMessageInfo.h"
+#include "protocol/records/FastMessageInfo.h"
+
+namespace Vivor::cdm {
+
+void CClientDataModel::onFastMessages(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    playerLevels().setFastMessages(readRecordList<CFastMessageInfo>(*message, "messages"));
+}
+
+void CClientDataModel::onLobbyChatHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    for (const CChatMessageInfo& chatMessage : readRecordList<CChatMessageInfo>(*message, "chatMessages"))
+        addChatMessage(chatMessage);
+}
+
+} // namespace Vivor::cdm

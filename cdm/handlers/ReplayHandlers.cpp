@@ -1,0 +1,124 @@
+// Hands prepared for replay: a whole game replay, the player's hand history
+// list and the hands list of a table. Each hand's table goes into the tables
+// store (kept out of the lobby lists) before the hand goes into the games
+// store, which builds a new game's state from the table stored just before.
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/Notification.h"
+#include "cdm/games/GameNotifications.h"
+#include "cdm/games/Games.h"
+#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/handlers/ReplayTableNames.h"
+#include "cdm/stores/TablesStore.h"
+#include "game/replay/GameReplayInfo.h"
+#include "protocol/cards/CardText.h"
+#include "protocol/cards/CardsSet.h"
+#include "protocol/fields/VecHolder.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/GameInfo.h"
+#include "protocol/records/HandHistoryRec.h"
+#include "protocol/records/ParticipationInfoDataBase.h"
+#include "protocol/records/TableInfo.h"
+#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/Serializer.h"
+
+#include <map>
+#include <vector>
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+using TPotsHolder = CVecHolder<long long, CListSpecificSerializer<long long>>;
+using TTextsHolder = CVecHolder<CStringUtf8, CSerializer<CStringUtf8>>;
+
+// The table of a hand known only by its id and name.
+CTableInfo replayTable(std::uint32_t tableId, const CStringUtf8& name)
+{
+    CTableInfo table;
+    table.tableId = tableId;
+    table.name = name;
+    table.GT = 0;
+    return table;
+}
+
+// One hand: its table first, then its record.
+void storeReplayRecord(CClientDataModel& model, std::uint32_t gameId, const CTableInfo& table,
+                       const CHandHistoryRec& record)
+{
+    model.tables().storeReplayTable(gameId, table);
+    model.games().applyHandHistoryRecord(record);
+}
+
+// A game of the hands list with the total pot the list gives for it.
+struct CIndexedGame
+{
+    const CGameInfo* game = nullptr;
+    long long pot = 0;
+};
+
+} // namespace
+
+void CClientDataModel::onGameReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const CGameReplayInfo& replay = readRecord<CGameReplayInfo>(*message, "replay");
+    if (replay.snapshots.empty())
+        return;
+    tables().storeReplayTable(replay.gameId, replay.tableInfo);
+    games().applyGameReplay(replay.gameId, replay.snapshots);
+
+    auto notification = std::make_unique<CNotification>(ntGameReplayReceived, replay.gameId);
+    notification->setTag(CStringUtf8::fromUInt32(replay.tableInfo.tableId));
+    postNotification(std::move(notification));
+}
+
+void CClientDataModel::onHandsHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    // The requesting form hears the reply as ntResponse and reads the stores.
+    for (const CHandHistoryRec& record : readRecordList<CHandHistoryRec>(*message, "recs"))
+        storeReplayRecord(*this, record.gameId, replayTable(record.tableId, record.tableName), record);
+}
+
+void CClientDataModel::onHandsListForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::vector<CGameInfo>& games = readRecordList<CGameInfo>(*message, "games");
+    const std::vector<long long>& pots = message->getHolder<TPotsHolder>("gamePots")->values();
+    // Each pot belongs to the game at its position; lists that do not pair up
+    // say nothing reliable about any hand.
+    if (games.size() != pots.size())
+        return;
+
+    std::map<std::uint32_t, CIndexedGame> gamesById;
+    for (std::size_t i = 0; i < games.size(); ++i)
+        gamesById[games[i].id] = CIndexedGame{&games[i], pots[i]};
+    const std::map<std::uint32_t, CStringUtf8> tableNames =
+        indexReplayTableNames(message->getHolder<TTextsHolder>("tableNames")->values());
+
+    for (const CParticipationInfoDataBase& participation :
+         readRecordList<CParticipationInfoDataBase>(*message, "participations")) {
+        const auto found = gamesById.find(participation.gId);
+        if (found == gamesById.end())
+            continue;
+        const CGameInfo& game = *found->second.game;
+
+        const auto name = tableNames.find(game.tabId);
+        const CTableInfo table = replayTable(game.tabId, name != tableNames.end() ? name->second : CStringUtf8());
+
+        CHandHistoryRec record;
+        record.gameId = game.id;
+        record.tableId = game.tabId;
+        record.gameType = game.gameType;
+        record.gameStart = game.gameStart;
+        record.gameEnd = game.gameEnd;
+        record.tableCards = CCardsSet(game.cards);
+        cardsSetFromNumbers(participation.cards, record.handCards);
+        record.playerPot = participation.pot;
+        record.tablePot = found->second.pot;
+        record.replayReady = true;
+        storeReplayRecord(*this, game.id, table, record);
+    }
+}
+
+} // namespace Vivor::cdm

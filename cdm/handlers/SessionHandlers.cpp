@@ -1,0 +1,219 @@
+// The handlers that carry the session on the lobby connection: the handshake
+// when the connection opens, the check of the server's protocol with the
+// session requests that follow it, the server-sent configuration, and the
+// reset when the connection closes.
+
+#include "base/datetime/DateTimeText.h"
+#include "base/errors/Exception.h"
+#include "base/format/FormatText.h"
+#include "base/logging/Logger.h"
+#include "base/xml/XmlElem.h"
+#include "base/xml/XmlParser.h"
+#include "cdm/connection/Connection.h"
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/device/DeviceDescription.h"
+#include "cdm/dispatch/Dispatcher.h"
+#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/requests/ClientVersionMessage.h"
+#include "cdm/requests/RequestFields.h"
+#include "cdm/stores/LobbyStore.h"
+#include "config/mini/MiniConfig.h"
+#include "game/text/StringBundle.h"
+
+#include <tinyxml.h>
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+qal::base::logging::CLogger s_logger("CDM.Handlers");
+
+constexpr int kGetCurrencyExchangeRateListType = 446;
+constexpr int kSetDeviceLabelType = 358;
+
+constexpr int kServerErrorText = 46;
+constexpr int kReady = 6;
+constexpr int kConfigUpdated = 13;
+
+// The oldest protocol the client speaks; the newest is the one it announces.
+constexpr int kMinServerProtocolVersion = 185;
+// From this protocol on a session also asks for player levels, fast
+// messages, the lobby chat and the player's permissions.
+constexpr int kLevelsProtocolVersion = 370;
+
+// The tfa type of a login that carries no second factor: "_".
+constexpr std::int32_t kNoTfaType = 95;
+
+const char* const kLobbyTag = "lobby";
+
+bool isLobby(const CServerRef& server)
+{
+    return server && server->name() == kLobbyTag;
+}
+
+// Parses a document the server sent inside a text field; a malformed text
+// throws qal::base::EXmlException.
+void parseServerXml(const CStringUtf8& text, TiXmlDocument& document)
+{
+    document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
+    qal::base::xml::checkXmlDocument(document);
+}
+
+} // namespace
+
+// "ConnectionOpened": the session starts with "ClientVersion". What the
+// server reference kept while the connection was down waits for the
+// server's answer ("ServerVersion").
+void CClientDataModel::onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
+{
+    if (!server)
+        return;
+    server->sendNow(makeClientVersionMessage());
+    server->setHandshakeSent(true);
+}
+
+void CClientDataModel::onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
+{
+    m_connectionIndicator.markLost();
+    // A refused protocol belongs to the connection that announced it.
+    if (server)
+        server->setProtocolRefused(false);
+    resetAfterDisconnect();
+}
+
+void CClientDataModel::onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+{
+    if (!isLobby(server))
+        return;
+    const int version = static_cast<int>(readU32(*message, "protocolVersion"));
+    setServerProtocolVersion(version);
+    if (version < kMinServerProtocolVersion) {
+        refuseServerProtocol(server, version);
+        return;
+    }
+
+    sendSessionRequests(server, version);
+    sendDeviceGPSCoordinates(server);
+    if (m_lobbyStore->isLoggedIn() && !server->isLoginInProgress())
+        loginAgain(server, true);
+    server->setHandshakeSent(true);
+    if (!server->isLoginInProgress())
+        server->flushQueue();
+}
+
+// A server older than the client can speak to is reported and gets nothing
+// more: no session request, no login, and what waited to be sent ends at
+// once as lost. The mark lasts until the connection closes.
+void CClientDataModel::refuseServerProtocol(const CServerRef& server, int version)
+{
+    QAL_LOG_WARN(s_logger, qal::base::formatText("Server protocol inconsistence: protocol=%1, min=%2, max=%3", version,
+                                                 kMinServerProtocolVersion, kClientProtocolVersion));
+    server->setProtocolRefused(true);
+    auto notification = std::make_unique<CNotification>(kServerErrorText);
+    notification->setTag(qal::base::formatText(defaultStringBundle().getText("error.server-protocol-inconsistence"),
+                                               version, server->name(), kMinServerProtocolVersion,
+                                               kClientProtocolVersion));
+    postNotification(std::move(notification));
+    server->dropQueue();
+}
+
+// The requests every session starts with, in this order; none has a requester.
+void CClientDataModel::sendSessionRequests(const CServerRef& server, int version)
+{
+    requestLobbyState(nullptr);
+    requestClientConfig(server);
+    requestCurrencies(nullptr);
+    m_lobbyServer->sendNow(createRequestMessage(kGetCurrencyExchangeRateListType));
+    std::shared_ptr<CMessage> label = createRequestMessage(kSetDeviceLabelType);
+    writeText(*label, "deviceLabel", deviceDescription());
+    server->sendNow(label);
+    sendSessionDisplayMoneyType(server);
+    requestCountries();
+    if (version >= kLevelsProtocolVersion) {
+        requestPlayerLevels(nullptr);
+        requestFastMessages(nullptr);
+        requestSubscribeToLobbyChat(nullptr);
+        requestPlayerPermissions(0, 0, nullptr);
+        requestLobbyChatHistory(nullptr);
+    }
+}
+
+void CClientDataModel::loginAgain(const CServerRef& server, bool immediate)
+{
+    server->sendLogin(*m_dispatcher, storedLoginName(), storedLoginSecret(), CStringUtf8(), kNoTfaType,
+                      m_miniConfig->authText(), nullptr, immediate, m_lobbyStore->rememberFlag());
+    server->setLoginInProgress(true);
+}
+
+// A kept token stands in for the login and password: the login goes empty
+// and the token travels as the password.
+CStringUtf8 CClientDataModel::storedLoginName()
+{
+    return m_lobbyStore->token().empty() ? m_lobbyStore->loginName() : CStringUtf8();
+}
+
+CStringUtf8 CClientDataModel::storedLoginSecret()
+{
+    const CStringUtf8 token = m_lobbyStore->token();
+    return token.empty() ? m_lobbyStore->loginPassword() : token;
+}
+
+void CClientDataModel::onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+{
+    if (!isLobby(server)) {
+        QAL_LOG_INFO(s_logger, "ConfigureClient is not from Lobby - skip");
+        return;
+    }
+    try {
+        const CStringUtf8& converters = readText(*message, "convertersXML");
+        if (!converters.empty()) {
+            // The document is checked and its version kept; the value-to-text
+            // converters do not read a server document yet.
+            TiXmlDocument document;
+            parseServerXml(converters, document);
+            setConvertersVersion(readI64(*message, "convertersVersion"));
+        }
+        const CStringUtf8& miniConfig = readText(*message, "miniConfigXML");
+        if (!miniConfig.empty()) {
+            TiXmlDocument document;
+            parseServerXml(miniConfig, document);
+            m_miniConfig->load(qal::base::xml::CXmlElem(document.RootElement()),
+                               readI64(*message, "miniConfigVersion"));
+        }
+        m_miniConfig->setServerTimeOffset(qal::base::timeDiff(m_clock->utcNow(), readText(*message, "serverUTCTime")));
+
+        m_lobbyStore->setOnline(true);
+        setConfigured();
+        postNotification(std::make_unique<CNotification>(kReady));
+
+        // Logs in again by itself when it holds a password or a token, but
+        // never to a server whose protocol was refused.
+        if (!server->isAuthorised() && !server->isLoginInProgress() && !server->isProtocolRefused() &&
+            !storedLoginSecret().empty())
+            loginAgain(server, false);
+    } catch (...) {
+        if (!isConfigured()) {
+            QAL_LOG_INFO(s_logger, concat(CStringUtf8("Before server->disconnect() due to exception. gs server="),
+                                          server->description()));
+            server->disconnect();
+        }
+        throw;
+    }
+}
+
+void CClientDataModel::onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+{
+    if (!isLobby(server)) {
+        QAL_LOG_INFO(s_logger, "RulesConfig is not from Lobby - skip");
+        return;
+    }
+    m_miniConfig->setPrizeConfig(*message->getHolder<CSelfHolder<CPrizeConfig>>("prizeConfig"),
+                                 readI64(*message, "prizeConfigVersion"));
+    m_miniConfig->setLevelsConfig(*message->getHolder<CSelfHolder<CLevelsConfig>>("levelsConfig"),
+                                  readI64(*message, "levelsConfigVersion"));
+    postNotification(std::make_unique<CNotification>(kConfigUpdated));
+}
+
+} // namespace Vivor::cdm

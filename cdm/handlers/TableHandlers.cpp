@@ -1,0 +1,295 @@
+// The table messages the lobby server sends: a table's players and wait list,
+// the table the player is sent to, a seat held for the player, tables that
+// close or lose their server, a mixed game's stakes, a player search's tables,
+// the seats of a replay, and the small table messages (jackpot, custom text,
+// lobby chat).
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/Notification.h"
+#include "cdm/games/Games.h"
+#include "cdm/handlers/TableNotificationNumbers.h"
+#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/PlayerTablesLookups.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentsStore.h"
+#include "config/common/VivorConfiguration.h"
+#include "protocol/fields/SelfHolder.h"
+#include "protocol/fields/ValueHolder.h"
+#include "protocol/fields/VecHolder.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/ChatMessageInfo.h"
+#include "protocol/records/ClientSeat.h"
+#include "protocol/records/TableEvent.h"
+#include "protocol/records/TableInfo.h"
+#include "protocol/records/TablePlayerInfo.h"
+#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/Serializer.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+// Names stay readable at tables with this flag.
+constexpr std::uint32_t kTableFlagKeepPlayerNames = 0x40;
+constexpr std::uint32_t kFastFoldTableFlag = 0x100;
+
+using TPlayersHolder = CVecHolder<CTablePlayerInfo, CSerializer<ISerializable>>;
+using TTablesHolder = CVecHolder<CTableInfo, CSerializer<ISerializable>>;
+using TChatHolder = CVecHolder<CChatMessageInfo, CSerializer<ISerializable>>;
+using TSeatsHolder = CVecHolder<CClientSeat, CSerializerAsNonObject>;
+using TIdsHolder = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
+
+std::uint32_t u32Field(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<unsigned int>>(name)->value();
+}
+
+std::int32_t i32Field(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<int>>(name)->value();
+}
+
+const CStringUtf8& textField(const CMessage& message, const char* name)
+{
+    return message.getHolder<CVHolder<CStringUtf8>>(name)->value();
+}
+
+// The table events after which a table window closes its table.
+bool isClosingEvent(std::int32_t eventType)
+{
+    return eventType == 1 || eventType == 21 || eventType == 26 || eventType == 27;
+}
+
+// Seated and waiting players of a TableState as the client keeps them.
+class CTableStatePlayers
+{
+public:
+    CTableStatePlayers(CClientDataModel& model, const CTableInfoPermanent& permanent)
+        : m_model(model),
+          m_myPlayerId(model.myPlayer().getPlayerId()),
+          m_myRate(model.myPlayer().getLevel()),
+          m_maskNames(common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars != 0 &&
+                      !permanent.hasTableFlags(kTableFlagKeepPlayerNames))
+    {
+    }
+
+    // The record as stored: names masked where the build asks for it; the
+    // logged-in player's rate, when it differs, goes to the player store.
+    CTablePlayerInfo take(const CTablePlayerInfo& record)
+    {
+        CTablePlayerInfo player = record;
+        if (m_maskNames) {
+            player.displayName = m_model.maskedPlayerName(player.playerId, player.displayName);
+            player.playerNick = m_model.maskedPlayerName(player.playerId, player.playerNick);
+        }
+        if (record.playerId == m_myPlayerId && static_cast<std::int32_t>(record.playerRate) != m_myRate) {
+            m_myRate = static_cast<std::int32_t>(record.playerRate);
+            m_model.myPlayer().setPlayerRate(m_myRate);
+            m_levelChanged = true;
+        }
+        return player;
+    }
+
+    bool levelChanged() const { return m_levelChanged; }
+
+private:
+    CClientDataModel& m_model;
+    std::uint32_t m_myPlayerId;
+    std::int32_t m_myRate;
+    bool m_maskNames;
+    bool m_levelChanged = false;
+};
+
+} // namespace
+
+// "TableState": the table's seated players, wait list, player count and, for a
+// cash table, the lowest and highest stack.
+void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tableId = u32Field(*message, "tableId");
+    const std::vector<CTablePlayerInfo>& seats = message->getHolder<TPlayersHolder>("seats")->values();
+    const std::vector<CTablePlayerInfo>& waitList = message->getHolder<TPlayersHolder>("waitList")->values();
+
+    CTableInfoState state = tables().getTableInfoState(tableId);
+    state.tableId = tableId;
+    state.plrs = seats.size();
+    const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
+    const bool countsStacks = permanent.tableId == tableId && !permanent.hasTableFlags(kFastFoldTableFlag);
+    if (countsStacks) {
+        state.cash[0] = 0;
+        state.cash[1] = 0;
+    }
+
+    CTableStatePlayers taker(*this, permanent);
+    std::vector<CTablePlayerInfo> players;
+    players.reserve(seats.size());
+    bool first = true;
+    for (const CTablePlayerInfo& record : seats) {
+        if (countsStacks) {
+            state.cash[0] = first ? record.cash : std::min(state.cash[0], record.cash);
+            state.cash[1] = first ? record.cash : std::max(state.cash[1], record.cash);
+            first = false;
+        }
+        players.push_back(taker.take(record));
+    }
+    std::vector<CTablePlayerInfo> waiting;
+    waiting.reserve(waitList.size());
+    for (const CTablePlayerInfo& record : waitList)
+        waiting.push_back(taker.take(record));
+
+    if (taker.levelChanged()) {
+        auto account = std::make_unique<CNotification>(tablenotify::kAccountUpdated);
+        account->setTag("tableState");
+        postNotification(std::move(account));
+    }
+
+    const bool cashTable = tables().getTableInfoPermanent(tableId).tour == 0;
+    tables().setTableState(state);
+    if (cashTable)
+        tables().setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
+    tables().setTablePlayers(tableId, players);
+    tables().setTableWaitList(tableId, waiting);
+    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
+}
+
+// "TableEvent": the events after which a table window closes the table close it here too.
+void CClientDataModel::onTableEvent(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const CTableEvent& event = message->getHolder<CSelfHolder<CTableEvent>>("event")->value();
+    if (isClosingEvent(event.eventType))
+        closeTable(event.tableId);
+}
+
+// "TablesServerDown": every listed table closes, in order.
+void CClientDataModel::onTablesServerDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::vector<unsigned int> tableIds = message->getHolder<TIdsHolder>("tableIds")->values();
+    for (const unsigned int tableId : tableIds)
+        closeTable(tableId);
+}
+
+// A closed table stays stored but leaves the lists, its club's tables and its
+// tournament's tables.
+void CClientDataModel::closeTable(std::uint32_t tableId)
+{
+    tables().markTableRemoved(tableId);
+    const std::uint32_t clubId = clubs().removeClubTable(tableId);
+    if (clubId != 0)
+        postNotification(std::make_unique<CNotification>(CClubsStore::kClubTablesChanged, clubId));
+    const std::uint32_t tournamentId = tournaments().removeTableFromTournaments(tableId);
+    if (tournamentId != 0)
+        postNotification(std::make_unique<CNotification>(tablenotify::kTournamentUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(tablenotify::kTableClosed, tableId));
+    postNotification(std::make_unique<CNotification>(tablenotify::kTablesListUpdated, tournamentId));
+}
+
+// "GoToTable": the server sends the player to a table (also the answer to "SelectTable").
+void CClientDataModel::onGoToTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const CTableInfo& info = message->getHolder<CSelfHolder<CTableInfo>>("info")->value();
+    tables().applyTableInfo(info);
+    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, info.tableId));
+    auto goTo = std::make_unique<CNotification>(tablenotify::kTableGoto, info.tableId);
+    goTo->setIntParamValue(i32Field(*message, "seatIdx"));
+    goTo->setUIntParamValue(u32Field(*message, "playerEntryIdx"));
+    postNotification(std::move(goTo));
+}
+
+// "SeatReserved": a seat is held for the player, who leaves the wait list.
+void CClientDataModel::onSeatReserved(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tableId = u32Field(*message, "tableId");
+    tables().removeMyPlayerFromWaitList(tableId);
+    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
+    auto reserved = std::make_unique<CNotification>(tablenotify::kTableSeatReserved, tableId);
+    reserved->setIntParamValue(i32Field(*message, "seatIdx"));
+    reserved->setUIntParam("playerEntryIdx", u32Field(*message, "playerEntryIdx"));
+    reserved->setIntParam("timeout", i32Field(*message, "timeout"));
+    postNotification(std::move(reserved));
+}
+
+void CClientDataModel::onJackpotAwarded(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    auto awarded = std::make_unique<CNotification>(tablenotify::kJackpotAwarded, u32Field(*message, "tableId"));
+    awarded->setTag(textField(*message, "message"));
+    postNotification(std::move(awarded));
+}
+
+void CClientDataModel::onCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    auto text = std::make_unique<CNotification>(tablenotify::kTableCustomText, u32Field(*message, "tableId"));
+    text->setIntParamValue(i32Field(*message, "type"));
+    text->setTag(textField(*message, "message"));
+    postNotification(std::move(text));
+}
+
+// "ClientSeatsForReplay": the seats of a finished game with the mucked cards,
+// kept for that game's next update.
+void CClientDataModel::onClientSeatsForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    games().saveSeatsForReplay(u32Field(*message, "gameId"), message->getHolder<TSeatsHolder>("seats")->values());
+}
+
+// "PlayerTables": the tables at which a searched player sits. Lists whose
+// lengths disagree are dropped whole.
+void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::vector<CTableInfo>& found = message->getHolder<TTablesHolder>("tables")->values();
+    const std::vector<unsigned int>& entryIdxs = message->getHolder<TIdsHolder>("playerEntryIdxs")->values();
+    const std::vector<unsigned int>& clubIds = message->getHolder<TIdsHolder>("paymentClubIds")->values();
+    if (found.size() != entryIdxs.size() || (!clubIds.empty() && clubIds.size() != found.size()))
+        return;
+
+    std::vector<std::int32_t> tableIds;
+    std::vector<std::uint64_t> entryIndexes;
+    std::vector<std::int32_t> payingClubIds;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        tables().applyTableInfo(found[i]);
+        tableIds.push_back(static_cast<std::int32_t>(found[i].tableId));
+        entryIndexes.push_back(entryIdxs[i]);
+        if (!clubIds.empty())
+            payingClubIds.push_back(static_cast<std::int32_t>(clubIds[i]));
+    }
+    const std::uint32_t searchId = u32Field(*message, "srcMsgId");
+    const std::uint32_t playerId = u32Field(*message, "playerId");
+    playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
+                             entryIndexes, payingClubIds);
+
+    std::set<std::uint32_t> distinct;
+    for (const CTableInfo& info : found)
+        distinct.insert(info.tableId);
+    for (const std::uint32_t tableId : distinct)
+        postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
+    auto done = std::make_unique<CNotification>(tablenotify::kPlayerFoundTablesUpdated, searchId);
+    done->setUIntParam("playerId", playerId);
+    postNotification(std::move(done));
+}
+
+// "Chat": table chat is the table windows' (through ntMessage); lobby chat
+// ("tableId" 0) goes to the lobby chat store.
+void CClientDataModel::onChat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    if (u32Field(*message, "tableId") != 0)
+        return;
+    for (const CChatMessageInfo& chat : message->getHolder<TChatHolder>("chatMessage")->values())
+        addChatMessage(chat);
+}
+
+// "MixedGameTypeChanged": the mixed table's stakes follow its current game;
+// its game and pot type stay as stored.
+void CClientDataModel::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tableId = u32Field(*message, "tableId");
+    const auto amount = [&](const char* name) { return message->getHolder<CVHolder<long long>>(name)->value(); };
+    tables().setTableStakes(tableId, amount("smallBlind"), amount("bigBlind"), amount("maxBetThreshold"));
+    postNotification(std::make_unique<CNotification>(tablenotify::kMixedGameChanged, tableId));
+}
+
+} // namespace Vivor::cdm

@@ -1,0 +1,370 @@
+// The handlers that keep the tournaments store in step with what the lobby
+// server tells about tournaments as a whole: the tournaments lists, a
+// tournament's lobby record and shootout rounds, its tables, its players
+// (gathered page by page when asked so), its prize tables, its blind level and
+// state, the satellites that grant tickets to it, and which tournaments each
+// player is registered in. They run on the worker thread; each writes the
+// stores first and then tells the forms.
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentPlayersAccumulator.h"
+#include "cdm/stores/TournamentSubscriptions.h"
+#include "cdm/stores/TournamentsStore.h"
+#include "config/common/VivorConfiguration.h"
+#include "protocol/records/PlayerInTournamentInfo.h"
+#include "protocol/records/TableInfo.h"
+#include "protocol/records/TournamentFuturePrizeDistribution.h"
+#include "protocol/records/TournamentInfo.h"
+#include "protocol/records/TournamentInfoEx.h"
+#include "protocol/records/TournamentPrizeDistribution.h"
+#include "protocol/records/TournamentShootoutRoundInfo.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+constexpr int kResultType = 1;
+constexpr int kPrizeDistributionResponseType = 196;
+
+constexpr int kTablesListUpdated = 20;
+constexpr int kTournamentUpdated = 32;
+constexpr int kTournamentsListUpdated = 34;
+constexpr int kRelatedTournamentsStored = 35;
+constexpr int kTournamentLevelUpdate = 37;
+constexpr int kTournamentPlayersChanged = 51;
+constexpr int kPrizeTablesStored = 52;
+constexpr int kShootoutRoundsStored = 53;
+constexpr int kPlayerTournamentsChanged = 59;
+
+// A row of a list with this flag belongs to the club's union, not the club.
+constexpr std::uint32_t kUnionTournamentFlag = 0x04000000;
+// The tournament type that asks for every tournament.
+constexpr std::int32_t kAllTournamentTypes = -1;
+
+bool isSuccessResult(const CMessage& reply)
+{
+    return reply.typeId() == kResultType && readI32(reply, "resultCode") == 0;
+}
+
+const std::vector<int>& readI32List(const CMessage& message, const char* field)
+{
+    return message.getHolder<CVecHolder<int, CListSpecificSerializer<int>>>(field)->values();
+}
+
+const std::vector<CStringUtf8>& readTextList(const CMessage& message, const char* field)
+{
+    return message.getHolder<CVecHolder<CStringUtf8, CSerializer<CStringUtf8>>>(field)->values();
+}
+
+// A row of a ticket's tournaments: a tournament not stored yet is taken
+// whatever the row says; a stored one only from a row that carries data.
+void applyGrantTicketRow(CTournamentsStore& tournaments, const CTournamentInfo& row)
+{
+    if (tournaments.getTournamentInfoEx(row.id).id != row.id || !row.isUnchanged())
+        tournaments.updateTournament(row);
+}
+
+} // namespace
+
+// ---- Shared routines.
+
+void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId)
+{
+    std::unordered_set<std::uint32_t> received;
+    std::vector<std::uint32_t> clubTournaments;
+    std::vector<std::uint32_t> unionTournaments;
+    for (const CTournamentInfo& row : rows) {
+        m_tournaments->updateTournament(row);
+        // An unchanged row still brings back a tournament hidden earlier.
+        m_tournaments->restoreTournament(row.id);
+        received.insert(row.id);
+        if ((row.flags & kUnionTournamentFlag) != 0)
+            unionTournaments.push_back(row.id);
+        else
+            clubTournaments.push_back(row.id);
+    }
+
+    // The general list speaks for the tournaments of no club, a club's list
+    // for that club's own: each removes only what it speaks for.
+    const std::vector<std::uint32_t> known =
+        clubId == 0 ? m_tournaments->getTournamentIds() : clubs().getClubTournaments(clubId, false);
+    for (const std::uint32_t tournamentId : known) {
+        if (received.count(tournamentId) != 0)
+            continue;
+        if (m_tournaments->getTournamentInfoEx(tournamentId).club == clubId)
+            m_tournaments->removeTournament(tournamentId);
+    }
+    if (clubId != 0)
+        clubs().setClubTournaments(clubId, clubTournaments, unionTournaments);
+}
+
+void CClientDataModel::applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables)
+{
+    std::vector<std::uint32_t> tableIds;
+    tableIds.reserve(tables.size());
+    for (const CTableInfo& table : tables) {
+        tableIds.push_back(table.tableId);
+        if (table.updateKind == CTableInfo::kUpdateFull)
+            m_tables->setTableCash(table.tableId, table.cash[0], table.cash[1], table.cash[2]);
+    }
+    m_tournaments->setTournamentTables(tournamentId, tableIds);
+}
+
+void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
+                                              std::vector<CPlayerInTournamentInfo> rows)
+{
+    // The logged-in player's own entries come apart from the page; those the
+    // page already holds are not listed twice.
+    std::vector<CPlayerInTournamentInfo> ownRows =
+        readRecordList<CPlayerInTournamentInfo>(message, "ownPlayers");
+    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
+    for (const CPlayerInTournamentInfo& row : rows) {
+        if (ownRows.empty())
+            break;
+        if (row.playerId != myPlayerId)
+            continue;
+        ownRows.erase(std::remove_if(ownRows.begin(), ownRows.end(),
+                                     [&row](const CPlayerInTournamentInfo& own) {
+                                         return own.playerId == row.playerId && own.plEntryIdx == row.plEntryIdx;
+                                     }),
+                      ownRows.end());
+    }
+    rows.insert(rows.end(), ownRows.begin(), ownRows.end());
+
+    applyTournamentPlayersList(tournamentId, rows, false);
+    updateTournamentTablePlayers(tournamentId);
+    m_tournamentOwnPlayers->erase(tournamentId);
+    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+}
+
+void CClientDataModel::applyTournamentPlayersList(std::uint32_t tournamentId,
+                                                  std::vector<CPlayerInTournamentInfo> players, bool appendOnly)
+{
+    const bool maskNames = common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars != 0;
+    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
+    for (CPlayerInTournamentInfo& row : players) {
+        if (maskNames) {
+            row.displayName = maskedPlayerName(row.playerId, row.displayName);
+            row.nick = maskedPlayerName(row.playerId, row.nick);
+        }
+        if (row.playerId == myPlayerId && !row.isUnchanged() && row.tableId != 0)
+            m_tournaments->setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
+    }
+    m_tournaments->mergeTournamentPlayers(tournamentId, players, appendOnly);
+    postNotification(std::make_unique<CNotification>(kTournamentPlayersChanged, tournamentId));
+}
+
+void CClientDataModel::applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId,
+                                              const CMessage& reply)
+{
+    const std::vector<CTournamentPrizeDistribution> rows =
+        readRecordList<CTournamentPrizeDistribution>(reply, "distributionTable");
+    const std::vector<CTournamentFuturePrizeDistribution> futureRows =
+        readRecordList<CTournamentFuturePrizeDistribution>(reply, "futurePrizeDistributionTable");
+    m_tournaments->setPrizeDistribution(tournamentId, rows, futureRows);
+    auto notification = std::make_unique<CNotification>(kPrizeTablesStored, tournamentId);
+    notification->setTag(server ? server->name() : CStringUtf8());
+    postNotification(std::move(notification));
+}
+
+void CClientDataModel::applyShootoutRounds(std::uint32_t tournamentId,
+                                           const std::vector<CTournamentShootoutRoundInfo>& rounds)
+{
+    m_tournaments->mergeShootoutRounds(tournamentId, rounds);
+    postNotification(std::make_unique<CNotification>(kShootoutRoundsStored, tournamentId));
+}
+
+// ---- Message handlers.
+
+void CClientDataModel::onTournamentsList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    applyTournamentsList(readRecordList<CTournamentInfo>(*message, "tournaments"), 0);
+    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
+}
+
+void CClientDataModel::onTournamentTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    const std::vector<CTableInfo>& tables = readRecordList<CTableInfo>(*message, "tables");
+    m_tables->applyTablesList(tables, 0, true);
+    applyTournamentTables(tournamentId, tables);
+    postNotification(std::make_unique<CNotification>(kTablesListUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+}
+
+void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    const std::vector<CPlayerInTournamentInfo>& rows = readRecordList<CPlayerInTournamentInfo>(*message, "players");
+    const std::int32_t totalAmount = readI32(*message, "totalAmount");
+    const std::int32_t offset = readI32(*message, "offset");
+
+    CTournamentPlayersAccumulator::CPageOutcome outcome =
+        m_tournamentOwnPlayers->addPage(tournamentId, rows, totalAmount, offset);
+    switch (outcome.action) {
+    case CTournamentPlayersAccumulator::EPageAction::RequestNextPage:
+        // The load stays under way: the next page is asked without paging.
+        requestTournamentPlayers(tournamentId, outcome.nextOffset, outcome.nextAmount, outcome.sortBy, false,
+                                 outcome.requester);
+        break;
+    case CTournamentPlayersAccumulator::EPageAction::ApplyGatheredRows:
+        applyTournamentPlayers(*message, tournamentId, std::move(outcome.gatheredRows));
+        break;
+    case CTournamentPlayersAccumulator::EPageAction::ApplyMessageRows:
+        applyTournamentPlayers(*message, tournamentId, rows);
+        break;
+    }
+}
+
+void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    CTournamentInfoEx info = readRecord<CTournamentInfoEx>(*message, "info");
+    const std::uint32_t tournamentId = info.id;
+    if (!info.isUnchanged()) {
+        // Late registration shows as open until the player's latest entry of
+        // this tournament has no registration time left.
+        if ((info.flags & CTournamentInfo::kFlagLateRegistration) != 0) {
+            const int entries = getMyTournamentEntriesCount(tournamentId);
+            for (int index = std::max(entries - 1, 0); index >= 0; --index) {
+                const CPlayerEntryStatus status =
+                    m_tournaments->getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(index));
+                if (status.tournamentId != tournamentId)
+                    continue;
+                if (status.getRemainingSeconds(*m_clock) == 0)
+                    info.flags &= ~CTournamentInfo::kFlagLateRegistration;
+                break;
+            }
+        }
+        m_tournaments->updateTournamentEx(info);
+    }
+    applyShootoutRounds(tournamentId, readRecordList<CTournamentShootoutRoundInfo>(*message, "rounds"));
+    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+}
+
+void CClientDataModel::onRealTimeRebuyAddonReentryCounters(const CServerRef& /*server*/,
+                                                           const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    m_tournaments->setRebuyAddonReentryCounters(tournamentId, readU32(*message, "numberOfRebuyMade"),
+                                                readU32(*message, "numberOfAddonMade"),
+                                                readU32(*message, "numPlayersReEntry"));
+    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+}
+
+void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t playerId = readU32(*message, "playerId");
+    const std::vector<int>& ids = readI32List(*message, "tournaments");
+    const std::vector<CStringUtf8>& stamps = readTextList(*message, "registeredStamps");
+    if (ids.size() != stamps.size())
+        return;
+
+    // A tournament listed twice keeps its first stamp.
+    std::vector<std::uint32_t> tournamentIds;
+    std::vector<CStringUtf8> registeredStamps;
+    std::set<std::uint32_t> seen;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto tournamentId = static_cast<std::uint32_t>(ids[i]);
+        if (!seen.insert(tournamentId).second)
+            continue;
+        tournamentIds.push_back(tournamentId);
+        registeredStamps.push_back(stamps[i]);
+    }
+    m_tournaments->setPlayerTournaments(playerId, tournamentIds, registeredStamps);
+    // The listed tournaments must be known to be shown.
+    if (!tournamentIds.empty())
+        requestTournamentsList(kAllTournamentTypes, nullptr);
+    postNotification(std::make_unique<CNotification>(kPlayerTournamentsChanged, playerId));
+}
+
+void CClientDataModel::onTournamentState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    CTournamentLevelState state;
+    state.level = readI32(*message, "level");
+    state.currentBlind = readI64(*message, "currentBlind");
+    state.currentBigBlind = 2 * state.currentBlind;
+    state.currentAnte = readI64(*message, "currentAnte");
+    state.nextBlind = readI64(*message, "nextBlind");
+    state.nextBigBlind = 2 * state.nextBlind;
+    state.nextAnte = readI64(*message, "nextAnte");
+    state.levelTime = readI32(*message, "levelTime");
+    state.breakTime = readI32(*message, "breakTime");
+    state.resumeTime = readI32(*message, "resumeTime");
+    state.playTime = readI32(*message, "playTime");
+    state.isLevelTimePaused = readBool(*message, "isLevelTimePaused");
+    state.receivedAt = clockSeconds(*m_clock);
+    m_tournaments->setTournamentLevelState(tournamentId, state);
+    // A paused tournament stops the player's rebuy, add-on and re-entry countdowns.
+    m_tournaments->setEntryCountdownsRunning(tournamentId, readI32(*message, "pauseType"));
+    postNotification(std::make_unique<CNotification>(kTournamentLevelUpdate, tournamentId));
+}
+
+void CClientDataModel::onTournamentStateChanged(const CServerRef& /*server*/,
+                                                const std::shared_ptr<CMessage>& message)
+{
+    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    m_tournaments->setTournamentState(tournamentId, readI32(*message, "state"));
+    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+}
+
+// ---- Response handlers.
+
+void CClientDataModel::onGrantTicketTournamentSattelite(const CServerRef& /*server*/,
+                                                        const std::shared_ptr<CMessage>& request,
+                                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+{
+    const std::uint32_t tournamentId = readU32(*request, "tournamentId");
+    std::vector<std::uint32_t> relatedIds;
+    for (const CTournamentInfo& row : readRecordList<CTournamentInfo>(*reply, "tournaments")) {
+        applyGrantTicketRow(*m_tournaments, row);
+        relatedIds.push_back(row.id);
+    }
+    m_tournaments->setRelatedTournaments(tournamentId, relatedIds);
+    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
+    postNotification(std::make_unique<CNotification>(kRelatedTournamentsStored, tournamentId));
+}
+
+void CClientDataModel::onTournamentsListForGrantTicket(const CServerRef& /*server*/,
+                                                       const std::shared_ptr<CMessage>& /*request*/,
+                                                       const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+{
+    for (const CTournamentInfo& row : readRecordList<CTournamentInfo>(*reply, "tournaments"))
+        applyGrantTicketRow(*m_tournaments, row);
+    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
+}
+
+void CClientDataModel::onTournamentPrizeDistribution(const CServerRef& server,
+                                                     const std::shared_ptr<CMessage>& request,
+                                                     const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+{
+    if (reply->typeId() != kPrizeDistributionResponseType)
+        return;
+    applyPrizeDistribution(server, readU32(*request, "tournamentId"), *reply);
+}
+
+void CClientDataModel::onSubscribeTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                             const std::shared_ptr<CMessage>& reply, void* requester)
+{
+    if (isSuccessResult(*reply))
+        m_subscribedTournaments->addSubscriber(readU32(*request, "tournamentId"), requester);
+}
+
+void CClientDataModel::onUnsubscribeTournament(const CServerRef& /*server*/,
+                                               const std::shared_ptr<CMessage>& /*request*/,
+                                               const std::shared_ptr<CMessage>& /*reply*/, void* /*requester*/)
+{
+    // Registered so that the reply completes the request; nothing to keep.
+}
+
+} // namespace Vivor::cdm

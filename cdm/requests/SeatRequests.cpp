@@ -1,0 +1,182 @@
+// The seat requests: sitting down, reconnecting to a held seat and adding cash
+// to it all send "SitDown" with its fourteen fields, after the GPS restriction
+// check of the table has sent the device position where the table asks for it.
+
+#include "cdm/core/ClientDataModel.h"
+#include "cdm/requests/RequestFields.h"
+#include "cdm/requests/RequestLog.h"
+#include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentsStore.h"
+#include "protocol/serialization/ListSpecificSerializer.h"
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+constexpr int kSitDownType = 11;
+// The restriction mode under which the server checks the player's position.
+constexpr char kGpsRestrictionEnabled = 'E';
+
+using TPlayerCommandsHolder = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
+
+// The exchange-rate choice of a buy-in; by default no conversion.
+struct CExchangeChoice
+{
+    bool useCurrencyConversion = false;
+    std::uint32_t srcCurrencyId = 0;
+    std::int64_t acceptedExchangeRate = 100000;
+    std::uint32_t acceptedPrecision = 5;
+};
+
+// Every field of a "SitDown".
+struct CSitDownFields
+{
+    std::uint32_t tableId = 0;
+    std::int32_t seatIdx = 0;
+    std::int64_t cash = 0;
+    CStringUtf8 password;
+    std::uint32_t entryCnt = 1;
+    std::uint32_t playerEntryIdx = 0;
+    CExchangeChoice exchange;
+    std::uint32_t paymentClubId = 0;
+    bool returnAfterLeaveWithoutCalculation = false;
+    std::vector<std::uint32_t> playerCommands;
+};
+
+std::shared_ptr<CMessage> makeSitDown(const CSitDownFields& fields)
+{
+    std::shared_ptr<CMessage> message = createRequestMessage(kSitDownType);
+    writeU32(*message, "tableId", fields.tableId);
+    writeI32(*message, "seatIdx", fields.seatIdx);
+    writeI64(*message, "cash", fields.cash);
+    writeText(*message, "password", fields.password);
+    writeU32(*message, "entryCnt", fields.entryCnt);
+    writeU32(*message, "playerEntryIdx", fields.playerEntryIdx);
+    writeBool(*message, "useCurrencyConversion", fields.exchange.useCurrencyConversion);
+    writeU32(*message, "srcCurrencyId", fields.exchange.srcCurrencyId);
+    writeI64(*message, "acceptedExchangeRate", fields.exchange.acceptedExchangeRate);
+    writeU32(*message, "acceptedPrecision", fields.exchange.acceptedPrecision);
+    writeU32(*message, "paymentClubId", fields.paymentClubId);
+    writeBool(*message, "returnAfterLeaveWithoutCalculation", fields.returnAfterLeaveWithoutCalculation);
+    const std::vector<unsigned int> commands(fields.playerCommands.begin(), fields.playerCommands.end());
+    appendList<TPlayerCommandsHolder>(*message, "playerCommands", commands);
+    // Parameters for an external service: this client has none to give.
+    writeText(*message, "externalParams", CStringUtf8());
+    return message;
+}
+
+} // namespace
+
+void CClientDataModel::checkTableGpsRestriction(std::uint32_t tableId)
+{
+    // Held across the reads and the send, so the position cannot change in between.
+    qal::base::CMutexLock lock(m_mutex.native());
+    double latitude = 0;
+    double longitude = 0;
+    if (!getGeoPosition(latitude, longitude))
+        return;
+    const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
+    if (permanent.tableId == 0)
+        return;
+    // A tournament's table follows its tournament's rule, never its own.
+    if (permanent.tour != 0) {
+        checkTournamentGpsRestriction(permanent.tour);
+        return;
+    }
+    if (permanent.gpsRestrictionMode == kGpsRestrictionEnabled)
+        sendDeviceGPSCoordinates(m_lobbyServer);
+}
+
+void CClientDataModel::checkTournamentGpsRestriction(std::uint32_t tournamentId)
+{
+    qal::base::CMutexLock lock(m_mutex.native());
+    double latitude = 0;
+    double longitude = 0;
+    if (!getGeoPosition(latitude, longitude))
+        return;
+    const CTournamentInfoEx tournament = tournaments().getTournamentInfoEx(tournamentId);
+    if (tournament.id != 0 && tournament.gpsRestrictionMode == kGpsRestrictionEnabled)
+        sendDeviceGPSCoordinates(m_lobbyServer);
+}
+
+void CClientDataModel::requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
+                                      std::int64_t cash, const CStringUtf8& password, bool useCurrencyConversion,
+                                      std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                      std::uint32_t acceptedPrecision, bool returnAfterLeaveWithoutCalculation,
+                                      std::uint32_t paymentClubId, const std::vector<std::uint32_t>& playerCommands,
+                                      void* requester)
+{
+    guardRequest("CClientDataModel::requestSitDown", {tableId}, [&] {
+        checkTableGpsRestriction(tableId);
+        CSitDownFields fields;
+        fields.tableId = tableId;
+        fields.seatIdx = seatIdx;
+        fields.cash = cash;
+        fields.password = password;
+        fields.entryCnt = entryCnt;
+        fields.exchange = {useCurrencyConversion, srcCurrencyId, acceptedExchangeRate, acceptedPrecision};
+        fields.paymentClubId = paymentClubId;
+        fields.returnAfterLeaveWithoutCalculation = returnAfterLeaveWithoutCalculation;
+        fields.playerCommands = playerCommands;
+        sendRequest(makeSitDown(fields), requester);
+        // Several entries at once: a reconnect of any of them repeats the choice.
+        if (entryCnt >= 2)
+            tables().setSitDownConversion(tableId, useCurrencyConversion, srcCurrencyId,
+                                          static_cast<std::uint64_t>(acceptedExchangeRate), acceptedPrecision);
+    });
+}
+
+void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                            const CStringUtf8& password, void* requester)
+{
+    guardRequest("CClientDataModel::requestSeatReconnect", {tableId}, [&] {
+        checkTableGpsRestriction(tableId);
+        CSitDownFields fields;
+        fields.tableId = tableId;
+        fields.seatIdx = seatIdx;
+        fields.password = password;
+        fields.playerEntryIdx = playerEntryIdx;
+        std::uint64_t rate = static_cast<std::uint64_t>(fields.exchange.acceptedExchangeRate);
+        tables().getSitDownConversion(tableId, fields.exchange.useCurrencyConversion, fields.exchange.srcCurrencyId,
+                                      rate, fields.exchange.acceptedPrecision);
+        fields.exchange.acceptedExchangeRate = static_cast<std::int64_t>(rate);
+        sendRequest(makeSitDown(fields), requester);
+    });
+}
+
+void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                            const CStringUtf8& password,
+                                            const std::vector<std::uint32_t>& playerCommands, void* requester)
+{
+    guardRequest("CClientDataModel::requestSeatReconnect", {tableId}, [&] {
+        checkTableGpsRestriction(tableId);
+        CSitDownFields fields;
+        fields.tableId = tableId;
+        fields.seatIdx = seatIdx;
+        fields.password = password;
+        fields.playerEntryIdx = playerEntryIdx;
+        fields.playerCommands = playerCommands;
+        sendRequest(makeSitDown(fields), requester);
+    });
+}
+
+void CClientDataModel::requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                          std::int64_t cash, void* requester, bool useCurrencyConversion,
+                                          std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                          std::uint32_t acceptedPrecision)
+{
+    guardRequest("CClientDataModel::requestAddSeatCash", {tableId}, [&] {
+        checkTableGpsRestriction(tableId);
+        CSitDownFields fields;
+        fields.tableId = tableId;
+        fields.seatIdx = seatIdx;
+        fields.cash = cash;
+        fields.playerEntryIdx = playerEntryIdx;
+        fields.exchange = {useCurrencyConversion, srcCurrencyId, acceptedExchangeRate, acceptedPrecision};
+        sendRequest(makeSitDown(fields), requester);
+    });
+}
+
+} // namespace Vivor::cdm
