@@ -91,6 +91,45 @@ TEST(MyPlayerStoreTest, PermissionsAreReplacedByTheServersList)
         EXPECT_FALSE(store.hasAccountPermission(id)) << id;
 }
 
+TEST(MyPlayerStoreTest, PlayerInfoIsReplacedWholeAndHandedOutAsACopy)
+{
+    CMyPlayerStore store;
+    const CMyPlayerInfo fresh = store.getPlayerInfo();
+    EXPECT_TRUE(fresh.nickName.empty());
+    EXPECT_TRUE(fresh.attributes().empty());
+    EXPECT_EQ(fresh.countryId, 0);
+    EXPECT_FALSE(fresh.verified);
+
+    CMyPlayerInfo first;
+    first.nickName = "ann";
+    first.city = "Oslo";
+    first.setAttribute("vip", "1");
+    first.setAttribute("club", "north");
+    store.setPlayerInfo(first);
+
+    // The copy handed out is the reader's own: changing it leaves the store as it was.
+    CMyPlayerInfo copy = store.getPlayerInfo();
+    copy.nickName = "changed";
+    copy.setAttribute("vip", "0");
+    EXPECT_EQ(store.getPlayerInfo().nickName, "ann");
+    EXPECT_EQ(store.getPlayerInfo().attributeValue("vip", ""), "1");
+
+    // A later record replaces the whole one, attributes included: nothing of the first survives.
+    CMyPlayerInfo second;
+    second.nickName = "bob";
+    second.setAttribute("lang", "no");
+    store.setPlayerInfo(second);
+    const CMyPlayerInfo stored = store.getPlayerInfo();
+    EXPECT_EQ(stored.nickName, "bob");
+    EXPECT_TRUE(stored.city.empty());
+    EXPECT_FALSE(stored.hasAttribute("vip"));
+    EXPECT_FALSE(stored.hasAttribute("club"));
+    EXPECT_EQ(stored.attributeValue("lang", ""), "no");
+
+    store.resetLoggedInState();
+    EXPECT_TRUE(store.getPlayerInfo().attributes().empty());
+}
+
 CPlayerFeatureInfo feature(char type, std::uint32_t param, const char* icon)
 {
     CPlayerFeatureInfo info;

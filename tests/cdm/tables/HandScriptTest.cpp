@@ -50,7 +50,7 @@ protected:
         m_server->onMessage(11, [this](CTestSession& session, const CMessage& request) {
             {
                 std::lock_guard<std::mutex> lock(m_seatsMutex);
-                m_seated.push_back(tablePlayer(kMyPlayerId, "Myself", 1000));
+                m_seated.push_back(Vivor::cdm::test::scriptedHandNewPlayer());
             }
             session.send(resultMessage(request.messageId(), 0));
         });
@@ -59,7 +59,7 @@ protected:
     std::size_t countOf(int type) const { return seenOfTypes({type}).size(); }
 
     std::mutex m_seatsMutex;
-    std::vector<CTablePlayerInfo> m_seated{tablePlayer(2001, "Maximilian", 500), tablePlayer(2002, "Bob", 300)};
+    std::vector<CTablePlayerInfo> m_seated = Vivor::cdm::test::scriptedHandPlayersBefore();
     int m_requester = 0;
 };
 
@@ -111,6 +111,7 @@ TEST_P(HandScriptTest, PlaysAHand)
     // No game yet: the sit-down's own result announces nothing.
     EXPECT_EQ(countOf(nt::kPlayerSeated), 0u);
 
+    const auto hand = Vivor::cdm::test::scriptedHandGameStates(kTable);
     const std::size_t handStart = m_seen.size();
     const auto handNotifications = [&] {
         std::vector<int> result;
@@ -124,19 +125,13 @@ TEST_P(HandScriptTest, PlaysAHand)
 
     // The player's seat appears, reserved until the next hand; the new player
     // makes the client ask for the table's state again.
-    m_server->send(gameStateMessage(gameState(kTable, 500, 0,
-                                              {seat(2001, "Maximilian", 500, 0), seat(2002, "Bob", 300, 0),
-                                               seat(kMyPlayerId, "Myself", 1000, CBaseSeat::kSeatReserved)},
-                                              2)));
+    m_server->send(hand[0]);
     ASSERT_NE(waitSent(14, 2), nullptr);
     ASSERT_TRUE(cycleUntil([&] { return handNotifications().size() == 3; }));
     EXPECT_EQ(tables.getTablePlayers(kTable).size(), 3u);
 
     // The hand starts with the player's seat in play.
-    m_server->send(gameStateMessage(gameState(kTable, 501, 1,
-                                              {seat(2001, "Maximilian", 490), seat(2002, "Bob", 280),
-                                               seat(kMyPlayerId, "Myself", 1000)},
-                                              2)));
+    m_server->send(hand[1]);
     ASSERT_TRUE(cycleUntil([&] { return handNotifications().size() == 5; }));
     const auto seated = seenOfTypes({nt::kPlayerSeated});
     ASSERT_EQ(seated.size(), 1u);
@@ -148,10 +143,7 @@ TEST_P(HandScriptTest, PlaysAHand)
     EXPECT_EQ(tables.getTableInfoState(kTable).cash[1], 1000);
 
     // The results: the stacks settle and the figures follow.
-    m_server->send(gameStateMessage(gameState(kTable, 501, 3,
-                                              {seat(2001, "Maximilian", 450, 0), seat(2002, "Bob", 350, 0),
-                                               seat(kMyPlayerId, "Myself", 1200, 0)},
-                                              2)));
+    m_server->send(hand[2]);
     ASSERT_TRUE(cycleUntil([&] { return handNotifications().size() == 7; }));
     EXPECT_EQ(handNotifications(), (std::vector<int>{23, nt::kTableUpdated, nt::kTableUpdated, 23,
                                                      nt::kPlayerSeated, 23, nt::kTableUpdated}));
@@ -172,6 +164,37 @@ TEST_P(HandScriptTest, PlaysAHand)
     EXPECT_EQ(latest.seats[2].nk, "Myself");
     EXPECT_EQ(tables.getTableGameIds(kTable, 0), (std::vector<std::uint32_t>{500, 501}));
     EXPECT_EQ(m_server->receivedOfType(14).size(), 2u);
+}
+
+// The same hand pushed by the server without the table being opened: the
+// table's state and the game states as they come after a login. The command-
+// line driver's test checks its printed lines against this order.
+TEST_F(TablesServerFixture, PushedHandPostsTheTableNotificationsInOrder)
+{
+    Vivor::cdm::test::playScriptedHandAfterLogin(*m_server, kTable);
+    connect();
+    m_model->requestLogin("player", "pw", "", '_', false, nullptr);
+    // The types of the notifications about the table, in order.
+    const auto tableNotifications = [&] {
+        std::vector<int> result;
+        for (const auto& notification : m_seen) {
+            const int type = notification->type();
+            if ((type == 23 || type == nt::kTableUpdated || type == nt::kPlayerSeated) &&
+                notification->getObjectId() == kTable)
+                result.push_back(type);
+        }
+        return result;
+    };
+    ASSERT_TRUE(cycleUntil([&] { return tableNotifications().size() >= 8; }));
+    settle();
+    // The table's state; the reserved seat's game state with its table update,
+    // then the state asked for again; the hand under way and the player
+    // seated; the results and the table's figures.
+    EXPECT_EQ(tableNotifications(), (std::vector<int>{nt::kTableUpdated, 23, nt::kTableUpdated, nt::kTableUpdated, 23,
+                                                      nt::kPlayerSeated, 23, nt::kTableUpdated}));
+    EXPECT_EQ(m_server->receivedOfType(14).size(), 1u);
+    EXPECT_EQ(m_model->tables().getTablePlayers(kTable).size(), 3u);
+    EXPECT_EQ(m_model->tables().getTableGameIds(kTable, 0), (std::vector<std::uint32_t>{500, 501}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gps, HandScriptTest,

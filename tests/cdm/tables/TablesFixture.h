@@ -17,6 +17,7 @@
 #include "cdm/stores/PlayerTablesLookups.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/support/ScriptedHand.h"
 #include "cdm/support/TestLobbyMessages.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/state/ClientGameState.h"
@@ -58,7 +59,15 @@ using Vivor::cdm::CClientDataModel;
 using Vivor::cdm::CNotification;
 namespace nt = Vivor::cdm::tablenotify;
 
-using TPlayersHolder = Vivor::CVecHolder<CTablePlayerInfo, Vivor::CSerializer<Vivor::ISerializable>>;
+using Vivor::cdm::test::gameState;
+using Vivor::cdm::test::gameStateMessage;
+using Vivor::cdm::test::makeMessage;
+using Vivor::cdm::test::seat;
+using Vivor::cdm::test::setField;
+using Vivor::cdm::test::setList;
+using Vivor::cdm::test::tablePlayer;
+using Vivor::cdm::test::tableStateMessage;
+using Vivor::cdm::test::TPlayersHolder;
 using TTablesHolder = Vivor::CVecHolder<CTableInfo, Vivor::CSerializer<Vivor::ISerializable>>;
 using TIdsHolder = Vivor::CVecHolder<unsigned int, Vivor::CListSpecificSerializer<unsigned int>>;
 using TIntsHolder = Vivor::CVecHolder<int, Vivor::CListSpecificSerializer<int>>;
@@ -66,43 +75,12 @@ using TEventsHolder = Vivor::CVecHolder<Vivor::CAnimationEvent, Vivor::CSerializ
 
 constexpr const char* kTimeoutText = "The request has expired";
 constexpr const char* kLostText = "The connection was lost";
-constexpr std::uint32_t kMyPlayerId = 1001;
-
-inline std::shared_ptr<CMessage> makeMessage(int type)
-{
-    return Vivor::CMessageFactory::instance().createInstance(type);
-}
+constexpr std::uint32_t kMyPlayerId = Vivor::cdm::test::kScriptedHandPlayerId;
 
 template <typename T>
 T field(const CMessage& message, const char* name)
 {
     return message.getHolder<CVHolder<T>>(name)->value();
-}
-
-template <typename T>
-void setField(CMessage& message, const char* name, T value)
-{
-    message.getHolder<CVHolder<T>>(name)->setValue(std::move(value));
-}
-
-template <typename H, typename T>
-void setList(CMessage& message, const char* name, const std::vector<T>& values)
-{
-    for (const T& value : values)
-        message.getHolder<H>(name)->addValue(value);
-}
-
-inline CTablePlayerInfo tablePlayer(std::uint32_t playerId, const char* nick, long long cash,
-                                    std::uint64_t playerEntryIdx = 0)
-{
-    CTablePlayerInfo player;
-    player.playerId = playerId;
-    player.playerNick = nick;
-    player.displayName = nick;
-    player.cash = cash;
-    player.playerEntryIdx = playerEntryIdx;
-    player.entryCnt = 1;
-    return player;
 }
 
 // A lobby record of a table carrying data.
@@ -117,50 +95,6 @@ inline CTableInfo tableInfo(std::uint32_t tableId, std::int32_t gameType = 'H', 
     info.gpsRestrictionMode = gpsMode;
     info.name = ("Table " + std::to_string(tableId)).c_str();
     return info;
-}
-
-// A seat taken by a player: in the hand unless flags say otherwise.
-inline CClientSeat seat(std::uint32_t playerId, const char* nick, long long stack,
-                        std::uint32_t flags = Vivor::CBaseSeat::kInHand)
-{
-    CClientSeat result;
-    result.id = playerId;
-    result.nk = nick;
-    result.dn = nick;
-    result.stack = stack;
-    result.ec = 1;
-    result.flags = flags | Vivor::CBaseSeat::kModified;
-    return result;
-}
-
-inline CClientGameState gameState(std::uint32_t tableId, std::uint32_t gameId, std::int32_t tableState,
-                                  std::vector<CClientSeat> seats,
-                                  std::uint64_t clientIdx = Vivor::CClientGameStateBase::kNoSeat)
-{
-    CClientGameState state;
-    state.tableId = tableId;
-    state.gameId = gameId;
-    state.tableState = tableState;
-    state.seats = std::move(seats);
-    state.clientIdx = clientIdx;
-    return state;
-}
-
-inline std::shared_ptr<CMessage> gameStateMessage(const CClientGameState& state)
-{
-    auto message = makeMessage(22);
-    message->getHolder<Vivor::CSelfHolder<CClientGameState>>("gameState")->setValue(state);
-    return message;
-}
-
-inline std::shared_ptr<CMessage> tableStateMessage(std::uint32_t tableId, const std::vector<CTablePlayerInfo>& seats,
-                                                   const std::vector<CTablePlayerInfo>& waitList = {})
-{
-    auto message = makeMessage(23);
-    setField<unsigned int>(*message, "tableId", tableId);
-    setList<TPlayersHolder>(*message, "seats", seats);
-    setList<TPlayersHolder>(*message, "waitList", waitList);
-    return message;
 }
 
 inline std::shared_ptr<CMessage> resultMessage(std::uint32_t srcMsgId, int code, const char* text = "")

@@ -4,6 +4,8 @@
 
 #include "TournamentsFixture.h"
 
+#include "cdm/support/ExpectedFields.h"
+
 #include "cdm/stores/TournamentPlayersAccumulator.h"
 #include "protocol/fields/FieldDescriptor.h"
 #include "protocol/messages/MessageDefinition.h"
@@ -14,47 +16,7 @@
 namespace tourntest {
 namespace {
 
-enum class EKind { U32, I32, I64, Byte, Bool, Text };
-
-struct FieldValue
-{
-    const char* name;
-    EKind kind;
-    long long number;
-    const char* text;
-};
-
-FieldValue u32(const char* name, long long value) { return {name, EKind::U32, value, ""}; }
-FieldValue i32(const char* name, long long value) { return {name, EKind::I32, value, ""}; }
-FieldValue i64(const char* name, long long value) { return {name, EKind::I64, value, ""}; }
-FieldValue byteCode(const char* name, long long value) { return {name, EKind::Byte, value, ""}; }
-FieldValue flag(const char* name, bool value) { return {name, EKind::Bool, value ? 1 : 0, ""}; }
-FieldValue text(const char* name, const char* value) { return {name, EKind::Text, 0, value}; }
-
-void expectField(const CMessage& message, const FieldValue& field, const std::string& context)
-{
-    const std::string where = context + "." + field.name;
-    ASSERT_TRUE(message.hasField(field.name)) << where;
-    EXPECT_TRUE(message.holderAt(message.definition().fieldIndex(field.name)).isSet()) << where;
-    switch (field.kind) {
-    case EKind::U32:
-        EXPECT_EQ(message.getHolder<CVHolder<unsigned int>>(field.name)->value(), field.number) << where;
-        break;
-    case EKind::I32:
-    case EKind::Byte:
-        EXPECT_EQ(message.getHolder<CVHolder<int>>(field.name)->value(), field.number) << where;
-        break;
-    case EKind::I64:
-        EXPECT_EQ(message.getHolder<CVHolder<long long>>(field.name)->value(), field.number) << where;
-        break;
-    case EKind::Bool:
-        EXPECT_EQ(message.getHolder<CVHolder<bool>>(field.name)->value(), field.number != 0) << where;
-        break;
-    case EKind::Text:
-        EXPECT_EQ(message.getHolder<CVHolder<CStringUtf8>>(field.name)->value(), field.text) << where;
-        break;
-    }
-}
+using namespace cdmtest::fields;
 
 class TournamentRequestsTest : public TournamentsFixture
 {
@@ -172,25 +134,13 @@ TEST_F(TournamentRequestsTest, EachRequestSetsItsFieldsAndNoOthers)
         const auto message = lastPending(row.type);
         ASSERT_NE(message, nullptr) << row.name;
         EXPECT_TRUE(model().lobbyServer()->isWaitingToSend(message->messageId())) << row.name;
-        std::set<std::string> expectedSet;
-        for (const FieldValue& field : row.fields) {
-            expectField(*message, field, row.name);
-            expectedSet.insert(field.name);
-        }
-        for (const char* record : row.records) {
-            EXPECT_TRUE(message->holderAt(message->definition().fieldIndex(record)).isSet()) << row.name;
-            expectedSet.insert(record);
-        }
+        std::vector<FieldValue> expected = row.fields;
+        for (const char* name : row.records)
+            expected.push_back(record(name));
+        // Every field the request does not name goes out unset.
+        expectExactly(*message, expected, row.name);
         if (row.recordCheck)
             row.recordCheck(*message);
-        // Every field the request does not name goes out unset.
-        const auto& definition = message->definition();
-        for (std::size_t i = 0; i < definition.fieldCount(); ++i) {
-            const std::string name = definition.field(i).name();
-            if (expectedSet.count(name) == 0) {
-                EXPECT_FALSE(message->holderAt(i).isSet()) << row.name << "." << name << " is set";
-            }
-        }
     }
 }
 

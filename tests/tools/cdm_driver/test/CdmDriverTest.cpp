@@ -1,6 +1,7 @@
 // The command-line driver run as a child process against the test lobby
 // server: what it prints of a session with a login, and how it ends.
 
+#include "cdm/support/ScriptedHand.h"
 #include "cdm/support/TestLobbyServer.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,6 +91,51 @@ TEST(CdmDriverTest, PrintsTheSessionWithALoginAndEndsWhenTheTimeIsUp)
         << run.output;
     EXPECT_EQ(run.output.find("pw-secret-77"), std::string::npos) << "the password is never printed";
     EXPECT_EQ(server.receivedOfType(4).size(), 1u);
+}
+
+// The first words of the notification lines about the table, in order: its
+// table and game updates and the player's seating (type 49, printed by number).
+std::vector<std::string> tableNotificationLines(const std::string& output, std::uint32_t tableId)
+{
+    const std::string objectId = " objectId=" + std::to_string(tableId) + " ";
+    std::vector<std::string> result;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::string first = line.substr(0, line.find(' '));
+        if ((first == "ntGameUpdated" || first == "ntTableUpdated" || first == "49") &&
+            (line + " ").find(objectId) != std::string::npos)
+            result.push_back(first);
+    }
+    return result;
+}
+
+TEST(CdmDriverTest, PrintsTheNotificationsOfAHandTheServerPlaysInOrder)
+{
+    constexpr std::uint32_t kTable = 7;
+    CTestLobbyServer server;
+    ASSERT_TRUE(server.isReady());
+    Vivor::cdm::test::playScriptedHandAfterLogin(server, kTable);
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("cdm_driver_hand_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path passwordFile = folder / "password";
+    std::ofstream(passwordFile) << "pw\n";
+
+    const CRun run = runDriver("--host 127.0.0.1 --port " + std::to_string(server.port()) +
+                               " --login player --password-file " + passwordFile.string() + " --seconds 2");
+    std::filesystem::remove_all(folder);
+
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    // The order the data model posts for these messages, as the tables tests
+    // run them through the model (HandScriptTest, the pushed hand): the
+    // table's state (17); the reserved seat's game state (23), its table update
+    // (17), then the state asked for again (17); the hand under way (23) and
+    // the player seated (49); the results (23) and the table's figures (17).
+    const std::vector<std::string> expected = {"ntTableUpdated", "ntGameUpdated", "ntTableUpdated", "ntTableUpdated",
+                                               "ntGameUpdated",  "49",            "ntGameUpdated",  "ntTableUpdated"};
+    EXPECT_EQ(tableNotificationLines(run.output, kTable), expected) << run.output;
+    EXPECT_EQ(server.receivedOfType(14).size(), 1u) << run.output;
 }
 
 TEST(CdmDriverTest, EndsWhenTheConnectionIsRefused)
