@@ -9,7 +9,7 @@
 #include "game/state/ClientGameStateBase.h"
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 #include <algorithm>
 

@@ -19,7 +19,7 @@
 #include "protocol/records/HandHistoryRec.h"
 #include "protocol/records/ParticipationInfoDataBase.h"
 #include "protocol/records/TableInfo.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <map>

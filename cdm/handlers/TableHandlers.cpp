@@ -23,7 +23,7 @@
 #include "protocol/records/TableEvent.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TablePlayerInfo.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <algorithm>

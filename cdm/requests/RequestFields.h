@@ -12,7 +12,7 @@
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 #include <cstdint>
 #include <memory>

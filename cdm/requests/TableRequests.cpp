@@ -7,7 +7,7 @@
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/TablesStore.h"
 #include "config/mini/MiniConfig.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 namespace Vivor::cdm {
 

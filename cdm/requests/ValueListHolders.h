@@ -4,7 +4,7 @@
 // indexes, type codes, amounts, antes), for appendList of RequestFields.h.
 
 #include "protocol/fields/VecHolder.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 #include <cstdint>
 #include <set>

@@ -12,7 +12,7 @@
 #include "base/strings/StringUtf8.h"
 #include "game/mixed/MixedGame.h"
 #include "protocol/fields/VecHolder.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 #include <cstdint>
 #include <vector>

@@ -2,15 +2,8 @@
 
 #include "protocol/catalog/CatalogBuilder.h"
 #include "protocol/catalog/CatalogGroups.h"
-#include "protocol/catalog/PlaceholderRecords.h"
 
 namespace Vivor {
-
-// The one definition of each stand-in's destructor, which anchors its vtable
-// here (see PlaceholderRecords.h).
-#define VIVOR_DEFINE_PLACEHOLDER_RECORD(Name) Name::~Name() = default;
-VIVOR_PLACEHOLDER_RECORDS(VIVOR_DEFINE_PLACEHOLDER_RECORD)
-#undef VIVOR_DEFINE_PLACEHOLDER_RECORD
 
 void registerCatalog(CMessageFactory& factory)
 {

@@ -6,7 +6,7 @@
 #include "protocol/fields/PasswordListFields.h"
 #include "protocol/messages/MessageDefinition.h"
 #include "protocol/messages/MessageFactory.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <vector>

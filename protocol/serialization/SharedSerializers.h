@@ -6,7 +6,7 @@
 // use them.
 
 #include "protocol/serialization/AsSerializer.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 #include "protocol/serialization/VarIntSerializer.h"
 

@@ -8,7 +8,7 @@
 #include "cdm/stores/TournamentsStore.h"
 #include "game/state/ClientGameState.h"
 #include "protocol/fields/VecHolder.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "support/GameStateBuilders.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"

@@ -16,8 +16,8 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/support/ExpectedFields.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/support/ExpectedFields.h"
 #include "protocol/fields/FieldDescriptor.h"
 #include "protocol/fields/SelfHolder.h"
 #include "protocol/fields/ValueHolder.h"
@@ -25,7 +25,7 @@
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageDefinition.h"
 #include "protocol/messages/MessageFactory.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
 

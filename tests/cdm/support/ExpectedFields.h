@@ -10,7 +10,7 @@
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageDefinition.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "protocol/records/PlayerInTournamentInfo.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TournamentInfoEx.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
 

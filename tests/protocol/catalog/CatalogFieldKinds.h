@@ -7,7 +7,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "protocol/fields/FieldDescriptors.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <cxxabi.h>

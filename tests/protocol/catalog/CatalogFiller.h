@@ -15,7 +15,7 @@
 #include "protocol/fields/ValueHolder.h"
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/MessageHolder.h"
-#include "protocol/serialization/ListSpecificSerializer.h"
+#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <cstdint>

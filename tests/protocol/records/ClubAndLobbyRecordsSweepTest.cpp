@@ -26,7 +26,7 @@
 #include "protocol/records/ReferalInfo.h"
 #include "protocol/records/SkinInfo.h"
 #include "protocol/records/SpinTournamentBankInfo.h"
-#include "protocol/records/TableSpectatorInfo.h"
+#include "protocol/records/TableWatcherInfo.h"
 #include "protocol/records/TournamentGroupActivityAssignementInfo.h"
 #include "protocol/records/TournamentShootoutRoundInfo.h"
 

@@ -4,7 +4,7 @@
 
 #include "protocol/records/PlayerNotificationInfo.h"
 #include "protocol/records/PlayerOnTableInfoDataBase.h"
-#include "protocol/records/TableSpectatorInfo.h"
+#include "protocol/records/TableWatcherInfo.h"
 
 #include <gtest/gtest.h>
 

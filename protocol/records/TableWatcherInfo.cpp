@@ -1,4 +1,4 @@
-#include "protocol/records/TableSpectatorInfo.h"
+#include "protocol/records/TableWatcherInfo.h"
 
 #include "protocol/records/RecordText.h"
 #include "protocol/records/RecordWire.h"
