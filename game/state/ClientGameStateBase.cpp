@@ -2,7 +2,7 @@
 
 #include "base/datetime/DateTimeText.h"
 #include "protocol/money/FundsText.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/RecordWire.h"
 #include "protocol/text/ValueKeys.h"
@@ -121,7 +121,7 @@ std::unique_ptr<CClientGameStateBase> CClientGameStateBase::clone() const
 
 void CClientGameStateBase::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter t(out);
+    wire::CLegacyFieldWriter t(out);
     transferHead(*this, t);
 
     wire::u64AsU8().writeCount(out, seats.size(), 0);
@@ -144,7 +144,7 @@ void CClientGameStateBase::write(CBinaryOutStream& out) const
 
 void CClientGameStateBase::read(CBinaryInStream& in)
 {
-    wire::CFieldReader t(in);
+    wire::CLegacyFieldReader t(in);
     transferHead(*this, t);
 
     std::size_t count = 0;
@@ -180,7 +180,7 @@ void CClientGameStateBase::read(CBinaryInStream& in)
 
 std::uint64_t CClientGameStateBase::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer t(version);
+    wire::CLegacyFieldSizer t(version);
     transferHead(*this, t);
     transferIndexesAndTimers(*this, t);
     transferTail(*this, t);

@@ -1,6 +1,6 @@
 #include "protocol/records/BatchTransactionItem.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -51,19 +51,19 @@ void transferFields(TRecord& r, TTransfer& t)
 
 void CBatchTransactionItem::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferFields(*this, writer);
 }
 
 void CBatchTransactionItem::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferFields(*this, reader);
 }
 
 std::uint64_t CBatchTransactionItem::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferFields(*this, sizer);
     return sizer.size();
 }

@@ -1,6 +1,6 @@
 #include "protocol/records/ClubMemberInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -95,22 +95,22 @@ private:
 
 void CClubMemberInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    CUnnamedTransfer<wire::CFieldWriter> transfer(writer);
+    wire::CLegacyFieldWriter writer(out);
+    CUnnamedTransfer<wire::CLegacyFieldWriter> transfer(writer);
     visitFields(*this, transfer);
 }
 
 void CClubMemberInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    CUnnamedTransfer<wire::CFieldReader> transfer(reader);
+    wire::CLegacyFieldReader reader(in);
+    CUnnamedTransfer<wire::CLegacyFieldReader> transfer(reader);
     visitFields(*this, transfer);
 }
 
 std::uint64_t CClubMemberInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    CUnnamedTransfer<wire::CFieldSizer> transfer(sizer);
+    wire::CLegacyFieldSizer sizer(version);
+    CUnnamedTransfer<wire::CLegacyFieldSizer> transfer(sizer);
     visitFields(*this, transfer);
     return sizer.size();
 }

@@ -1,7 +1,7 @@
 #include "protocol/records/ClubPlayerOfAgentInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -161,22 +161,22 @@ CClubPlayerOfAgentInfo::CClubPlayerOfAgentInfo()
 
 void CClubPlayerOfAgentInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    CUnnamedTransfer<wire::CFieldWriter> transfer(writer);
+    wire::CLegacyFieldWriter writer(out);
+    CUnnamedTransfer<wire::CLegacyFieldWriter> transfer(writer);
     visitFields(*this, transfer);
 }
 
 void CClubPlayerOfAgentInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    CUnnamedTransfer<wire::CFieldReader> transfer(reader);
+    wire::CLegacyFieldReader reader(in);
+    CUnnamedTransfer<wire::CLegacyFieldReader> transfer(reader);
     visitFields(*this, transfer);
 }
 
 std::uint64_t CClubPlayerOfAgentInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    CUnnamedTransfer<wire::CFieldSizer> transfer(sizer);
+    wire::CLegacyFieldSizer sizer(version);
+    CUnnamedTransfer<wire::CLegacyFieldSizer> transfer(sizer);
     visitFields(*this, transfer);
     return sizer.size();
 }

@@ -2,7 +2,7 @@
 
 #include "protocol/money/FundsText.h"
 #include "protocol/money/MoneyTypes.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/Tag2Attribute.h"
 
@@ -108,7 +108,7 @@ CPlayerInTournamentInfo::~CPlayerInTournamentInfo() = default;
 
 void CPlayerInTournamentInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferIdentity(*this, writer);
     if (isUnchanged())
         return;
@@ -120,7 +120,7 @@ void CPlayerInTournamentInfo::write(CBinaryOutStream& out) const
 
 void CPlayerInTournamentInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferIdentity(*this, reader);
     if (isUnchanged())
         return;
@@ -132,7 +132,7 @@ void CPlayerInTournamentInfo::read(CBinaryInStream& in)
 
 std::uint64_t CPlayerInTournamentInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferIdentity(*this, sizer);
     if (isUnchanged())
         return sizer.size();

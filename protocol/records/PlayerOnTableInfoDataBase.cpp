@@ -1,6 +1,6 @@
 #include "protocol/records/PlayerOnTableInfoDataBase.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -39,19 +39,19 @@ void transferFields(TRecord& r, TTransfer& t)
 
 void CPlayerOnTableInfoDataBase::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferFields(*this, writer);
 }
 
 void CPlayerOnTableInfoDataBase::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferFields(*this, reader);
 }
 
 std::uint64_t CPlayerOnTableInfoDataBase::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferFields(*this, sizer);
     return sizer.size();
 }

@@ -14,7 +14,7 @@
 //     surplus ones destroyed from the end) and every element is read in place.
 
 #include "protocol/cards/CardsSet.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/serialization/Serializable.h"
 
 #include <algorithm>
@@ -48,10 +48,10 @@ constexpr std::size_t kMaxCardListSize = 255;
 // count byte can say.
 void checkCardListSize(std::size_t size);
 
-class CRecordFieldWriter : public CFieldWriter
+class CRecordFieldWriter : public CLegacyFieldWriter
 {
 public:
-    explicit CRecordFieldWriter(CBinaryOutStream& out) : CFieldWriter(out), m_stream(out) {}
+    explicit CRecordFieldWriter(CBinaryOutStream& out) : CLegacyFieldWriter(out), m_stream(out) {}
 
     void varU64(std::uint64_t value) { wire::varU64().write(m_stream, value); }
     // A signed 64-bit value sent unchanged as an unsigned varint.
@@ -110,10 +110,10 @@ private:
     CBinaryOutStream& m_stream;
 };
 
-class CRecordFieldReader : public CFieldReader
+class CRecordFieldReader : public CLegacyFieldReader
 {
 public:
-    explicit CRecordFieldReader(CBinaryInStream& in) : CFieldReader(in), m_stream(in) {}
+    explicit CRecordFieldReader(CBinaryInStream& in) : CLegacyFieldReader(in), m_stream(in) {}
 
     void varU64(std::uint64_t& value) { wire::varU64().read(m_stream, value); }
     void varU64Bits(long long& value)
@@ -198,12 +198,12 @@ private:
     CBinaryInStream& m_stream;
 };
 
-class CRecordFieldSizer : public CFieldSizer
+class CRecordFieldSizer : public CLegacyFieldSizer
 {
 public:
-    explicit CRecordFieldSizer(std::uint32_t version) : CFieldSizer(version) {}
+    explicit CRecordFieldSizer(std::uint32_t version) : CLegacyFieldSizer(version) {}
 
-    std::uint64_t size() const noexcept { return CFieldSizer::size() + m_extra; }
+    std::uint64_t size() const noexcept { return CLegacyFieldSizer::size() + m_extra; }
 
     void varU64(std::uint64_t value) { m_extra += wire::varU64().size(value); }
     void varU64Bits(long long value) { m_extra += wire::varU64().size(static_cast<std::uint64_t>(value)); }

@@ -1,6 +1,6 @@
 #include "protocol/records/TournamentInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 #include <cstddef>
@@ -268,7 +268,7 @@ void CTournamentInfo::write(CBinaryOutStream& out) const
     wire::i32AsI8().write(out, updateKind);
     if (isUnchanged())
         return;
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferTournamentFields(*this, writer);
 }
 
@@ -278,7 +278,7 @@ void CTournamentInfo::read(CBinaryInStream& in)
     wire::i32AsI8().read(in, updateKind);
     if (isUnchanged())
         return;
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferTournamentFields(*this, reader);
 }
 
@@ -286,7 +286,7 @@ std::uint64_t CTournamentInfo::serializedSize(std::uint32_t version) const
 {
     if (isUnchanged())
         return 5;
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferTournamentFields(*this, sizer);
     return 5 + sizer.size();
 }

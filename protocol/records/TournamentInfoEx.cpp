@@ -1,6 +1,6 @@
 #include "protocol/records/TournamentInfoEx.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -184,7 +184,7 @@ void CTournamentInfoEx::write(CBinaryOutStream& out) const
     CTournamentInfo::write(out);
     if (isUnchanged())
         return;
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferExtendedFields(*this, writer);
 }
 
@@ -193,7 +193,7 @@ void CTournamentInfoEx::read(CBinaryInStream& in)
     CTournamentInfo::read(in);
     if (isUnchanged())
         return;
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferExtendedFields(*this, reader);
 }
 
@@ -202,7 +202,7 @@ std::uint64_t CTournamentInfoEx::serializedSize(std::uint32_t version) const
     const std::uint64_t baseSize = CTournamentInfo::serializedSize(version);
     if (isUnchanged())
         return baseSize;
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferExtendedFields(*this, sizer);
     return baseSize + sizer.size();
 }
@@ -327,7 +327,7 @@ void CInterserverTournamentsCacheTournamentInfoEx::write(CBinaryOutStream& out) 
     CTournamentInfoEx::write(out);
     if (isUnchanged())
         return;
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferCacheTexts(*this, writer);
 }
 
@@ -336,7 +336,7 @@ void CInterserverTournamentsCacheTournamentInfoEx::read(CBinaryInStream& in)
     CTournamentInfoEx::read(in);
     if (isUnchanged())
         return;
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferCacheTexts(*this, reader);
 }
 
@@ -345,7 +345,7 @@ std::uint64_t CInterserverTournamentsCacheTournamentInfoEx::serializedSize(std::
     const std::uint64_t extendedSize = CTournamentInfoEx::serializedSize(version);
     if (isUnchanged())
         return extendedSize;
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferCacheTexts(*this, sizer);
     return extendedSize + sizer.size();
 }

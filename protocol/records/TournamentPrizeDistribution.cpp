@@ -1,6 +1,6 @@
 #include "protocol/records/TournamentPrizeDistribution.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/LegacyFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/PercentText.h"
 
@@ -68,7 +68,7 @@ void CTournamentPrizeDistribution::write(CBinaryOutStream& out) const
     writePercent(out, mainPrizePercent);
     wire::money().write(out, secondPrizeAmount);
     writePercent(out, secondPrizePercent);
-    wire::CFieldWriter writer(out);
+    wire::CLegacyFieldWriter writer(out);
     transferFlagsAndRound(*this, writer);
 }
 
@@ -80,13 +80,13 @@ void CTournamentPrizeDistribution::read(CBinaryInStream& in)
     readPercent(in, mainPrizePercent);
     wire::money().read(in, secondPrizeAmount);
     readPercent(in, secondPrizePercent);
-    wire::CFieldReader reader(in);
+    wire::CLegacyFieldReader reader(in);
     transferFlagsAndRound(*this, reader);
 }
 
 std::uint64_t CTournamentPrizeDistribution::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
+    wire::CLegacyFieldSizer sizer(version);
     transferFlagsAndRound(*this, sizer);
     return 8 + wire::money().size(mainPrizeAmount) + percentSize(version, mainPrizePercent) +
         wire::money().size(secondPrizeAmount) + percentSize(version, secondPrizePercent) + sizer.size();
