@@ -7,7 +7,9 @@
 
 #include "base/strings/StringUtf8.h"
 #include "protocol/cards/CardsSet.h"
+#include "protocol/money/BalanceListDump.h"
 #include "protocol/records/AttributesMixin.h"
+#include "protocol/records/BalanceList.h"
 #include "protocol/records/FieldOptions.h"
 #include "protocol/records/RecordWire.h"
 #include "protocol/serialization/Serializable.h"
@@ -81,6 +83,7 @@ struct TSerialized
 };
 
 using fields::SAsAttributes;
+using fields::SAsBalances;
 using fields::SAsChar;
 using fields::SAsDigit;
 using fields::SAsNumber;
@@ -214,6 +217,18 @@ struct IdSet
             size += wire::varU32().size(id);
         return size;
     }
+};
+
+// A balance list in its own wire form; its log text is the entry count and
+// a line per entry.
+struct Balances
+{
+    using Value = CBalanceList;
+    using DefaultForm = SAsBalances;
+
+    static void write(CBinaryOutStream& out, const CBalanceList& list) { list.write(out); }
+    static void read(CBinaryInStream& in, CBalanceList& list) { list.read(in); }
+    static std::uint64_t size(const CBalanceList& list, std::uint32_t) { return list.serializedSize(); }
 };
 
 // A nested record in its own wire form, without a prefix.

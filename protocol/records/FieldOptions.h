@@ -293,6 +293,16 @@ struct SAsAttributes : SForm
     }
 };
 
+// A balance list's entry count and its lines (see balanceListDump).
+struct SAsBalances : SForm
+{
+    template <typename T>
+    void append(CRecordText& text, const T& list, std::uint32_t) const
+    {
+        text.raw(balanceListDump("", list));
+    }
+};
+
 // Any other form: the function appends the value, fn(text, value) or, for
 // values with nested records, fn(text, value, version).
 template <typename TFunction>

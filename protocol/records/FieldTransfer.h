@@ -68,11 +68,19 @@ public:
     VIVOR_FIELD_KIND(varU64Bits, VarU64Bits)
     VIVOR_FIELD_KIND(u64AsVarU32, U64AsVarU32)
     VIVOR_FIELD_KIND(i32BitsAsVarU32, I32BitsAsVarU32)
-    VIVOR_FIELD_KIND(attributes, Attributes)
     VIVOR_FIELD_KIND(idSet, IdSet)
+    VIVOR_FIELD_KIND(balances, Balances)
     VIVOR_FIELD_KIND(cardList, CardList)
     VIVOR_FIELD_KIND(cardSetAsList, CardSetAsList)
 #undef VIVOR_FIELD_KIND
+
+    // The attribute bag a record holds as its CAttributesMixin base.
+    template <typename TRecord, typename... TOptions>
+    void attributes(const char* name, TRecord& record, const TOptions&... options)
+    {
+        using TBag = std::conditional_t<std::is_const_v<TRecord>, const CAttributesMixin, CAttributesMixin>;
+        self().field(name, static_cast<TBag&>(record), kinds::Attributes{}, options...);
+    }
 
     // A nested record in its own wire form.
     template <typename TRecord, typename... TOptions>
