@@ -13,7 +13,8 @@ constexpr std::size_t kTypicalPieceCount = 64;
 
 } // namespace
 
-CFieldDumper::CFieldDumper(std::uint32_t version, const SDumpStyle& style) : m_version(version), m_style(style)
+CFieldDumper::CFieldDumper(std::uint32_t version, const SDumpStyle& style)
+    : m_version(version), m_style(style), m_separator(style.separator)
 {
     m_pieces.reserve(kTypicalPieceCount);
 }
@@ -22,7 +23,7 @@ void CFieldDumper::dumpText(const char* text)
 {
     const std::size_t begin = m_values.str().size();
     m_values.raw(text);
-    m_pieces.push_back({nullptr, nullptr, true, begin, m_values.str().size()});
+    m_pieces.push_back({nullptr, nullptr, nullptr, true, begin, m_values.str().size()});
 }
 
 void CFieldDumper::appendPiece(CRecordText& text, const SPiece& piece, bool first) const
@@ -32,7 +33,7 @@ void CFieldDumper::appendPiece(CRecordText& text, const SPiece& piece, bool firs
             text.raw(piece.label);
         } else {
             if (!first)
-                text.raw(m_style.separator);
+                text.raw(piece.separator);
             if (m_style.namesShown)
                 text.raw(piece.name).raw(m_style.assignment);
         }

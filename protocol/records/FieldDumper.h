@@ -14,7 +14,10 @@
 //   t.shown(name, value, options...)  a value of the text alone, shown like a
 //                                     field; value may be a callable giving it;
 //   t.dumpText(text)                  literal text;
-//   t.dumpPiece(fn)                   fn(CRecordText&) appends any text.
+//   t.dumpPiece(fn)                   fn(CRecordText&) appends any text;
+//   t.dumpSeparator(text)             the separator of the labels from here on
+//                                     (a part of a record shared by several
+//                                     records keeps its own).
 //
 // The pieces follow in list order, but for those a style's order names: they
 // come first, in that order, and the rest follow in list order.
@@ -137,13 +140,14 @@ public:
     }
 
     void dumpText(const char* text);
+    void dumpSeparator(const char* separator) noexcept { m_separator = separator; }
 
     template <typename TFunction>
     void dumpPiece(const TFunction& function)
     {
         const std::size_t begin = m_values.str().size();
         function(m_values);
-        m_pieces.push_back({nullptr, nullptr, true, begin, m_values.str().size()});
+        m_pieces.push_back({nullptr, nullptr, nullptr, true, begin, m_values.str().size()});
     }
 
     // The whole text: opening, the pieces in order, closing.
@@ -155,6 +159,7 @@ private:
         const char* name;
         // A literal label, or nullptr for separator, name and assignment.
         const char* label;
+        const char* separator;
         // Written as it is, without a label.
         bool raw;
         std::size_t begin;
@@ -178,10 +183,11 @@ private:
     template <typename TDefault, typename TValue, typename... TOptions>
     void showValue(const char* name, const TValue& value, const TOptions&... options)
     {
-        if constexpr ((std::is_same_v<TOptions, fields::SNotDumped> || ...)) {
+        constexpr bool kFormGiven = (std::is_base_of_v<fields::SForm, TOptions> || ...);
+        if constexpr ((std::is_same_v<TOptions, fields::SNotDumped> || ...) ||
+                      (!kFormGiven && std::is_same_v<TDefault, fields::SNotDumped>)) {
             return;
         } else {
-            constexpr bool kFormGiven = (std::is_base_of_v<fields::SForm, TOptions> || ...);
             static_assert(kFormGiven || !std::is_same_v<TDefault, fields::SNoDefaultForm>,
                           "a list or set field needs a form for the log text");
             const char* label = nullptr;
@@ -201,7 +207,7 @@ private:
                 raw = !TDefault::kLabelled;
                 TDefault{}.append(m_values, value, m_version);
             }
-            m_pieces.push_back({name, label, raw, begin, m_values.str().size()});
+            m_pieces.push_back({name, label, m_separator, raw, begin, m_values.str().size()});
         }
     }
 
@@ -209,6 +215,7 @@ private:
 
     std::uint32_t m_version;
     const SDumpStyle& m_style;
+    const char* m_separator;
     // The values of every piece, one after another.
     CRecordText m_values;
     std::vector<SPiece> m_pieces;

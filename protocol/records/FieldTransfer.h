@@ -125,6 +125,7 @@ public:
     {
     }
     void dumpText(const char*) {}
+    void dumpSeparator(const char*) {}
     template <typename TFunction>
     void dumpPiece(const TFunction&)
     {
