@@ -10,9 +10,9 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// Every field once, in wire and log order.
 using namespace fields;
 
+// Every field once, in wire and log order.
 constexpr auto kFields = [](auto& r, auto& t) {
     t.u32("id", r.id);
     t.text("name", r.name);
