@@ -115,7 +115,7 @@ public:
     void field(const char* name, const TValue& value, const TKind&, const TOptions&... options)
     {
         checkFieldType<TKind, TValue>();
-        if (!fields::carries(m_version, options...) && !absentShown(options...))
+        if (!visible(options...))
             return;
         showValue<typename TKind::DefaultForm>(name, value, options...);
     }
@@ -129,7 +129,7 @@ public:
     template <typename TValue, typename... TOptions>
     void shown(const char* name, const TValue& value, const TOptions&... options)
     {
-        if (!fields::carries(m_version, options...) && !absentShown(options...))
+        if (!visible(options...))
             return;
         if constexpr (std::is_invocable_v<const TValue&>) {
             const auto computed = value();
@@ -171,6 +171,20 @@ private:
         std::is_same_v<T, bool>, fields::SAsDigit,
         std::conditional_t<std::is_floating_point_v<T>, fields::SAsReal,
                            std::conditional_t<std::is_integral_v<T>, fields::SAsNumber, fields::SAsText>>>;
+
+    // A field shows when its version carries it or the text shows absent
+    // fields, and no condition of its own says otherwise.
+    template <typename... TOptions>
+    bool visible(const TOptions&... options) const noexcept
+    {
+        bool condition = true;
+        [[maybe_unused]] auto one = [&condition](const auto& option) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(option)>, fields::SDumpedIf>)
+                condition = condition && option.condition;
+        };
+        (one(options), ...);
+        return condition && (fields::carries(m_version, options...) || absentShown(options...));
+    }
 
     template <typename... TOptions>
     bool absentShown(const TOptions&... options) const noexcept

@@ -91,6 +91,7 @@ using fields::SAsReal;
 using fields::SAsRecord;
 using fields::SAsText;
 
+using U8 = TSerialized<std::uint8_t, &wire::u8, 1, SAsNumber>;
 using U32 = TSerialized<std::uint32_t, &wire::u32, 4, SAsNumber>;
 using I32 = TSerialized<std::int32_t, &wire::i32, 4, SAsNumber>;
 using F64 = TSerialized<double, &wire::f64, 8, SAsReal>;

@@ -372,6 +372,21 @@ SDumpedRaw<TFunction> dumpedRaw(TFunction function)
 }
 
 // ---------------------------------------------------------------------------
+// Log text: whether a field shows
+
+// The log text shows the field only when the condition holds, as the record's
+// state decides (for instance a short form of an unchanged record).
+struct SDumpedIf
+{
+    bool condition;
+};
+
+constexpr SDumpedIf dumpedIf(bool condition) noexcept
+{
+    return SDumpedIf{condition};
+}
+
+// ---------------------------------------------------------------------------
 // Log text: the label
 
 // The literal text before the value, in place of separator, name and "=".

@@ -47,6 +47,7 @@ public:
     {                                                                                                             \
         self().field(name, value, kinds::kind{}, options...);                                                     \
     }
+    VIVOR_FIELD_KIND(u8, U8)
     VIVOR_FIELD_KIND(u32, U32)
     VIVOR_FIELD_KIND(i32, I32)
     VIVOR_FIELD_KIND(f64, F64)
@@ -182,6 +183,10 @@ public:
     {
         static_assert(!std::is_const_v<TValue>, "a read needs a record it can change");
         checkFieldType<TKind, TValue>();
+        if constexpr (std::is_void_v<typename TKind::Value>)
+            static_assert(((!fields::TIsGate<TOptions>::value ||
+                            std::is_same_v<TOptions, fields::SGate<fields::SKeep>>)&&...),
+                          "a field that is a whole record can only be kept when a version leaves it out");
         if (fields::carries(version(), options...))
             kind.read(m_in, value);
         else
