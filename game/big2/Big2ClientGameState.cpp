@@ -1,7 +1,7 @@
 #include "game/big2/Big2ClientGameState.h"
 
 #include "game/state/FamilyStateParts.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldKinds.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/ValueKeys.h"
 

@@ -1,7 +1,7 @@
 #include "game/replay/GameReplayInfo.h"
 
 #include "game/state/GameStateFactory.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldKinds.h"
 #include "protocol/records/RecordText.h"
 
 #include <algorithm>

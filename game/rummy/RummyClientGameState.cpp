@@ -3,7 +3,7 @@
 #include "game/state/FamilyStateParts.h"
 #include "protocol/cards/CardText.h"
 #include "protocol/records/AnimationEvent.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldKinds.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/ValueKeys.h"
 

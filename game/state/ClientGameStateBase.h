@@ -176,6 +176,10 @@ public:
     // The current time text of the last read.
     qal::base::CStringUtf8 receiptTime;
 
+private:
+    // The state's field list (see FieldTransfer.h).
+    struct SFields;
+
 protected:
     // Pieces of the dumps that the family states share. Each ends with a line feed.
     qal::base::CStringUtf8 seatLinesText(std::uint32_t version) const;

@@ -2,7 +2,7 @@
 
 #include "base/datetime/DateTimeText.h"
 #include "game/state/FamilyStateParts.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldKinds.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/ValueKeys.h"
 

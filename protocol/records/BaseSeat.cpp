@@ -109,8 +109,9 @@ constexpr auto kFields = [](auto& r, auto& t) {
 
 // The seat's log text: a bracketed row of the values alone, the flag letters
 // first, the level, amounts and cards next.
-constexpr const char* kDumpOrder[] = {"flags",     "level",  "stack",          "bet",        "ante",       "cards",
-                                      "secondCards", "moneyType", "points", "drawnCardCount", "moveSecUsed"};
+constexpr const char* kDumpOrder[] = {"flags",  "level",          "stack",       "bet",
+                                      "ante",   "cards",          "secondCards", "moneyType",
+                                      "points", "drawnCardCount", "moveSecUsed"};
 
 constexpr wire::SDumpStyle kDump =
     wire::dumpStyle("[").separatedBy(" ").closedBy("]").withoutNames().showingAbsentFields().ordered(kDumpOrder);

@@ -16,9 +16,9 @@ constexpr std::uint32_t kResultCodeSince = 391;
 using namespace fields;
 
 // Every member whatever the version, in an order of its own.
-constexpr const char* kDumpOrder[] = {"playerId",   "moneyType",           "amount",     "subtype",
-                                      "notes",      "isReverse",           "isResultSuccess", "resultCode",
-                                      "resultText", "resultTransactionId", "entityType", "entityId",
+constexpr const char* kDumpOrder[] = {"playerId",        "moneyType",           "amount",          "subtype",
+                                      "notes",           "isReverse",           "isResultSuccess", "resultCode",
+                                      "resultText",      "resultTransactionId", "entityType",      "entityId",
                                       "spendingPriority"};
 
 constexpr auto kFields = [](auto& r, auto& t) {

@@ -13,7 +13,7 @@ namespace {
 using namespace fields;
 
 // The tournament type follows the money type.
-constexpr const char* kDumpOrder[] = {"tournamentId", "tournamentName", "clubId", "clubName",
+constexpr const char* kDumpOrder[] = {"tournamentId", "tournamentName", "clubId",    "clubName",
                                       "gameType",     "potType",        "moneyType", "tourType"};
 
 constexpr auto kFields = [](auto& r, auto& t) {

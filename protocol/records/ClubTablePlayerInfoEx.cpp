@@ -16,8 +16,7 @@ using namespace fields;
 constexpr auto kFields = [](auto& r, auto& t) {
     tableplayerfields::kPlayerEx(r, t);
     t.u8("clubPlayerRole", r.clubPlayerRole);
-    t.u8("clubPlayerAgentType", r.clubPlayerAgentType,
-         since(kAgentTypeAndAccess, CClubTablePlayerInfoEx::kUnsetRole));
+    t.u8("clubPlayerAgentType", r.clubPlayerAgentType, since(kAgentTypeAndAccess, CClubTablePlayerInfoEx::kUnsetRole));
     t.u32("clubAgentPlayerId", r.clubAgentPlayerId);
     t.text("clubAgentPlayerNick", r.clubAgentPlayerNick);
     t.flag("clubCanApproveMemberRequests", r.clubCanApproveMemberRequests, asTrueFalse);

@@ -109,7 +109,6 @@ using U64AsU8 = TSerialized<std::uint64_t, &wire::u64AsU8, 1, SAsNumber>;
 using U64AsU32 = TSerialized<std::uint64_t, &wire::u64AsU32, 4, SAsNumber>;
 using VarU32 = TSerialized<std::uint32_t, &wire::varU32, 0, SAsNumber>;
 using VarI32 = TSerialized<std::int32_t, &wire::varI32, 0, SAsNumber>;
-using VarU64 = TSerialized<std::uint64_t, &wire::varU64, 0, SAsNumber>;
 
 // A signed byte held in 8 bits.
 struct I8

@@ -70,11 +70,6 @@ struct SGate
     }
     // A read of an older version leaves the field as it was.
     constexpr SGate<SKeep> keep() const noexcept { return {since, before, SKeep{}, dump, present}; }
-    template <typename TValue>
-    constexpr SGate<TValue> absentAs(TValue value) const
-    {
-        return {since, before, std::move(value), dump, present};
-    }
     // Shown in the log text also at versions that do not carry it.
     constexpr SGate dumpedAlways() const noexcept
     {
@@ -338,15 +333,10 @@ struct SNoDefaultForm
 {
 };
 
-inline constexpr SAsNumber asNumber{};
 inline constexpr SAsByte asByte{};
-inline constexpr SAsText asText{};
-inline constexpr SAsDigit asDigit{};
 inline constexpr SAsYesNo asYesNo{};
 inline constexpr SAsTrueFalse asTrueFalse{};
 inline constexpr SAsChar asChar{};
-inline constexpr SAsReal asReal{};
-inline constexpr SAsRecord asRecord{};
 inline constexpr SNotDumped notDumped{};
 
 constexpr SAsKey asKey(const char* converter) noexcept

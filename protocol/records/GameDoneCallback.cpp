@@ -73,7 +73,7 @@ void appendParticipations(CRecordText& text, const std::vector<CGameDoneCallback
 
 // Every member whatever the version; the game's times after the street counts.
 constexpr const char* kDumpOrder[] = {
-    "gameId",    "tableId",   "tournamentId", "totalRake",  "cards",     "rakePart",  "rakeCap",
+    "gameId",    "tableId",   "tournamentId", "totalRake",     "cards",     "rakePart", "rakeCap",
     "numOnFlop", "numOnTurn", "numOnRiver",   "numOnShowdown", "gameStart", "gameEnd",
 };
 

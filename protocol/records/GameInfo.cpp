@@ -23,9 +23,9 @@ void appendCards(CRecordText& text, const std::vector<int>& cards)
 
 // The game type and stakes first, the cards and the game's times last.
 constexpr const char* kDumpOrder[] = {
-    "id",         "tabId",     "ffRealTabId", "gameType", "potType", "rake",  "numOnFlop",
-    "numOnTurn",  "numOnRiver", "numOnShowdown", "moneyType", "blinds", "blinds1", "ante",
-    "cards",      "cards2",    "cards3",      "gameStart", "gameEnd",
+    "id",        "tabId",      "ffRealTabId",   "gameType",  "potType", "rake",    "numOnFlop",
+    "numOnTurn", "numOnRiver", "numOnShowdown", "moneyType", "blinds",  "blinds1", "ante",
+    "cards",     "cards2",     "cards3",        "gameStart", "gameEnd",
 };
 
 constexpr auto kFields = [](auto& r, auto& t) {

@@ -43,9 +43,9 @@ void appendFlagLetters(CRecordText& text, std::uint32_t flags)
 }
 
 // Every member whatever the version, the flags last.
-constexpr const char* kDumpOrder[] = {"id",         "name",        "status",     "ttl",
-                                      "expirationDate", "amount",  "moneyType",  "playerId",
-                                      "issueDate",  "issueReason", "obtainTournamentId", "spendTournamentId"};
+constexpr const char* kDumpOrder[] = {
+    "id",        "name",     "status",    "ttl",         "expirationDate",     "amount",
+    "moneyType", "playerId", "issueDate", "issueReason", "obtainTournamentId", "spendTournamentId"};
 
 constexpr auto kFields = [](auto& r, auto& t) {
     t.u32("id", r.id);

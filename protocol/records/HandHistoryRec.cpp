@@ -35,10 +35,9 @@ void appendWinners(CRecordText& text, const std::vector<CStringUtf8>& winners)
 }
 
 constexpr const char* kDumpOrder[] = {
-    "gameId",   "tableId",       "tournamentId", "tableName", "gameStart",  "gameEnd",   "playerPot",
-    "tablePot", "tableCards",    "handCards",    "replayReady", "result",   "gameType",  "potType",
-    "moneyType", "blinds",       "blinds1",      "maxPlayers", "rit",       "rummyPoolType", "isWin",
-    "rank",     "m_tableFlags",
+    "gameId",     "tableId",    "tournamentId", "tableName",     "gameStart", "gameEnd", "playerPot",    "tablePot",
+    "tableCards", "handCards",  "replayReady",  "result",        "gameType",  "potType", "moneyType",    "blinds",
+    "blinds1",    "maxPlayers", "rit",          "rummyPoolType", "isWin",     "rank",    "m_tableFlags",
 };
 
 constexpr auto kFields = [](auto& r, auto& t) {

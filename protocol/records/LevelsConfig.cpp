@@ -151,8 +151,7 @@ struct CLevelsConfig::SFields
         t.charCode("configState", r.configState,
                    since(kRulesConfigStateSinceVersion, std::int32_t(configstate::kCarriesTables)), notDumped);
         t.field("levelTables", r, STables{}, onlyIf(r.carriesTablesAt(t.version())));
-        t.shown("numberOfLevelTables", r.levelTables.size(),
-                dumpedIf(r.configState == configstate::kCarriesTables));
+        t.shown("numberOfLevelTables", r.levelTables.size(), dumpedIf(r.configState == configstate::kCarriesTables));
     }
 };
 

@@ -14,11 +14,33 @@ using namespace fields;
 
 // The name first, made of the three name parts.
 constexpr const char* kDumpOrder[] = {
-    "id",     "name",      "nick",             "city",     "chatDisabled", "blocked",   "upTime",
-    "gender", "avatar",    "lvl",              "needApprove", "rate",      "chatBanned", "chatBanningLimit",
-    "affiliate", "tag",    "pro",              "proColor", "displayName",  "playerCountryId",
-    "blocking-reason", "prefered-currency-id", "is-rabbit-hunting-purchased", "skinId", "numRegSteps",
-    "firstLoginDate", "lastLoginDate",
+    "id",
+    "name",
+    "nick",
+    "city",
+    "chatDisabled",
+    "blocked",
+    "upTime",
+    "gender",
+    "avatar",
+    "lvl",
+    "needApprove",
+    "rate",
+    "chatBanned",
+    "chatBanningLimit",
+    "affiliate",
+    "tag",
+    "pro",
+    "proColor",
+    "displayName",
+    "playerCountryId",
+    "blocking-reason",
+    "prefered-currency-id",
+    "is-rabbit-hunting-purchased",
+    "skinId",
+    "numRegSteps",
+    "firstLoginDate",
+    "lastLoginDate",
 };
 
 constexpr auto kFields = [](auto& r, auto& t) {

@@ -218,10 +218,7 @@ struct CPrizeConfig::SFields
                 r.prizeTables.emplace(name, std::move(table));
             }
         }
-        static std::uint64_t size(const CPrizeConfig& r, std::uint32_t)
-        {
-            return r.tablesForOlderPeer().tablesSize();
-        }
+        static std::uint64_t size(const CPrizeConfig& r, std::uint32_t) { return r.tablesForOlderPeer().tablesSize(); }
     };
 
     // A summary of each table the record carries, in name order.

@@ -5,8 +5,8 @@
 // extends.
 
 #include "protocol/records/FieldDumper.h"
-#include "protocol/records/Tag2Attribute.h"
 #include "protocol/records/TablePlayerInfo.h"
+#include "protocol/records/Tag2Attribute.h"
 
 #include <cstdint>
 #include <vector>
@@ -57,11 +57,30 @@ inline void appendStickers(CRecordText& text, const std::vector<std::uint32_t>& 
 
 // The entry fields follow the bounty; the stickers come last.
 inline constexpr const char* kDumpOrder[] = {
-    "playerId",          "playerNick",       "cash",           "playerRate",     "playerAvatar",
-    "playerLevel",       "pro",              "proColor",       "displayName",    "playerCountryId",
-    "bounty",            "bntyKnockoutReward", "playerEntryIdx", "entryState",    "leavedEntriesMask",
-    "entryCnt",          "extraEntryIdx",    "seatIdx",        "isSeatReserved", "playerName",
-    "playerFamilyName",  "lastPlayerActivity", "is-rabbit-hunting-purchased", "attributes",
+    "playerId",
+    "playerNick",
+    "cash",
+    "playerRate",
+    "playerAvatar",
+    "playerLevel",
+    "pro",
+    "proColor",
+    "displayName",
+    "playerCountryId",
+    "bounty",
+    "bntyKnockoutReward",
+    "playerEntryIdx",
+    "entryState",
+    "leavedEntriesMask",
+    "entryCnt",
+    "extraEntryIdx",
+    "seatIdx",
+    "isSeatReserved",
+    "playerName",
+    "playerFamilyName",
+    "lastPlayerActivity",
+    "is-rabbit-hunting-purchased",
+    "attributes",
 };
 
 inline constexpr auto kPlayer = [](auto& r, auto& t) {

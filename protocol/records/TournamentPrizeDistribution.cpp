@@ -44,9 +44,19 @@ struct SPercent
 
 // Every member whatever the version, the second prize's flags together.
 constexpr const char* kDumpOrder[] = {
-    "placeFrom",   "placeTo", "mainPrizeAmount", "mainPrizePercent", "secondPrizeAmount", "secondPrizePercent",
-    "satteliteTicket", "specialPrize", "payed", "fiftyFiftyPrizePer100Chips", "shootoutRound",
-    "secondPrizeHasToken", "secondPrizeHasGrantTicket",
+    "placeFrom",
+    "placeTo",
+    "mainPrizeAmount",
+    "mainPrizePercent",
+    "secondPrizeAmount",
+    "secondPrizePercent",
+    "satteliteTicket",
+    "specialPrize",
+    "payed",
+    "fiftyFiftyPrizePer100Chips",
+    "shootoutRound",
+    "secondPrizeHasToken",
+    "secondPrizeHasGrantTicket",
 };
 
 constexpr auto kFields = [](auto& r, auto& t) {
