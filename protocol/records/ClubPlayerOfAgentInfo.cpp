@@ -61,9 +61,9 @@ constexpr auto kFields = [](auto& r, auto& t) {
 
     t.money("sumOnTable", r.sumOnTable);
     t.money("sumInTournament", r.sumInTournament, since(kSumInTournamentSince));
-    t.text("lastLogin", r.lastLogin, since(kLastLoginSince, qal::base::zeroDateTimeString()));
+    t.text("lastLogin", r.lastLogin, since(kLastLoginSince, qal::base::zeroDateTimeString().c_str()));
     t.u32("lastLoginSessionId", r.lastLoginSessionId, since(kLastLoginSince));
-    t.text("lastActivity", r.lastActivity, since(kLastLoginSince, qal::base::zeroDateTimeString()));
+    t.text("lastActivity", r.lastActivity, since(kLastLoginSince, qal::base::zeroDateTimeString().c_str()));
     t.money("weekSumOnTable", r.weekSumOnTable, since(kWeekSumOnTableSince));
     t.money("lastWeekSumOnTable", r.lastWeekSumOnTable, since(kWeekSumOnTableSince));
 };

@@ -96,7 +96,11 @@ constexpr SGate<> since(std::uint32_t version) noexcept
 template <typename TValue>
 constexpr SGate<TValue> since(std::uint32_t version, TValue absent)
 {
-    return {version, kNoUpperBound, std::move(absent)};
+    // Options are built on every transfer, so the value of a missing field is
+    // a plain constant (a text as its literal): no write, size or log text
+    // builds a value only a read of an old version uses.
+    static_assert(std::is_trivially_copyable_v<TValue>, "the value of a missing field is a plain constant");
+    return {version, kNoUpperBound, absent};
 }
 
 // Below a version only.

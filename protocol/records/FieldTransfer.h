@@ -2,7 +2,8 @@
 
 // One list of a record's fields drives its write, read, serializedSize and
 // log text. The list names each field once, in wire order, with its wire form
-// and options, as a generic callable over the record and a transfer:
+// and its options (FieldOptions.h), as a generic callable over the record and
+// a transfer:
 //
 //     constexpr auto kFields = [](auto& r, auto& t) {
 //         t.u32("tableId", r.tableId);
@@ -12,19 +13,26 @@
 //
 // and the record's operations hand it to the transfers:
 //
-//     void CX::write(CBinaryOutStream& out) const { wire::writeFields(*this, out, kFields); }
-//     void CX::read(CBinaryInStream& in) { wire::readFields(*this, in, kFields); }
-//     std::uint64_t CX::serializedSize(std::uint32_t version) const { return wire::fieldsSize(*this, version, kFields); }
-//     CStringUtf8 CX::dump(std::uint32_t version) const { return wire::dumpFields(*this, version, kDump, kFields); }
+//     void CX::write(CBinaryOutStream& out) const
+//     {
+//         wire::writeFields(*this, out, kFields);
+//     }
 //
-// so a field cannot be written and forgotten on read, sized or logged. Every
+// and alike readFields, fieldsSize, dumpFields (FieldDumper.h) and, for
+// records that compare by their fields, fieldsEqual (FieldComparer.h). So a
+// field cannot be written and forgotten on read, sized or logged. Every
 // transfer is a template inlined into the record's own functions: no virtual
 // call and no allocation per field; only the dumper builds text.
 //
-// Besides fields, a list may hold parts of the log text alone (shown,
-// dumpText, dumpPiece; see FieldDumper.h), which the wire transfers skip, and
+// A field of a wire form no named kind has passes its kind object to
+// t.field(name, value, kind, options...) (a kind writes, reads and sizes one
+// value; see FieldKinds.h); a derived record takes its base part as one field
+// of the kind baseRecord<TBase>. A record whose fields are private lists them
+// in a nested function object of the same shape. Besides fields, a list may
+// hold parts of the log text alone (shown, dumpText, dumpPiece,
+// dumpSeparator; see FieldDumper.h), which the wire transfers skip, and
 // ordinary control flow: t.version() is the version being written, read,
-// sized or logged.
+// sized or logged, and a field read earlier may decide what follows.
 
 #include "protocol/records/FieldKinds.h"
 #include "protocol/records/FieldOptions.h"

@@ -147,7 +147,7 @@ constexpr auto kFields = [](auto& r, auto& t) {
     t.zeroU32(since(v::kMultiPhase).until(v::kMultiPhaseFinal));
     t.u32("mphFinalTournamentId", r.mphFinalTournamentId, since(v::kMultiPhaseFinal));
     t.text("mphSubphasesFinalDate", r.mphSubphasesFinalDate, since(v::kMultiPhaseFinal));
-    t.text("prizeTableName", r.prizeTableName, since(v::kPrizeTableName, CStringUtf8("Default")));
+    t.text("prizeTableName", r.prizeTableName, since(v::kPrizeTableName, "Default"));
     t.charCode("tokenPrizeMoneyType", r.tokenPrizeMoneyType, since(v::kTokenPrize, std::int32_t('_')), asChar);
     t.money("tokenPrizeAmount", r.tokenPrizeAmount, since(v::kTokenPrize));
     t.money("tokenPrizeTicketPrice", r.tokenPrizeTicketPrice, since(v::kTokenPrize));
