@@ -17,6 +17,7 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/quality/ConnectionIndicator.h"
@@ -98,7 +99,7 @@ struct CDataModelRuntime
     bool runWorkerThread = true;
 };
 
-class CClientDataModel : public qal::base::system::IRunnable
+class CClientDataModel : public qal::base::system::IRunnable, public INotificationPoster
 {
 public:
     // The pause between two worker cycles.
@@ -167,7 +168,7 @@ public:
                                                const qal::base::CStringUtf8& tag, bool firstDisconnect);
 
     // Appends a notification to the queue, which owns it from then on.
-    void postNotification(std::unique_ptr<CNotification> notification);
+    void postNotification(std::unique_ptr<CNotification> notification) override;
     CNotificationQueue& notifications() noexcept { return m_notifications; }
 
     // Requests.
