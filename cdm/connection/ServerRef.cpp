@@ -5,7 +5,8 @@
 #include "base/errors/Exception.h"
 #include "base/logging/Logger.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "protocol/fields/ValueHolder.h"
@@ -41,7 +42,7 @@ void setText(CMessage& message, const char* field, const CStringUtf8& value)
 
 } // namespace
 
-CServerCB::CServerCB(CClientDataModel& owner, const CStringUtf8& name)
+CServerCB::CServerCB(IModelHost& owner, const CStringUtf8& name)
     : m_owner(owner), m_name(name), m_lastReleaseTime(qal::base::initZeroDateTime())
 {
     m_lastReleaseTime = now();
