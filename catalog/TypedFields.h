@@ -82,6 +82,7 @@ const H& holder(const CMessage& message, const CField<M, H>& field)
 
 // The field's value, set or not: a plain value or a record by const
 // reference, a list as its const std::vector, a carried message as its pointer.
+// A reference stays valid while the message lives.
 template <typename M, typename H>
 decltype(auto) get(const CMessage& message, const CField<M, H>& field)
 {

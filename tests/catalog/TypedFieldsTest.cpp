@@ -8,6 +8,7 @@
 #include "base/errors/Exception.h"
 #include "catalog/CatalogRecords.h"
 #include "catalog/TypedFields.h"
+#include "protocol/fields/PasswordListFields.h"
 #include "protocol/serialization/ListElementSerializer.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,20 @@ TEST(TypedFieldsTest, PlainValuesAndListsSurviveTheWire)
     msg::append(*names, msg::LevelTableNames::list, CStringUtf8("a"));
     msg::append(*names, msg::LevelTableNames::list, CStringUtf8(""));
     EXPECT_EQ(msg::get(*throughWire(*names), msg::LevelTableNames::list), (std::vector<CStringUtf8>{"a", ""}));
+
+    // The other plain-value lists, a list of secrets among them.
+    auto create = msg::create<msg::CreateTable>();
+    msg::append(*create, msg::CreateTable::mixedGameLowBets, std::vector<std::int64_t>{-1, 5000000000});
+    msg::append(*create, msg::CreateTable::mixedGameAntesInBB, 0.5);
+    const auto readCreate = throughWire(*create);
+    EXPECT_EQ(msg::get(*readCreate, msg::CreateTable::mixedGameLowBets), (std::vector<long long>{-1, 5000000000}));
+    EXPECT_EQ(msg::get(*readCreate, msg::CreateTable::mixedGameAntesInBB), std::vector<double>{0.5});
+    auto command = msg::create<msg::PlayerCommand>();
+    msg::append(*command, msg::PlayerCommand::cardIndexes, std::vector<int>{-1, 3});
+    EXPECT_EQ(msg::get(*throughWire(*command), msg::PlayerCommand::cardIndexes), (std::vector<int>{-1, 3}));
+    auto servers = msg::create<msg::TablesListForServer>();
+    msg::append(*servers, msg::TablesListForServer::passwords, CStringUtf8("p1"));
+    EXPECT_EQ(msg::get(*throughWire(*servers), msg::TablesListForServer::passwords), std::vector<CStringUtf8>{"p1"});
 }
 
 TEST(TypedFieldsTest, RecordsRecordListsAndCarriedMessagesSurviveTheWire)
