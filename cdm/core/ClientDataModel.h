@@ -23,6 +23,7 @@
 #include "cdm/quality/ConnectionIndicator.h"
 
 #include "cdm/core/RematchOffer.h"
+#include "cdm/dispatch/Dispatcher.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
 #include "protocol/records/ChatMessageInfo.h"
@@ -87,7 +88,6 @@ struct CGameStepPosition;
 struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
-
 
 // How a data model reads time and chance, and whether it runs its own thread.
 // The defaults are the program's: system clocks, the C generator, a worker
@@ -183,7 +183,14 @@ public:
     // the interval of the mini config's option (seconds, default 30) holds a
     // new one back; one as old as the interval or older does not.
     bool isRequestThrottled(int type, const char* intervalOption);
-    bool isRequestThrottledFor(int type, std::int32_t value, const char* fieldName, const char* intervalOption);
+    template <typename M, typename H>
+    bool isRequestThrottledFor(const msg::CField<M, H>& field, std::int32_t value, const char* intervalOption)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field, value, age) && isYoungerThanInterval(age, intervalOption);
+    }
+    // The age of a pending request is below the interval of the option.
+    bool isYoungerThanInterval(double age, const char* intervalOption);
 
     // The session requests. The requester (the asking form, or none) hears
     // ntBeginRequest at once and the reply later as ntResponse.
@@ -667,18 +674,53 @@ public:
     // -- end acct18 --
     // ---- end of request methods ----
 
-    // Request-pending queries (fields compare as 32-bit integers).
+    // Request-pending queries: a request of the type is pending (and, with
+    // fields, holds the values; fields compare as 32-bit integers). The type
+    // is the fields' own, or the one given as M.
     bool hasPendingRequests();
     bool isRequestPending(int type);
-    bool isRequestPendingFor(int type, std::int32_t value, const char* fieldName);
-    bool isRequestPendingFor(int type, std::int32_t value1, const char* fieldName1, std::int32_t value2,
-                             const char* fieldName2);
-    bool isRequestPendingForField(int type, std::int32_t value, const char* fieldName);
-    bool isTableRequestPending(int type, std::uint32_t tableId);
-    bool isTableRequestPendingFor(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx);
-    bool isTableRequestPendingWith(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                   std::int32_t value, const char* fieldName);
-    bool isTournamentRequestPending(int type, std::uint32_t tournamentId);
+    template <typename M, typename H>
+    bool isRequestPendingFor(const msg::CField<M, H>& field, std::int32_t value)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field, value, age);
+    }
+    template <typename M, typename H1, typename H2>
+    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
+                             std::int32_t value2)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field1, value1, field2, value2, age);
+    }
+    template <typename M, typename H>
+    bool isRequestPendingForField(const msg::CField<M, H>& field, std::int32_t value)
+    {
+        return isRequestPendingFor(field, value);
+    }
+    template <typename M>
+    bool isTableRequestPending(std::uint32_t tableId)
+    {
+        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId));
+    }
+    template <typename M>
+    bool isTableRequestPendingFor(std::uint32_t tableId, std::uint32_t playerEntryIdx)
+    {
+        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
+                                   static_cast<std::int32_t>(playerEntryIdx));
+    }
+    template <typename M, typename H>
+    bool isTableRequestPendingWith(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                   const msg::CField<M, H>& field, std::int32_t value)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
+                                                 static_cast<std::int32_t>(playerEntryIdx), field, value, age);
+    }
+    template <typename M>
+    bool isTournamentRequestPending(std::uint32_t tournamentId)
+    {
+        return isRequestPendingFor(M::tournamentId, static_cast<std::int32_t>(tournamentId));
+    }
     void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
 
     const CServerRef& lobbyServer() const noexcept { return m_lobbyServer; }
