@@ -14,12 +14,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <numeric>
 #include <random>
 #include <tuple>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,35 +34,53 @@ struct SDeal
 };
 
 // kDeals deals of handCards and boardCards cards from the deck whose lowest
-// card is lowestCard; no two deals hold the same hand and board.
+// card is lowestCard; no two deals hold the same hand and board. The deals'
+// card lists are allocated one after the other, in the order the benchmarks
+// read them.
 std::vector<SDeal> makeDeals(std::size_t handCards, std::size_t boardCards, int lowestCard)
 {
     std::mt19937_64 random(2026);
     std::vector<int> deck(static_cast<std::size_t>(52 - lowestCard));
     std::iota(deck.begin(), deck.end(), lowestCard);
-    std::unordered_set<std::uint64_t> seen;
-    seen.reserve(kDeals * 2);
-    std::vector<SDeal> deals;
-    deals.reserve(kDeals);
     const std::size_t dealt = handCards + boardCards;
-    while (deals.size() < kDeals) {
+
+    // A few more deals than needed, the cards of each one after the other;
+    // repeated deals are dropped below.
+    const std::size_t candidates = kDeals + kDeals / 16;
+    std::vector<int> cards(candidates * dealt);
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> keys(candidates);
+    for (std::size_t d = 0; d < candidates; ++d) {
         // The first cards of a partial shuffle.
         for (std::size_t i = 0; i < dealt; ++i) {
             std::uniform_int_distribution<std::size_t> pick(i, deck.size() - 1);
             std::swap(deck[i], deck[pick(random)]);
         }
+        std::copy(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(dealt), cards.begin() + d * dealt);
         std::uint64_t handMask = 0;
         std::uint64_t boardMask = 0;
         for (std::size_t i = 0; i < handCards; ++i)
             handMask |= std::uint64_t{1} << deck[i];
         for (std::size_t i = handCards; i < dealt; ++i)
             boardMask |= std::uint64_t{1} << deck[i];
-        if (!seen.insert(handMask * 0x9E3779B97F4A7C15ull ^ boardMask).second)
+        keys[d] = {handMask, boardMask};
+    }
+    std::vector<std::size_t> order(candidates);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<bool> repeated(candidates, false);
+    for (std::size_t i = 1; i < candidates; ++i)
+        repeated[order[i]] = keys[order[i]] == keys[order[i - 1]];
+
+    std::vector<SDeal> deals;
+    deals.reserve(kDeals);
+    for (std::size_t d = 0; d < candidates && deals.size() < kDeals; ++d) {
+        if (repeated[d])
             continue;
+        const auto first = cards.begin() + static_cast<std::ptrdiff_t>(d * dealt);
         SDeal deal;
-        deal.hand.assign(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(handCards));
-        deal.board.assign(deck.begin() + static_cast<std::ptrdiff_t>(handCards),
-                          deck.begin() + static_cast<std::ptrdiff_t>(dealt));
+        deal.hand.assign(first, first + static_cast<std::ptrdiff_t>(handCards));
+        if (boardCards > 0)
+            deal.board.assign(first + static_cast<std::ptrdiff_t>(handCards), first + static_cast<std::ptrdiff_t>(dealt));
         deals.push_back(std::move(deal));
     }
     return deals;

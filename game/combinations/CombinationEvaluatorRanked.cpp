@@ -22,6 +22,7 @@
 #include "game/combinations/HandRankTables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace Vivor {
@@ -44,28 +45,27 @@ constexpr int kMaxTriples = kMaxPairs * (kMaxCards - 2) / 3;
 
 enum class EShape { AnyFive, TwoAndThree };
 
-// The cards in their given order, with their places in search order.
+// The cards in their given order (hand cards first), with their places in
+// search order.
 struct SCards
 {
     EShape shape = EShape::AnyFive;
     int count = 0;
+    int handCount = 0;
     int card[kMaxCards];
     int value[kMaxCards];
     int suit[kMaxCards];
     int position[kMaxCards];
-    bool fromHand[kMaxCards];
+    // The card's value bit and position bit.
+    std::uint32_t valueBit[kMaxCards];
+    std::uint32_t positionBit[kMaxCards];
+    // The card at each place in search order.
+    int byPosition[kMaxCards];
 };
 
 std::uint32_t positionBit(int position) noexcept
 {
     return 1u << (kTopBit - position);
-}
-
-int bitCount(std::uint32_t bits) noexcept
-{
-    bits = bits - ((bits >> 1) & 0x55555555u);
-    bits = (bits & 0x33333333u) + ((bits >> 2) & 0x33333333u);
-    return static_cast<int>((((bits + (bits >> 4)) & 0x0F0F0F0Fu) * 0x01010101u) >> 24);
 }
 
 // Reads the cards and works out the shape of the search; false when the
@@ -87,111 +87,181 @@ bool readCards(const Entry* entries, int count, std::uint64_t maxFromHand, std::
         return false;
     cards.shape = anyFive ? EShape::AnyFive : EShape::TwoAndThree;
     cards.count = count;
+    cards.handCount = static_cast<int>(handCount);
 
     std::uint64_t seen = 0;
-    bool invalid = false;
-    // The search order as one number per card: the higher number first.
-    int order[kMaxCards];
+    std::uint64_t repeated = 0;
+    int allCards = 0;
     for (int i = 0; i < count; ++i) {
         const int card = entries[i].card;
+        allCards |= card;
         const std::uint64_t bit = std::uint64_t{1} << (card & 63);
-        invalid |= static_cast<unsigned>(card) > 51 || (seen & bit) != 0;
+        repeated |= seen & bit;
         seen |= bit;
+    }
+    if ((allCards & ~63) != 0 || (seen >> 52) != 0 || repeated != 0)
+        return false;
+
+    // A card's place: the cards of higher value, then the earlier cards of
+    // its value.
+    int perValue[CHandRankTables::kValues] = {};
+    int earlier[kMaxCards];
+    for (int i = 0; i < count; ++i) {
+        const int card = entries[i].card;
         cards.card[i] = card;
         cards.value[i] = card >> 2;
         cards.suit[i] = card & 3;
-        cards.fromHand[i] = entries[i].source == kFromHand;
-        order[i] = (card >> 2) * 32 + (31 - i);
+        cards.valueBit[i] = 1u << (card >> 2);
+        earlier[i] = perValue[card >> 2]++;
     }
-    if (invalid)
-        return false;
+    int above[CHandRankTables::kValues];
+    above[CHandRankTables::kValues - 1] = 0;
+    for (int value = CHandRankTables::kValues - 2; value >= 0; --value)
+        above[value] = above[value + 1] + perValue[value + 1];
     for (int i = 0; i < count; ++i) {
-        int before = 0;
-        for (int j = 0; j < count; ++j)
-            before += order[j] > order[i] ? 1 : 0;
-        cards.position[i] = before;
+        const int position = above[cards.value[i]] + earlier[i];
+        cards.position[i] = position;
+        cards.positionBit[i] = positionBit(position);
+        cards.byPosition[position] = cards.card[i];
     }
     return true;
 }
 
-// The cards of the chosen positions in search order. Each card goes to the
-// slot that counts the chosen positions before its own, six bits a slot, so
-// that no card needs a branch or a store of its own.
-CCombination::TSlots chosenCards(const int* card, const int* position, int count, std::uint32_t positions) noexcept
-{
-    std::uint64_t packed = 0;
-    for (int i = 0; i < count; ++i) {
-        const int p = position[i];
-        const std::uint32_t chosen = positions >> (kTopBit - p) & 1u;
-        // Chosen positions before p stand above its bit.
-        const int slot = bitCount(positions >> (kTopBit + 1 - p));
-        packed |= static_cast<std::uint64_t>(static_cast<std::uint32_t>(card[i]) * chosen) << (6 * slot);
-    }
-    return {static_cast<int>(packed & 63), static_cast<int>(packed >> 6 & 63), static_cast<int>(packed >> 12 & 63),
-            static_cast<int>(packed >> 18 & 63), static_cast<int>(packed >> 24 & 63)};
-}
-
-// The slots of the best (rank, positions) pair.
+// The slots of the best (rank, positions) pair: the cards of its positions in
+// search order.
 CCombination::TSlots slotsOf(const SCards& cards, std::uint32_t best) noexcept
 {
-    return chosenCards(cards.card, cards.position, cards.count, best & ((1u << kRankShift) - 1));
+    CCombination::TSlots slots;
+    std::uint32_t positions = best & ((1u << kRankShift) - 1);
+    for (int& slot : slots) {
+        // The highest bit left is the first position left.
+        const int bit = 31 - __builtin_clz(positions);
+        slot = cards.byPosition[kTopBit - bit];
+        positions &= ~(1u << bit);
+    }
+    return slots;
 }
+
+// The five positions of each set of five of seven positions, three bits each,
+// by the set's mask (bit 6 - p for position p).
+constexpr std::array<std::uint32_t, 128> fivesOfSeven() noexcept
+{
+    std::array<std::uint32_t, 128> fives{};
+    for (std::uint32_t mask = 0; mask < 128; ++mask) {
+        std::uint32_t packed = 0;
+        int placed = 0;
+        for (int p = 0; p < 7; ++p) {
+            if (mask >> (6 - p) & 1u)
+                packed |= static_cast<std::uint32_t>(p) << (3 * placed++);
+        }
+        fives[mask] = placed == 5 ? packed : 0;
+    }
+    return fives;
+}
+
+constexpr std::array<std::uint32_t, 128> kFivesOfSeven = fivesOfSeven();
+
+// What a card adds to the counts of the seven-card look-up, by the card's low
+// six bits: one in the four bits of its value (codes 52 to 63 count above the
+// thirteen values), its bit among the cards, and one in the four bits of its
+// suit.
+template <typename Count>
+constexpr std::array<Count, 64> cardCounts(int (*shift)(int)) noexcept
+{
+    std::array<Count, 64> counts{};
+    for (int card = 0; card < 64; ++card)
+        counts[static_cast<std::size_t>(card)] = Count{1} << shift(card);
+    return counts;
+}
+
+constexpr std::array<std::uint64_t, 64> kValueCount =
+    cardCounts<std::uint64_t>([](int card) { return 4 * (card >> 2); });
+constexpr std::array<std::uint64_t, 64> kCardBit = cardCounts<std::uint64_t>([](int card) { return card; });
+constexpr std::array<std::uint32_t, 64> kSuitCount =
+    cardCounts<std::uint32_t>([](int card) { return 4 * (card & 3); });
+
+// kSevenTerms with sixteen values a position, so that a term's place is a
+// shift and an addition.
+constexpr std::array<std::uint32_t, 7 * 16> sevenTerms() noexcept
+{
+    std::array<std::uint32_t, 7 * 16> terms{};
+    for (std::size_t position = 0; position < 7; ++position)
+        for (std::size_t value = 0; value < CHandRankTables::kValues; ++value)
+            terms[position * 16 + value] = kSevenTerms[position][value];
+    return terms;
+}
+
+constexpr std::array<std::uint32_t, 7 * 16> kSevenTermsBy16 = sevenTerms();
 
 // Seven cards, any five, high half, read straight from the entries: the best
 // mixed five from the values, the best suited five from the values of a suit
 // with five cards or more. False for cards that are not real or not distinct.
+//
+// A card's position in search order is the number of cards of higher value
+// plus the number of earlier cards of its value, both read from the count of
+// each value in four bits.
 template <typename Entry>
 bool bestOfSeven(const Entry* entries, const CHandRankTables::SHigh& high, CCombination::TSlots& slots,
                  std::uint32_t& rank) noexcept
 {
-    int card[7];
-    int value[7];
-    int order[7];
+    // Each card with the number of earlier cards of its value above it.
+    int cardAndEarlier[7];
+    std::uint64_t valueCounts = 0;
     std::uint64_t seen = 0;
-    bool invalid = false;
+    std::uint64_t repeated = 0;
     std::uint32_t suitCounts = 0;
+    int allCards = 0;
     for (int i = 0; i < 7; ++i) {
-        card[i] = entries[i].card;
-        const std::uint64_t bit = std::uint64_t{1} << (card[i] & 63);
-        invalid |= static_cast<unsigned>(card[i]) > 51 || (seen & bit) != 0;
-        seen |= bit;
-        value[i] = card[i] >> 2;
-        order[i] = value[i] * 8 + (7 - i);
-        suitCounts += 1u << (4 * (card[i] & 3));
+        const int card = entries[i].card;
+        allCards |= card;
+        const auto low = static_cast<std::size_t>(card & 63);
+        // Four times the value of a real card: the card without its suit.
+        cardAndEarlier[i] = card | static_cast<int>(valueCounts >> (card & 60) & 15) << 6;
+        valueCounts += kValueCount[low];
+        repeated |= seen & kCardBit[low];
+        seen |= kCardBit[low];
+        suitCounts += kSuitCount[low];
     }
-    if (invalid)
+    // Cards from 0 to 51, each once: codes from 52 to 63 count in the
+    // fourteenth four bits of the value counts.
+    if ((allCards & ~63) != 0 || (valueCounts >> 52) != 0 || repeated != 0)
         return false;
-    int position[7];
+    int byPosition[7];
     std::uint32_t index = 0;
-    for (int i = 0; i < 7; ++i) {
-        int before = 0;
-        for (int j = 0; j < 7; ++j)
-            before += order[j] > order[i] ? 1 : 0;
-        position[i] = before;
-        index += kSevenTerms[static_cast<std::size_t>(before)][static_cast<std::size_t>(value[i])];
+    for (int entry : cardAndEarlier) {
+        const int card = entry & 63;
+        // The sum of the counts above the value: the multiplication adds all
+        // four-bit counts into the top four bits (seven at most, no carry).
+        const auto higher = static_cast<int>(((valueCounts >> ((card & 60) + 4)) * 0x1111111111111111ull) >> 60);
+        const int position = higher + (entry >> 6);
+        index += kSevenTermsBy16[static_cast<std::size_t>(position * 16 + (card >> 2))];
+        byPosition[position] = card;
     }
-    // Positions 0 to 6 of the table stand at bits 17 to 11.
+
     const std::uint32_t mixed = high.bestOfSeven[index];
     rank = mixed >> 7;
-    std::uint32_t positions = (mixed & 0x7Fu) << (kTopBit - 6);
+    std::uint32_t positions = mixed & 0x7Fu;
     // A suit of five cards or more: its count plus 3 reaches 8.
     const std::uint32_t fiveOfASuit = (suitCounts + 0x3333u) & 0x8888u;
     if (fiveOfASuit != 0) {
         const int suit = __builtin_ctz(fiveOfASuit) >> 2;
         std::uint32_t values = 0;
-        for (int i = 0; i < 7; ++i)
-            values |= ((card[i] & 3) == suit ? 1u : 0u) << value[i];
+        for (int c : byPosition)
+            values |= ((c & 3) == suit ? 1u : 0u) << (c >> 2);
         const std::uint32_t suited = high.bestSuited[values];
         if ((suited >> 13) > rank) {
             rank = suited >> 13;
             positions = 0;
-            for (int i = 0; i < 7; ++i) {
-                const bool chosen = (card[i] & 3) == suit && (suited >> value[i] & 1u) != 0;
-                positions |= (chosen ? 1u : 0u) << (kTopBit - position[i]);
+            for (int p = 0; p < 7; ++p) {
+                const int c = byPosition[p];
+                const bool chosen = (c & 3) == suit && (suited >> (c >> 2) & 1u) != 0;
+                positions |= (chosen ? 1u : 0u) << (6 - p);
             }
         }
     }
-    slots = chosenCards(card, position, 7, positions);
+    const std::uint32_t five = kFivesOfSeven[positions];
+    for (std::size_t k = 0; k < 5; ++k)
+        slots[k] = byPosition[five >> (3 * k) & 7u];
     return true;
 }
 
@@ -239,6 +309,35 @@ std::uint32_t bestOfAnyFive(const SCards& cards, RankOf rankOf) noexcept
     return best;
 }
 
+// The sets of two and of three of n items, in an order in which the sets of
+// the first n - 1 items come first: the first C(n, 2) or C(n, 3) entries are
+// those of n items.
+template <std::size_t kSize, std::size_t kCount>
+constexpr std::array<std::array<std::uint8_t, kSize>, kCount> setsInOrder() noexcept
+{
+    std::array<std::array<std::uint8_t, kSize>, kCount> sets{};
+    std::size_t placed = 0;
+    for (int last = static_cast<int>(kSize) - 1; last < kMaxCards; ++last) {
+        for (int a = 0; a < last; ++a) {
+            if (kSize == 2) {
+                sets[placed++] = {static_cast<std::uint8_t>(a), static_cast<std::uint8_t>(last)};
+                continue;
+            }
+            for (int b = a + 1; b < last; ++b) {
+                std::array<std::uint8_t, kSize> set{};
+                set[0] = static_cast<std::uint8_t>(a);
+                set[1] = static_cast<std::uint8_t>(b);
+                set[kSize - 1] = static_cast<std::uint8_t>(last);
+                sets[placed++] = set;
+            }
+        }
+    }
+    return sets;
+}
+
+constexpr auto kPairs = setsInOrder<2, static_cast<std::size_t>(kMaxPairs)>();
+constexpr auto kTriples = setsInOrder<3, static_cast<std::size_t>(kMaxTriples)>();
+
 // The parts of two-and-three candidates: the two hand cards or three table
 // cards, as structure-of-arrays for the loop over every pairing.
 struct SParts
@@ -246,85 +345,119 @@ struct SParts
     int count = 0;
     // Look-up index of the values (pairs: already times the triples' count).
     std::uint32_t index[kMaxTriples];
-    // The suit all cards share, or a value of its own when they differ.
+    // The suit all cards share; the suit codes of a pair and a triple are
+    // equal only when all five cards share it: a pair of two suits has 16
+    // added, a triple of more than one suit 8.
     std::uint32_t suit[kMaxTriples];
     std::uint32_t values[kMaxTriples];
     std::uint32_t positions[kMaxTriples];
 };
 
+// The look-up index of two values, times the triples' count, and of three
+// values, by the values in any order.
+constexpr std::array<std::uint32_t, 13 * 13> pairIndices() noexcept
+{
+    std::array<std::uint32_t, 13 * 13> indices{};
+    for (int x = 0; x < 13; ++x)
+        for (int y = 0; y < 13; ++y)
+            indices[static_cast<std::size_t>(x * 13 + y)] =
+                (kTwoTerms[0][static_cast<std::size_t>(std::max(x, y))] +
+                 kTwoTerms[1][static_cast<std::size_t>(std::min(x, y))]) *
+                CHandRankTables::kTripleIndices;
+    return indices;
+}
+
+constexpr std::array<std::uint16_t, 13 * 13 * 13> tripleIndices() noexcept
+{
+    std::array<std::uint16_t, 13 * 13 * 13> indices{};
+    for (int x = 0; x < 13; ++x)
+        for (int y = 0; y < 13; ++y)
+            for (int z = 0; z < 13; ++z) {
+                const int high = std::max(std::max(x, y), z);
+                const int low = std::min(std::min(x, y), z);
+                const int middle = x + y + z - high - low;
+                indices[static_cast<std::size_t>((x * 13 + y) * 13 + z)] = static_cast<std::uint16_t>(
+                    kThreeTerms[0][static_cast<std::size_t>(high)] + kThreeTerms[1][static_cast<std::size_t>(middle)] +
+                    kThreeTerms[2][static_cast<std::size_t>(low)]);
+            }
+    return indices;
+}
+
+constexpr std::array<std::uint32_t, 13 * 13> kPairIndices = pairIndices();
+constexpr std::array<std::uint16_t, 13 * 13 * 13> kTripleIndices = tripleIndices();
+
 void pairsOf(const SCards& cards, SParts& pairs) noexcept
 {
-    int hand[kMaxCards];
-    int handCount = 0;
-    for (int i = 0; i < cards.count; ++i) {
-        if (cards.fromHand[i])
-            hand[handCount++] = i;
+    const int n = cards.handCount;
+    pairs.count = n * (n - 1) / 2;
+    for (int k = 0; k < pairs.count; ++k) {
+        const int x = kPairs[static_cast<std::size_t>(k)][0];
+        const int y = kPairs[static_cast<std::size_t>(k)][1];
+        const auto differ = static_cast<std::uint32_t>(cards.suit[x] ^ cards.suit[y]);
+        pairs.index[k] = kPairIndices[static_cast<std::size_t>(cards.value[x] * 13 + cards.value[y])];
+        pairs.suit[k] = static_cast<std::uint32_t>(cards.suit[x]) | ((differ + 15) & 16);
+        pairs.values[k] = cards.valueBit[x] | cards.valueBit[y];
+        pairs.positions[k] = cards.positionBit[x] | cards.positionBit[y];
     }
-    pairs.count = 0;
-    for (int i = 0; i < handCount; ++i) {
-        for (int j = i + 1; j < handCount; ++j) {
-            const int x = hand[i];
-            const int y = hand[j];
-            const auto high = static_cast<std::size_t>(std::max(cards.value[x], cards.value[y]));
-            const auto low = static_cast<std::size_t>(std::min(cards.value[x], cards.value[y]));
-            const int n = pairs.count++;
-            pairs.index[n] = (kTwoTerms[0][high] + kTwoTerms[1][low]) * CHandRankTables::kTripleIndices;
-            pairs.suit[n] = cards.suit[x] == cards.suit[y] ? static_cast<std::uint32_t>(cards.suit[x]) : kSuits;
-            pairs.values[n] = 1u << cards.value[x] | 1u << cards.value[y];
-            pairs.positions[n] = positionBit(cards.position[x]) | positionBit(cards.position[y]);
-        }
+}
+
+// kCount, when not 0, is the number of triples (so that the loop is unrolled
+// for a full board).
+template <int kCount>
+void triplesOf(const SCards& cards, SParts& triples) noexcept
+{
+    const int first = cards.handCount;
+    const int n = cards.count - first;
+    triples.count = kCount != 0 ? kCount : n * (n - 1) * (n - 2) / 6;
+    for (int k = 0; k < (kCount != 0 ? kCount : triples.count); ++k) {
+        const int a = first + kTriples[static_cast<std::size_t>(k)][0];
+        const int b = first + kTriples[static_cast<std::size_t>(k)][1];
+        const int c = first + kTriples[static_cast<std::size_t>(k)][2];
+        const auto differ =
+            static_cast<std::uint32_t>((cards.suit[a] ^ cards.suit[b]) | (cards.suit[b] ^ cards.suit[c]));
+        triples.index[k] =
+            kTripleIndices[static_cast<std::size_t>((cards.value[a] * 13 + cards.value[b]) * 13 + cards.value[c])];
+        triples.suit[k] = static_cast<std::uint32_t>(cards.suit[a]) | ((differ + 7) & 8);
+        triples.values[k] = cards.valueBit[a] | cards.valueBit[b] | cards.valueBit[c];
+        triples.positions[k] = cards.positionBit[a] | cards.positionBit[b] | cards.positionBit[c];
     }
 }
 
 void triplesOf(const SCards& cards, SParts& triples) noexcept
 {
-    int table[kMaxCards];
-    int tableCount = 0;
-    for (int i = 0; i < cards.count; ++i) {
-        if (!cards.fromHand[i])
-            table[tableCount++] = i;
-    }
-    triples.count = 0;
-    for (int i = 0; i < tableCount; ++i) {
-        for (int j = i + 1; j < tableCount; ++j) {
-            for (int k = j + 1; k < tableCount; ++k) {
-                const int a = table[i];
-                const int b = table[j];
-                const int c = table[k];
-                const int x = cards.value[a];
-                const int y = cards.value[b];
-                const int z = cards.value[c];
-                const int v0 = std::max(std::max(x, y), z);
-                const int v2 = std::min(std::min(x, y), z);
-                const int v1 = x + y + z - v0 - v2;
-                const bool suited = cards.suit[a] == cards.suit[b] && cards.suit[b] == cards.suit[c];
-                const int n = triples.count++;
-                triples.index[n] = kThreeTerms[0][static_cast<std::size_t>(v0)] +
-                                   kThreeTerms[1][static_cast<std::size_t>(v1)] +
-                                   kThreeTerms[2][static_cast<std::size_t>(v2)];
-                triples.suit[n] = suited ? static_cast<std::uint32_t>(cards.suit[a]) : kSuits + 1;
-                triples.values[n] = 1u << cards.value[a] | 1u << cards.value[b] | 1u << cards.value[c];
-                triples.positions[n] =
-                    positionBit(cards.position[a]) | positionBit(cards.position[b]) | positionBit(cards.position[c]);
-            }
-        }
-    }
+    // Ten triples: a board of five cards.
+    if (cards.count - cards.handCount == 5)
+        triplesOf<10>(cards, triples);
+    else
+        triplesOf<0>(cards, triples);
 }
 
 // Every pairing of a pair and a triple ranked by the split table as if the
 // five were not of one suit. Returns the highest rank << 18 | positions.
-std::uint32_t bestSplit(const SParts& pairs, const SParts& triples, const std::vector<std::uint16_t>& split) noexcept
+// kTriples, when not 0, is the number of triples (so that the loop over them
+// is unrolled for a full board).
+template <int kTriples>
+std::uint32_t bestSplitOf(const SParts& pairs, const SParts& triples, const std::uint16_t* split) noexcept
 {
+    const int tripleCount = kTriples != 0 ? kTriples : triples.count;
     std::uint32_t best = 0;
     for (int i = 0; i < pairs.count; ++i) {
-        const std::uint32_t pairIndex = pairs.index[i];
-        const std::uint32_t pairPositions = pairs.positions[i];
-        for (int j = 0; j < triples.count; ++j) {
-            const std::uint32_t rank = split[pairIndex + triples.index[j]];
-            best = std::max(best, rank << kRankShift | pairPositions | triples.positions[j]);
-        }
+        const std::uint16_t* row = split + pairs.index[i];
+        // The pair's positions are the same bits in every pairing: they are
+        // added to the best of the row.
+        std::uint32_t bestOfRow = 0;
+        for (int j = 0; j < tripleCount; ++j)
+            bestOfRow = std::max(bestOfRow, std::uint32_t{row[triples.index[j]]} << kRankShift | triples.positions[j]);
+        best = std::max(best, bestOfRow | pairs.positions[i]);
     }
     return best;
+}
+
+std::uint32_t bestSplit(const SParts& pairs, const SParts& triples, const std::vector<std::uint16_t>& split) noexcept
+{
+    // Ten triples: a board of five cards.
+    return triples.count == 10 ? bestSplitOf<10>(pairs, triples, split.data())
+                               : bestSplitOf<0>(pairs, triples, split.data());
 }
 
 // Two hand cards and three table cards, high half.
@@ -352,7 +485,7 @@ std::uint32_t bestOfTwoAndThree(const SCards& cards, const CHandRankTables::SHig
     std::uint32_t best = bestSplit(pairs, triples, high.split);
     for (int j = 0; j < triples.count; ++j) {
         if (triples.suit[j] >= kSuits)
-            continue;
+            continue; // not of one suit
         for (int i = 0; i < pairs.count; ++i) {
             if (pairs.suit[i] != triples.suit[j])
                 continue;
