@@ -77,10 +77,8 @@ std::vector<SDeal> makeDeals(std::size_t handCards, std::size_t boardCards, int 
         if (repeated[d])
             continue;
         const auto first = cards.begin() + static_cast<std::ptrdiff_t>(d * dealt);
-        SDeal deal;
-        deal.hand.assign(first, first + static_cast<std::ptrdiff_t>(handCards));
-        if (boardCards > 0)
-            deal.board.assign(first + static_cast<std::ptrdiff_t>(handCards), first + static_cast<std::ptrdiff_t>(dealt));
+        const auto split = first + static_cast<std::ptrdiff_t>(handCards);
+        SDeal deal{std::vector<int>(first, split), std::vector<int>(split, first + static_cast<std::ptrdiff_t>(dealt))};
         deals.push_back(std::move(deal));
     }
     return deals;

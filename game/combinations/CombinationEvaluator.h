@@ -66,7 +66,8 @@ private:
                     std::size_t placed, TSlots& slots, Visit& visit);
 
     // The search for the plain high games, with each candidate scored as one
-    // integer; gives the same result as the full search.
+    // integer; gives the same result as the full search. It serves the deals
+    // the ranked search below does not take.
     bool fastHighApplies() const noexcept;
     CCombination fastBestHigh();
     // The searches by hand ranks for the plain high games and the

@@ -45,13 +45,16 @@ constexpr int kMaxTriples = kMaxPairs * (kMaxCards - 2) / 3;
 
 enum class EShape { AnyFive, TwoAndThree };
 
-// The cards in their given order (hand cards first), with their places in
-// search order.
+// The cards in the evaluator's order, with their places in search order.
 struct SCards
 {
     EShape shape = EShape::AnyFive;
     int count = 0;
+    // The hand cards and the table cards, in order.
     int handCount = 0;
+    int tableCount = 0;
+    int hand[kMaxCards];
+    int table[kMaxCards];
     int card[kMaxCards];
     int value[kMaxCards];
     int suit[kMaxCards];
@@ -87,7 +90,6 @@ bool readCards(const Entry* entries, int count, std::uint64_t maxFromHand, std::
         return false;
     cards.shape = anyFive ? EShape::AnyFive : EShape::TwoAndThree;
     cards.count = count;
-    cards.handCount = static_cast<int>(handCount);
 
     std::uint64_t seen = 0;
     std::uint64_t repeated = 0;
@@ -103,11 +105,19 @@ bool readCards(const Entry* entries, int count, std::uint64_t maxFromHand, std::
         return false;
 
     // A card's place: the cards of higher value, then the earlier cards of
-    // its value.
+    // its value. The entries come hand cards first, unless an earlier search
+    // sorted them, which kept cards of one value in their order.
     int perValue[CHandRankTables::kValues] = {};
     int earlier[kMaxCards];
+    cards.handCount = 0;
+    cards.tableCount = 0;
     for (int i = 0; i < count; ++i) {
         const int card = entries[i].card;
+        const bool fromHand = entries[i].source == kFromHand;
+        cards.hand[cards.handCount] = i;
+        cards.table[cards.tableCount] = i;
+        cards.handCount += fromHand ? 1 : 0;
+        cards.tableCount += fromHand ? 0 : 1;
         cards.card[i] = card;
         cards.value[i] = card >> 2;
         cards.suit[i] = card & 3;
@@ -391,8 +401,8 @@ void pairsOf(const SCards& cards, SParts& pairs) noexcept
     const int n = cards.handCount;
     pairs.count = n * (n - 1) / 2;
     for (int k = 0; k < pairs.count; ++k) {
-        const int x = kPairs[static_cast<std::size_t>(k)][0];
-        const int y = kPairs[static_cast<std::size_t>(k)][1];
+        const int x = cards.hand[kPairs[static_cast<std::size_t>(k)][0]];
+        const int y = cards.hand[kPairs[static_cast<std::size_t>(k)][1]];
         const auto differ = static_cast<std::uint32_t>(cards.suit[x] ^ cards.suit[y]);
         pairs.index[k] = kPairIndices[static_cast<std::size_t>(cards.value[x] * 13 + cards.value[y])];
         pairs.suit[k] = static_cast<std::uint32_t>(cards.suit[x]) | ((differ + 15) & 16);
@@ -406,13 +416,12 @@ void pairsOf(const SCards& cards, SParts& pairs) noexcept
 template <int kCount>
 void triplesOf(const SCards& cards, SParts& triples) noexcept
 {
-    const int first = cards.handCount;
-    const int n = cards.count - first;
+    const int n = cards.tableCount;
     triples.count = kCount != 0 ? kCount : n * (n - 1) * (n - 2) / 6;
     for (int k = 0; k < (kCount != 0 ? kCount : triples.count); ++k) {
-        const int a = first + kTriples[static_cast<std::size_t>(k)][0];
-        const int b = first + kTriples[static_cast<std::size_t>(k)][1];
-        const int c = first + kTriples[static_cast<std::size_t>(k)][2];
+        const int a = cards.table[kTriples[static_cast<std::size_t>(k)][0]];
+        const int b = cards.table[kTriples[static_cast<std::size_t>(k)][1]];
+        const int c = cards.table[kTriples[static_cast<std::size_t>(k)][2]];
         const auto differ =
             static_cast<std::uint32_t>((cards.suit[a] ^ cards.suit[b]) | (cards.suit[b] ^ cards.suit[c]));
         triples.index[k] =
@@ -426,7 +435,7 @@ void triplesOf(const SCards& cards, SParts& triples) noexcept
 void triplesOf(const SCards& cards, SParts& triples) noexcept
 {
     // Ten triples: a board of five cards.
-    if (cards.count - cards.handCount == 5)
+    if (cards.tableCount == 5)
         triplesOf<10>(cards, triples);
     else
         triplesOf<0>(cards, triples);

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kMostOfAValue = 4;
 
-// Calls visit with every multiset of `size` values (at most four alike),
-// highest first, in increasing order of its index.
+// Calls visit with every multiset of `size` values (at most four alike), its
+// values highest first.
 void forEachMultiset(int size, const std::function<void(const int*)>& visit)
 {
     std::vector<int> values(static_cast<std::size_t>(size), 0);
@@ -34,8 +34,6 @@ void forEachMultiset(int size, const std::function<void(const int*)>& visit)
             place(position + 1, value, run);
         }
     };
-    // Values are placed highest first; the enumeration order is irrelevant to
-    // the callers, which index by the values.
     for (int top = 0; top < CHandRankTables::kValues; ++top) {
         values[0] = top;
         place(1, top, 1);
@@ -317,29 +315,16 @@ const CHandRankTables* CHandRankTables::shared(const SKey& key)
     return known.back().get();
 }
 
-template <typename Make>
-void CHandRankTables::makeOnce(Make make) const
+void CHandRankTables::make(const CCombinationRules& rules) const
 {
-    // Every search asks; only the first ones wait for the tables.
-    if (m_made.load(std::memory_order_acquire))
-        return;
     const std::lock_guard<std::mutex> lock(m_making);
     if (m_made.load(std::memory_order_relaxed))
         return;
-    make();
+    if (m_key.lowHalf)
+        makeLow(rules, m_low);
+    else
+        makeHigh(rules, m_high);
     m_made.store(true, std::memory_order_release);
-}
-
-const CHandRankTables::SHigh& CHandRankTables::high(const CCombinationRules& rules) const
-{
-    makeOnce([&] { makeHigh(rules, m_high); });
-    return m_high;
-}
-
-const CHandRankTables::SLow& CHandRankTables::low(const CCombinationRules& rules) const
-{
-    makeOnce([&] { makeLow(rules, m_low); });
-    return m_low;
 }
 
 } // namespace Vivor

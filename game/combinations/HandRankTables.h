@@ -119,8 +119,18 @@ public:
 
     // The tables, made on first use from these rules (any of the rules that
     // share them); high() of tables for the high half, low() of the low half.
-    const SHigh& high(const CCombinationRules& rules) const;
-    const SLow& low(const CCombinationRules& rules) const;
+    const SHigh& high(const CCombinationRules& rules) const
+    {
+        if (!m_made.load(std::memory_order_acquire))
+            make(rules);
+        return m_high;
+    }
+    const SLow& low(const CCombinationRules& rules) const
+    {
+        if (!m_made.load(std::memory_order_acquire))
+            make(rules);
+        return m_low;
+    }
 
     // What the tables depend on: the half, the places of its kinds in the kind
     // order, and for the high half the deck's lowest value.
@@ -140,8 +150,8 @@ public:
 private:
     static const CHandRankTables* shared(const SKey& key);
 
-    template <typename Make>
-    void makeOnce(Make make) const;
+    // Makes the tables of the key's half unless another thread has.
+    void make(const CCombinationRules& rules) const;
 
     SKey m_key;
     // Set once the tables are made; the mutex guards the making.

@@ -45,12 +45,26 @@ CGameParameters withLowestCard(std::int32_t gameType, std::int32_t lowestCard, s
     return rules;
 }
 
+// Rules whose kinds rank upside down: no pair above everything, a royal flush
+// below everything. A flush then ranks below the same cards unsuited.
+CGameParameters upsideDown(std::int32_t gameType)
+{
+    CGameParameters rules(gameType);
+    CGameParameters::TOrder order;
+    for (std::int32_t kind = 0; kind <= 9; ++kind)
+        order[kind] = 9 - kind;
+    rules.setCombinationOrder(order);
+    return rules;
+}
+
 // Plain high rules that rank differently: the kind orders of hold'em, six-plus
-// and short deck, the straights of a deck from the six, the seven or the ten.
+// and short deck, the straights of a deck from the six, the seven or the ten,
+// and kinds upside down.
 std::vector<CGameParameters> plainHighRules()
 {
-    return {CGameParameters('H'), CGameParameters('6'), CGameParameters('Z'), CGameParameters('Q'),
-            withLowestCard('H', 20, '6'), withLowestCard('H', 32, 'H')};
+    return {CGameParameters('H'),         CGameParameters('6'),         CGameParameters('Z'),
+            CGameParameters('Q'),         withLowestCard('H', 20, '6'), withLowestCard('H', 32, 'H'),
+            upsideDown('H')};
 }
 
 // A five-card hand of each class: every multiset of values (at most four
@@ -257,21 +271,25 @@ TEST(CombinationRankedSearch, MatchesTheExhaustiveSearchOnRandomDeals)
         {CGameParameters('6'), 2, 5, 300, true},
         {withLowestCard('H', 20, '6'), 2, 5, 300, false},
         {withLowestCard('H', 32, 'H'), 2, 5, 300, false},
+        {upsideDown('H'), 2, 5, 300, false},
         {CGameParameters('S'), 7, 0, 500, false},
         {CGameParameters('T'), 7, 0, 400, false},
         {CGameParameters('O'), 4, 5, 400, false},
         {CGameParameters('P'), 4, 5, 300, false},
+        {upsideDown('O'), 4, 5, 100, false},
         {CGameParameters('X'), 5, 5, 80, false},
         {CGameParameters('G'), 5, 5, 80, false},
         {CGameParameters('['), 6, 5, 40, false},
         {CGameParameters(']'), 6, 5, 40, false},
         // Fewer cards, and more: the flop, the turn, a draw hand, stud with a
-        // shared card, omaha on the flop, telesina with the vela.
+        // shared card, omaha on the flop and the turn.
         {CGameParameters('H'), 2, 3, 300, false},
         {CGameParameters('H'), 2, 4, 300, false},
         {CGameParameters('Q'), 5, 0, 200, true},
         {CGameParameters('S'), 7, 1, 100, false},
         {CGameParameters('P'), 4, 3, 150, false},
+        {CGameParameters('P'), 4, 4, 150, false},
+        {CGameParameters('X'), 5, 4, 60, false},
     };
     for (const SDeals& plan : plans) {
         SCOPED_TRACE("game " + std::to_string(plan.rules.gameType()) + ", " + std::to_string(plan.handCards) + " + " +
@@ -280,6 +298,31 @@ TEST(CombinationRankedSearch, MatchesTheExhaustiveSearchOnRandomDeals)
         compareDeals(plan);
         if (HasFatalFailure())
             return;
+    }
+}
+
+TEST(CombinationRankedSearch, OneEvaluatorGivesTheSameResultsAfterOtherSearches)
+{
+    // The full search sorts the evaluator's cards; the hand cards must still
+    // be told from the table cards.
+    const CGameParameters rules('P');
+    std::vector<int> deck(52);
+    std::iota(deck.begin(), deck.end(), 0);
+    for (int deal = 0; deal < 200; ++deal) {
+        std::shuffle(deck.begin(), deck.end(), dealer());
+        const std::vector<int> hand(deck.begin(), deck.begin() + 4);
+        const std::vector<int> table(deck.begin() + 4, deck.begin() + 9);
+        CCombinationEvaluator fresh(rules, hand, table, 2, 3);
+        const CCombination high = fresh.bestHigh();
+        const CCombination low = fresh.bestLow();
+        const std::string text = handtest::text(hand) + " | " + handtest::text(table);
+
+        CCombinationEvaluator again(rules, hand, table, 2, 3);
+        again.sortCards();
+        expectSameResult(again.bestLow(), low, text);
+        expectSameResult(again.bestHigh(), high, text);
+        again.allOfKind(1, false);
+        expectSameResult(again.bestLow(), low, text);
     }
 }
 
