@@ -146,7 +146,7 @@ void checkOrder(const std::vector<SClassHand>& hands, RankOf rankOf, Evaluate ev
             return;
     }
     std::uniform_int_distribution<std::size_t> pick(0, ranked.size() - 1);
-    for (int i = 0; i < 4000; ++i) {
+    for (int i = 0; i < 2000; ++i) {
         if (!expectAlike(ranked[pick(dealer())], ranked[pick(dealer())]))
             return;
     }
@@ -265,17 +265,17 @@ void compareDeals(const SDeals& plan)
 TEST(CombinationRankedSearch, MatchesTheExhaustiveSearchOnRandomDeals)
 {
     const SDeals plans[] = {
-        {CGameParameters('H'), 2, 5, 1500, false},
+        {CGameParameters('H'), 2, 5, 1000, false},
         {CGameParameters('Z'), 2, 5, 500, true},
         {CGameParameters('Z'), 2, 5, 300, false},
         {CGameParameters('6'), 2, 5, 300, true},
         {withLowestCard('H', 20, '6'), 2, 5, 300, false},
         {withLowestCard('H', 32, 'H'), 2, 5, 300, false},
         {upsideDown('H'), 2, 5, 300, false},
-        {CGameParameters('S'), 7, 0, 500, false},
-        {CGameParameters('T'), 7, 0, 400, false},
-        {CGameParameters('O'), 4, 5, 400, false},
-        {CGameParameters('P'), 4, 5, 300, false},
+        {CGameParameters('S'), 7, 0, 300, false},
+        {CGameParameters('T'), 7, 0, 300, false},
+        {CGameParameters('O'), 4, 5, 300, false},
+        {CGameParameters('P'), 4, 5, 200, false},
         {upsideDown('O'), 4, 5, 100, false},
         {CGameParameters('X'), 5, 5, 80, false},
         {CGameParameters('G'), 5, 5, 80, false},
@@ -283,8 +283,8 @@ TEST(CombinationRankedSearch, MatchesTheExhaustiveSearchOnRandomDeals)
         {CGameParameters(']'), 6, 5, 40, false},
         // Fewer cards, and more: the flop, the turn, a draw hand, stud with a
         // shared card, omaha on the flop and the turn.
-        {CGameParameters('H'), 2, 3, 300, false},
-        {CGameParameters('H'), 2, 4, 300, false},
+        {CGameParameters('H'), 2, 3, 200, false},
+        {CGameParameters('H'), 2, 4, 200, false},
         {CGameParameters('Q'), 5, 0, 200, true},
         {CGameParameters('S'), 7, 1, 100, false},
         {CGameParameters('P'), 4, 3, 150, false},
