@@ -22,12 +22,33 @@ function(client_layer_library name folder)
     endif()
 endfunction()
 
-# One test program per folder below tests/<layer>/, linked with the layer's library.
+# A GoogleTest program of the given sources, linked with the library, run by ctest.
+function(client_test_program target library qt)
+    add_executable(${target} ${ARGN})
+    target_link_libraries(${target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    # Tests find their script peers and fixtures from here, not from
+    # __FILE__, which a build may record as a relative path.
+    target_compile_definitions(${target} PRIVATE CLIENT_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
+    if(qt)
+        set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    endif()
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endfunction()
+
+# One test program per folder below tests/<layer>/, linked with the layer's
+# library, and one for the test sources directly in tests/<layer>/.
 # A further argument QT runs moc on the test sources.
 function(client_layer_tests layer library)
     set(_qt FALSE)
     if("QT" IN_LIST ARGN)
         set(_qt TRUE)
+    endif()
+    file(GLOB _top CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    if(_top)
+        client_test_program(${layer}_tests ${library} ${_qt} ${_top})
     endif()
     file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
     foreach(_dir ${_dirs})
@@ -35,19 +56,7 @@ function(client_layer_tests layer library)
             get_filename_component(_area ${_dir} NAME)
             file(GLOB_RECURSE _tests CONFIGURE_DEPENDS ${_dir}/*.cpp)
             if(_tests)
-                set(_target ${layer}_${_area}_tests)
-                add_executable(${_target} ${_tests})
-                target_link_libraries(${_target} PRIVATE ${library} GTest::gtest GTest::gmock GTest::gtest_main)
-                target_include_directories(${_target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-                # Tests find their script peers and fixtures from here, not from
-                # __FILE__, which a build may record as a relative path.
-                target_compile_definitions(${_target} PRIVATE CLIENT_TESTS_DIR="${PROJECT_SOURCE_DIR}/tests")
-                if(_qt)
-                    set_target_properties(${_target} PROPERTIES AUTOMOC ON)
-                endif()
-                add_test(NAME ${_target} COMMAND ${_target})
-                set_tests_properties(${_target} PROPERTIES TIMEOUT 300
-                    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+                client_test_program(${layer}_${_area}_tests ${library} ${_qt} ${_tests})
             endif()
         endif()
     endforeach()

@@ -2,9 +2,6 @@
 
 #include "base/datetime/DateTimeText.h"
 
-#include <cmath>
-#include <limits>
-
 namespace qal::base {
 
 namespace {
@@ -20,45 +17,9 @@ struct CTimeSourceCleanup
     ~CTimeSourceCleanup() { setTimeSource(nullptr); }
 } g_timeSourceCleanup;
 
-std::int32_t truncatedSeconds(double seconds)
-{
-    if (std::isnan(seconds))
-        return 0;
-    const double whole = std::trunc(seconds);
-    if (whole >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (whole <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(whole);
-}
-
 } // namespace
 
 ITimeSource::~ITimeSource() = default;
-
-FakeTimeSource::FakeTimeSource(const CStringUtf8& startTime)
-    : m_time(startTime.empty() ? utcNowAsString() : startTime)
-{
-}
-
-FakeTimeSource::~FakeTimeSource() = default;
-
-CStringUtf8 FakeTimeSource::currentTime() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_time;
-}
-
-std::int64_t FakeTimeSource::timeOffset() const
-{
-    return 0;
-}
-
-void FakeTimeSource::advance(double seconds)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_time = addSecondsToTimeString(m_time, truncatedSeconds(seconds));
-}
 
 void setTimeSource(std::unique_ptr<ITimeSource> source)
 {

@@ -2,7 +2,7 @@
 
 // The program's replaceable clock. currentTimeString() asks the installed time
 // source when there is one and the system clock otherwise. The client installs
-// none; tests install a FakeTimeSource to drive time-dependent code (schedules,
+// none; tests install a clock of their own to drive time-dependent code (schedules,
 // time-outs) without waiting.
 
 #include "base/strings/StringUtf8.h"
@@ -23,24 +23,6 @@ public:
     virtual std::int64_t timeOffset() const = 0;
     // Moves the clock on by a number of seconds (truncated toward zero).
     virtual void advance(double seconds) = 0;
-};
-
-// A clock that stands still on one date-time text until it is advanced.
-// Safe to advance from one thread while others read it.
-class FakeTimeSource : public ITimeSource
-{
-public:
-    // An empty text starts the clock at the system's current UTC time.
-    explicit FakeTimeSource(const CStringUtf8& startTime);
-    ~FakeTimeSource() override;
-
-    CStringUtf8 currentTime() const override;
-    std::int64_t timeOffset() const override;
-    void advance(double seconds) override;
-
-private:
-    mutable std::mutex m_mutex;
-    CStringUtf8 m_time;
 };
 
 // Installs the program's time source, destroying the previous one; nullptr

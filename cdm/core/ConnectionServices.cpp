@@ -20,7 +20,7 @@ void CClientDataModel::onConnectionMessageReceived(const CMessage& message)
 
 void CClientDataModel::installCertificateAgent(qal::base::net::CSSLContext& context)
 {
-    context.setAgent(std::make_shared<qal::base::net::CClientSSLAgent>(*this));
+    context.setAgent(std::make_shared<Vivor::cdm::CClientSSLAgent>(*this));
 }
 
 } // namespace Vivor::cdm

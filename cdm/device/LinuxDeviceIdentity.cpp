@@ -1,21 +1,17 @@
 #include "cdm/device/LinuxDeviceIdentity.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMetaObject>
-#include <QScreen>
+#include "cdm/device/ScreenSizesSource.h"
+
+#include <QString>
 #include <QSysInfo>
-#include <QThread>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <sstream>
 #include <utility>
@@ -124,16 +120,6 @@ CStringUtf8 hardwareAddressText(const unsigned char* bytes, std::size_t count)
     return CStringUtf8(text);
 }
 
-std::vector<CScreenSize> readScreens()
-{
-    std::vector<CScreenSize> sizes;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QSize size = screen->size();
-        sizes.push_back(CScreenSize{size.width(), size.height()});
-    }
-    return sizes;
-}
-
 } // namespace
 
 CLinuxDeviceIdentitySource::CLinuxDeviceIdentitySource(CLinuxDeviceFiles files) : m_files(std::move(files))
@@ -213,26 +199,8 @@ CStringUtf8 CLinuxDeviceIdentitySource::osProductVersion() const
 
 std::vector<CScreenSize> CLinuxDeviceIdentitySource::screenSizes() const
 {
-    QGuiApplication* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (application == nullptr)
-        return {};
-    if (QThread::currentThread() == application->thread())
-        return readScreens();
-
-    // The screen list belongs to the GUI thread. The wait is bounded so that
-    // a GUI thread that is itself waiting for this thread cannot deadlock it.
-    auto promise = std::make_shared<std::promise<std::vector<CScreenSize>>>();
-    std::future<std::vector<CScreenSize>> answer = promise->get_future();
-    QMetaObject::invokeMethod(
-        application, [promise]() { promise->set_value(readScreens()); }, Qt::QueuedConnection);
-    if (answer.wait_for(std::chrono::milliseconds(kScreensWaitMillis)) != std::future_status::ready)
-        return {};
-    try {
-        return answer.get();
-    } catch (const std::future_error&) {
-        // The application went away before it read its screens.
-        return {};
-    }
+    const std::shared_ptr<const IScreenSizesSource> source = installedScreenSizesSource();
+    return source ? source->screenSizes() : std::vector<CScreenSize>();
 }
 
 CStringUtf8 appSpecificMachineUuid(const std::string& machineIdText)

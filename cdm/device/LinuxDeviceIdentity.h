@@ -41,12 +41,9 @@ public:
     std::vector<CNetworkInterfaceEntry> networkInterfaces() const override;
     // QSysInfo::productVersion.
     qal::base::CStringUtf8 osProductVersion() const override;
-    // The sizes of the GUI application's screens; none without a GUI
-    // application. Off the GUI thread the screens are read on the GUI thread,
-    // waiting at most kScreensWaitMillis.
+    // The installed screen sizes source's answer (ScreenSizesSource.h); none
+    // while no source is installed.
     std::vector<CScreenSize> screenSizes() const override;
-
-    static constexpr int kScreensWaitMillis = 1000;
 
 private:
     CLinuxDeviceFiles m_files;

@@ -3,13 +3,16 @@
 #include "base/logging/LogLevel.h"
 #include "base/logging/Logger.h"
 #include "base/net/Socket.h"
-#include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
 
 #include <memory>
 
-namespace qal::base::net {
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+namespace logging = qal::base::logging;
 
 namespace {
 
@@ -17,7 +20,7 @@ qal::base::logging::CLogger s_logger("Qal.ClientSSLAgent");
 
 } // namespace
 
-void CClientSSLAgent::onHandshakeFinished(ISocket& socket, const CSSLPeerInfo& peer)
+void CClientSSLAgent::onHandshakeFinished(qal::base::net::ISocket& socket, const qal::base::net::CSSLPeerInfo& peer)
 {
     if (peer.hasCertificate && peer.verified)
         return;
@@ -28,8 +31,8 @@ void CClientSSLAgent::onHandshakeFinished(ISocket& socket, const CSSLPeerInfo& p
         text += " will be disconnected due to certificate violation";
         s_logger.write(logging::kLogInfo, text);
     }
-    m_owner.postNotification(std::make_unique<Vivor::cdm::CNotification>(Vivor::cdm::ntServerCertificateViolation));
+    m_owner.postNotification(std::make_unique<CNotification>(ntServerCertificateViolation));
     socket.disconnect();
 }
 
-} // namespace qal::base::net
+} // namespace Vivor::cdm

@@ -11,21 +11,19 @@
 #include "base/net/SSLAgent.h"
 
 namespace Vivor::cdm {
-class CClientDataModel;
-}
 
-namespace qal::base::net {
+class INotificationPoster;
 
-class CClientSSLAgent : public ISSLAgent
+class CClientSSLAgent : public qal::base::net::ISSLAgent
 {
 public:
     // The data model receives the notification; it outlives every connection.
-    explicit CClientSSLAgent(Vivor::cdm::CClientDataModel& owner) : m_owner(owner) {}
+    explicit CClientSSLAgent(INotificationPoster& owner) : m_owner(owner) {}
 
-    void onHandshakeFinished(ISocket& socket, const CSSLPeerInfo& peer) override;
+    void onHandshakeFinished(qal::base::net::ISocket& socket, const qal::base::net::CSSLPeerInfo& peer) override;
 
 private:
-    Vivor::cdm::CClientDataModel& m_owner;
+    INotificationPoster& m_owner;
 };
 
-} // namespace qal::base::net
+} // namespace Vivor::cdm

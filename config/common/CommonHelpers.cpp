@@ -4,21 +4,11 @@
 #include "protocol/records/ClientSeat.h"
 #include "protocol/records/TournamentInfo.h"
 
-#include <QCursor>
-#include <QDesktopServices>
-#include <QGuiApplication>
-#include <QQuickItem>
-#include <QQuickWindow>
-#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
-#include <QWidget>
-#include <QWindow>
 
-#include <chrono>
 #include <cmath>
 #include <ctime>
-#include <thread>
 
 namespace Vivor::common {
 
@@ -79,19 +69,6 @@ CStringUtf8 urlScheme(const CStringUtf8& text)
     return fromQString(scheme);
 }
 
-void openUrlInBrowser(const CStringUtf8& url)
-{
-    openUrlInBrowser(QUrl(toQString(url), QUrl::TolerantMode));
-}
-
-void openUrlInBrowser(const QUrl& url)
-{
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    QDesktopServices::openUrl(url);
-    std::this_thread::sleep_for(std::chrono::microseconds(1000000));
-    QGuiApplication::restoreOverrideCursor();
-}
-
 int roundToInt(double value)
 {
     constexpr double kBelowHalf = 0.49999999999999994;
@@ -121,36 +98,6 @@ CStringUtf8 avatarUrl(const CStringUtf8& base, std::uint32_t avatarId)
         url += "avatars/";
     url += avatarImagePath(avatarId);
     return url;
-}
-
-namespace {
-
-// The screen the object is shown on, or null when that cannot be told.
-QScreen* ownerScreen(const QObject* owner)
-{
-    if (owner == nullptr)
-        return nullptr;
-    if (QScreen* screen = owner->property("ownerScreen").value<QScreen*>())
-        return screen;
-    if (const auto* window = qobject_cast<const QQuickWindow*>(owner))
-        return window->screen();
-    if (const auto* item = qobject_cast<const QQuickItem*>(owner))
-        return item->window() != nullptr ? item->window()->screen() : nullptr;
-    if (const auto* widget = qobject_cast<const QWidget*>(owner)) {
-        const QWindow* handle = widget->window()->windowHandle();
-        return handle != nullptr ? handle->screen() : nullptr;
-    }
-    return nullptr;
-}
-
-} // namespace
-
-QSize ownerScreenSize(const QObject* owner)
-{
-    QScreen* screen = ownerScreen(owner);
-    if (screen == nullptr)
-        screen = QGuiApplication::primaryScreen();
-    return screen != nullptr ? screen->geometry().size() : QSize();
 }
 
 bool documentsFolder(CStringUtf8& folder)

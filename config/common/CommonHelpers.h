@@ -1,20 +1,16 @@
 #pragma once
 
-// Small helpers shared across the client: texts and URLs, opening a link in the
-// browser, rounding, avatar paths, the size of the screen a window is on, the
-// platform's folders, date-time texts, a seat's rating index and the
-// pin-to-top mark of a tournament. They keep no state; the ones that use Qt's
-// GUI services run on the GUI thread.
+// Small helpers shared across the client: texts and URLs, rounding, avatar
+// paths, the platform's folders, date-time texts, a seat's rating index and
+// the pin-to-top mark of a tournament. They keep no state. The helpers that
+// need Qt's GUI services (opening a link, a window's screen) are in
+// core/common/DesktopHelpers.h.
 
 #include "base/strings/StringUtf8.h"
 
 #include <QDateTime>
-#include <QSize>
 
 #include <cstdint>
-
-class QObject;
-class QUrl;
 
 namespace Vivor {
 class CClientSeat;
@@ -34,13 +30,6 @@ void replaceAll(qal::base::CStringUtf8& text, const qal::base::CStringUtf8& from
 // letters only; otherwise (no scheme, a digit, "+", "-", ".") the empty text.
 qal::base::CStringUtf8 urlScheme(const qal::base::CStringUtf8& text);
 
-// Opens the link (the text parsed in tolerant mode) with the desktop's
-// handler. The wait cursor is shown while the handler starts, and the calling
-// thread then sleeps for one second before the cursor is restored, so that
-// the browser has time to come up.
-void openUrlInBrowser(const qal::base::CStringUtf8& url);
-void openUrlInBrowser(const QUrl& url);
-
 // Halves round away from zero; 0.49999999999999994 rounds to 0.
 int roundToInt(double value);
 bool toBool(int value);
@@ -49,12 +38,6 @@ bool toBool(int value);
 qal::base::CStringUtf8 avatarImagePath(std::uint32_t avatarId);
 // The base with "/" and "avatars/" made sure of, then the image path.
 qal::base::CStringUtf8 avatarUrl(const qal::base::CStringUtf8& base, std::uint32_t avatarId);
-
-// The size of the screen the object (a widget, a quick item or a quick
-// window; may be null) is shown on. A screen in the object's dynamic property
-// "ownerScreen" comes first; whenever no screen can be found the primary
-// screen's size is given.
-QSize ownerScreenSize(const QObject* owner);
 
 // The first documents location of the platform; false, leaving folder as it
 // is, when the platform lists none.

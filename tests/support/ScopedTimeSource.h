@@ -4,7 +4,7 @@
 // currentTimeString()/currentDateTime() sees a clock the test moves by hand.
 // The system clock is back when the object goes.
 
-#include "base/datetime/TimeSource.h"
+#include "support/FakeTimeSource.h"
 
 #include <memory>
 
@@ -15,7 +15,7 @@ class CScopedTimeSource
 public:
     explicit CScopedTimeSource(const qal::base::CStringUtf8& startTime)
     {
-        auto source = std::make_unique<qal::base::FakeTimeSource>(startTime);
+        auto source = std::make_unique<FakeTimeSource>(startTime);
         m_source = source.get();
         qal::base::setTimeSource(std::move(source));
     }
@@ -25,11 +25,11 @@ public:
     CScopedTimeSource(const CScopedTimeSource&) = delete;
     CScopedTimeSource& operator=(const CScopedTimeSource&) = delete;
 
-    qal::base::FakeTimeSource& source() { return *m_source; }
+    FakeTimeSource& source() { return *m_source; }
     void advance(double seconds) { m_source->advance(seconds); }
 
 private:
-    qal::base::FakeTimeSource* m_source = nullptr;
+    FakeTimeSource* m_source = nullptr;
 };
 
 } // namespace testsupport

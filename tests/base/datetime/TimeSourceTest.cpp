@@ -14,6 +14,7 @@
 
 using namespace qal::base;
 using testsupport::CScopedTimeSource;
+using testsupport::FakeTimeSource;
 using testsupport::CScopedTimeZone;
 
 namespace {

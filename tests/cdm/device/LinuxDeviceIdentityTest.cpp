@@ -1,17 +1,14 @@
 #include "cdm/device/DeviceDescription.h"
 #include "cdm/device/LinuxDeviceIdentity.h"
+#include "cdm/device/ScreenSizesSource.h"
 
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cctype>
-#include <chrono>
 #include <fstream>
-#include <future>
 #include <string>
-#include <thread>
 #include <vector>
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -233,55 +230,23 @@ TEST_F(LinuxDeviceIdentityTest, ThisMachinesDescriptionHasTheFixedFrame)
     }
 }
 
-// The screens are read on the GUI thread; the server handshake asks for the
-// description on the data model's worker thread.
-class LinuxDeviceScreensTest : public ::testing::Test
+// The Linux source reports the screens of whatever source the application
+// installed, and none before.
+class CFixedScreens : public Vivor::cdm::IScreenSizesSource
 {
-protected:
-    static void SetUpTestSuite()
-    {
-        if (QCoreApplication::instance() == nullptr) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            // Kept until the process ends: the offscreen platform leaks its
-            // screen when the application object is destroyed.
-            s_application = new QGuiApplication(s_argc, s_argv);
-        }
-    }
-
-    static inline int s_argc = 1;
-    static inline char s_name[] = "cdm_device_tests";
-    static inline char* s_argv[] = {s_name, nullptr};
-    static inline QGuiApplication* s_application = nullptr;
+public:
+    std::vector<Vivor::cdm::CScreenSize> screenSizes() const override { return {{1280, 800}, {2560, 1440}}; }
 };
 
-TEST_F(LinuxDeviceScreensTest, ScreensAreTheSameFromTheGuiThreadAndFromAWorker)
+TEST(LinuxDeviceScreensTest, ScreensComeFromTheInstalledSource)
 {
     CLinuxDeviceIdentitySource source;
-    const auto onGuiThread = source.screenSizes();
-    ASSERT_FALSE(onGuiThread.empty());
-    EXPECT_GT(onGuiThread.front().width, 0);
-    EXPECT_GT(onGuiThread.front().height, 0);
-
-    auto fromWorker = std::async(std::launch::async, [&source] { return source.screenSizes(); });
-    while (fromWorker.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-        QCoreApplication::processEvents();
-    const auto sizes = fromWorker.get();
-    ASSERT_EQ(sizes.size(), onGuiThread.size());
-    EXPECT_EQ(sizes.front().width, onGuiThread.front().width);
-    EXPECT_EQ(sizes.front().height, onGuiThread.front().height);
-}
-
-TEST_F(LinuxDeviceScreensTest, AWorkerGivesUpWhenTheGuiThreadDoesNotAnswer)
-{
-    CLinuxDeviceIdentitySource source;
-    const auto started = std::chrono::steady_clock::now();
-    // This thread (the GUI thread) does not process events while it waits.
-    auto fromWorker = std::async(std::launch::async, [&source] { return source.screenSizes(); });
-    const auto sizes = fromWorker.get();
-    const auto waited = std::chrono::steady_clock::now() - started;
-    EXPECT_TRUE(sizes.empty());
-    EXPECT_GE(waited, std::chrono::milliseconds(CLinuxDeviceIdentitySource::kScreensWaitMillis));
-    EXPECT_LT(waited, std::chrono::milliseconds(CLinuxDeviceIdentitySource::kScreensWaitMillis * 5));
-    // The late call still runs and finds its answer abandoned.
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(source.screenSizes().empty());
+    Vivor::cdm::installScreenSizesSource(std::make_shared<CFixedScreens>());
+    const auto sizes = source.screenSizes();
+    Vivor::cdm::installScreenSizesSource(nullptr);
+    ASSERT_EQ(sizes.size(), 2u);
+    EXPECT_EQ(sizes[1].width, 2560);
+    EXPECT_EQ(sizes[1].height, 1440);
+    EXPECT_TRUE(source.screenSizes().empty());
 }

@@ -25,7 +25,7 @@ namespace Vivor::cdm {
 namespace {
 
 using qal::base::CStringUtf8;
-using qal::base::net::CClientSSLAgent;
+using Vivor::cdm::CClientSSLAgent;
 using qal::base::net::CSSLContext;
 using qal::base::net::CSSLPeerInfo;
 using qal::base::net::CSSLSocket;
