@@ -9,6 +9,20 @@ if(CLIENT_SANITIZE)
     target_link_options(project_options INTERFACE ${_san})
 endif()
 
+# lld links the sanitized programs several times faster than the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld CLIENT_HAVE_LLD)
+if(CLIENT_HAVE_LLD)
+    target_link_options(project_options INTERFACE -fuse-ld=lld)
+endif()
+
+# The test programs and tools are position-dependent executables: with the
+# sanitizers a position-independent one carries millions of relative
+# relocations (a third of its size), which the linker writes and every start
+# of the program applies.
+add_library(test_program_options INTERFACE)
+target_link_options(test_program_options INTERFACE -no-pie)
+
 # Unity builds of the test programs: the sources of one folder are compiled
 # together, a few per translation unit, so that the headers they share are
 # parsed and their inline code generated once per batch rather than once per
@@ -108,7 +122,8 @@ set(CLIENT_QT_TEST_PRECOMPILED_HEADERS <QObject> <QString> <QByteArray> <QVarian
 # `base`, which decides their unity batches.
 function(client_test_program target library qt base)
     add_executable(${target} ${ARGN})
-    target_link_libraries(${target} PRIVATE ${library} client_test_main GTest::gtest GTest::gmock)
+    target_link_libraries(${target} PRIVATE ${library} client_test_main test_program_options
+        GTest::gtest GTest::gmock)
     target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     # Tests find their script peers and fixtures from here, not from
     # __FILE__, which a build may record as a relative path.
@@ -134,7 +149,9 @@ endfunction()
 # <layer>_tests, linked with the layer's library, so that the layer's code is
 # linked once. ctest runs it once per area (folder below tests/<layer>/), as
 # <layer>_tests/<area>, and once, as <layer>_tests, for the sources directly
-# in tests/<layer>/.
+# in tests/<layer>/. Run whole, the program's tests share one process (its
+# time zone, locale, time source, logging and Qt application object), and the
+# sanitizers' hook __lsan_default_suppressions may be defined only once in it.
 # QT runs moc on the test sources. OWN_PROGRAM names areas that get a program
 # of their own, <layer>_<area>_tests: those that need a process-wide object
 # of a kind the other areas must not see (such as a QApplication rather

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtmultimedia5-dev
     qtpositioning5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
