@@ -7,13 +7,17 @@
 #include "base/net/SSLContext.h"
 #include "base/net/SSLSocket.h"
 #include "base/net/SimpleSocket.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/AddressFamilies.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationParams.h"
+#include "cdm/core/RandomSource.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/framing/RawDistiler.h"
 #include "cdm/framing/WSFrameDistiler.h"
 #include "config/common/VivorConfiguration.h"
-#include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
 
@@ -36,9 +40,6 @@ namespace {
 
 qal::base::logging::CLogger s_logger("CDM.Connection");
 
-constexpr int kConnectionClosedType = 2;
-constexpr int kConnectionOpenedType = 3;
-constexpr int kServerVersionType = 669;
 // Two connection notifications of one type are at least this far apart.
 constexpr std::int64_t kNotificationSpacingMicros = 5 * 1000000LL;
 
@@ -54,7 +55,7 @@ CStringUtf8 joined(const char* prefix, const CStringUtf8& text)
 
 } // namespace
 
-CConnection::CConnection(CClientDataModel& owner, const CStringUtf8& tag, const CServerEndpoint& endpoint,
+CConnection::CConnection(IModelHost& owner, const CStringUtf8& tag, const CServerEndpoint& endpoint,
                          const std::vector<std::int32_t>& referenceIds, bool delayFirstAttempt)
     : m_tlsContext(std::make_unique<CSSLContext>(false, "TLSv1")),
       m_endpoint(endpoint),
@@ -351,9 +352,9 @@ void CConnection::establish()
     }
     logInfo(concat(concat(joined("Connected to ", m_endpoint.toString()), " sid="), sid));
 
-    std::shared_ptr<CMessage> opened = CMessageFactory::instance().createInstance(kConnectionOpenedType);
-    opened->getHolder<CVHolder<CStringUtf8>>("ip")->setValue(peer);
-    opened->getHolder<CVHolder<CStringUtf8>>("realIp")->setValue(peer);
+    std::shared_ptr<CMessage> opened = msg::create<msg::ConnectionOpened>();
+    msg::set(*opened, msg::ConnectionOpened::ip, peer);
+    msg::set(*opened, msg::ConnectionOpened::realIp, peer);
     m_receivedQueue.pushBack(opened);
 
     refreshConnected();
@@ -370,8 +371,8 @@ void CConnection::reportLoss(bool first)
         m_sendQueue.clear();
     }
 
-    std::shared_ptr<CMessage> closed = CMessageFactory::instance().createInstance(kConnectionClosedType);
-    closed->getHolder<CVHolder<int>>("disconnectReason")->setValue(0);
+    std::shared_ptr<CMessage> closed = msg::create<msg::ConnectionClosed>();
+    msg::set(*closed, msg::ConnectionClosed::disconnectReason, 0);
     m_receivedQueue.pushBack(closed);
 
     refreshConnected();
@@ -412,9 +413,9 @@ void CConnection::receive()
             m_lastReceivedTime = now();
         }
         trace("RECEIVED from ", *message);
-        if (message->typeId() == kServerVersionType)
+        if (message->typeId() == msg::ServerVersion::kType)
             m_distiler->setProtocolVersion(
-                static_cast<std::int32_t>(message->getHolder<CVHolder<unsigned int>>("protocolVersion")->value()));
+                static_cast<std::int32_t>(msg::get(*message, msg::ServerVersion::protocolVersion)));
         m_receivedQueue.pushBack(message);
         m_owner.onConnectionMessageReceived(*message);
     }
@@ -470,10 +471,10 @@ void CConnection::postConnectionNotification(int type, bool first)
         CMutexLock lock(m_mutex.native());
         notification->setIds(m_referenceIds);
     }
-    notification->setIntParam("referenceCount", 0);
+    notification->setIntParam(ntparam::kReferenceCount, 0);
     const bool markFirst = type == ntDisconnected && first;
     if (markFirst)
-        notification->setIntParam("firstDisconnect", 1);
+        notification->setIntParam(ntparam::kFirstDisconnect, 1);
     m_owner.postNotification(std::move(notification));
     // The tournaments played on this server hear of it too.
     m_owner.postTournamentConnectionNotifications(m_endpoint, type, m_tag, markFirst);

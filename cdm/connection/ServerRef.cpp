@@ -4,11 +4,12 @@
 #include "base/datetime/DateTimeText.h"
 #include "base/errors/Exception.h"
 #include "base/logging/Logger.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
 
@@ -24,24 +25,15 @@ namespace {
 
 qal::base::logging::CLogger s_logger("CDM.ServerCB");
 
-constexpr int kConnectionClosedType = 2;
-constexpr int kLoginType = 4;
-constexpr int kLogoutType = 5;
-
 // An object's address as log texts show it: upper-case hexadecimal, no prefix.
 CStringUtf8 addressText(const void* object)
 {
     return CStringUtf8::fromUInt64(reinterpret_cast<std::uintptr_t>(object), 16);
 }
 
-void setText(CMessage& message, const char* field, const CStringUtf8& value)
-{
-    message.getHolder<CVHolder<CStringUtf8>>(field)->setValue(value);
-}
-
 } // namespace
 
-CServerCB::CServerCB(CClientDataModel& owner, const CStringUtf8& name)
+CServerCB::CServerCB(IModelHost& owner, const CStringUtf8& name)
     : m_owner(owner), m_name(name), m_lastReleaseTime(qal::base::initZeroDateTime())
 {
     m_lastReleaseTime = now();
@@ -172,7 +164,7 @@ std::shared_ptr<CMessage> CServerCB::popReceived()
     if (!current)
         return nullptr;
     std::shared_ptr<CMessage> message = current->popReceived();
-    if (message && message->typeId() == kConnectionClosedType)
+    if (message && message->typeId() == msg::ConnectionClosed::kType)
         setProtocolRefused(false);
     return message;
 }
@@ -278,14 +270,14 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
                           const CStringUtf8& tfaAuth, std::int32_t tfaType, const CStringUtf8& oldAuth,
                           void* requester, bool immediate, bool remember)
 {
-    std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(kLoginType);
-    setText(*message, "login", login);
-    setText(*message, "password", password);
-    setText(*message, "oldAuth", oldAuth);
-    setText(*message, "tfaAuth", tfaAuth);
-    message->getHolder<CVHolder<int>>("tfaType")->setValue(tfaType);
-    message->getHolder<CVHolder<bool>>("secondary")->setValue(false);
-    message->getHolder<CVHolder<bool>>("remember")->setValue(remember);
+    std::shared_ptr<CMessage> message = msg::create<msg::Login>();
+    msg::set(*message, msg::Login::login, login);
+    msg::set(*message, msg::Login::password, password);
+    msg::set(*message, msg::Login::oldAuth, oldAuth);
+    msg::set(*message, msg::Login::tfaAuth, tfaAuth);
+    msg::set(*message, msg::Login::tfaType, tfaType);
+    msg::set(*message, msg::Login::secondary, false);
+    msg::set(*message, msg::Login::remember, remember);
 
     std::shared_ptr<CServerCB> self = weak_from_this().lock();
     if (!self)
@@ -300,7 +292,7 @@ void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, con
 
 void CServerCB::sendLogout(CDispatcher& dispatcher, void* requester)
 {
-    std::shared_ptr<CMessage> message = CMessageFactory::instance().createInstance(kLogoutType);
+    std::shared_ptr<CMessage> message = msg::create<msg::Logout>();
     std::shared_ptr<CServerCB> self = weak_from_this().lock();
     if (!self)
         throw qal::base::ELogicError("CServerCB::sendLogout: the server is not held by a shared pointer");

@@ -2,6 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "base/net/Socket.h"
+#include "catalog/TypedFields.h"
 #include "cdm/core/ChatAccountAdapter.h"
 #include "cdm/core/ClubsStoreServicesAdapter.h"
 #include "cdm/core/GamesStoreContextAdapter.h"
@@ -37,8 +38,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kClientPingType = 277;
 
 std::shared_ptr<IModelClock> orSystemClock(std::shared_ptr<IModelClock> clock)
 {
@@ -171,7 +170,7 @@ void CClientDataModel::onServerStateChanged(const CServerEndpoint& endpoint, int
 
 void CClientDataModel::requestClientPing(const CServerRef& server, CDispatcher& dispatcher)
 {
-    std::shared_ptr<CMessage> ping = CMessageFactory::instance().createInstance(kClientPingType);
+    std::shared_ptr<CMessage> ping = msg::create<msg::ClientPing>();
     dispatcher.registerRequest(server, ping, nullptr);
     server->send(ping);
 }
@@ -191,50 +190,6 @@ bool CClientDataModel::isRequestPending(int type)
 {
     double age = 0;
     return m_dispatcher->isRequestPending(type, age);
-}
-
-bool CClientDataModel::isRequestPendingFor(int type, std::int32_t value, const char* fieldName)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPendingFor(type, value, fieldName, age);
-}
-
-bool CClientDataModel::isRequestPendingFor(int type, std::int32_t value1, const char* fieldName1,
-                                           std::int32_t value2, const char* fieldName2)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPendingFor(type, value1, fieldName1, value2, fieldName2, age);
-}
-
-bool CClientDataModel::isRequestPendingForField(int type, std::int32_t value, const char* fieldName)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPendingForField(type, value, fieldName, age);
-}
-
-bool CClientDataModel::isTableRequestPending(int type, std::uint32_t tableId)
-{
-    return isRequestPendingFor(type, static_cast<std::int32_t>(tableId), "tableId");
-}
-
-bool CClientDataModel::isTableRequestPendingFor(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx)
-{
-    return isRequestPendingFor(type, static_cast<std::int32_t>(tableId), "tableId",
-                               static_cast<std::int32_t>(playerEntryIdx), "playerEntryIdx");
-}
-
-bool CClientDataModel::isTableRequestPendingWith(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                 std::int32_t value, const char* fieldName)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPendingFor(type, static_cast<std::int32_t>(tableId), "tableId",
-                                             static_cast<std::int32_t>(playerEntryIdx), "playerEntryIdx", value,
-                                             fieldName, age);
-}
-
-bool CClientDataModel::isTournamentRequestPending(int type, std::uint32_t tournamentId)
-{
-    return isRequestPendingFor(type, static_cast<std::int32_t>(tournamentId), "tournamentId");
 }
 
 void CClientDataModel::getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list)

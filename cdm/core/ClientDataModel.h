@@ -17,12 +17,13 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
-#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/quality/ConnectionIndicator.h"
 
 #include "cdm/core/RematchOffer.h"
+#include "cdm/dispatch/Dispatcher.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
 #include "protocol/records/ChatMessageInfo.h"
@@ -88,7 +89,6 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-
 // How a data model reads time and chance, and whether it runs its own thread.
 // The defaults are the program's: system clocks, the C generator, a worker
 // thread. A caller that drives the model itself (runCycle) passes false.
@@ -99,7 +99,7 @@ struct CDataModelRuntime
     bool runWorkerThread = true;
 };
 
-class CClientDataModel : public qal::base::system::IRunnable, public INotificationPoster
+class CClientDataModel : public qal::base::system::IRunnable, public IModelHost
 {
 public:
     // The pause between two worker cycles.
@@ -131,7 +131,7 @@ public:
     void setKeepAlive(bool on) noexcept { m_keepAlive.store(on); }
     bool keepAlive() const noexcept { return m_keepAlive.load(); }
     void setPingInterval(int seconds);
-    int pingIntervalSecs() const noexcept { return m_pingIntervalSecs.load(); }
+    int pingIntervalSecs() const noexcept override { return m_pingIntervalSecs.load(); }
 
     // The notification pump attaches itself here when it has no thread of its own.
     void setExternalWorker(IExternalWorker* worker) noexcept { m_externalWorker.store(worker); }
@@ -153,19 +153,19 @@ public:
     // Posts every received message as ntMessage and dispatches it.
     void processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher);
     // Called by a connection when its socket changes state (3, 4 or 6).
-    void onServerStateChanged(const CServerEndpoint& endpoint, int state);
+    void onServerStateChanged(const CServerEndpoint& endpoint, int state) override;
 
     // Traffic of the lobby connection, for the connection quality indicator.
-    void onConnectionMessageSent(const CMessage& message);
-    void onConnectionMessageReceived(const CMessage& message);
+    void onConnectionMessageSent(const CMessage& message) override;
+    void onConnectionMessageReceived(const CMessage& message) override;
     // Installs the server certificate agent on a connection's TLS context.
-    void installCertificateAgent(qal::base::net::CSSLContext& context);
+    void installCertificateAgent(qal::base::net::CSSLContext& context) override;
 
     // A connection notification once more for every tournament played on the
     // server of the endpoint (by the servers store's id for it), with
     // "objectId" the tournament.
     void postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
-                                               const qal::base::CStringUtf8& tag, bool firstDisconnect);
+                                               const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
     // Appends a notification to the queue, which owns it from then on.
     void postNotification(std::unique_ptr<CNotification> notification) override;
@@ -183,7 +183,14 @@ public:
     // the interval of the mini config's option (seconds, default 30) holds a
     // new one back; one as old as the interval or older does not.
     bool isRequestThrottled(int type, const char* intervalOption);
-    bool isRequestThrottledFor(int type, std::int32_t value, const char* fieldName, const char* intervalOption);
+    template <typename M, typename H>
+    bool isRequestThrottledFor(const msg::CField<M, H>& field, std::int32_t value, const char* intervalOption)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field, value, age) && isYoungerThanInterval(age, intervalOption);
+    }
+    // The age of a pending request is below the interval of the option.
+    bool isYoungerThanInterval(double age, const char* intervalOption);
 
     // The session requests. The requester (the asking form, or none) hears
     // ntBeginRequest at once and the reply later as ntResponse.
@@ -667,26 +674,61 @@ public:
     // -- end acct18 --
     // ---- end of request methods ----
 
-    // Request-pending queries (fields compare as 32-bit integers).
+    // Request-pending queries: a request of the type is pending (and, with
+    // fields, holds the values; fields compare as 32-bit integers). The type
+    // is the fields' own, or the one given as M.
     bool hasPendingRequests();
     bool isRequestPending(int type);
-    bool isRequestPendingFor(int type, std::int32_t value, const char* fieldName);
-    bool isRequestPendingFor(int type, std::int32_t value1, const char* fieldName1, std::int32_t value2,
-                             const char* fieldName2);
-    bool isRequestPendingForField(int type, std::int32_t value, const char* fieldName);
-    bool isTableRequestPending(int type, std::uint32_t tableId);
-    bool isTableRequestPendingFor(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx);
-    bool isTableRequestPendingWith(int type, std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                   std::int32_t value, const char* fieldName);
-    bool isTournamentRequestPending(int type, std::uint32_t tournamentId);
+    template <typename M, typename H>
+    bool isRequestPendingFor(const msg::CField<M, H>& field, std::int32_t value)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field, value, age);
+    }
+    template <typename M, typename H1, typename H2>
+    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
+                             std::int32_t value2)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(field1, value1, field2, value2, age);
+    }
+    template <typename M, typename H>
+    bool isRequestPendingForField(const msg::CField<M, H>& field, std::int32_t value)
+    {
+        return isRequestPendingFor(field, value);
+    }
+    template <typename M>
+    bool isTableRequestPending(std::uint32_t tableId)
+    {
+        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId));
+    }
+    template <typename M>
+    bool isTableRequestPendingFor(std::uint32_t tableId, std::uint32_t playerEntryIdx)
+    {
+        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
+                                   static_cast<std::int32_t>(playerEntryIdx));
+    }
+    template <typename M, typename H>
+    bool isTableRequestPendingWith(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                   const msg::CField<M, H>& field, std::int32_t value)
+    {
+        double age = 0;
+        return m_dispatcher->isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
+                                                 static_cast<std::int32_t>(playerEntryIdx), field, value, age);
+    }
+    template <typename M>
+    bool isTournamentRequestPending(std::uint32_t tournamentId)
+    {
+        return isRequestPendingFor(M::tournamentId, static_cast<std::int32_t>(tournamentId));
+    }
     void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
 
     const CServerRef& lobbyServer() const noexcept { return m_lobbyServer; }
-    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept { return m_dispatcher; }
-    const qal::base::CStringUtf8& clientCertificate() const noexcept { return m_clientCertificate; }
-    const qal::base::CStringUtf8& caCertificate() const noexcept { return m_caCertificate; }
-    IModelClock& clock() const noexcept { return *m_clock; }
-    IRandomSource& random() const noexcept { return *m_random; }
+    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept override { return m_dispatcher; }
+    const qal::base::CStringUtf8& clientCertificate() const noexcept override { return m_clientCertificate; }
+    const qal::base::CStringUtf8& caCertificate() const noexcept override { return m_caCertificate; }
+    IModelClock& clock() const noexcept override { return *m_clock; }
+    IRandomSource& random() const noexcept override { return *m_random; }
     CConnectionIndicator& connectionIndicator() noexcept { return m_connectionIndicator; }
 
     // ---- The stores. Each has its own lock and hands out copies; handlers,
@@ -852,7 +894,7 @@ public:
 
     // What a successful reply to a request changes in the stores before its
     // response handler runs (the dispatcher calls it).
-    void applyRequestSuccess(const CMessage& request);
+    void applyRequestSuccess(const CMessage& request) override;
 
 private:
     CClientDataModel(const CServerEndpoint* lobbyEndpoint, const qal::base::CStringUtf8& clientCertificate,

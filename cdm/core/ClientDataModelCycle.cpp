@@ -4,12 +4,13 @@
 #include "base/datetime/DateTimeText.h"
 #include "base/errors/ExceptionReport.h"
 #include "base/logging/Logger.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
+#include "cdm/core/NotificationParams.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/TablesStore.h"
-#include "protocol/fields/SelfHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/TableEvent.h"
 #include "protocol/records/TableInfoPermanent.h"
@@ -32,8 +33,6 @@ std::int64_t secondsSince(const CStringUtf8& time, const CStringUtf8& now)
     return qal::base::timeDiff64(now, time);
 }
 
-constexpr int kTableEventType = 26;
-
 void logTermination()
 {
     if (s_logger.isEnabled(qal::base::logging::kLogWarn))
@@ -45,7 +44,7 @@ void logTermination()
 // The table a "TableEvent" names is one of the stored fast-fold tables.
 bool CClientDataModel::isFastFoldTable(const CMessage& tableEvent)
 {
-    const CTableEvent& event = tableEvent.getHolder<CSelfHolder<CTableEvent>>("event")->value();
+    const CTableEvent& event = msg::get(tableEvent, msg::TableEvent::event);
     return m_tables->getTableInfoPermanent(event.tableId).hasTableFlags(CTableFlagsMixin::kFlagF);
 }
 
@@ -149,8 +148,8 @@ void CClientDataModel::processReceivedMessages(const CServerRef& server, CDispat
         notification->setTag(server->name());
         notification->setIds(server->intList());
         notification->setReply(message->clone());
-        if (message->typeId() == kTableEventType)
-            notification->setUIntParam("isFastFoldTable", isFastFoldTable(*message) ? 1 : 0);
+        if (message->typeId() == msg::TableEvent::kType)
+            notification->setUIntParam(ntparam::kIsFastFoldTable, isFastFoldTable(*message) ? 1 : 0);
         postNotification(std::move(notification));
         dispatcher.dispatch(server, message);
     }

@@ -20,7 +20,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kAuthorizationStateUpdated = 15;
 // Offers are dated a little early so that the countdown shown never outlasts the server's.
 constexpr std::int32_t kRematchOfferLeadSecs = 2;
 
@@ -63,7 +62,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
             requestCurrencies(nullptr);
         }
         // Posted after every change above, so that its readers see the reset state.
-        auto notification = std::make_unique<CNotification>(kAuthorizationStateUpdated);
+        auto notification = std::make_unique<CNotification>(ntAuthorizationStateUpdated);
         if (!accessToken.empty() && !identityProvider.empty()) {
             notification->setParam("oauth_access_token", accessToken);
             notification->setParam("oauth_identity_provider", identityProvider);

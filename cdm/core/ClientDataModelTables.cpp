@@ -3,13 +3,11 @@
 // notification of a successful sit-down.
 
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/dispatch/FieldValues.h"
+#include "cdm/core/NotificationParams.h"
 #include "cdm/games/Games.h"
 #include "cdm/stores/TablesStore.h"
 #include "game/state/ClientGameStateBase.h"
-#include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
-#include "protocol/serialization/ListElementSerializer.h"
 
 #include <algorithm>
 
@@ -17,10 +15,7 @@ namespace Vivor::cdm {
 
 namespace {
 
-constexpr int kPlayerSeated = 49;
 constexpr std::uint64_t kNoSeat = CClientGameStateBase::kNoSeat;
-
-using TPlayerCommands = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
 
 // The client's seat in the state; null when the state names none (or one
 // past its seats).
@@ -75,8 +70,8 @@ CHandStatistics CClientDataModel::getTournamentHandStatistics(std::uint32_t tour
 
 void CClientDataModel::postSeatedNotification(const CMessage& request)
 {
-    const auto tableId = static_cast<std::uint32_t>(fieldAsInt32(request, "tableId"));
-    const auto playerEntryIdx = static_cast<std::uint32_t>(fieldAsInt32(request, "playerEntryIdx"));
+    const auto tableId = msg::get(request, msg::SitDown::tableId);
+    const auto playerEntryIdx = msg::get(request, msg::SitDown::playerEntryIdx);
     const std::uint32_t gameId = m_tables->getLastTableGameId(tableId, playerEntryIdx, false);
 
     CClientGameStateBase latest;
@@ -106,14 +101,12 @@ void CClientDataModel::postSeatedNotification(const CMessage& request)
         }
     }
 
-    auto seated = std::make_unique<CNotification>(kPlayerSeated, latest.tableId);
+    auto seated = std::make_unique<CNotification>(ntPlayerSeated, latest.tableId);
     seated->setIntParamValue(static_cast<std::int32_t>(latest.clientIdx));
     seated->setUIntParamValue(static_cast<std::uint32_t>(latest.playerEntryIdx));
-    seated->setIntParam("isRealSitdown", real ? 1 : 0);
-    std::size_t commands = 0;
-    if (request.hasField("playerCommands"))
-        commands = request.getHolder<TPlayerCommands>("playerCommands")->values().size();
-    seated->setUIntParam("numPlayerCommands", static_cast<std::uint32_t>(commands));
+    seated->setIntParam(ntparam::kIsRealSitdown, real ? 1 : 0);
+    const std::size_t commands = msg::get(request, msg::SitDown::playerCommands).size();
+    seated->setUIntParam(ntparam::kNumPlayerCommands, static_cast<std::uint32_t>(commands));
     postNotification(std::move(seated));
 }
 

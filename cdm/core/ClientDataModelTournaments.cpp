@@ -3,16 +3,16 @@
 // entrants, the entry counters of a status answer, the players of a running
 // tournament's tables, and what a confirmed tournament seat marks.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
+#include "cdm/core/NotificationParams.h"
 #include "cdm/core/TournamentSummary.h"
-#include "cdm/dispatch/FieldValues.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/mini/MiniConfig.h"
-#include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 
 #include <algorithm>
@@ -24,10 +24,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kSitDownType = 11;
-constexpr int kTournamentConfirmType = 21;
-constexpr int kTournamentPlayersChanged = 51;
 
 // Bits of the tournament's flags word read here.
 constexpr std::uint32_t kSummaryFlag0 = 0x1;
@@ -47,14 +43,6 @@ bool isActiveState(std::int32_t state)
 bool isInPlay(const CPlayerInTournamentInfo& entrant)
 {
     return entrant.outLevel == -1;
-}
-
-std::int64_t fieldAsInt64(const CMessage& message, const char* name)
-{
-    const CHolder& holder = message.holderAt(message.definition().fieldIndex(name));
-    if (const auto* value = dynamic_cast<const CVHolder<long long>*>(&holder))
-        return value->value();
-    return fieldAsInt32(message, name);
 }
 
 // The strict order of the entrants in the summary: place, expected place,
@@ -187,24 +175,39 @@ CTournamentSummary CClientDataModel::getTournamentSummary(std::uint32_t tourname
 
 void CClientDataModel::readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters)
 {
-    counters.tournamentId = static_cast<std::uint32_t>(fieldAsInt32(message, "tournamentId"));
-    counters.isRebuyPeriodActive = fieldAsInt32(message, "isRebuyPeriodActive") != 0;
-    counters.isAddonPeriodActive = fieldAsInt32(message, "isAddonPeriodActive") != 0;
-    counters.isReEntryPeriodActive = fieldAsInt32(message, "isReEntryPeriodActive") != 0;
-    counters.rebuyAllowedPersonal = fieldAsInt32(message, "rebuyAllowedPersonal") != 0;
-    counters.addonAllowedPersonal = fieldAsInt32(message, "addonAllowedPersonal") != 0;
-    counters.reEntryAllowedPersonal = fieldAsInt32(message, "reEntryAllowedPersonal") != 0;
-    counters.numberOfRebuyAllowed = fieldAsInt32(message, "numberOfRebuyAllowed");
-    counters.secondsToRebuyPeriodEnd = fieldAsInt32(message, "secondsToRebuyPeriodEnd");
-    counters.secondsToAddonPeriodEnd = fieldAsInt32(message, "secondsToAddonPeriodEnd");
-    counters.secondsToReEntryPeriodEnd = fieldAsInt32(message, "secondsToReEntryPeriodEnd");
-    counters.secondsToLateRegistrationPeriodEnd = fieldAsInt32(message, "secondsToLateRegistrationPeriodEnd");
-    counters.enableCountDownSecondsToLRE = fieldAsInt32(message, "enableCountDownSecondsToLRE") != 0;
-    counters.sharedPrizeAvaliable = fieldAsInt32(message, "sharedPrizeAvaliable") != 0;
-    counters.sharedPrizeAmount = fieldAsInt64(message, "sharedPrizeAmount");
-    counters.sharedPrize2Amount = fieldAsInt64(message, "sharedPrize2Amount");
-    counters.finalTournamentTableId = static_cast<std::uint32_t>(fieldAsInt32(message, "finalTournamentTableId"));
-    counters.awaitingPlayerRebuyAddonDecision = fieldAsInt32(message, "awaitingPlayerRebuyAddonDecision") != 0;
+    counters.tournamentId =
+        static_cast<std::uint32_t>(msg::get(message, msg::PlayerInTournamentStatusNotification::tournamentId));
+    counters.isRebuyPeriodActive =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::isRebuyPeriodActive) != 0;
+    counters.isAddonPeriodActive =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::isAddonPeriodActive) != 0;
+    counters.isReEntryPeriodActive =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::isReEntryPeriodActive) != 0;
+    counters.rebuyAllowedPersonal =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::rebuyAllowedPersonal) != 0;
+    counters.addonAllowedPersonal =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::addonAllowedPersonal) != 0;
+    counters.reEntryAllowedPersonal =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::reEntryAllowedPersonal) != 0;
+    counters.numberOfRebuyAllowed = msg::get(message, msg::PlayerInTournamentStatusNotification::numberOfRebuyAllowed);
+    counters.secondsToRebuyPeriodEnd =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::secondsToRebuyPeriodEnd);
+    counters.secondsToAddonPeriodEnd =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::secondsToAddonPeriodEnd);
+    counters.secondsToReEntryPeriodEnd =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::secondsToReEntryPeriodEnd);
+    counters.secondsToLateRegistrationPeriodEnd =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::secondsToLateRegistrationPeriodEnd);
+    counters.enableCountDownSecondsToLRE =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::enableCountDownSecondsToLRE) != 0;
+    counters.sharedPrizeAvaliable =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::sharedPrizeAvaliable) != 0;
+    counters.sharedPrizeAmount = msg::get(message, msg::PlayerInTournamentStatusNotification::sharedPrizeAmount);
+    counters.sharedPrize2Amount = msg::get(message, msg::PlayerInTournamentStatusNotification::sharedPrize2Amount);
+    counters.finalTournamentTableId = static_cast<std::uint32_t>(
+        msg::get(message, msg::PlayerInTournamentStatusNotification::finalTournamentTableId));
+    counters.awaitingPlayerRebuyAddonDecision =
+        msg::get(message, msg::PlayerInTournamentStatusNotification::awaitingPlayerRebuyAddonDecision) != 0;
     counters.receivedAt = clockSeconds(*m_clock);
 }
 
@@ -261,7 +264,7 @@ void CClientDataModel::updateTournamentPlayersCash(std::uint32_t tournamentId,
         entrant.cash = player->cash;
         m_tournaments->updateTournamentPlayer(tournamentId, entrant);
     }
-    postNotification(std::make_unique<CNotification>(kTournamentPlayersChanged, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
 }
 
 void CClientDataModel::clearTournamentDetails()
@@ -271,10 +274,11 @@ void CClientDataModel::clearTournamentDetails()
 
 void CClientDataModel::applyRequestSuccess(const CMessage& request)
 {
-    if (request.typeId() == kTournamentConfirmType) {
-        m_tournaments->setEntrySeated(static_cast<std::uint32_t>(fieldAsInt32(request, "tournamentId")),
-                                      static_cast<std::uint32_t>(fieldAsInt32(request, "playerEntryIdx")), true);
-    } else if (request.typeId() == kSitDownType) {
+    if (request.typeId() == msg::TournamentConfirm::kType) {
+        m_tournaments->setEntrySeated(
+            static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::tournamentId)),
+            static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::playerEntryIdx)), true);
+    } else if (request.typeId() == msg::SitDown::kType) {
         postSeatedNotification(request);
     }
 }
@@ -291,7 +295,7 @@ void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoi
         auto notification = std::make_unique<CNotification>(type, tournamentId);
         notification->setTag(tag);
         if (firstDisconnect)
-            notification->setIntParam("firstDisconnect", 1);
+            notification->setIntParam(ntparam::kFirstDisconnect, 1);
         postNotification(std::move(notification));
     }
 }

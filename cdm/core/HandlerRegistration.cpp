@@ -3,6 +3,7 @@
 // received message of their type; response handlers run when a reply
 // completes a pending request of their request type.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/dispatch/Dispatcher.h"
 
@@ -35,102 +36,109 @@ void CClientDataModel::registerHandlers()
     // The order is fixed; each type appears once per table (a second handler
     // for a type throws).
     static const CHandlerRow rows[] = {
-        {3, &CClientDataModel::onConnectionOpened, nullptr},     // "ConnectionOpened"
-        {2, &CClientDataModel::onConnectionClosed, nullptr},     // "ConnectionClosed"
-        {32, &CClientDataModel::onNotifyFromServer, nullptr},    // "NotifyFromServer"
-        {58, &CClientDataModel::onAuthState, nullptr},           // "AuthState"
-        {1, &CClientDataModel::onResult, nullptr},               // "Result"
-        {829, &CClientDataModel::onResult, nullptr},             // "LoginResult"
-        {51, &CClientDataModel::onUserDetails, nullptr},         // "UserDetails"
-        {572, nullptr, &CClientDataModel::onPlayerStatistic},    // "PlayerStatisticRequest"
-        {282, nullptr, &CClientDataModel::onPlayerBalanceWithTableStacks}, // "GetPlayerBalanceWithTableStacks"
-        {7, &CClientDataModel::onConfigureClient, nullptr},      // "ConfigureClient"
-        {52, &CClientDataModel::onLobbyState, nullptr},          // "LobbyState"
-        {154, &CClientDataModel::onRulesConfig, nullptr},        // "RulesConfig"
-        {54, &CClientDataModel::onTournamentsList, nullptr},     // "TournamentsList"
-        {27, &CClientDataModel::onTournamentTables, nullptr},    // "TournamentTables"
-        {28, &CClientDataModel::onTournamentPlayers, nullptr},   // "TournamentPlayers"
-        {57, &CClientDataModel::onLobbyTournamentInfo, nullptr}, // "LobbyTournamentInfo"
-        {780, &CClientDataModel::onRealTimeRebuyAddonReentryCounters, nullptr}, // "RealTimeRebuyAddonReentryCounters"
-        {30, &CClientDataModel::onTournamentInvite, nullptr},    // "TournamentInvite"
-        {134, &CClientDataModel::onPlayerTables, nullptr},       // "PlayerTables"
-        {247, &CClientDataModel::onPlayerTournaments, nullptr},  // "PlayerTournaments"
-        {292, &CClientDataModel::onLobbyCustomTextMessage, nullptr}, // "LobbyCustomTextMessage"
-        {175, &CClientDataModel::onCustomTextMessage, nullptr},  // "CustomTextMessage"
-        {45, nullptr, &CClientDataModel::onRegisterInTournament}, // "RegisterInTournament"
-        {46, nullptr, &CClientDataModel::onUnregisterInTournament}, // "UnregisterInTournament"
-        {39, nullptr, &CClientDataModel::onChangePassword},      // "ChangePassword"
-        {361, nullptr, &CClientDataModel::onGrantTicketTournamentSattelite}, // "GrantTicketTournamentSatteliteRequest"
+        {msg::ConnectionOpened::kType, &CClientDataModel::onConnectionOpened, nullptr},
+        {msg::ConnectionClosed::kType, &CClientDataModel::onConnectionClosed, nullptr},
+        {msg::NotifyFromServer::kType, &CClientDataModel::onNotifyFromServer, nullptr},
+        {msg::AuthState::kType, &CClientDataModel::onAuthState, nullptr},
+        {msg::Result::kType, &CClientDataModel::onResult, nullptr},
+        {msg::LoginResult::kType, &CClientDataModel::onResult, nullptr},
+        {msg::UserDetails::kType, &CClientDataModel::onUserDetails, nullptr},
+        {msg::PlayerStatisticRequest::kType, nullptr, &CClientDataModel::onPlayerStatistic},
+        {msg::GetPlayerBalanceWithTableStacks::kType, nullptr, &CClientDataModel::onPlayerBalanceWithTableStacks},
+        {msg::ConfigureClient::kType, &CClientDataModel::onConfigureClient, nullptr},
+        {msg::LobbyState::kType, &CClientDataModel::onLobbyState, nullptr},
+        {msg::RulesConfig::kType, &CClientDataModel::onRulesConfig, nullptr},
+        {msg::TournamentsList::kType, &CClientDataModel::onTournamentsList, nullptr},
+        {msg::TournamentTables::kType, &CClientDataModel::onTournamentTables, nullptr},
+        {msg::TournamentPlayers::kType, &CClientDataModel::onTournamentPlayers, nullptr},
+        {msg::LobbyTournamentInfo::kType, &CClientDataModel::onLobbyTournamentInfo, nullptr},
+        {msg::RealTimeRebuyAddonReentryCounters::kType, &CClientDataModel::onRealTimeRebuyAddonReentryCounters,
+         nullptr},
+        {msg::TournamentInvite::kType, &CClientDataModel::onTournamentInvite, nullptr},
+        {msg::PlayerTables::kType, &CClientDataModel::onPlayerTables, nullptr},
+        {msg::PlayerTournaments::kType, &CClientDataModel::onPlayerTournaments, nullptr},
+        {msg::LobbyCustomTextMessage::kType, &CClientDataModel::onLobbyCustomTextMessage, nullptr},
+        {msg::CustomTextMessage::kType, &CClientDataModel::onCustomTextMessage, nullptr},
+        {msg::RegisterInTournament::kType, nullptr, &CClientDataModel::onRegisterInTournament},
+        {msg::UnregisterInTournament::kType, nullptr, &CClientDataModel::onUnregisterInTournament},
+        {msg::ChangePassword::kType, nullptr, &CClientDataModel::onChangePassword},
+        {msg::GrantTicketTournamentSatteliteRequest::kType, nullptr,
+         &CClientDataModel::onGrantTicketTournamentSattelite},
         // The "TournamentsListForGrantTicket" reply completes the request it answers,
         // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
-        {338, nullptr, &CClientDataModel::onTournamentsListForGrantTicket},
-        {444, &CClientDataModel::onCurrencyList, nullptr},       // "CurrencyList"
-        {447, &CClientDataModel::onCurrencyExchangeRateList, nullptr}, // "CurrencyExchangeRateList"
-        {458, &CClientDataModel::onGameReplay, nullptr},         // "GameReplay"
-        {139, &CClientDataModel::onHandsHistory, nullptr},       // "HandsHistory"
-        {772, &CClientDataModel::onHandsListForReplay, nullptr}, // "HandsListForReplay"
-        {475, &CClientDataModel::onCountries, nullptr},          // "Countries"
-        {557, &CClientDataModel::onPlayerLevels, nullptr},       // "PlayerLevels"
-        {649, &CClientDataModel::onFastMessages, nullptr},       // "FastMessages"
-        {0, &CClientDataModel::onChat, nullptr},                 // "Chat"
-        {291, &CClientDataModel::onLobbyChatHistory, nullptr},   // "LobbyChatHistory"
-        {195, nullptr, &CClientDataModel::onTournamentPrizeDistribution}, // "TournamentPrizeDistributionRequest"
-        {715, &CClientDataModel::onPlayerSecurityPermissions, nullptr}, // "PlayerSecurityPermissions"
-        {14, nullptr, &CClientDataModel::onGetTableState},       // "GetTableState"
-        {15, nullptr, &CClientDataModel::onGetTablesList},       // "GetTablesList"
-        {23, &CClientDataModel::onTableState, nullptr},          // "TableState"
-        {34, &CClientDataModel::onGoToTable, nullptr},           // "GoToTable"
-        {22, &CClientDataModel::onGameState, nullptr},           // "GameState"
-        {611, &CClientDataModel::onRummyGameState, nullptr},     // "RummyGameState"
-        {33, &CClientDataModel::onSeatReserved, nullptr},        // "SeatReserved"
-        {31, &CClientDataModel::onTournamentSeatedDown, nullptr}, // "TournamentSeatedDown"
-        {132, &CClientDataModel::onTournamentState, nullptr},    // "TournamentState"
-        {235, &CClientDataModel::onTournamentStateChanged, nullptr}, // "TournamentStateChanged"
-        {182, &CClientDataModel::onPlayerInTournamentStatusNotification, nullptr}, // "PlayerInTournamentStatusNotification"
-        {349, &CClientDataModel::onPlayersAwaitingRebuy, nullptr}, // "PlayersAwaitingRebuy"
-        {177, &CClientDataModel::onRebuyNotification, nullptr},  // "RebuyNotification"
-        {140, &CClientDataModel::onJackpotAwarded, nullptr},     // "JackpotAwarded"
-        {231, &CClientDataModel::onClientSeatsForReplay, nullptr}, // "ClientSeatsForReplay"
-        {181, nullptr, &CClientDataModel::onPlayerInTournamentStatus}, // "PlayerInTournamentStatusRequest"
-        {176, nullptr, &CClientDataModel::onRebuyRequest},       // "RebuyRequest"
-        {183, nullptr, &CClientDataModel::onTournamentPlayerCommand}, // "TournamentPlayerCommand"
-        {9, nullptr, &CClientDataModel::onSelectTable},          // "SelectTable"
-        {668, nullptr, &CClientDataModel::onSelectTable},        // "SubscribeTable"
-        {12, nullptr, &CClientDataModel::onJoinWaitList},        // "JoinWaitList"
-        {162, nullptr, &CClientDataModel::onReserveSeat},        // "ReserveSeat"
-        {184, nullptr, &CClientDataModel::onSubscribeTournament}, // "SubscribeTournament"
-        {185, nullptr, &CClientDataModel::onUnsubscribeTournament}, // "UnsubscribeTournament"
-        {26, &CClientDataModel::onTableEvent, nullptr},          // "TableEvent"
-        {267, nullptr, &CClientDataModel::onClientPlayNowRequest}, // "ClientPlayNowRequest"
-        {699, &CClientDataModel::onPlayerEndTournamentNotification, nullptr}, // "PlayerEndTournamentNotification"
-        {707, &CClientDataModel::onSngRematchInitial, nullptr},  // "SngRematchInitial"
-        {489, nullptr, &CClientDataModel::onOwnerClubsList},     // "getOwerClubsList"
-        {490, nullptr, &CClientDataModel::onPlayerClubsList},    // "getPlayerClubsList"
-        {597, nullptr, &CClientDataModel::onPlayerClubInfo},     // "getPlayerClubInfo"
-        {504, &CClientDataModel::onClubMembersList, nullptr},    // "clubMembersList"
-        {496, &CClientDataModel::onClubMembershipRequestList, nullptr}, // "clubMembershipRequestList"
-        {509, &CClientDataModel::onClubTablesList, nullptr},     // "clubTablesList"
-        {507, nullptr, &CClientDataModel::onUpdateTableForClub}, // "updateTableForClub"
-        {521, &CClientDataModel::onClubTableParticipationRequestList, nullptr}, // "clubTableParticipationRequestList"
-        {522, &CClientDataModel::onClubTableParticipationRequestNotify, nullptr}, // "clubTableParticipationRequestNotify"
-        {608, &CClientDataModel::onClubUnionMembershipRequestDecisionNotify, nullptr}, // "clubUnionMembershipRequestDecisionNotify"
-        {569, &CClientDataModel::onClubTournamentRegistrationRequestList, nullptr}, // "ClubTournamentRegistrationRequestList"
-        {561, &CClientDataModel::onClubTournamentsList, nullptr}, // "ClubTournamentsList"
-        {539, &CClientDataModel::onClubOwnerHistory, nullptr},   // "ClubOwnerHistory"
-        {576, &CClientDataModel::onClubBalance, nullptr},        // "ClubBalance"
-        {577, &CClientDataModel::onClubPlayerBalance, nullptr},  // "ClubPlayerBalance"
-        {625, &CClientDataModel::onClubUnionBalance, nullptr},   // "ClubUnionBalance"
-        {660, &CClientDataModel::onClubUnionJackpotBalance, nullptr}, // "ClubUnionJackpotBalance"
-        {591, &CClientDataModel::onClubUnionMembershipRequestList, nullptr}, // "clubUnionMembershipRequestList"
-        {594, &CClientDataModel::onClubUnionMembersList, nullptr}, // "clubUnionMembersList"
-        {598, &CClientDataModel::onClubUnionList, nullptr},      // "clubUnionList"
-        {622, &CClientDataModel::onClubGameDoneNotification, nullptr}, // "ClubGameDoneNotification"
-        {623, &CClientDataModel::onClubCashToTableNotification, nullptr}, // "ClubCashToTableNotification"
-        {624, &CClientDataModel::onClubCashFromTableNotification, nullptr}, // "ClubCashFromTableNotification"
-        {628, &CClientDataModel::onReferalsList, nullptr},       // "referalsList"
-        {669, &CClientDataModel::onServerVersion, nullptr},      // "ServerVersion"
-        {775, &CClientDataModel::onMixedGameTypeChanged, nullptr}, // "MixedGameTypeChanged"
-        {824, &CClientDataModel::onTablesServerDown, nullptr},   // "TablesServerDown"
+        {msg::GetTournamentsListForGrantTicket::kType, nullptr, &CClientDataModel::onTournamentsListForGrantTicket},
+        {msg::CurrencyList::kType, &CClientDataModel::onCurrencyList, nullptr},
+        {msg::CurrencyExchangeRateList::kType, &CClientDataModel::onCurrencyExchangeRateList, nullptr},
+        {msg::GameReplay::kType, &CClientDataModel::onGameReplay, nullptr},
+        {msg::HandsHistory::kType, &CClientDataModel::onHandsHistory, nullptr},
+        {msg::HandsListForReplay::kType, &CClientDataModel::onHandsListForReplay, nullptr},
+        {msg::Countries::kType, &CClientDataModel::onCountries, nullptr},
+        {msg::PlayerLevels::kType, &CClientDataModel::onPlayerLevels, nullptr},
+        {msg::FastMessages::kType, &CClientDataModel::onFastMessages, nullptr},
+        {msg::Chat::kType, &CClientDataModel::onChat, nullptr},
+        {msg::LobbyChatHistory::kType, &CClientDataModel::onLobbyChatHistory, nullptr},
+        {msg::TournamentPrizeDistributionRequest::kType, nullptr, &CClientDataModel::onTournamentPrizeDistribution},
+        {msg::PlayerSecurityPermissions::kType, &CClientDataModel::onPlayerSecurityPermissions, nullptr},
+        {msg::GetTableState::kType, nullptr, &CClientDataModel::onGetTableState},
+        {msg::GetTablesList::kType, nullptr, &CClientDataModel::onGetTablesList},
+        {msg::TableState::kType, &CClientDataModel::onTableState, nullptr},
+        {msg::GoToTable::kType, &CClientDataModel::onGoToTable, nullptr},
+        {msg::GameState::kType, &CClientDataModel::onGameState, nullptr},
+        {msg::RummyGameState::kType, &CClientDataModel::onRummyGameState, nullptr},
+        {msg::SeatReserved::kType, &CClientDataModel::onSeatReserved, nullptr},
+        {msg::TournamentSeatedDown::kType, &CClientDataModel::onTournamentSeatedDown, nullptr},
+        {msg::TournamentState::kType, &CClientDataModel::onTournamentState, nullptr},
+        {msg::TournamentStateChanged::kType, &CClientDataModel::onTournamentStateChanged, nullptr},
+        {msg::PlayerInTournamentStatusNotification::kType, &CClientDataModel::onPlayerInTournamentStatusNotification,
+         nullptr},
+        {msg::PlayersAwaitingRebuy::kType, &CClientDataModel::onPlayersAwaitingRebuy, nullptr},
+        {msg::RebuyNotification::kType, &CClientDataModel::onRebuyNotification, nullptr},
+        {msg::JackpotAwarded::kType, &CClientDataModel::onJackpotAwarded, nullptr},
+        {msg::ClientSeatsForReplay::kType, &CClientDataModel::onClientSeatsForReplay, nullptr},
+        {msg::PlayerInTournamentStatusRequest::kType, nullptr, &CClientDataModel::onPlayerInTournamentStatus},
+        {msg::RebuyRequest::kType, nullptr, &CClientDataModel::onRebuyRequest},
+        {msg::TournamentPlayerCommand::kType, nullptr, &CClientDataModel::onTournamentPlayerCommand},
+        {msg::SelectTable::kType, nullptr, &CClientDataModel::onSelectTable},
+        {msg::SubscribeTable::kType, nullptr, &CClientDataModel::onSelectTable},
+        {msg::JoinWaitList::kType, nullptr, &CClientDataModel::onJoinWaitList},
+        {msg::ReserveSeat::kType, nullptr, &CClientDataModel::onReserveSeat},
+        {msg::SubscribeTournament::kType, nullptr, &CClientDataModel::onSubscribeTournament},
+        {msg::UnsubscribeTournament::kType, nullptr, &CClientDataModel::onUnsubscribeTournament},
+        {msg::TableEvent::kType, &CClientDataModel::onTableEvent, nullptr},
+        {msg::ClientPlayNowRequest::kType, nullptr, &CClientDataModel::onClientPlayNowRequest},
+        {msg::PlayerEndTournamentNotification::kType, &CClientDataModel::onPlayerEndTournamentNotification, nullptr},
+        {msg::SngRematchInitial::kType, &CClientDataModel::onSngRematchInitial, nullptr},
+        {msg::getOwerClubsList::kType, nullptr, &CClientDataModel::onOwnerClubsList},
+        {msg::getPlayerClubsList::kType, nullptr, &CClientDataModel::onPlayerClubsList},
+        {msg::getPlayerClubInfo::kType, nullptr, &CClientDataModel::onPlayerClubInfo},
+        {msg::clubMembersList::kType, &CClientDataModel::onClubMembersList, nullptr},
+        {msg::clubMembershipRequestList::kType, &CClientDataModel::onClubMembershipRequestList, nullptr},
+        {msg::clubTablesList::kType, &CClientDataModel::onClubTablesList, nullptr},
+        {msg::updateTableForClub::kType, nullptr, &CClientDataModel::onUpdateTableForClub},
+        {msg::clubTableParticipationRequestList::kType, &CClientDataModel::onClubTableParticipationRequestList,
+         nullptr},
+        {msg::clubTableParticipationRequestNotify::kType, &CClientDataModel::onClubTableParticipationRequestNotify,
+         nullptr},
+        {msg::clubUnionMembershipRequestDecisionNotify::kType,
+         &CClientDataModel::onClubUnionMembershipRequestDecisionNotify, nullptr},
+        {msg::ClubTournamentRegistrationRequestList::kType, &CClientDataModel::onClubTournamentRegistrationRequestList,
+         nullptr},
+        {msg::ClubTournamentsList::kType, &CClientDataModel::onClubTournamentsList, nullptr},
+        {msg::ClubOwnerHistory::kType, &CClientDataModel::onClubOwnerHistory, nullptr},
+        {msg::ClubBalance::kType, &CClientDataModel::onClubBalance, nullptr},
+        {msg::ClubPlayerBalance::kType, &CClientDataModel::onClubPlayerBalance, nullptr},
+        {msg::ClubUnionBalance::kType, &CClientDataModel::onClubUnionBalance, nullptr},
+        {msg::ClubUnionJackpotBalance::kType, &CClientDataModel::onClubUnionJackpotBalance, nullptr},
+        {msg::clubUnionMembershipRequestList::kType, &CClientDataModel::onClubUnionMembershipRequestList, nullptr},
+        {msg::clubUnionMembersList::kType, &CClientDataModel::onClubUnionMembersList, nullptr},
+        {msg::clubUnionList::kType, &CClientDataModel::onClubUnionList, nullptr},
+        {msg::ClubGameDoneNotification::kType, &CClientDataModel::onClubGameDoneNotification, nullptr},
+        {msg::ClubCashToTableNotification::kType, &CClientDataModel::onClubCashToTableNotification, nullptr},
+        {msg::ClubCashFromTableNotification::kType, &CClientDataModel::onClubCashFromTableNotification, nullptr},
+        {msg::referalsList::kType, &CClientDataModel::onReferalsList, nullptr},
+        {msg::ServerVersion::kType, &CClientDataModel::onServerVersion, nullptr},
+        {msg::MixedGameTypeChanged::kType, &CClientDataModel::onMixedGameTypeChanged, nullptr},
+        {msg::TablesServerDown::kType, &CClientDataModel::onTablesServerDown, nullptr},
     };
     for (const CHandlerRow& row : rows) {
         if (row.message != nullptr) {

@@ -1,6 +1,7 @@
 #include "cdm/core/Notification.h"
 
 #include "base/errors/Exception.h"
+#include "cdm/core/NotificationParams.h"
 #include "protocol/messages/Message.h"
 
 #include <algorithm>
@@ -8,14 +9,9 @@
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
+using namespace ntparam;
 
 namespace {
-
-const char* const kObjectId = "objectId";
-const char* const kTag = "tag";
-const char* const kIntParam = "intParam";
-const char* const kUIntParam = "uintParam";
-const char* const kFundsParam = "fundsParam";
 
 // The text parsed by the member parser; an empty or refused text gives 0.
 template <typename T>

@@ -13,6 +13,7 @@
 // absent, empty or not a number of the accessor's width reads as 0.
 
 #include "base/strings/StringUtf8.h"
+#include "cdm/core/NotificationTypes.h"
 
 #include <cstdint>
 #include <map>

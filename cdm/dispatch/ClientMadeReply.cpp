@@ -1,7 +1,7 @@
 #include "cdm/dispatch/ClientMadeReply.h"
 
+#include "catalog/TypedFields.h"
 #include "game/text/StringBundle.h"
-#include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
 #include "protocol/messages/MessageSource.h"
@@ -12,8 +12,6 @@ const char* const kRequestTimeoutTextKey = "error-message.request-timeout-expire
 const char* const kConnectionLostTextKey = "error-message.connection-lost";
 
 namespace {
-
-constexpr int kResultType = 1;
 
 // The source of every made-up reply: no connection, session id 0.
 class CClientMadeSource : public IMessageSource
@@ -32,11 +30,12 @@ const std::shared_ptr<IMessageSource>& clientMadeSource()
 
 std::shared_ptr<CMessage> makeClientFailureResult(std::uint32_t srcMsgId, const qal::base::CStringUtf8& textKey)
 {
-    std::shared_ptr<CMessage> result = CMessageFactory::instance().createInstance(kResultType, clientMadeSource());
-    result->getHolder<CVHolder<unsigned int>>("srcMsgId")->setValue(srcMsgId);
-    result->getHolder<CVHolder<int>>("resultCode")->setValue(1);
-    result->getHolder<CVHolder<int>>("resultCodeExt")->setValue(-1);
-    result->getHolder<CVHolder<qal::base::CStringUtf8>>("text")->setValue(defaultStringBundle().getText(textKey));
+    std::shared_ptr<CMessage> result =
+        CMessageFactory::instance().createInstance(msg::Result::kType, clientMadeSource());
+    msg::set(*result, msg::Result::srcMsgId, srcMsgId);
+    msg::set(*result, msg::Result::resultCode, 1);
+    msg::set(*result, msg::Result::resultCodeExt, -1);
+    msg::set(*result, msg::Result::text, defaultStringBundle().getText(textKey));
     return result;
 }
 

@@ -3,7 +3,10 @@
 #include "base/errors/Exception.h"
 #include "base/errors/ExceptionReport.h"
 #include "base/format/FormatText.h"
-#include "cdm/core/ClientDataModel.h"
+#include "catalog/TypedFields.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
+#include "cdm/core/RandomSource.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
@@ -19,8 +22,8 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kResultType = 1;
-constexpr int kSitDownType = 11;
+// The field in which an answer, whatever its type, names the request it answers.
+constexpr const char* kAnswerField = "srcMsgId";
 
 // Every field of a message, for the log.
 constexpr std::uint32_t kDumpAllFields = static_cast<std::uint32_t>(-1);
@@ -44,7 +47,7 @@ qal::base::logging::CLogger& dispatcherLogger()
     return logger;
 }
 
-CDispatcher::CDispatcher(CClientDataModel& dataModel)
+CDispatcher::CDispatcher(IModelHost& dataModel)
     : m_timeoutSecs(static_cast<int>(randomBetween(65, 75, dataModel.random()))), m_dataModel(dataModel)
 {
     m_messageHandlers.max_load_factor(1.0f);
@@ -114,10 +117,10 @@ void CDispatcher::dispatch(const CServerRef& server, const std::shared_ptr<CMess
     } catch (...) {
         logHandlingFailure(*message);
     }
-    if (!message->hasField("srcMsgId"))
+    if (!message->hasField(kAnswerField))
         return;
     try {
-        const std::uint32_t id = message->getHolder<CVHolder<unsigned int>>("srcMsgId")->value();
+        const std::uint32_t id = message->getHolder<CVHolder<unsigned int>>(kAnswerField)->value();
         dispatchResponse(id, server, message);
     } catch (...) {
         logHandlingFailure(*message);
@@ -133,14 +136,14 @@ void CDispatcher::dispatchResponse(std::uint32_t id, const CServerRef& server, c
     // requests of the lost connection), so work on copies of what it holds.
     const std::shared_ptr<CMessage> request = found->second.m_request;
     void* const requester = found->second.m_requester;
-    const bool isResult = reply->typeId() == kResultType;
+    const bool isResult = reply->typeId() == msg::Result::kType;
 
     // A successful "Result" first updates the stores the request concerns
     // (a confirmed tournament seat, a sit-down), so that its response handler
     // and the forms find them updated.
     if (isResult) {
         try {
-            if (fieldAsInt32(*reply, "resultCode") == 0)
+            if (msg::get(*reply, msg::Result::resultCode) == 0)
                 m_dataModel.applyRequestSuccess(*request);
         } catch (...) {
             logHandlingFailure(*reply);
@@ -169,7 +172,7 @@ void CDispatcher::dispatchResponse(std::uint32_t id, const CServerRef& server, c
     m_dataModel.postNotification(std::move(response));
 
     // A "SitDown" ends only with its "Result"; other answers naming it leave it pending.
-    if (request->typeId() == kSitDownType && !isResult)
+    if (request->typeId() == msg::SitDown::kType && !isResult)
         return;
     const auto entry = m_pendingRequests.find(id);
     if (entry != m_pendingRequests.end())

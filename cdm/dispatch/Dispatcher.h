@@ -17,6 +17,7 @@
 
 #include "base/system/Mutex.h"
 #include "cdm/connection/ServerRef.h"
+#include "cdm/dispatch/FieldValues.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@ class CMessage;
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class IModelHost;
 
 class CDispatcher
 {
@@ -42,7 +43,7 @@ public:
 
     // Draws the request time-out (65 to 74 s, 75 only for the largest draw)
     // from the data model's random source.
-    explicit CDispatcher(CClientDataModel& dataModel);
+    explicit CDispatcher(IModelHost& dataModel);
     ~CDispatcher();
 
     CDispatcher(const CDispatcher&) = delete;
@@ -91,17 +92,41 @@ public:
     void clear();
 
     // Pending-request queries. Each stops at the first match and then writes
-    // the request's age in seconds to age. Fields compare as 32-bit integers;
-    // a field that the queried type lacks throws for the first field of
-    // isRequestPendingFor and makes no match otherwise.
+    // the request's age in seconds to age. Fields are typed constants of the
+    // queried type and compare as 32-bit integers.
     bool hasPendingRequests();
     bool isRequestPending(int type, double& age);
-    bool isRequestPendingFor(int type, std::int32_t value, const char* name, double& age);
-    bool isRequestPendingForField(int type, std::int32_t value, const char* name, double& age);
-    bool isRequestPendingFor(int type, std::int32_t value1, const char* name1, std::int32_t value2, const char* name2,
-                             double& age);
-    bool isRequestPendingFor(int type, std::int32_t value1, const char* name1, std::int32_t value2, const char* name2,
-                             std::int32_t value3, const char* name3, double& age);
+    // A pending request of the type for which matches holds.
+    bool isRequestPendingMatching(int type, const std::function<bool(const CMessage&)>& matches, double& age);
+    template <typename M, typename H>
+    bool isRequestPendingFor(const msg::CField<M, H>& field, std::int32_t value, double& age)
+    {
+        return isRequestPendingMatching(
+            M::kType, [&](const CMessage& request) { return fieldAsInt32(request, field) == value; }, age);
+    }
+    template <typename M, typename H1, typename H2>
+    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
+                             std::int32_t value2, double& age)
+    {
+        return isRequestPendingMatching(
+            M::kType,
+            [&](const CMessage& request) {
+                return fieldAsInt32(request, field1) == value1 && fieldAsInt32(request, field2) == value2;
+            },
+            age);
+    }
+    template <typename M, typename H1, typename H2, typename H3>
+    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
+                             std::int32_t value2, const msg::CField<M, H3>& field3, std::int32_t value3, double& age)
+    {
+        return isRequestPendingMatching(
+            M::kType,
+            [&](const CMessage& request) {
+                return fieldAsInt32(request, field1) == value1 && fieldAsInt32(request, field2) == value2 &&
+                       fieldAsInt32(request, field3) == value3;
+            },
+            age);
+    }
     // A "ClientPing" sent through that server object is pending; false for a null reference.
     bool isPingPending(const CServerRef& server);
 
@@ -123,7 +148,7 @@ private:
 
     qal::base::CRecursiveMutex m_mutex;
     int m_timeoutSecs = 0;
-    CClientDataModel& m_dataModel;
+    IModelHost& m_dataModel;
     std::unordered_map<int, TMessageHandler> m_messageHandlers;
     std::unordered_map<int, TResponseHandler> m_responseHandlers;
     std::vector<CRegisteredHandler> m_registrationOrder;

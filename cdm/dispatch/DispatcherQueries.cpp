@@ -1,24 +1,12 @@
 // The dispatcher's pending-request queries.
 
+#include "catalog/TypedFields.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/dispatch/FieldValues.h"
 #include "protocol/messages/Message.h"
 
 namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
-
-namespace {
-
-constexpr int kClientPingType = 277;
-
-// A named field equals the value; a field the type lacks is no match.
-bool optionalFieldEquals(const CMessage& request, const char* name, std::int32_t value)
-{
-    return request.hasField(name) && fieldAsInt32(request, name) == value;
-}
-
-} // namespace
 
 bool CDispatcher::anyPending(const std::function<bool(const CPendingRequest&)>& matches, double& age)
 {
@@ -43,45 +31,10 @@ bool CDispatcher::isRequestPending(int type, double& age)
     return anyPending([type](const CPendingRequest& entry) { return entry.m_request->typeId() == type; }, age);
 }
 
-bool CDispatcher::isRequestPendingFor(int type, std::int32_t value, const char* name, double& age)
+bool CDispatcher::isRequestPendingMatching(int type, const std::function<bool(const CMessage&)>& matches, double& age)
 {
     return anyPending(
-        [&](const CPendingRequest& entry) {
-            return entry.m_request->typeId() == type && fieldAsInt32(*entry.m_request, name) == value;
-        },
-        age);
-}
-
-bool CDispatcher::isRequestPendingForField(int type, std::int32_t value, const char* name, double& age)
-{
-    return anyPending(
-        [&](const CPendingRequest& entry) {
-            return entry.m_request->typeId() == type && optionalFieldEquals(*entry.m_request, name, value);
-        },
-        age);
-}
-
-bool CDispatcher::isRequestPendingFor(int type, std::int32_t value1, const char* name1, std::int32_t value2,
-                                      const char* name2, double& age)
-{
-    return anyPending(
-        [&](const CPendingRequest& entry) {
-            const CMessage& request = *entry.m_request;
-            return request.typeId() == type && fieldAsInt32(request, name1) == value1 &&
-                   optionalFieldEquals(request, name2, value2);
-        },
-        age);
-}
-
-bool CDispatcher::isRequestPendingFor(int type, std::int32_t value1, const char* name1, std::int32_t value2,
-                                      const char* name2, std::int32_t value3, const char* name3, double& age)
-{
-    return anyPending(
-        [&](const CPendingRequest& entry) {
-            const CMessage& request = *entry.m_request;
-            return request.typeId() == type && fieldAsInt32(request, name1) == value1 &&
-                   optionalFieldEquals(request, name2, value2) && optionalFieldEquals(request, name3, value3);
-        },
+        [&](const CPendingRequest& entry) { return entry.m_request->typeId() == type && matches(*entry.m_request); },
         age);
 }
 
@@ -92,7 +45,7 @@ bool CDispatcher::isPingPending(const CServerRef& server)
     double age = 0;
     return anyPending(
         [&server](const CPendingRequest& entry) {
-            return entry.m_request->typeId() == kClientPingType && entry.m_server == server;
+            return entry.m_request->typeId() == msg::ClientPing::kType && entry.m_server == server;
         },
         age);
 }

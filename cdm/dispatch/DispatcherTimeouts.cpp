@@ -5,8 +5,10 @@
 #include "base/datetime/DateTimeHelpers.h"
 #include "base/datetime/DateTimeText.h"
 #include "base/logging/Logger.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/dispatch/DispatcherLog.h"
@@ -25,7 +27,6 @@ using qal::base::logging::kLogWarn;
 
 namespace {
 
-constexpr int kClientPingType = 277;
 constexpr double kMicrosPerSecond = 1000000.0;
 
 // "%0.13g", as seconds are written in the log.
@@ -58,7 +59,7 @@ void CDispatcher::checkRequests()
     // 1. Requests past their own time-out.
     for (const auto& [id, entry] : m_pendingRequests) {
         int limit = m_timeoutSecs;
-        if (entry.m_request->typeId() == kClientPingType)
+        if (entry.m_request->typeId() == msg::ClientPing::kType)
             limit = std::min(m_timeoutSecs, m_dataModel.pingIntervalSecs());
         if (static_cast<double>(now - entry.m_sentAt) / kMicrosPerSecond <= limit)
             continue;

@@ -4,11 +4,12 @@
 // "ClientSeatsForReplay" add the cards of players who mucked to revealed
 // copies of the stored states.
 
+#include "cdm/core/NotificationParams.h"
 #include "cdm/games/Games.h"
 
 #include "base/datetime/DateTimeText.h"
 #include "cdm/core/Notification.h"
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "game/rules/GameParameters.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "game/state/ClientGameState.h"
@@ -135,8 +136,8 @@ void CGames::applyGameReplay(std::uint32_t gameId, const TReplay& replay)
         entry.m_item.m_gameStart = qal::base::addSecondsToTimeString(entry.m_item.m_gameStart, -1);
 
     if (oldCount != 0) {
-        auto notification = std::make_unique<CNotification>(ntGameHistoryRebuilt, kept.tableId);
-        notification->setUIntParam("gameId", gameId);
+        auto notification = std::make_unique<CNotification>(ntGameAnimationEventsAdded, kept.tableId);
+        notification->setUIntParam(ntparam::kGameId, gameId);
         notification->setIntParamValue(static_cast<std::int32_t>(entry.m_history.size() - oldCount));
         m_model.postNotification(std::move(notification));
     }

@@ -6,10 +6,11 @@
 // notifications that tell the window what changed; they carry the position as
 // their requester so that the window that stepped recognises them.
 
+#include "cdm/core/NotificationParams.h"
 #include "cdm/games/Games.h"
 
 #include "cdm/core/Notification.h"
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/state/ClientGameStateBase.h"
 #include "protocol/records/AnimationEvent.h"
@@ -94,7 +95,7 @@ std::unique_ptr<CNotification> gameNotification(int type, const CGameStepPositio
     auto notification = std::make_unique<CNotification>(type, state.tableId);
     // The reader recognises its own notifications by the position's address.
     notification->setRequester(const_cast<CGameStepPosition*>(&position));
-    notification->setUIntParam("gameId", state.gameId);
+    notification->setUIntParam(ntparam::kGameId, state.gameId);
     return notification;
 }
 
@@ -237,9 +238,9 @@ void CGames::postFirstStepNotifications(const CGameStepPosition& position, const
     m_model.postNotification(std::move(newRound));
 
     auto actions = gameNotification(ntGameActionsChanged, position, state);
-    actions->setParam("uintParam", qal::base::CStringUtf8::fromUInt64(state.playerEntryIdx));
-    actions->setIntParam("isLiveGame", position.m_isLiveGame ? 1 : 0);
-    actions->setIntParam("numActions", static_cast<std::int32_t>(state.availableActions.size()));
+    actions->setParam(ntparam::kUIntParam, qal::base::CStringUtf8::fromUInt64(state.playerEntryIdx));
+    actions->setIntParam(ntparam::kIsLiveGame, position.m_isLiveGame ? 1 : 0);
+    actions->setIntParam(ntparam::kNumActions, static_cast<std::int32_t>(state.availableActions.size()));
     m_model.postNotification(std::move(actions));
 
     for (std::size_t seat = 0; seat < state.seats.size(); ++seat) {
@@ -270,9 +271,9 @@ void CGames::postChangeNotifications(const CGameStepPosition& position, const CG
 
     if (!state.availableActions.empty() || !actionsUnchanged(item, previousItem)) {
         auto actions = gameNotification(ntGameActionsChanged, position, state);
-        actions->setParam("uintParam", qal::base::CStringUtf8::fromUInt64(state.playerEntryIdx));
-        actions->setIntParam("isLiveGame", position.m_isLiveGame ? 1 : 0);
-        actions->setIntParam("numActions", static_cast<std::int32_t>(state.availableActions.size()));
+        actions->setParam(ntparam::kUIntParam, qal::base::CStringUtf8::fromUInt64(state.playerEntryIdx));
+        actions->setIntParam(ntparam::kIsLiveGame, position.m_isLiveGame ? 1 : 0);
+        actions->setIntParam(ntparam::kNumActions, static_cast<std::int32_t>(state.availableActions.size()));
         m_model.postNotification(std::move(actions));
     }
 

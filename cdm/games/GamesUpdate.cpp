@@ -1,9 +1,10 @@
+#include "cdm/core/NotificationParams.h"
 #include "cdm/games/Games.h"
 
 #include "base/datetime/DateTimeText.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/games/AnimationEventMerging.h"
-#include "cdm/games/GameNotifications.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/rules/GameParameters.h"
 #include "game/rummy/RummyClientGameState.h"
@@ -114,7 +115,7 @@ void CGames::applyGameStateMessage(const TAnimationEvents& events, CClientGameSt
     revealMuckedCards(state.gameId);
     auto notification = std::make_unique<CNotification>(ntGameUpdated, state.tableId);
     notification->setUIntParamValue(static_cast<std::uint32_t>(state.playerEntryIdx));
-    notification->setUIntParam("gameId", state.gameId);
+    notification->setUIntParam(ntparam::kGameId, state.gameId);
     m_model.postNotification(std::move(notification));
 }
 

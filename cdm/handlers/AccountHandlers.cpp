@@ -2,8 +2,8 @@
 // the player's statistics and balances with the money on tables, and
 // "LobbyState".
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerInfo.h"
 #include "cdm/stores/MyPlayerStore.h"
@@ -20,56 +20,50 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kLobbyStateUpdated = 14;
-constexpr int kAccountUpdated = 16;
-constexpr int kPlayerStatisticsUpdated = 116;
-
-constexpr int kPlayerStatisticResponseType = 573;
-constexpr int kPlayerBalanceWithTableStacksType = 283;
-
 constexpr int kLobbyStateRecordProtocolVersion = 370;
 
 // The player record as "UserDetails" gives it.
 CMyPlayerInfo readPlayerInfo(const CMessage& message)
 {
     CMyPlayerInfo info;
-    info.nickName = readText(message, "nickName");
-    info.firstName = readText(message, "firstName");
-    info.familyName = readText(message, "familyName");
-    info.middleName = readText(message, "middleName");
-    info.countryId = static_cast<std::int32_t>(readU32(message, "countryId"));
-    info.state = readText(message, "state");
-    info.zipCode = readText(message, "zipCode");
-    info.city = readText(message, "city");
-    info.phoneNumber = readText(message, "phoneNumber");
-    info.eMail = readText(message, "eMail");
-    info.address = readText(message, "address");
-    info.gender = readI32(message, "gender");
-    info.avatar = static_cast<std::int32_t>(readU32(message, "avatar"));
-    info.bonusCode = readText(message, "bonusCode");
-    info.referredBy = readText(message, "referredBy");
-    info.tag = readText(message, "tag");
-    info.pre = readText(message, "pre");
-    info.dob = readText(message, "dob");
-    info.playerLevel = readI32(message, "playerLevel");
-    info.needApprove = readBool(message, "needApprove");
-    info.affiliate = readBool(message, "affiliate");
-    info.pro = readBool(message, "pro");
-    info.proColor = readI32(message, "proColor");
-    info.displayName = readText(message, "displayName");
-    info.notes = readText(message, "notes");
-    info.pendedEmail = readText(message, "pendedEmail");
-    info.verified = readBool(message, "verified");
-    info.notificationLang = readText(message, "notificationLang");
-    info.sendInfoNotifications = readBool(message, "sendInfoNotifications");
-    info.sendSystemNotifications = readBool(message, "sendSystemNotifications");
-    info.playerRateFloor = static_cast<std::int32_t>(readU32(message, "playerRateFloor"));
-    info.preferredCurrencyId = readU32(message, "preferedCurrencyId");
-    info.tfaType = readI32(message, "tfaType");
-    info.tfaAttemptsNumber = readI32(message, "tfaAttemptsNumber");
-    info.tfaFlags = static_cast<std::int32_t>(readU32(message, "tfaFlags"));
-    info.numRemainingRegistrationSteps = static_cast<std::int32_t>(readU32(message, "numRemainingRegistrationSteps"));
-    static_cast<CAttributesMixin&>(info) = readRecord<CAttributesInfo>(message, "attributes");
+    info.nickName = msg::get(message, msg::UserDetails::nickName);
+    info.firstName = msg::get(message, msg::UserDetails::firstName);
+    info.familyName = msg::get(message, msg::UserDetails::familyName);
+    info.middleName = msg::get(message, msg::UserDetails::middleName);
+    info.countryId = static_cast<std::int32_t>(msg::get(message, msg::UserDetails::countryId));
+    info.state = msg::get(message, msg::UserDetails::state);
+    info.zipCode = msg::get(message, msg::UserDetails::zipCode);
+    info.city = msg::get(message, msg::UserDetails::city);
+    info.phoneNumber = msg::get(message, msg::UserDetails::phoneNumber);
+    info.eMail = msg::get(message, msg::UserDetails::eMail);
+    info.address = msg::get(message, msg::UserDetails::address);
+    info.gender = msg::get(message, msg::UserDetails::gender);
+    info.avatar = static_cast<std::int32_t>(msg::get(message, msg::UserDetails::avatar));
+    info.bonusCode = msg::get(message, msg::UserDetails::bonusCode);
+    info.referredBy = msg::get(message, msg::UserDetails::referredBy);
+    info.tag = msg::get(message, msg::UserDetails::tag);
+    info.pre = msg::get(message, msg::UserDetails::pre);
+    info.dob = msg::get(message, msg::UserDetails::dob);
+    info.playerLevel = msg::get(message, msg::UserDetails::playerLevel);
+    info.needApprove = msg::get(message, msg::UserDetails::needApprove);
+    info.affiliate = msg::get(message, msg::UserDetails::affiliate);
+    info.pro = msg::get(message, msg::UserDetails::pro);
+    info.proColor = msg::get(message, msg::UserDetails::proColor);
+    info.displayName = msg::get(message, msg::UserDetails::displayName);
+    info.notes = msg::get(message, msg::UserDetails::notes);
+    info.pendedEmail = msg::get(message, msg::UserDetails::pendedEmail);
+    info.verified = msg::get(message, msg::UserDetails::verified);
+    info.notificationLang = msg::get(message, msg::UserDetails::notificationLang);
+    info.sendInfoNotifications = msg::get(message, msg::UserDetails::sendInfoNotifications);
+    info.sendSystemNotifications = msg::get(message, msg::UserDetails::sendSystemNotifications);
+    info.playerRateFloor = static_cast<std::int32_t>(msg::get(message, msg::UserDetails::playerRateFloor));
+    info.preferredCurrencyId = msg::get(message, msg::UserDetails::preferedCurrencyId);
+    info.tfaType = msg::get(message, msg::UserDetails::tfaType);
+    info.tfaAttemptsNumber = msg::get(message, msg::UserDetails::tfaAttemptsNumber);
+    info.tfaFlags = static_cast<std::int32_t>(msg::get(message, msg::UserDetails::tfaFlags));
+    info.numRemainingRegistrationSteps =
+        static_cast<std::int32_t>(msg::get(message, msg::UserDetails::numRemainingRegistrationSteps));
+    static_cast<CAttributesMixin&>(info) = msg::get(message, msg::UserDetails::attributes);
     return info;
 }
 
@@ -78,30 +72,31 @@ CMyPlayerInfo readPlayerInfo(const CMessage& message)
 CLobbyStateInfo readOldLobbyState(const CMessage& message, std::int32_t jackpotMoneyType)
 {
     CLobbyStateInfo state;
-    state.upTime = readI32(message, "upTime");
-    state.numSessions = readI32(message, "sessions");
-    state.activePlayers = readI32(message, "activePlayers");
-    state.activeTables = readI32(message, "activeTables");
-    state.activeTournaments = readI32(message, "activeTournaments");
-    state.softPaused = readBool(message, "softPaused");
-    state.chatDisabled = readBool(message, "chatDisabled");
-    state.tablesEffective = readI32(message, "tablesEffective");
-    state.sessionsEffective = readI32(message, "sessionsEffective");
-    state.playingPlayersEffective = readI32(message, "playingPlayersEffective");
-    state.tablesNonEmpty = readI32(message, "tablesNonEmpty");
+    state.upTime = msg::get(message, msg::LobbyState::upTime);
+    state.numSessions = msg::get(message, msg::LobbyState::sessions);
+    state.activePlayers = msg::get(message, msg::LobbyState::activePlayers);
+    state.activeTables = msg::get(message, msg::LobbyState::activeTables);
+    state.activeTournaments = msg::get(message, msg::LobbyState::activeTournaments);
+    state.softPaused = msg::get(message, msg::LobbyState::softPaused);
+    state.chatDisabled = msg::get(message, msg::LobbyState::chatDisabled);
+    state.tablesEffective = msg::get(message, msg::LobbyState::tablesEffective);
+    state.sessionsEffective = msg::get(message, msg::LobbyState::sessionsEffective);
+    state.playingPlayersEffective = msg::get(message, msg::LobbyState::playingPlayersEffective);
+    state.tablesNonEmpty = msg::get(message, msg::LobbyState::tablesNonEmpty);
 
-    struct CJackpotField
-    {
-        const char* field;
-        char jackpotType;
+    // The nine jackpots, in this order.
+    const auto addJackpot = [&](const auto& field, char jackpotType) {
+        state.addJackpot(jackpotMoneyType, jackpotType, msg::get(message, field));
     };
-    static const CJackpotField jackpots[] = {
-        {"badBeatJackpot", 'B'},       {"monteCarloBoardJackpot", 'M'}, {"monteCarloBoardJackpotAllInOrFold", 'Q'},
-        {"smartJackpot", 'S'},         {"betdealJackpot_micro", 'F'},   {"betdealJackpot_low", 'E'},
-        {"betdealJackpot_middle", 'D'}, {"betdealJackpot_high", 'C'},   {"betdealJackpot_vip", 'A'},
-    };
-    for (const CJackpotField& jackpot : jackpots)
-        state.addJackpot(jackpotMoneyType, jackpot.jackpotType, readI64(message, jackpot.field));
+    addJackpot(msg::LobbyState::badBeatJackpot, 'B');
+    addJackpot(msg::LobbyState::monteCarloBoardJackpot, 'M');
+    addJackpot(msg::LobbyState::monteCarloBoardJackpotAllInOrFold, 'Q');
+    addJackpot(msg::LobbyState::smartJackpot, 'S');
+    addJackpot(msg::LobbyState::betdealJackpot_micro, 'F');
+    addJackpot(msg::LobbyState::betdealJackpot_low, 'E');
+    addJackpot(msg::LobbyState::betdealJackpot_middle, 'D');
+    addJackpot(msg::LobbyState::betdealJackpot_high, 'C');
+    addJackpot(msg::LobbyState::betdealJackpot_vip, 'A');
     return state;
 }
 
@@ -113,14 +108,14 @@ void CClientDataModel::onUserDetails(const CServerRef& /*server*/, const std::sh
     const CMyPlayerInfo info = readPlayerInfo(*message);
     m_myPlayer->setPlayerInfo(info);
 
-    const std::vector<CCashInfo>& cash = readRecordList<CCashInfo>(*message, "cashInfoList");
+    const std::vector<CCashInfo>& cash = msg::get(*message, msg::UserDetails::cashInfoList);
     for (const CCashInfo& entry : cash)
         m_myPlayer->setBalance(entry.mt, entry.ma);
-    m_myPlayer->setPlayerRate(static_cast<std::int32_t>(readU32(*message, "playerRate")));
-    m_myPlayer->setLobbyShopActionBlocked(readBool(*message, "lobbyShopActionBlocked"));
-    m_myPlayer->setGroupActivityAssigned(readBool(*message, "isGroupActivityAssigned"));
+    m_myPlayer->setPlayerRate(static_cast<std::int32_t>(msg::get(*message, msg::UserDetails::playerRate)));
+    m_myPlayer->setLobbyShopActionBlocked(msg::get(*message, msg::UserDetails::lobbyShopActionBlocked));
+    m_myPlayer->setGroupActivityAssigned(msg::get(*message, msg::UserDetails::isGroupActivityAssigned));
 
-    auto notification = std::make_unique<CNotification>(kAccountUpdated);
+    auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setIntParamValue(firstDetails ? 1 : 0);
     postNotification(std::move(notification));
 
@@ -138,41 +133,42 @@ void CClientDataModel::onUserDetails(const CServerRef& /*server*/, const std::sh
     }
 
     for (const CPlayerStatisticInfo& statistic :
-         readRecordList<CPlayerStatisticInfo>(*message, "playerStatisticsByGameTypes"))
+         msg::get(*message, msg::UserDetails::playerStatisticsByGameTypes))
         m_myPlayer->setPlayerStatistic(statistic);
-    for (const CPlayerFeatureInfo& feature : readRecordList<CPlayerFeatureInfo>(*message, "playerFeatures"))
+    for (const CPlayerFeatureInfo& feature : msg::get(*message, msg::UserDetails::playerFeatures))
         m_myPlayer->setPlayerFeature(feature);
 }
 
 void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                          const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() != kPlayerStatisticResponseType || readU32(*request, "tableId") != 0 ||
-        readU32(*request, "playerId") != m_myPlayer->getPlayerId())
+    if (reply->typeId() != msg::PlayerStatisticResponse::kType ||
+        msg::get(*request, msg::PlayerStatisticRequest::tableId) != 0 ||
+        msg::get(*request, msg::PlayerStatisticRequest::playerId) != m_myPlayer->getPlayerId())
         return;
     for (const CPlayerStatisticInfo& statistic :
-         readRecordList<CPlayerStatisticInfo>(*reply, "playerStatisticsByGameTypes"))
+         msg::get(*reply, msg::PlayerStatisticResponse::playerStatisticsByGameTypes))
         m_myPlayer->setPlayerStatistic(statistic);
-    postNotification(std::make_unique<CNotification>(kPlayerStatisticsUpdated));
+    postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
 }
 
 void CClientDataModel::onPlayerBalanceWithTableStacks(const CServerRef& /*server*/,
                                                       const std::shared_ptr<CMessage>& request,
                                                       const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() != kPlayerBalanceWithTableStacksType)
+    if (reply->typeId() != msg::PlayerBalanceWithTableStacks::kType)
         return;
-    const std::int32_t moneyType = readI32(*request, "moneyType");
-    const std::int64_t balance = readI64(*reply, "balance");
-    const std::int64_t tableStacks = readI64(*reply, "tableStacks");
+    const std::int32_t moneyType = msg::get(*request, msg::GetPlayerBalanceWithTableStacks::moneyType);
+    const std::int64_t balance = msg::get(*reply, msg::PlayerBalanceWithTableStacks::balance);
+    const std::int64_t tableStacks = msg::get(*reply, msg::PlayerBalanceWithTableStacks::tableStacks);
     m_myPlayer->setBalance(moneyType, balance);
     m_myPlayer->setTableStacks(moneyType, tableStacks);
     if (!m_lobbyStore->hasTableStacksTotal(moneyType))
         m_lobbyStore->setTableStacksTotal(moneyType, balance + tableStacks);
-    for (const CCashInfo& entry : readRecordList<CCashInfo>(*reply, "cashInfoList"))
+    for (const CCashInfo& entry : msg::get(*reply, msg::PlayerBalanceWithTableStacks::cashInfoList))
         m_myPlayer->setTableStacks(entry.mt, entry.ma);
 
-    auto notification = std::make_unique<CNotification>(kAccountUpdated);
+    auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setTag("tableStacks");
     postNotification(std::move(notification));
 }
@@ -182,9 +178,9 @@ void CClientDataModel::onLobbyState(const CServerRef& /*server*/, const std::sha
     const CLobbyStateInfo state =
         serverProtocolVersion() < kLobbyStateRecordProtocolVersion
             ? readOldLobbyState(*message, m_miniConfig->option(&CMiniConfigOptions::m_JackpotMoneyType))
-            : readRecord<CLobbyStateInfo>(*message, "lobbyState");
+            : msg::get(*message, msg::LobbyState::lobbyState);
     m_lobbyStore->setLobbyState(state);
-    postNotification(std::make_unique<CNotification>(kLobbyStateUpdated));
+    postNotification(std::make_unique<CNotification>(ntLobbyStateUpdated));
 }
 
 } // namespace Vivor::cdm

@@ -2,8 +2,8 @@
 // messages panel (replaced whole) and the lobby chat history (merged into the
 // lobby chat, which drops what it already holds).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ChatMessageInfo.h"
@@ -13,12 +13,12 @@ namespace Vivor::cdm {
 
 void CClientDataModel::onFastMessages(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    playerLevels().setFastMessages(readRecordList<CFastMessageInfo>(*message, "messages"));
+    playerLevels().setFastMessages(msg::get(*message, msg::FastMessages::messages));
 }
 
 void CClientDataModel::onLobbyChatHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    for (const CChatMessageInfo& chatMessage : readRecordList<CChatMessageInfo>(*message, "chatMessages"))
+    for (const CChatMessageInfo& chatMessage : msg::get(*message, msg::LobbyChatHistory::chatMessages))
         addChatMessage(chatMessage);
 }
 

@@ -6,11 +6,12 @@
 // club form woken by one finds the stores already updated. None catches
 // anything: the dispatcher logs an exception and drops the message.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
-#include "cdm/handlers/ClubNotificationNumbers.h"
-#include "cdm/handlers/ReceivedFields.h"
-#include "cdm/handlers/TableNotificationNumbers.h"
+#include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationTypes.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
@@ -34,9 +35,6 @@ namespace Vivor::cdm {
 
 namespace {
 
-constexpr int kResultType = 1;
-constexpr int kClubsListType = 491;
-
 // The flag of a table that the club shares with the other clubs of its union.
 constexpr std::uint32_t kUnionTableFlag = 0x10000;
 // The money type code of no club part in a club player's balance.
@@ -48,23 +46,24 @@ constexpr std::int32_t kNoClubMoneyType = '_';
 // "Result") changes nothing.
 void applyClubsListReply(CClientDataModel& model, const CMessage& reply, CClubsStore::EClubsListKind kind)
 {
-    if (reply.typeId() != kClubsListType)
+    if (reply.typeId() != msg::clubsList::kType)
         return;
-    model.clubs().applyClubsList(readRecordList<CClubInfo>(reply, "clubs"), kind);
-    model.postNotification(std::make_unique<CNotification>(CClubsStore::kClubsListChanged));
+    model.clubs().applyClubsList(msg::get(reply, msg::clubsList::clubs), kind);
+    model.postNotification(std::make_unique<CNotification>(ntClubsListUpdated));
 }
 
 // A club game notice: the club, the union and the table as texts.
+template <typename M>
 void postClubGameNotice(CClientDataModel& model, int type, const CMessage& message)
 {
-    const std::uint32_t clubId = readU32(message, "clubId");
-    const std::uint32_t tableId = readU32(message, "tableId");
+    const std::uint32_t clubId = msg::get(message, M::clubId);
+    const std::uint32_t tableId = msg::get(message, M::tableId);
     if (clubId == 0 || tableId == 0)
         return;
     auto notification = std::make_unique<CNotification>(type);
-    notification->setUIntParam("clubId", clubId);
-    notification->setUIntParam("unionId", readU32(message, "unionId"));
-    notification->setUIntParam("tableId", tableId);
+    notification->setUIntParam(ntparam::kClubId, clubId);
+    notification->setUIntParam(ntparam::kUnionId, msg::get(message, M::unionId));
+    notification->setUIntParam(ntparam::kTableId, tableId);
     model.postNotification(std::move(notification));
 }
 
@@ -94,29 +93,29 @@ void CClientDataModel::onPlayerClubInfo(const CServerRef&, const std::shared_ptr
 
 void CClientDataModel::onClubMembersList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
+    const std::uint32_t clubId = msg::get(*message, msg::clubMembersList::clubId);
     if (clubId == 0)
         return;
-    clubs().setClubMembers(clubId, readRecordList<CClubTablePlayerInfoEx>(*message, "members"));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubMembersChanged, clubId));
+    clubs().setClubMembers(clubId, msg::get(*message, msg::clubMembersList::members));
+    postNotification(std::make_unique<CNotification>(ntClubMembersUpdated, clubId));
 }
 
 void CClientDataModel::onClubMembershipRequestList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
+    const std::uint32_t clubId = msg::get(*message, msg::clubMembershipRequestList::clubId);
     if (clubId == 0)
         return;
     clubs().setClubMembershipRequests(clubId,
-                                      readRecordList<CClubMembershipRequestInfo>(*message, "membershipRequests"));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubMembershipRequestsChanged, clubId));
+                                      msg::get(*message, msg::clubMembershipRequestList::membershipRequests));
+    postNotification(std::make_unique<CNotification>(ntClubMembershipRequestsUpdated, clubId));
 }
 
 void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
+    const std::uint32_t clubId = msg::get(*message, msg::clubTablesList::clubId);
     if (clubId == 0)
         return;
-    const std::vector<CTableInfo>& tables = readRecordList<CTableInfo>(*message, "tables");
+    const std::vector<CTableInfo>& tables = msg::get(*message, msg::clubTablesList::tables);
     // The tables go in first, so a form woken by the club's notification finds
     // every listed table in the tables store.
     m_tables->applyClubTablesList(tables, 0, clubId, false);
@@ -131,62 +130,62 @@ void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr
     }
     clubs().setClubTables(clubId, clubTableIds, unionTableIds);
 
-    postNotification(std::make_unique<CNotification>(tablenotify::kTablesListUpdated));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubTablesChanged, clubId));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubGamesChanged, clubId));
+    postNotification(std::make_unique<CNotification>(ntTablesListUpdated));
+    postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
+    postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
 }
 
 void CClientDataModel::onClubTournamentsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     // Club 0 goes through: the rows are applied like any list's.
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    applyTournamentsList(readRecordList<CTournamentInfo>(*message, "tournaments"), clubId);
-    postNotification(std::make_unique<CNotification>(CTournamentsStore::kTournamentsListUpdated));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubTournamentsChanged, clubId));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubGamesChanged, clubId));
+    const std::uint32_t clubId = msg::get(*message, msg::ClubTournamentsList::clubId);
+    applyTournamentsList(msg::get(*message, msg::ClubTournamentsList::tournaments), clubId);
+    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+    postNotification(std::make_unique<CNotification>(ntClubTournamentsUpdated, clubId));
+    postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
 }
 
 void CClientDataModel::onClubTableParticipationRequestList(const CServerRef&,
                                                            const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    const std::uint32_t tableId = readU32(*message, "tableId");
+    const std::uint32_t clubId = msg::get(*message, msg::clubTableParticipationRequestList::clubId);
+    const std::uint32_t tableId = msg::get(*message, msg::clubTableParticipationRequestList::tableId);
     if (clubId == 0 || tableId == 0)
         return;
     clubs().setClubTableParticipationRequests(
-        clubId, tableId, readRecordList<CClubTableParticipationRequestInfo>(*message, "participationRequests"));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubTableParticipationRequestsChanged, clubId));
+        clubId, tableId, msg::get(*message, msg::clubTableParticipationRequestList::participationRequests));
+    postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
 
 void CClientDataModel::onClubTableParticipationRequestNotify(const CServerRef&,
                                                              const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    const std::uint32_t tableId = readU32(*message, "tableId");
+    const std::uint32_t clubId = msg::get(*message, msg::clubTableParticipationRequestNotify::clubId);
+    const std::uint32_t tableId = msg::get(*message, msg::clubTableParticipationRequestNotify::tableId);
     if (clubId == 0 || tableId == 0)
         return;
     // Single requests of the table: the others it has stay. The table is not
     // on the wire inside the request, so it is taken from the message.
     for (const CClubTableParticipationRequestInfo& received :
-         readRecordList<CClubTableParticipationRequestInfo>(*message, "participationRequests")) {
+         msg::get(*message, msg::clubTableParticipationRequestNotify::participationRequests)) {
         CClubTableParticipationRequestInfo request = received;
         request.tableId = tableId;
         clubs().updateClubTableParticipationRequest(request);
     }
-    postNotification(std::make_unique<CNotification>(CClubsStore::kClubTableParticipationRequestsChanged, clubId));
+    postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
 
 void CClientDataModel::onClubTournamentRegistrationRequestList(const CServerRef&,
                                                                const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    const std::uint32_t clubId = msg::get(*message, msg::ClubTournamentRegistrationRequestList::clubId);
+    const std::uint32_t tournamentId = msg::get(*message, msg::ClubTournamentRegistrationRequestList::tournamentId);
     if (clubId == 0 || tournamentId == 0)
         return;
     clubs().setClubTournamentRegistrationRequests(
-        clubId, tournamentId, readRecordList<CClubTournamentRegistrationRequestInfo>(*message, "requests"));
+        clubId, tournamentId, msg::get(*message, msg::ClubTournamentRegistrationRequestList::requests));
     postNotification(
-        std::make_unique<CNotification>(CClubsStore::kClubTournamentRegistrationRequestsChanged, clubId));
+        std::make_unique<CNotification>(ntClubTournamentRegistrationRequestsUpdated, clubId));
 }
 
 // ---- A changed club table.
@@ -194,33 +193,33 @@ void CClientDataModel::onClubTournamentRegistrationRequestList(const CServerRef&
 void CClientDataModel::onUpdateTableForClub(const CServerRef&, const std::shared_ptr<CMessage>& request,
                                             const std::shared_ptr<CMessage>& reply, void*)
 {
-    if (reply->typeId() != kResultType || readI32(*reply, "resultCode") != 0)
+    if (reply->typeId() != msg::Result::kType || msg::get(*reply, msg::Result::resultCode) != 0)
         return;
     // The server took the change: the table as it was sent is the table now.
-    const CTableInfo& table = readRecord<CTableInfo>(*request, "info");
+    const CTableInfo& table = msg::get(*request, msg::updateTableForClub::info);
     m_tables->setTablePermanent(table);
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, table.tableId));
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
 }
 
 // ---- Balances.
 
 void CClientDataModel::onClubBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    const std::int32_t moneyType = readI32(*message, "mt");
-    clubs().setClubMoneyAmount(clubId, moneyType, readI64(*message, "mtAmount"));
-    clubs().setClubUnionMoneyAmount(clubId, moneyType, readI64(*message, "mtUnionAmount"));
-    postNotification(std::make_unique<CNotification>(clubnotify::kClubBalanceChanged));
+    const std::uint32_t clubId = msg::get(*message, msg::ClubBalance::clubId);
+    const std::int32_t moneyType = msg::get(*message, msg::ClubBalance::mt);
+    clubs().setClubMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtAmount));
+    clubs().setClubUnionMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtUnionAmount));
+    postNotification(std::make_unique<CNotification>(ntClubBalanceChanged));
 }
 
 void CClientDataModel::onClubPlayerBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t clubId = readU32(*message, "clubId");
-    const std::uint32_t playerId = readU32(*message, "playerId");
-    const std::int32_t moneyType = readI32(*message, "mt");
-    const std::int64_t amount = readI64(*message, "mtAmount");
-    const std::int32_t clubMoneyType = readI32(*message, "cmt");
-    const std::int64_t clubAmount = readI64(*message, "cmtAmount");
+    const std::uint32_t clubId = msg::get(*message, msg::ClubPlayerBalance::clubId);
+    const std::uint32_t playerId = msg::get(*message, msg::ClubPlayerBalance::playerId);
+    const std::int32_t moneyType = msg::get(*message, msg::ClubPlayerBalance::mt);
+    const std::int64_t amount = msg::get(*message, msg::ClubPlayerBalance::mtAmount);
+    const std::int32_t clubMoneyType = msg::get(*message, msg::ClubPlayerBalance::cmt);
+    const std::int64_t clubAmount = msg::get(*message, msg::ClubPlayerBalance::cmtAmount);
 
     // The mini configuration is replaced whole on the worker thread when the
     // server sends a new one: read the switch under its lock.
@@ -236,7 +235,7 @@ void CClientDataModel::onClubPlayerBalance(const CServerRef&, const std::shared_
     }
     if (hasClubPart)
         clubs().setClubMemberMoney(clubId, playerId, moneyType, clubAmount);
-    postNotification(std::make_unique<CNotification>(clubnotify::kClubPlayerBalanceChanged));
+    postNotification(std::make_unique<CNotification>(ntClubPlayerBalanceChanged));
 }
 
 // ---- History, game notices and referrals.
@@ -246,7 +245,7 @@ void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_p
     // Tournaments of the history that the client does not know become known
     // by name, club and types; known ones keep their stored record.
     for (const CClubOwnerHistoryInfoForTournament& row :
-         readRecordList<CClubOwnerHistoryInfoForTournament>(*message, "tournaments")) {
+         msg::get(*message, msg::ClubOwnerHistory::tournaments)) {
         CTournamentInfoEx tournament = m_tournaments->getTournamentInfoEx(row.tournamentId);
         if (tournament.id != 0)
             continue;
@@ -263,27 +262,27 @@ void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_p
 
 void CClientDataModel::onClubGameDoneNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice(*this, clubnotify::kClubGameDone, *message);
+    postClubGameNotice<msg::ClubGameDoneNotification>(*this, ntClubGameDone, *message);
 }
 
 void CClientDataModel::onClubCashToTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice(*this, clubnotify::kClubCashToTable, *message);
+    postClubGameNotice<msg::ClubCashToTableNotification>(*this, ntClubCashToTable, *message);
 }
 
 void CClientDataModel::onClubCashFromTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice(*this, clubnotify::kClubCashFromTable, *message);
+    postClubGameNotice<msg::ClubCashFromTableNotification>(*this, ntClubCashFromTable, *message);
 }
 
 void CClientDataModel::onReferalsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t playerId = readU32(*message, "playerId");
+    const std::uint32_t playerId = msg::get(*message, msg::referalsList::playerId);
     if (playerId == 0)
         return;
-    clubs().applyReferralsList(playerId, readRecordList<CReferalInfo>(*message, "referals"),
-                               readRecordList<CReferalInfo>(*message, "referrers"));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kReferralsChanged, playerId));
+    clubs().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
+                               msg::get(*message, msg::referalsList::referrers));
+    postNotification(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
 }
 
 } // namespace Vivor::cdm

@@ -2,9 +2,9 @@
 // currencies list also refills the "MoneyType" value-to-text converter, so that
 // money amounts show with the server's currency names and formats.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/Currencies.h"
 #include "cdm/stores/CurrencyExchangeRates.h"
 #include "config/common/VivorConfiguration.h"
@@ -19,10 +19,6 @@
 namespace Vivor::cdm {
 
 namespace {
-
-// ntCurrenciesUpdate and ntCurrencyExchangeRatesUpdate.
-constexpr int kCurrenciesUpdate = 79;
-constexpr int kCurrencyExchangeRatesUpdate = 80;
 
 // Tournament chips: not a server currency, but shown through the same converter.
 constexpr std::int32_t kTournamentChipsMoneyType = 'T';
@@ -44,8 +40,8 @@ std::vector<CValueTextItem> moneyTypeItems(const std::vector<CCurrencyInfo>& cur
 
 void CClientDataModel::onCurrencyList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const auto version = static_cast<std::uint64_t>(readI64(*message, "version"));
-    const std::vector<CCurrencyInfo>& received = readRecordList<CCurrencyInfo>(*message, "currencies");
+    const auto version = static_cast<std::uint64_t>(msg::get(*message, msg::CurrencyList::version));
+    const std::vector<CCurrencyInfo>& received = msg::get(*message, msg::CurrencyList::currencies);
 
     CCurrencies& store = currencies();
     const bool wasEmpty = store.isEmpty();
@@ -62,7 +58,7 @@ void CClientDataModel::onCurrencyList(const CServerRef& /*server*/, const std::s
                 setDisplayMoneyType(defaultMoneyType);
         }
     }
-    postNotification(std::make_unique<CNotification>(kCurrenciesUpdate));
+    postNotification(std::make_unique<CNotification>(ntCurrenciesUpdate));
 }
 
 void CClientDataModel::onCurrencyExchangeRateList(const CServerRef& /*server*/,
@@ -70,9 +66,9 @@ void CClientDataModel::onCurrencyExchangeRateList(const CServerRef& /*server*/,
 {
     // Rates carry no version: each replaces the stored rate of its pair.
     for (const CCurrencyExchangeRateInfo& rate :
-         readRecordList<CCurrencyExchangeRateInfo>(*message, "currencyExchangeRates"))
+         msg::get(*message, msg::CurrencyExchangeRateList::currencyExchangeRates))
         exchangeRates().setExchangeRate(rate);
-    postNotification(std::make_unique<CNotification>(kCurrencyExchangeRatesUpdate));
+    postNotification(std::make_unique<CNotification>(ntCurrencyExchangeRatesUpdate));
 }
 
 } // namespace Vivor::cdm

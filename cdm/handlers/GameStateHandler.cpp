@@ -1,19 +1,19 @@
 // The game state handlers: every step of a hand arrives as a complete game
 // state with the animation events that lead to it.
 
+#include "catalog/TypedFields.h"
+#include "cdm/core/NotificationParams.h"
 #include "cdm/handlers/GameStateApplication.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/games/Games.h"
 #include "cdm/handlers/HandHistoryWriting.h"
-#include "cdm/handlers/TableNotificationNumbers.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "game/state/ClientGameState.h"
-#include "protocol/fields/SelfHolder.h"
-#include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/AnimationEvent.h"
 #include "protocol/records/TableInfoPermanent.h"
@@ -29,10 +29,7 @@ namespace Vivor::cdm {
 
 namespace {
 
-constexpr int kSitDownType = 11;
 constexpr std::uint32_t kFastFoldTableFlag = 0x100;
-
-using TEventsHolder = CVecHolder<CAnimationEvent, CSerializer<ISerializable>>;
 
 // Waiting for a hand and showing its results: the stacks are settled then.
 bool isBetweenHands(std::int32_t tableState)
@@ -207,7 +204,7 @@ void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const 
             tableState.plrs = state.takenSeatCount();
             tables.setTableState(tableState);
         }
-        auto updated = std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId);
+        auto updated = std::make_unique<CNotification>(ntTableUpdated, tableId);
         updated->setUIntParamValue(playerEntryIdx);
         model.postNotification(std::move(updated));
         // The full records and the wait list come with the table's state.
@@ -233,27 +230,27 @@ void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const 
         !isReservedSeat(previous.seats.at(static_cast<std::size_t>(previous.clientIdx))))
         return;
     // The player's own sit-down posts this itself, with the real values, when its result arrives.
-    if (model.isTableRequestPendingFor(kSitDownType, tableId, playerEntryIdx))
+    if (model.isTableRequestPendingFor<msg::SitDown>(tableId, playerEntryIdx))
         return;
-    auto seated = std::make_unique<CNotification>(tablenotify::kPlayerSeated, tableId, &model);
+    auto seated = std::make_unique<CNotification>(ntPlayerSeated, tableId, &model);
     seated->setIntParamValue(static_cast<std::int32_t>(state.clientIdx));
     seated->setUIntParamValue(playerEntryIdx);
-    seated->setIntParam("isRealSitdown", 0);
-    seated->setIntParam("numPlayerCommands", 0);
+    seated->setIntParam(ntparam::kIsRealSitdown, 0);
+    seated->setIntParam(ntparam::kNumPlayerCommands, 0);
     model.postNotification(std::move(seated));
 }
 
 void CClientDataModel::onGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    CClientGameState state = message->getHolder<CSelfHolder<CClientGameState>>("gameState")->value();
-    const TAnimationEvents events = message->getHolder<TEventsHolder>("events")->values();
+    CClientGameState state = msg::get(*message, msg::GameState::gameState);
+    const TAnimationEvents events = msg::get(*message, msg::GameState::events);
     applyGameState(*this, state, events);
 }
 
 void CClientDataModel::onRummyGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    CRummyClientGameState state = message->getHolder<CSelfHolder<CRummyClientGameState>>("gameState")->value();
-    const TAnimationEvents events = message->getHolder<TEventsHolder>("events")->values();
+    CRummyClientGameState state = msg::get(*message, msg::RummyGameState::gameState);
+    const TAnimationEvents events = msg::get(*message, msg::RummyGameState::events);
     applyGameState(*this, state, events);
 }
 

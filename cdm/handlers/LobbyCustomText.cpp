@@ -1,4 +1,5 @@
 #include "cdm/handlers/LobbyCustomText.h"
+#include "cdm/core/NotificationParams.h"
 
 #include "base/errors/Exception.h"
 #include "base/logging/Logger.h"
@@ -217,10 +218,10 @@ CLobbyCustomText parseLobbyCustomText(std::int32_t kind, const CStringUtf8& mess
 std::unique_ptr<CNotification> makeLobbyCustomTextNotification(const CLobbyCustomText& text,
                                                                 std::uint32_t confirmationId)
 {
-    auto notification = std::make_unique<CNotification>(kLobbyCustomTextNotificationType);
+    auto notification = std::make_unique<CNotification>(ntLobbyCustomTextMessage);
     notification->setObjectId(text.objectId);
-    notification->setUIntParam("tournamentId", text.tournamentId);
-    notification->setUIntParam("confirmationId", confirmationId);
+    notification->setUIntParam(ntparam::kTournamentId, text.tournamentId);
+    notification->setUIntParam(ntparam::kConfirmationId, confirmationId);
     notification->setIntParamValue(static_cast<std::int32_t>(text.displayWord));
     notification->setTag(text.text);
     return notification;

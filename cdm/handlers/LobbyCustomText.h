@@ -39,10 +39,6 @@ class CNotification;
 constexpr std::int32_t kLobbyCustomTextKindLobbyOrTables = 1911;
 constexpr std::int32_t kLobbyCustomTextKindTables = 1912;
 
-// The notification that carries a shown message to the forms
-// (ntLobbyCustomTextMessage).
-constexpr int kLobbyCustomTextNotificationType = 71;
-
 // Bits of the display word above its low 16 bits, the display time in seconds.
 constexpr std::uint32_t kLobbyCustomTextInLobby = 0x10000;
 constexpr std::uint32_t kLobbyCustomTextAtTables = 0x20000;

@@ -3,10 +3,10 @@
 // the stored password after the server accepted a password change.
 
 #include "base/logging/Logger.h"
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/handlers/LobbyCustomText.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/messages/Message.h"
@@ -19,10 +19,6 @@ namespace {
 
 qal::base::logging::CLogger s_logger("CDM.Handlers");
 
-constexpr int kResultType = 1;
-// The player's permission set was replaced.
-constexpr int kPermissionsReplaced = 109;
-
 } // namespace
 
 void CClientDataModel::onChangePassword(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
@@ -30,26 +26,25 @@ void CClientDataModel::onChangePassword(const CServerRef& /*server*/, const std:
 {
     // The asking form hears the outcome through ntResponse; here only the
     // password kept for logging in again follows an accepted change.
-    if (reply->typeId() != kResultType || readI32(*reply, "resultCode") != 0)
+    if (reply->typeId() != msg::Result::kType || msg::get(*reply, msg::Result::resultCode) != 0)
         return;
-    lobbyStore().setPassword(readText(*request, "newPassword"));
+    lobbyStore().setPassword(msg::get(*request, msg::ChangePassword::newPassword));
 }
 
 void CClientDataModel::onLobbyCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    processLobbyCustomTextMessage(readI32(*message, "type"), readText(*message, "message"),
-                                  readU32(*message, "confirmationId"), s_logger,
-                                  [this](std::unique_ptr<CNotification> notification) {
-                                      postNotification(std::move(notification));
-                                  });
+    processLobbyCustomTextMessage(
+        msg::get(*message, msg::LobbyCustomTextMessage::type), msg::get(*message, msg::LobbyCustomTextMessage::message),
+        msg::get(*message, msg::LobbyCustomTextMessage::confirmationId), s_logger,
+        [this](std::unique_ptr<CNotification> notification) { postNotification(std::move(notification)); });
 }
 
 void CClientDataModel::onPlayerSecurityPermissions(const CServerRef& /*server*/,
                                                    const std::shared_ptr<CMessage>& message)
 {
-    const std::vector<unsigned int>& received = readU32List(*message, "permissions");
+    const std::vector<unsigned int>& received = msg::get(*message, msg::PlayerSecurityPermissions::permissions);
     myPlayer().setPermissions(std::vector<std::uint32_t>(received.begin(), received.end()));
-    postNotification(std::make_unique<CNotification>(kPermissionsReplaced));
+    postNotification(std::make_unique<CNotification>(ntPermissionsUpdated));
 }
 
 } // namespace Vivor::cdm

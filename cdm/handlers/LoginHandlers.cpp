@@ -6,8 +6,8 @@
 #include "base/errors/ExceptionReport.h"
 #include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/common/VivorConfiguration.h"
@@ -21,10 +21,6 @@ using qal::base::CStringUtf8;
 namespace {
 
 qal::base::logging::CLogger s_logger("CDM.Handlers");
-
-constexpr int kAuthorizationStateUpdated = 15;
-constexpr int kServerErrorText = 46;
-constexpr int kAddressResolverRequest = 78;
 
 constexpr int kLevelsProtocolVersion = 370;
 
@@ -76,16 +72,38 @@ bool endsSessionForgettingCredentials(std::int32_t notifyCode)
 
 void postServerErrorText(CClientDataModel& model, const CStringUtf8& text)
 {
-    auto notification = std::make_unique<CNotification>(kServerErrorText);
+    auto notification = std::make_unique<CNotification>(ntServerErrorText);
     notification->setTag(text);
     model.postNotification(std::move(notification));
+}
+
+// "Result" and "LoginResult" carry a request's outcome in fields of the same
+// names: the code, the answered message id and the text.
+struct CResultFields
+{
+    std::int32_t code;
+    std::uint32_t srcMsgId;
+    const CStringUtf8& text;
+};
+
+template <typename M>
+CResultFields resultFieldsAs(const CMessage& message)
+{
+    return {msg::get(message, M::resultCode), msg::get(message, M::srcMsgId), msg::get(message, M::text)};
+}
+
+CResultFields resultFields(const CMessage& message)
+{
+    if (msg::is<msg::LoginResult>(message))
+        return resultFieldsAs<msg::LoginResult>(message);
+    return resultFieldsAs<msg::Result>(message);
 }
 
 } // namespace
 
 void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message)
 {
-    const std::int32_t code = readI32(*message, "resultCode");
+    const std::int32_t code = resultFields(*message).code;
     if (endsSessionKeepingCredentials(code)) {
         resetSession(false);
         return;
@@ -109,7 +127,7 @@ void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<
         } catch (...) {
             QAL_LOG_WARN(s_logger, qal::base::currentExceptionReport("Protocol inconsistence:"));
         }
-        postServerErrorText(*this, readText(*message, "text"));
+        postServerErrorText(*this, resultFields(*message).text);
         break;
     case kLoginTokenRefused:
         m_lobbyStore->setToken(CStringUtf8());
@@ -128,7 +146,7 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
 {
     if (!server)
         return;
-    const std::uint32_t answered = readU32(result, "srcMsgId");
+    const std::uint32_t answered = resultFields(result).srcMsgId;
     const std::uint32_t login = server->loginMsgId();
     if (answered == 0 || answered != login) {
         QAL_LOG_WARN(s_logger, qal::base::formatText("Login accepted for srcMsgId=%1, not the login sent (id=%2): ignored",
@@ -137,7 +155,7 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
     }
     std::uint32_t playerId = 0;
     try {
-        playerId = readText(result, "text").toUInt32(10);
+        playerId = resultFields(result).text.toUInt32(10);
     } catch (const qal::base::EConversionException& error) {
         QAL_LOG_WARN(s_logger, concat(CStringUtf8("Login accepted without a readable player id: "), error.message()));
         resetSession(false);
@@ -150,7 +168,7 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
     server->flushQueue();
     m_lobbyStore->markLoggedIn();
     m_myPlayer->setPlayerId(playerId);
-    postNotification(std::make_unique<CNotification>(kAuthorizationStateUpdated));
+    postNotification(std::make_unique<CNotification>(ntAuthorizationStateUpdated));
     if (common::CVivorConfiguration::instance().m_postIpResolverRequest)
         announceAddressResolver(true, m_miniConfig->authText());
     if (serverProtocolVersion() >= kLevelsProtocolVersion)
@@ -177,7 +195,7 @@ void CClientDataModel::announceAddressResolver(bool flag, const CStringUtf8& aut
 {
     if (m_miniConfig->getUrlValue("AddressResolverURL", false).empty())
         return;
-    auto notification = std::make_unique<CNotification>(kAddressResolverRequest);
+    auto notification = std::make_unique<CNotification>(ntAddressResolverRequest);
     notification->setIntParamValue(flag ? 1 : 0);
     notification->setTag(authText);
     postNotification(std::move(notification));
@@ -185,13 +203,13 @@ void CClientDataModel::announceAddressResolver(bool flag, const CStringUtf8& aut
 
 void CClientDataModel::onNotifyFromServer(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    if (endsSessionForgettingCredentials(readI32(*message, "resultCode")))
+    if (endsSessionForgettingCredentials(msg::get(*message, msg::NotifyFromServer::resultCode)))
         resetSession(true);
 }
 
 void CClientDataModel::onAuthState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    m_miniConfig->setAuthText(readText(*message, "auth"));
+    m_miniConfig->setAuthText(msg::get(*message, msg::AuthState::auth));
 }
 
 } // namespace Vivor::cdm

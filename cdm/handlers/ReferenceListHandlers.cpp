@@ -2,10 +2,10 @@
 // countries (versioned) and the player levels (replaced whole, ranked by the
 // server's order).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/handlers/PlayerLevelsOrder.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/Countries.h"
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "protocol/messages/Message.h"
@@ -14,24 +14,17 @@
 
 namespace Vivor::cdm {
 
-namespace {
-
-// The countries list was replaced.
-constexpr int kCountriesReplaced = 81;
-
-} // namespace
-
 void CClientDataModel::onCountries(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const auto version = static_cast<std::uint64_t>(readI64(*message, "version"));
+    const auto version = static_cast<std::uint64_t>(msg::get(*message, msg::Countries::version));
     // An unchanged list is not announced.
-    if (countries().replaceIfNewer(readRecordList<CCountryInfo>(*message, "countries"), version))
-        postNotification(std::make_unique<CNotification>(kCountriesReplaced));
+    if (countries().replaceIfNewer(msg::get(*message, msg::Countries::countries), version))
+        postNotification(std::make_unique<CNotification>(ntCountriesUpdated));
 }
 
 void CClientDataModel::onPlayerLevels(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    playerLevels().setPlayerLevels(rankPlayerLevels(readRecordList<CPlayerLevelInfo>(*message, "levels")));
+    playerLevels().setPlayerLevels(rankPlayerLevels(msg::get(*message, msg::PlayerLevels::levels)));
 }
 
 } // namespace Vivor::cdm

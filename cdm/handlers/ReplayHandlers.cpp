@@ -3,23 +3,21 @@
 // store (kept out of the lobby lists) before the hand goes into the games
 // store, which builds a new game's state from the table stored just before.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/games/Games.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/handlers/ReplayTableNames.h"
 #include "cdm/stores/TablesStore.h"
 #include "game/replay/GameReplayInfo.h"
 #include "protocol/cards/CardText.h"
 #include "protocol/cards/CardsSet.h"
-#include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/GameInfo.h"
 #include "protocol/records/HandHistoryRec.h"
 #include "protocol/records/ParticipationInfoDataBase.h"
 #include "protocol/records/TableInfo.h"
-#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <map>
@@ -30,9 +28,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-using TPotsHolder = CVecHolder<long long, CListSpecificSerializer<long long>>;
-using TTextsHolder = CVecHolder<CStringUtf8, CSerializer<CStringUtf8>>;
 
 // The table of a hand known only by its id and name.
 CTableInfo replayTable(std::uint32_t tableId, const CStringUtf8& name)
@@ -63,7 +58,7 @@ struct CIndexedGame
 
 void CClientDataModel::onGameReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const CGameReplayInfo& replay = readRecord<CGameReplayInfo>(*message, "replay");
+    const CGameReplayInfo& replay = msg::get(*message, msg::GameReplay::replay);
     if (replay.snapshots.empty())
         return;
     tables().storeReplayTable(replay.gameId, replay.tableInfo);
@@ -77,14 +72,14 @@ void CClientDataModel::onGameReplay(const CServerRef& /*server*/, const std::sha
 void CClientDataModel::onHandsHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     // The requesting form hears the reply as ntResponse and reads the stores.
-    for (const CHandHistoryRec& record : readRecordList<CHandHistoryRec>(*message, "recs"))
+    for (const CHandHistoryRec& record : msg::get(*message, msg::HandsHistory::recs))
         storeReplayRecord(*this, record.gameId, replayTable(record.tableId, record.tableName), record);
 }
 
 void CClientDataModel::onHandsListForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::vector<CGameInfo>& games = readRecordList<CGameInfo>(*message, "games");
-    const std::vector<long long>& pots = message->getHolder<TPotsHolder>("gamePots")->values();
+    const std::vector<CGameInfo>& games = msg::get(*message, msg::HandsListForReplay::games);
+    const std::vector<long long>& pots = msg::get(*message, msg::HandsListForReplay::gamePots);
     // Each pot belongs to the game at its position; lists that do not pair up
     // say nothing reliable about any hand.
     if (games.size() != pots.size())
@@ -94,10 +89,10 @@ void CClientDataModel::onHandsListForReplay(const CServerRef& /*server*/, const 
     for (std::size_t i = 0; i < games.size(); ++i)
         gamesById[games[i].id] = CIndexedGame{&games[i], pots[i]};
     const std::map<std::uint32_t, CStringUtf8> tableNames =
-        indexReplayTableNames(message->getHolder<TTextsHolder>("tableNames")->values());
+        indexReplayTableNames(msg::get(*message, msg::HandsListForReplay::tableNames));
 
     for (const CParticipationInfoDataBase& participation :
-         readRecordList<CParticipationInfoDataBase>(*message, "participations")) {
+         msg::get(*message, msg::HandsListForReplay::participations)) {
         const auto found = gamesById.find(participation.gId);
         if (found == gamesById.end())
             continue;

@@ -9,13 +9,12 @@
 #include "base/logging/Logger.h"
 #include "base/xml/XmlElem.h"
 #include "base/xml/XmlParser.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/device/DeviceDescription.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/requests/ClientVersionMessage.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/LobbyStore.h"
 #include "config/mini/MiniConfig.h"
 #include "game/text/StringBundle.h"
@@ -29,13 +28,6 @@ using qal::base::CStringUtf8;
 namespace {
 
 qal::base::logging::CLogger s_logger("CDM.Handlers");
-
-constexpr int kGetCurrencyExchangeRateListType = 446;
-constexpr int kSetDeviceLabelType = 358;
-
-constexpr int kServerErrorText = 46;
-constexpr int kReady = 6;
-constexpr int kConfigUpdated = 13;
 
 // The oldest protocol the client speaks; the newest is the one it announces.
 constexpr int kMinServerProtocolVersion = 185;
@@ -87,7 +79,7 @@ void CClientDataModel::onServerVersion(const CServerRef& server, const std::shar
 {
     if (!isLobby(server))
         return;
-    const int version = static_cast<int>(readU32(*message, "protocolVersion"));
+    const int version = static_cast<int>(msg::get(*message, msg::ServerVersion::protocolVersion));
     setServerProtocolVersion(version);
     if (version < kMinServerProtocolVersion) {
         refuseServerProtocol(server, version);
@@ -111,7 +103,7 @@ void CClientDataModel::refuseServerProtocol(const CServerRef& server, int versio
     QAL_LOG_WARN(s_logger, qal::base::formatText("Server protocol inconsistence: protocol=%1, min=%2, max=%3", version,
                                                  kMinServerProtocolVersion, kClientProtocolVersion));
     server->setProtocolRefused(true);
-    auto notification = std::make_unique<CNotification>(kServerErrorText);
+    auto notification = std::make_unique<CNotification>(ntServerErrorText);
     notification->setTag(qal::base::formatText(defaultStringBundle().getText("error.server-protocol-inconsistence"),
                                                version, server->name(), kMinServerProtocolVersion,
                                                kClientProtocolVersion));
@@ -125,9 +117,9 @@ void CClientDataModel::sendSessionRequests(const CServerRef& server, int version
     requestLobbyState(nullptr);
     requestClientConfig(server);
     requestCurrencies(nullptr);
-    m_lobbyServer->sendNow(createRequestMessage(kGetCurrencyExchangeRateListType));
-    std::shared_ptr<CMessage> label = createRequestMessage(kSetDeviceLabelType);
-    writeText(*label, "deviceLabel", deviceDescription());
+    m_lobbyServer->sendNow(msg::create<msg::GetCurrencyExchangeRateList>());
+    std::shared_ptr<CMessage> label = msg::create<msg::SetDeviceLabel>();
+    msg::set(*label, msg::SetDeviceLabel::deviceLabel, deviceDescription());
     server->sendNow(label);
     sendSessionDisplayMoneyType(server);
     requestCountries();
@@ -167,26 +159,27 @@ void CClientDataModel::onConfigureClient(const CServerRef& server, const std::sh
         return;
     }
     try {
-        const CStringUtf8& converters = readText(*message, "convertersXML");
+        const CStringUtf8& converters = msg::get(*message, msg::ConfigureClient::convertersXML);
         if (!converters.empty()) {
             // The document is checked and its version kept; the value-to-text
             // converters do not read a server document yet.
             TiXmlDocument document;
             parseServerXml(converters, document);
-            setConvertersVersion(readI64(*message, "convertersVersion"));
+            setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
         }
-        const CStringUtf8& miniConfig = readText(*message, "miniConfigXML");
+        const CStringUtf8& miniConfig = msg::get(*message, msg::ConfigureClient::miniConfigXML);
         if (!miniConfig.empty()) {
             TiXmlDocument document;
             parseServerXml(miniConfig, document);
             m_miniConfig->load(qal::base::xml::CXmlElem(document.RootElement()),
-                               readI64(*message, "miniConfigVersion"));
+                               msg::get(*message, msg::ConfigureClient::miniConfigVersion));
         }
-        m_miniConfig->setServerTimeOffset(qal::base::timeDiff(m_clock->utcNow(), readText(*message, "serverUTCTime")));
+        m_miniConfig->setServerTimeOffset(
+            qal::base::timeDiff(m_clock->utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
 
         m_lobbyStore->setOnline(true);
         setConfigured();
-        postNotification(std::make_unique<CNotification>(kReady));
+        postNotification(std::make_unique<CNotification>(ntReady));
 
         // Logs in again by itself when it holds a password or a token, but
         // never to a server whose protocol was refused.
@@ -209,11 +202,11 @@ void CClientDataModel::onRulesConfig(const CServerRef& server, const std::shared
         QAL_LOG_INFO(s_logger, "RulesConfig is not from Lobby - skip");
         return;
     }
-    m_miniConfig->setPrizeConfig(*message->getHolder<CSelfHolder<CPrizeConfig>>("prizeConfig"),
-                                 readI64(*message, "prizeConfigVersion"));
-    m_miniConfig->setLevelsConfig(*message->getHolder<CSelfHolder<CLevelsConfig>>("levelsConfig"),
-                                  readI64(*message, "levelsConfigVersion"));
-    postNotification(std::make_unique<CNotification>(kConfigUpdated));
+    m_miniConfig->setPrizeConfig(msg::holder(*message, msg::RulesConfig::prizeConfig),
+                                 msg::get(*message, msg::RulesConfig::prizeConfigVersion));
+    m_miniConfig->setLevelsConfig(msg::holder(*message, msg::RulesConfig::levelsConfig),
+                                  msg::get(*message, msg::RulesConfig::levelsConfigVersion));
+    postNotification(std::make_unique<CNotification>(ntConfigUpdated));
 }
 
 } // namespace Vivor::cdm

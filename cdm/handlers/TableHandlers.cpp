@@ -4,26 +4,24 @@
 // the seats of a replay, and the small table messages (jackpot, custom text,
 // lobby chat).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/games/Games.h"
-#include "cdm/handlers/TableNotificationNumbers.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/PlayerTablesLookups.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/common/VivorConfiguration.h"
-#include "protocol/fields/SelfHolder.h"
-#include "protocol/fields/ValueHolder.h"
-#include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ChatMessageInfo.h"
 #include "protocol/records/ClientSeat.h"
 #include "protocol/records/TableEvent.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TablePlayerInfo.h"
-#include "protocol/serialization/ListElementSerializer.h"
 #include "protocol/serialization/Serializer.h"
 
 #include <algorithm>
@@ -39,27 +37,6 @@ namespace {
 // Names stay readable at tables with this flag.
 constexpr std::uint32_t kTableFlagKeepPlayerNames = 0x40;
 constexpr std::uint32_t kFastFoldTableFlag = 0x100;
-
-using TPlayersHolder = CVecHolder<CTablePlayerInfo, CSerializer<ISerializable>>;
-using TTablesHolder = CVecHolder<CTableInfo, CSerializer<ISerializable>>;
-using TChatHolder = CVecHolder<CChatMessageInfo, CSerializer<ISerializable>>;
-using TSeatsHolder = CVecHolder<CClientSeat, CSerializerAsNonObject>;
-using TIdsHolder = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
-
-std::uint32_t u32Field(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVHolder<unsigned int>>(name)->value();
-}
-
-std::int32_t i32Field(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVHolder<int>>(name)->value();
-}
-
-const CStringUtf8& textField(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVHolder<CStringUtf8>>(name)->value();
-}
 
 // The table events after which a table window closes its table.
 bool isClosingEvent(std::int32_t eventType)
@@ -113,9 +90,9 @@ private:
 // cash table, the lowest and highest stack.
 void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tableId = u32Field(*message, "tableId");
-    const std::vector<CTablePlayerInfo>& seats = message->getHolder<TPlayersHolder>("seats")->values();
-    const std::vector<CTablePlayerInfo>& waitList = message->getHolder<TPlayersHolder>("waitList")->values();
+    const std::uint32_t tableId = msg::get(*message, msg::TableState::tableId);
+    const std::vector<CTablePlayerInfo>& seats = msg::get(*message, msg::TableState::seats);
+    const std::vector<CTablePlayerInfo>& waitList = msg::get(*message, msg::TableState::waitList);
 
     CTableInfoState state = tables().getTableInfoState(tableId);
     state.tableId = tableId;
@@ -145,7 +122,7 @@ void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::sha
         waiting.push_back(taker.take(record));
 
     if (taker.levelChanged()) {
-        auto account = std::make_unique<CNotification>(tablenotify::kAccountUpdated);
+        auto account = std::make_unique<CNotification>(ntAccountUpdated);
         account->setTag("tableState");
         postNotification(std::move(account));
     }
@@ -156,13 +133,13 @@ void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::sha
         tables().setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
     tables().setTablePlayers(tableId, players);
     tables().setTableWaitList(tableId, waiting);
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
 }
 
 // "TableEvent": the events after which a table window closes the table close it here too.
 void CClientDataModel::onTableEvent(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const CTableEvent& event = message->getHolder<CSelfHolder<CTableEvent>>("event")->value();
+    const CTableEvent& event = msg::get(*message, msg::TableEvent::event);
     if (isClosingEvent(event.eventType))
         closeTable(event.tableId);
 }
@@ -170,7 +147,7 @@ void CClientDataModel::onTableEvent(const CServerRef& /*server*/, const std::sha
 // "TablesServerDown": every listed table closes, in order.
 void CClientDataModel::onTablesServerDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::vector<unsigned int> tableIds = message->getHolder<TIdsHolder>("tableIds")->values();
+    const std::vector<unsigned int> tableIds = msg::get(*message, msg::TablesServerDown::tableIds);
     for (const unsigned int tableId : tableIds)
         closeTable(tableId);
 }
@@ -182,51 +159,52 @@ void CClientDataModel::closeTable(std::uint32_t tableId)
     tables().markTableRemoved(tableId);
     const std::uint32_t clubId = clubs().removeClubTable(tableId);
     if (clubId != 0)
-        postNotification(std::make_unique<CNotification>(CClubsStore::kClubTablesChanged, clubId));
+        postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
     const std::uint32_t tournamentId = tournaments().removeTableFromTournaments(tableId);
     if (tournamentId != 0)
-        postNotification(std::make_unique<CNotification>(tablenotify::kTournamentUpdated, tournamentId));
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableClosed, tableId));
-    postNotification(std::make_unique<CNotification>(tablenotify::kTablesListUpdated, tournamentId));
+        postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTableClosed, tableId));
+    postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
 }
 
 // "GoToTable": the server sends the player to a table (also the answer to "SelectTable").
 void CClientDataModel::onGoToTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const CTableInfo& info = message->getHolder<CSelfHolder<CTableInfo>>("info")->value();
+    const CTableInfo& info = msg::get(*message, msg::GoToTable::info);
     tables().applyTableInfo(info);
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, info.tableId));
-    auto goTo = std::make_unique<CNotification>(tablenotify::kTableGoto, info.tableId);
-    goTo->setIntParamValue(i32Field(*message, "seatIdx"));
-    goTo->setUIntParamValue(u32Field(*message, "playerEntryIdx"));
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, info.tableId));
+    auto goTo = std::make_unique<CNotification>(ntTableGoto, info.tableId);
+    goTo->setIntParamValue(msg::get(*message, msg::GoToTable::seatIdx));
+    goTo->setUIntParamValue(msg::get(*message, msg::GoToTable::playerEntryIdx));
     postNotification(std::move(goTo));
 }
 
 // "SeatReserved": a seat is held for the player, who leaves the wait list.
 void CClientDataModel::onSeatReserved(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tableId = u32Field(*message, "tableId");
+    const std::uint32_t tableId = msg::get(*message, msg::SeatReserved::tableId);
     tables().removeMyPlayerFromWaitList(tableId);
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
-    auto reserved = std::make_unique<CNotification>(tablenotify::kTableSeatReserved, tableId);
-    reserved->setIntParamValue(i32Field(*message, "seatIdx"));
-    reserved->setUIntParam("playerEntryIdx", u32Field(*message, "playerEntryIdx"));
-    reserved->setIntParam("timeout", i32Field(*message, "timeout"));
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
+    auto reserved = std::make_unique<CNotification>(ntTableSeatReserved, tableId);
+    reserved->setIntParamValue(msg::get(*message, msg::SeatReserved::seatIdx));
+    reserved->setUIntParam(ntparam::kPlayerEntryIdx, msg::get(*message, msg::SeatReserved::playerEntryIdx));
+    reserved->setIntParam(ntparam::kTimeout, msg::get(*message, msg::SeatReserved::timeout));
     postNotification(std::move(reserved));
 }
 
 void CClientDataModel::onJackpotAwarded(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    auto awarded = std::make_unique<CNotification>(tablenotify::kJackpotAwarded, u32Field(*message, "tableId"));
-    awarded->setTag(textField(*message, "message"));
+    auto awarded = std::make_unique<CNotification>(ntJackpotAwarded, msg::get(*message, msg::JackpotAwarded::tableId));
+    awarded->setTag(msg::get(*message, msg::JackpotAwarded::message));
     postNotification(std::move(awarded));
 }
 
 void CClientDataModel::onCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    auto text = std::make_unique<CNotification>(tablenotify::kTableCustomText, u32Field(*message, "tableId"));
-    text->setIntParamValue(i32Field(*message, "type"));
-    text->setTag(textField(*message, "message"));
+    auto text =
+        std::make_unique<CNotification>(ntCustomTextMessage, msg::get(*message, msg::CustomTextMessage::tableId));
+    text->setIntParamValue(msg::get(*message, msg::CustomTextMessage::type));
+    text->setTag(msg::get(*message, msg::CustomTextMessage::message));
     postNotification(std::move(text));
 }
 
@@ -234,16 +212,17 @@ void CClientDataModel::onCustomTextMessage(const CServerRef& /*server*/, const s
 // kept for that game's next update.
 void CClientDataModel::onClientSeatsForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    games().saveSeatsForReplay(u32Field(*message, "gameId"), message->getHolder<TSeatsHolder>("seats")->values());
+    games().saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
+                               msg::get(*message, msg::ClientSeatsForReplay::seats));
 }
 
 // "PlayerTables": the tables at which a searched player sits. Lists whose
 // lengths disagree are dropped whole.
 void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::vector<CTableInfo>& found = message->getHolder<TTablesHolder>("tables")->values();
-    const std::vector<unsigned int>& entryIdxs = message->getHolder<TIdsHolder>("playerEntryIdxs")->values();
-    const std::vector<unsigned int>& clubIds = message->getHolder<TIdsHolder>("paymentClubIds")->values();
+    const std::vector<CTableInfo>& found = msg::get(*message, msg::PlayerTables::tables);
+    const std::vector<unsigned int>& entryIdxs = msg::get(*message, msg::PlayerTables::playerEntryIdxs);
+    const std::vector<unsigned int>& clubIds = msg::get(*message, msg::PlayerTables::paymentClubIds);
     if (found.size() != entryIdxs.size() || (!clubIds.empty() && clubIds.size() != found.size()))
         return;
 
@@ -257,8 +236,8 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
         if (!clubIds.empty())
             payingClubIds.push_back(static_cast<std::int32_t>(clubIds[i]));
     }
-    const std::uint32_t searchId = u32Field(*message, "srcMsgId");
-    const std::uint32_t playerId = u32Field(*message, "playerId");
+    const std::uint32_t searchId = msg::get(*message, msg::PlayerTables::srcMsgId);
+    const std::uint32_t playerId = msg::get(*message, msg::PlayerTables::playerId);
     playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
                              entryIndexes, payingClubIds);
 
@@ -266,9 +245,9 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
     for (const CTableInfo& info : found)
         distinct.insert(info.tableId);
     for (const std::uint32_t tableId : distinct)
-        postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId));
-    auto done = std::make_unique<CNotification>(tablenotify::kPlayerFoundTablesUpdated, searchId);
-    done->setUIntParam("playerId", playerId);
+        postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
+    auto done = std::make_unique<CNotification>(ntPlayerFoundTablesUpdated, searchId);
+    done->setUIntParam(ntparam::kPlayerId, playerId);
     postNotification(std::move(done));
 }
 
@@ -276,9 +255,9 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
 // ("tableId" 0) goes to the lobby chat store.
 void CClientDataModel::onChat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    if (u32Field(*message, "tableId") != 0)
+    if (msg::get(*message, msg::Chat::tableId) != 0)
         return;
-    for (const CChatMessageInfo& chat : message->getHolder<TChatHolder>("chatMessage")->values())
+    for (const CChatMessageInfo& chat : msg::get(*message, msg::Chat::chatMessage))
         addChatMessage(chat);
 }
 
@@ -286,10 +265,11 @@ void CClientDataModel::onChat(const CServerRef& /*server*/, const std::shared_pt
 // its game and pot type stay as stored.
 void CClientDataModel::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tableId = u32Field(*message, "tableId");
-    const auto amount = [&](const char* name) { return message->getHolder<CVHolder<long long>>(name)->value(); };
-    tables().setTableStakes(tableId, amount("smallBlind"), amount("bigBlind"), amount("maxBetThreshold"));
-    postNotification(std::make_unique<CNotification>(tablenotify::kMixedGameChanged, tableId));
+    const std::uint32_t tableId = msg::get(*message, msg::MixedGameTypeChanged::tableId);
+    tables().setTableStakes(tableId, msg::get(*message, msg::MixedGameTypeChanged::smallBlind),
+                            msg::get(*message, msg::MixedGameTypeChanged::bigBlind),
+                            msg::get(*message, msg::MixedGameTypeChanged::maxBetThreshold));
+    postNotification(std::make_unique<CNotification>(ntMixedGameTypeChanged, tableId));
 }
 
 } // namespace Vivor::cdm

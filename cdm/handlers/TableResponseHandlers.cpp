@@ -1,15 +1,13 @@
 // The replies to the table requests: the tables list, a table's state, opening
 // a table, the wait list, a seat reservation and play now.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
-#include "cdm/dispatch/FieldValues.h"
-#include "cdm/handlers/TableNotificationNumbers.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
-#include "protocol/fields/ValueHolder.h"
-#include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/serialization/Serializer.h"
@@ -24,29 +22,16 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kResultType = 1;
-constexpr int kSelectTableType = 9;
-constexpr int kSubscribeTableType = 668;
-constexpr int kTableStateType = 23;
-constexpr int kTablesListType = 24;
-constexpr int kGoToTableType = 34;
-constexpr int kPlayNowResponseType = 268;
-
-using TTablesHolder = CVecHolder<CTableInfo, CSerializer<ISerializable>>;
-
-std::uint32_t tableIdOf(const CMessage& request)
-{
-    return static_cast<std::uint32_t>(fieldAsInt32(request, "tableId"));
-}
-
-const CStringUtf8& textField(const CMessage& message, const char* name)
-{
-    return message.getHolder<CVHolder<CStringUtf8>>(name)->value();
-}
-
 bool isSuccessResult(const CMessage& reply)
 {
-    return reply.typeId() == kResultType && fieldAsInt32(reply, "resultCode") == 0;
+    return msg::is<msg::Result>(reply) && msg::get(reply, msg::Result::resultCode) == 0;
+}
+
+// "SelectTable" and "SubscribeTable" name the table and its password alike.
+template <typename M>
+std::pair<std::uint32_t, CStringUtf8> tableAndPassword(const CMessage& request)
+{
+    return {msg::get(request, M::tableId), msg::get(request, M::password)};
 }
 
 bool isStoredTable(CTablesStore& tables, std::uint32_t tableId)
@@ -62,11 +47,11 @@ bool isStoredTable(CTablesStore& tables, std::uint32_t tableId)
 void CClientDataModel::onGetTablesList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() != kTablesListType)
+    if (reply->typeId() != msg::TablesList::kType)
         return;
-    const std::int32_t gameType = fieldAsInt32(*request, "gameType");
-    tables().applyTablesList(reply->getHolder<TTablesHolder>("tables")->values(), gameType, false);
-    auto updated = std::make_unique<CNotification>(tablenotify::kTablesListUpdated, 0);
+    const std::int32_t gameType = msg::get(*request, msg::GetTablesList::gameType);
+    tables().applyTablesList(msg::get(*reply, msg::TablesList::tables), gameType, false);
+    auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParamValue(gameType);
     postNotification(std::move(updated));
 }
@@ -78,14 +63,14 @@ void CClientDataModel::onGetTablesList(const CServerRef& /*server*/, const std::
 void CClientDataModel::onGetTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() == kTableStateType || isClientMadeReply(*reply))
+    if (reply->typeId() == msg::TableState::kType || isClientMadeReply(*reply))
         return;
-    const std::uint32_t tableId = tableIdOf(*request);
+    const std::uint32_t tableId = msg::get(*request, msg::GetTableState::tableId);
     tournaments().removeTableFromTournaments(tableId);
     if (!isStoredTable(tables(), tableId))
         return;
     tables().markTableRemoved(tableId);
-    auto updated = std::make_unique<CNotification>(tablenotify::kTablesListUpdated, 0);
+    auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParamValue(tables().getTableInfoPermanent(tableId).GT);
     postNotification(std::move(updated));
 }
@@ -95,13 +80,15 @@ void CClientDataModel::onGetTableState(const CServerRef& /*server*/, const std::
 void CClientDataModel::onSelectTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                      const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    const CStringUtf8& password = textField(*request, "password");
+    const bool subscribe = msg::is<msg::SubscribeTable>(*request);
+    const auto [tableId, password] = subscribe ? tableAndPassword<msg::SubscribeTable>(*request)
+                                               : tableAndPassword<msg::SelectTable>(*request);
     if (password.empty())
         return;
-    const bool succeeded = (request->typeId() == kSubscribeTableType && isSuccessResult(*reply)) ||
-                           (request->typeId() == kSelectTableType && reply->typeId() == kGoToTableType);
+    const bool succeeded = (subscribe && isSuccessResult(*reply)) ||
+                           (msg::is<msg::SelectTable>(*request) && msg::is<msg::GoToTable>(*reply));
     if (succeeded)
-        tables().setTablePassword(tableIdOf(*request), password);
+        tables().setTablePassword(tableId, password);
 }
 
 // "JoinWaitList": once accepted, the player joins or leaves the table's wait list.
@@ -110,26 +97,26 @@ void CClientDataModel::onJoinWaitList(const CServerRef& /*server*/, const std::s
 {
     if (!isSuccessResult(*reply))
         return;
-    const std::uint32_t tableId = tableIdOf(*request);
-    const CStringUtf8& password = textField(*request, "password");
+    const std::uint32_t tableId = msg::get(*request, msg::JoinWaitList::tableId);
+    const CStringUtf8& password = msg::get(*request, msg::JoinWaitList::password);
     if (!password.empty())
         tables().setTablePassword(tableId, password);
-    if (fieldAsInt32(*request, "join") != 0)
+    if (msg::get(*request, msg::JoinWaitList::join))
         tables().addMyPlayerToWaitList(tableId);
     else
         tables().removeMyPlayerFromWaitList(tableId);
-    postNotification(std::make_unique<CNotification>(tablenotify::kTableUpdated, tableId, requester));
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId, requester));
 }
 
 // "ReserveSeat": the asking window learns that its reservation was accepted.
 void CClientDataModel::onReserveSeat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                      const std::shared_ptr<CMessage>& reply, void* requester)
 {
-    if (!reply->hasField("resultCode") || fieldAsInt32(*reply, "resultCode") != 0)
+    if (!isSuccessResult(*reply))
         return;
-    auto accepted = std::make_unique<CNotification>(tablenotify::kSeatReservationAccepted, tableIdOf(*request),
-                                                    requester);
-    accepted->setIntParamValue(fieldAsInt32(*request, "seatIdx"));
+    auto accepted = std::make_unique<CNotification>(ntReserveSeatSucceeded,
+                                                    msg::get(*request, msg::ReserveSeat::tableId), requester);
+    accepted->setIntParamValue(msg::get(*request, msg::ReserveSeat::seatIdx));
     postNotification(std::move(accepted));
 }
 
@@ -138,11 +125,12 @@ void CClientDataModel::onReserveSeat(const CServerRef& /*server*/, const std::sh
 void CClientDataModel::onClientPlayNowRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                               const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() != kPlayNowResponseType)
+    if (reply->typeId() != msg::ClientPlayNowResponse::kType)
         return;
-    const bool fromTemplate = std::string(textField(*request, "strategy").c_str()).find("TemplateTableId") !=
-                              std::string::npos;
-    for (const CTableInfo& info : reply->getHolder<TTablesHolder>("tables")->values())
+    const bool fromTemplate =
+        std::string(msg::get(*request, msg::ClientPlayNowRequest::strategy).c_str()).find("TemplateTableId") !=
+        std::string::npos;
+    for (const CTableInfo& info : msg::get(*reply, msg::ClientPlayNowResponse::tables))
         tables().applyPlayNowTable(info, fromTemplate);
 }
 

@@ -6,8 +6,9 @@
 // run on the worker thread; a notification that answers a request goes to the
 // window that asked.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/core/NotificationParams.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
@@ -25,32 +26,12 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kResultType = 1;
-constexpr int kRebuyNotificationType = 177;
-constexpr int kPlayerInTournamentStatusType = 182;
-constexpr int kRegisterInTournamentsResponseType = 365;
-
-constexpr int kTableUpdated = 17;
-constexpr int kTournamentUpdated = 32;
-constexpr int kTournamentInvite = 33;
-constexpr int kTournamentSitDown = 36;
-constexpr int kEntryStatusStored = 38;
-constexpr int kRebuySucceeded = 40;
-constexpr int kRebuyFailed = 41;
-constexpr int kPlayerCommandSucceeded = 42;
-constexpr int kPlayerCommandFailed = 43;
-constexpr int kTournamentPlayersChanged = 51;
-constexpr int kRebuyFailedNoFunds = 54;
-constexpr int kPlayerTournamentsChanged = 59;
-constexpr int kAwaitingRebuyChanged = 70;
-constexpr int kMyTournamentEnded = 108;
-
 // The rebuy failure cause that has a notification of its own.
 constexpr std::int32_t kRebuyCauseWithOwnNotice = 78;
 
 bool isSuccessResult(const CMessage& reply)
 {
-    return reply.typeId() == kResultType && readI32(reply, "resultCode") == 0;
+    return reply.typeId() == msg::Result::kType && msg::get(reply, msg::Result::resultCode) == 0;
 }
 
 CStringUtf8 flagText(bool on)
@@ -62,11 +43,11 @@ CStringUtf8 flagText(bool on)
 
 void CClientDataModel::onTournamentInvite(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const CTournamentInfoEx& info = readRecord<CTournamentInfoEx>(*message, "info");
+    const CTournamentInfoEx& info = msg::get(*message, msg::TournamentInvite::info);
     m_tournaments->updateTournamentEx(info);
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, info.id));
-    auto invite = std::make_unique<CNotification>(kTournamentInvite, info.id);
-    invite->setUIntParamValue(readU32(*message, "playerEntryIdx"));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, info.id));
+    auto invite = std::make_unique<CNotification>(ntTournamentInvite, info.id);
+    invite->setUIntParamValue(msg::get(*message, msg::TournamentInvite::playerEntryIdx));
     postNotification(std::move(invite));
 }
 
@@ -75,16 +56,18 @@ void CClientDataModel::onRegisterInTournament(const CServerRef& /*server*/, cons
 {
     const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
     if (isSuccessResult(*reply)) {
-        m_tournaments->addPlayerTournament(myPlayerId, readU32(*request, "tournamentId"), m_clock->utcNow());
-    } else if (reply->typeId() == kRegisterInTournamentsResponseType && readBool(*reply, "success")) {
+        m_tournaments->addPlayerTournament(myPlayerId, msg::get(*request, msg::RegisterInTournament::tournamentId),
+                                           m_clock->utcNow());
+    } else if (reply->typeId() == msg::RegisterInTournamentsResponse::kType &&
+               msg::get(*reply, msg::RegisterInTournamentsResponse::success)) {
         // Several entries bought at once share the server's registration time.
-        const CStringUtf8& stamp = readText(*reply, "registeredStamp");
-        for (const std::uint32_t tournamentId : readU32List(*reply, "tournamentIdxs"))
+        const CStringUtf8& stamp = msg::get(*reply, msg::RegisterInTournamentsResponse::registeredStamp);
+        for (const std::uint32_t tournamentId : msg::get(*reply, msg::RegisterInTournamentsResponse::tournamentIdxs))
             m_tournaments->addPlayerTournament(myPlayerId, tournamentId, stamp);
     } else {
         return;
     }
-    postNotification(std::make_unique<CNotification>(kPlayerTournamentsChanged, myPlayerId));
+    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
 }
 
 void CClientDataModel::onUnregisterInTournament(const CServerRef& /*server*/,
@@ -94,31 +77,31 @@ void CClientDataModel::onUnregisterInTournament(const CServerRef& /*server*/,
     if (!isSuccessResult(*reply))
         return;
     const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
-    m_tournaments->removePlayerTournament(myPlayerId, readU32(*request, "tournamentId"));
-    postNotification(std::make_unique<CNotification>(kPlayerTournamentsChanged, myPlayerId));
+    m_tournaments->removePlayerTournament(myPlayerId, msg::get(*request, msg::UnregisterInTournament::tournamentId));
+    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
 }
 
 void CClientDataModel::onTournamentSeatedDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const CTableInfo& table = readRecord<CTableInfo>(*message, "info");
+    const CTableInfo& table = msg::get(*message, msg::TournamentSeatedDown::info);
     // The copy waits for the table window that the seat opens.
     m_tables->applyTableInfo(table);
     m_tables->putPendingTableInfo(table);
-    m_tournaments->addTournamentTable(readU32(*message, "tournamentId"), table.tableId);
-    postNotification(std::make_unique<CNotification>(kTableUpdated, table.tableId));
-    auto seated = std::make_unique<CNotification>(kTournamentSitDown, table.tableId);
-    seated->setUIntParamValue(readU32(*message, "playerEntryIdx"));
+    m_tournaments->addTournamentTable(msg::get(*message, msg::TournamentSeatedDown::tournamentId), table.tableId);
+    postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
+    auto seated = std::make_unique<CNotification>(ntTournamentSitDown, table.tableId);
+    seated->setUIntParamValue(msg::get(*message, msg::TournamentSeatedDown::playerEntryIdx));
     postNotification(std::move(seated));
 }
 
 void CClientDataModel::applyEntryStatus(const CMessage& message, void* requester)
 {
-    if (message.typeId() != kPlayerInTournamentStatusType)
+    if (message.typeId() != msg::PlayerInTournamentStatusNotification::kType)
         return;
     CPlayerEntryStatus status;
     readEntryCounters(message, status);
-    const std::uint32_t tournamentId = readU32(message, "tournamentId");
-    const std::uint32_t playerEntryIdx = readU32(message, "playerEntryIdx");
+    const std::uint32_t tournamentId = msg::get(message, msg::PlayerInTournamentStatusNotification::tournamentId);
+    const std::uint32_t playerEntryIdx = msg::get(message, msg::PlayerInTournamentStatusNotification::playerEntryIdx);
     m_tournaments->setMyTournamentEntry(tournamentId, playerEntryIdx, status);
 
     // Late registration is over for the player: the tournament stops showing it open.
@@ -127,11 +110,11 @@ void CClientDataModel::applyEntryStatus(const CMessage& message, void* requester
         if (tournament.id == tournamentId && (tournament.flags & CTournamentInfo::kFlagLateRegistration) != 0) {
             tournament.flags &= ~CTournamentInfo::kFlagLateRegistration;
             m_tournaments->updateTournamentEx(tournament);
-            postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+            postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
         }
     }
 
-    auto stored = std::make_unique<CNotification>(kEntryStatusStored, tournamentId, requester);
+    auto stored = std::make_unique<CNotification>(ntPlayerInTournamentStatus, tournamentId, requester);
     stored->setUIntParamValue(playerEntryIdx);
     postNotification(std::move(stored));
 }
@@ -151,14 +134,14 @@ void CClientDataModel::onPlayerInTournamentStatus(const CServerRef& /*server*/,
 
 void CClientDataModel::onPlayersAwaitingRebuy(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::vector<unsigned int>& playerIds = readU32List(*message, "playerIdxs");
-    const std::vector<unsigned int>& entryIndexes = readU32List(*message, "playersEntryIdxs");
+    const std::vector<unsigned int>& playerIds = msg::get(*message, msg::PlayersAwaitingRebuy::playerIdxs);
+    const std::vector<unsigned int>& entryIndexes = msg::get(*message, msg::PlayersAwaitingRebuy::playersEntryIdxs);
     if (playerIds.size() != entryIndexes.size())
         return;
 
     CAwaitingRebuyTable table;
-    table.tableId = readU32(*message, "tableId");
-    table.secondsLeft = static_cast<std::int32_t>(readU32(*message, "secondsLeft"));
+    table.tableId = msg::get(*message, msg::PlayersAwaitingRebuy::tableId);
+    table.secondsLeft = static_cast<std::int32_t>(msg::get(*message, msg::PlayersAwaitingRebuy::secondsLeft));
     for (std::size_t i = 0; i < playerIds.size(); ++i)
         table.awaitingPlayers[playerIds[i]].push_back(entryIndexes[i]);
 
@@ -169,20 +152,22 @@ void CClientDataModel::onPlayersAwaitingRebuy(const CServerRef& /*server*/, cons
     if (tournamentId == 0)
         return;
     m_tournaments->setAwaitingRebuyTable(tournamentId, table);
-    postNotification(std::make_unique<CNotification>(kAwaitingRebuyChanged, table.tableId));
+    postNotification(std::make_unique<CNotification>(ntAwaitingRebuyChanged, table.tableId));
 }
 
 void CClientDataModel::applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester)
 {
-    const std::uint32_t tournamentId = readU32(outcome, "tournamentId");
-    const std::uint32_t playerEntryIdx = readU32(outcome, "playerEntryIdx");
-    int type = kRebuySucceeded;
-    if (!readBool(outcome, "success"))
-        type = readI32(outcome, "cause") == kRebuyCauseWithOwnNotice ? kRebuyFailedNoFunds : kRebuyFailed;
+    const std::uint32_t tournamentId = msg::get(outcome, msg::RebuyNotification::tournamentId);
+    const std::uint32_t playerEntryIdx = msg::get(outcome, msg::RebuyNotification::playerEntryIdx);
+    int type = ntRebuySucceeded;
+    if (!msg::get(outcome, msg::RebuyNotification::success))
+        type = msg::get(outcome, msg::RebuyNotification::cause) == kRebuyCauseWithOwnNotice
+                   ? ntRebuyFailedNotEnoughMoney
+                   : ntRebuyFailed;
     auto notification = std::make_unique<CNotification>(type, tournamentId, requester);
     notification->setUIntParamValue(playerEntryIdx);
-    notification->setTag(readText(outcome, "text"));
-    notification->setIntParamValue(readI32(outcome, "type"));
+    notification->setTag(msg::get(outcome, msg::RebuyNotification::text));
+    notification->setIntParamValue(msg::get(outcome, msg::RebuyNotification::type));
     postNotification(std::move(notification));
     // The entry's periods and allowances changed with the outcome.
     requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
@@ -191,7 +176,7 @@ void CClientDataModel::applyRebuyOutcome(const CMessage& outcome, void* requeste
 void CClientDataModel::onRebuyNotification(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     // An answer to a rebuy request is the response handler's.
-    if (readU32(*message, "srcMsgId") != 0)
+    if (msg::get(*message, msg::RebuyNotification::srcMsgId) != 0)
         return;
     applyRebuyOutcome(*message, nullptr, this);
 }
@@ -199,7 +184,7 @@ void CClientDataModel::onRebuyNotification(const CServerRef& /*server*/, const s
 void CClientDataModel::onRebuyRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& /*request*/,
                                       const std::shared_ptr<CMessage>& reply, void* requester)
 {
-    if (reply->typeId() != kRebuyNotificationType)
+    if (reply->typeId() != msg::RebuyNotification::kType)
         return;
     applyRebuyOutcome(*reply, requester, requester);
 }
@@ -208,50 +193,54 @@ void CClientDataModel::onTournamentPlayerCommand(const CServerRef& /*server*/,
                                                  const std::shared_ptr<CMessage>& request,
                                                  const std::shared_ptr<CMessage>& reply, void* requester)
 {
-    if (reply->typeId() != kResultType)
+    if (reply->typeId() != msg::Result::kType)
         return;
-    const int type = readI32(*reply, "resultCode") == 0 ? kPlayerCommandSucceeded : kPlayerCommandFailed;
-    auto notification = std::make_unique<CNotification>(type, readU32(*request, "tournamentId"), requester);
-    notification->setUIntParamValue(readU32(*request, "playerEntryIdx"));
-    notification->setIntParamValue(static_cast<std::int32_t>(readU32(*request, "command")));
+    const int type = msg::get(*reply, msg::Result::resultCode) == 0 ? ntTournamentPlayerCommandSucceeded
+                                                                    : ntTournamentPlayerCommandFailed;
+    auto notification = std::make_unique<CNotification>(
+        type, msg::get(*request, msg::TournamentPlayerCommand::tournamentId), requester);
+    notification->setUIntParamValue(msg::get(*request, msg::TournamentPlayerCommand::playerEntryIdx));
+    notification->setIntParamValue(
+        static_cast<std::int32_t>(msg::get(*request, msg::TournamentPlayerCommand::command)));
     postNotification(std::move(notification));
 }
 
 void CClientDataModel::onPlayerEndTournamentNotification(const CServerRef& /*server*/,
                                                          const std::shared_ptr<CMessage>& message)
 {
-    const CTournamentInfoEx& tournament = readRecord<CTournamentInfoEx>(*message, "tournament");
-    const CPlayerInTournamentInfo& entry = readRecord<CPlayerInTournamentInfo>(*message, "playerInTournament");
+    const CTournamentInfoEx& tournament = msg::get(*message, msg::PlayerEndTournamentNotification::tournament);
+    const CPlayerInTournamentInfo& entry = msg::get(*message, msg::PlayerEndTournamentNotification::playerInTournament);
     if (!tournament.isUnchanged()) {
         m_tournaments->updateTournamentEx(tournament);
-        postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournament.id));
+        postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournament.id));
     }
     if (!entry.isUnchanged()) {
         m_tournaments->updateTournamentPlayer(tournament.id, entry);
-        postNotification(std::make_unique<CNotification>(kTournamentPlayersChanged, tournament.id));
+        postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournament.id));
     }
 
-    auto ended = std::make_unique<CNotification>(kMyTournamentEnded, tournament.id);
-    ended->setUIntParam("tableId", readU32(*message, "tableId"));
-    ended->setParam("playerEntryIdx", CStringUtf8(std::to_string(entry.plEntryIdx).c_str()));
-    ended->setParam("withPrize", flagText(readBool(*message, "withPrize")));
-    ended->setParam("proposeRematch", flagText(readBool(*message, "proposeRematch")));
-    ended->setParam("waitingLateRegistrationEnd",
+    auto ended = std::make_unique<CNotification>(ntMyTournamentEnded, tournament.id);
+    ended->setUIntParam(ntparam::kTableId, msg::get(*message, msg::PlayerEndTournamentNotification::tableId));
+    ended->setParam(ntparam::kPlayerEntryIdx, CStringUtf8(std::to_string(entry.plEntryIdx).c_str()));
+    ended->setParam(ntparam::kWithPrize, flagText(msg::get(*message, msg::PlayerEndTournamentNotification::withPrize)));
+    ended->setParam(ntparam::kProposeRematch,
+                    flagText(msg::get(*message, msg::PlayerEndTournamentNotification::proposeRematch)));
+    ended->setParam(ntparam::kWaitingLateRegistrationEnd,
                     flagText((tournament.flags & CTournamentInfo::kFlagLateRegistration) != 0));
-    ended->setParam("text", readText(*message, "text"));
+    ended->setParam(ntparam::kText, msg::get(*message, msg::PlayerEndTournamentNotification::text));
     postNotification(std::move(ended));
 }
 
 void CClientDataModel::onSngRematchInitial(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    const std::uint32_t tournamentId = msg::get(*message, msg::SngRematchInitial::tournamentId);
     // The forms read the offers on the GUI thread; the first offer of a
     // tournament stands until it is taken.
     CMutexLock lock(m_mutex.native());
     if (hasRematchOffer(tournamentId))
         return;
-    addRematchOffer(tournamentId, readBool(*message, "isRematchStarted"),
-                    static_cast<std::int32_t>(readU32(*message, "timeoutInSeconds")));
+    addRematchOffer(tournamentId, msg::get(*message, msg::SngRematchInitial::isRematchStarted),
+                    static_cast<std::int32_t>(msg::get(*message, msg::SngRematchInitial::timeoutInSeconds)));
 }
 
 } // namespace Vivor::cdm

@@ -6,8 +6,8 @@
 // player is registered in. They run on the worker thread; each writes the
 // stores first and then tells the forms.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/handlers/ReceivedFields.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
@@ -33,19 +33,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kResultType = 1;
-constexpr int kPrizeDistributionResponseType = 196;
-
-constexpr int kTablesListUpdated = 20;
-constexpr int kTournamentUpdated = 32;
-constexpr int kTournamentsListUpdated = 34;
-constexpr int kRelatedTournamentsStored = 35;
-constexpr int kTournamentLevelUpdate = 37;
-constexpr int kTournamentPlayersChanged = 51;
-constexpr int kPrizeTablesStored = 52;
-constexpr int kShootoutRoundsStored = 53;
-constexpr int kPlayerTournamentsChanged = 59;
-
 // A row of a list with this flag belongs to the club's union, not the club.
 constexpr std::uint32_t kUnionTournamentFlag = 0x04000000;
 // The tournament type that asks for every tournament.
@@ -53,17 +40,7 @@ constexpr std::int32_t kAllTournamentTypes = -1;
 
 bool isSuccessResult(const CMessage& reply)
 {
-    return reply.typeId() == kResultType && readI32(reply, "resultCode") == 0;
-}
-
-const std::vector<int>& readI32List(const CMessage& message, const char* field)
-{
-    return message.getHolder<CVecHolder<int, CListSpecificSerializer<int>>>(field)->values();
-}
-
-const std::vector<CStringUtf8>& readTextList(const CMessage& message, const char* field)
-{
-    return message.getHolder<CVecHolder<CStringUtf8, CSerializer<CStringUtf8>>>(field)->values();
+    return reply.typeId() == msg::Result::kType && msg::get(reply, msg::Result::resultCode) == 0;
 }
 
 // A row of a ticket's tournaments: a tournament not stored yet is taken
@@ -126,7 +103,7 @@ void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint
     // The logged-in player's own entries come apart from the page; those the
     // page already holds are not listed twice.
     std::vector<CPlayerInTournamentInfo> ownRows =
-        readRecordList<CPlayerInTournamentInfo>(message, "ownPlayers");
+        msg::get(message, msg::TournamentPlayers::ownPlayers);
     const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
     for (const CPlayerInTournamentInfo& row : rows) {
         if (ownRows.empty())
@@ -144,7 +121,7 @@ void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint
     applyTournamentPlayersList(tournamentId, rows, false);
     updateTournamentTablePlayers(tournamentId);
     m_tournamentOwnPlayers->erase(tournamentId);
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 void CClientDataModel::applyTournamentPlayersList(std::uint32_t tournamentId,
@@ -161,18 +138,18 @@ void CClientDataModel::applyTournamentPlayersList(std::uint32_t tournamentId,
             m_tournaments->setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
     }
     m_tournaments->mergeTournamentPlayers(tournamentId, players, appendOnly);
-    postNotification(std::make_unique<CNotification>(kTournamentPlayersChanged, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
 }
 
 void CClientDataModel::applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId,
                                               const CMessage& reply)
 {
     const std::vector<CTournamentPrizeDistribution> rows =
-        readRecordList<CTournamentPrizeDistribution>(reply, "distributionTable");
+        msg::get(reply, msg::TournamentPrizeDistributionResponse::distributionTable);
     const std::vector<CTournamentFuturePrizeDistribution> futureRows =
-        readRecordList<CTournamentFuturePrizeDistribution>(reply, "futurePrizeDistributionTable");
+        msg::get(reply, msg::TournamentPrizeDistributionResponse::futurePrizeDistributionTable);
     m_tournaments->setPrizeDistribution(tournamentId, rows, futureRows);
-    auto notification = std::make_unique<CNotification>(kPrizeTablesStored, tournamentId);
+    auto notification = std::make_unique<CNotification>(ntTournamentPrizeTablesUpdated, tournamentId);
     notification->setTag(server ? server->name() : CStringUtf8());
     postNotification(std::move(notification));
 }
@@ -181,33 +158,33 @@ void CClientDataModel::applyShootoutRounds(std::uint32_t tournamentId,
                                            const std::vector<CTournamentShootoutRoundInfo>& rounds)
 {
     m_tournaments->mergeShootoutRounds(tournamentId, rounds);
-    postNotification(std::make_unique<CNotification>(kShootoutRoundsStored, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentShootoutRoundsUpdated, tournamentId));
 }
 
 // ---- Message handlers.
 
 void CClientDataModel::onTournamentsList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    applyTournamentsList(readRecordList<CTournamentInfo>(*message, "tournaments"), 0);
-    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
+    applyTournamentsList(msg::get(*message, msg::TournamentsList::tournaments), 0);
+    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
 void CClientDataModel::onTournamentTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
-    const std::vector<CTableInfo>& tables = readRecordList<CTableInfo>(*message, "tables");
+    const std::uint32_t tournamentId = msg::get(*message, msg::TournamentTables::tournamentId);
+    const std::vector<CTableInfo>& tables = msg::get(*message, msg::TournamentTables::tables);
     m_tables->applyTablesList(tables, 0, true);
     applyTournamentTables(tournamentId, tables);
-    postNotification(std::make_unique<CNotification>(kTablesListUpdated, tournamentId));
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
-    const std::vector<CPlayerInTournamentInfo>& rows = readRecordList<CPlayerInTournamentInfo>(*message, "players");
-    const std::int32_t totalAmount = readI32(*message, "totalAmount");
-    const std::int32_t offset = readI32(*message, "offset");
+    const std::uint32_t tournamentId = msg::get(*message, msg::TournamentPlayers::tournamentId);
+    const std::vector<CPlayerInTournamentInfo>& rows = msg::get(*message, msg::TournamentPlayers::players);
+    const std::int32_t totalAmount = msg::get(*message, msg::TournamentPlayers::totalAmount);
+    const std::int32_t offset = msg::get(*message, msg::TournamentPlayers::offset);
 
     CTournamentPlayersAccumulator::CPageOutcome outcome =
         m_tournamentOwnPlayers->addPage(tournamentId, rows, totalAmount, offset);
@@ -228,7 +205,7 @@ void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const s
 
 void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    CTournamentInfoEx info = readRecord<CTournamentInfoEx>(*message, "info");
+    CTournamentInfoEx info = msg::get(*message, msg::LobbyTournamentInfo::info);
     const std::uint32_t tournamentId = info.id;
     if (!info.isUnchanged()) {
         // Late registration shows as open until the player's latest entry of
@@ -247,25 +224,26 @@ void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const
         }
         m_tournaments->updateTournamentEx(info);
     }
-    applyShootoutRounds(tournamentId, readRecordList<CTournamentShootoutRoundInfo>(*message, "rounds"));
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+    applyShootoutRounds(tournamentId, msg::get(*message, msg::LobbyTournamentInfo::rounds));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 void CClientDataModel::onRealTimeRebuyAddonReentryCounters(const CServerRef& /*server*/,
                                                            const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
-    m_tournaments->setRebuyAddonReentryCounters(tournamentId, readU32(*message, "numberOfRebuyMade"),
-                                                readU32(*message, "numberOfAddonMade"),
-                                                readU32(*message, "numPlayersReEntry"));
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+    const std::uint32_t tournamentId = msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::tournamentId);
+    m_tournaments->setRebuyAddonReentryCounters(
+        tournamentId, msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfRebuyMade),
+        msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfAddonMade),
+        msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numPlayersReEntry));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t playerId = readU32(*message, "playerId");
-    const std::vector<int>& ids = readI32List(*message, "tournaments");
-    const std::vector<CStringUtf8>& stamps = readTextList(*message, "registeredStamps");
+    const std::uint32_t playerId = msg::get(*message, msg::PlayerTournaments::playerId);
+    const std::vector<int>& ids = msg::get(*message, msg::PlayerTournaments::tournaments);
+    const std::vector<CStringUtf8>& stamps = msg::get(*message, msg::PlayerTournaments::registeredStamps);
     if (ids.size() != stamps.size())
         return;
 
@@ -284,38 +262,38 @@ void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const s
     // The listed tournaments must be known to be shown.
     if (!tournamentIds.empty())
         requestTournamentsList(kAllTournamentTypes, nullptr);
-    postNotification(std::make_unique<CNotification>(kPlayerTournamentsChanged, playerId));
+    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, playerId));
 }
 
 void CClientDataModel::onTournamentState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
+    const std::uint32_t tournamentId = msg::get(*message, msg::TournamentState::tournamentId);
     CTournamentLevelState state;
-    state.level = readI32(*message, "level");
-    state.currentBlind = readI64(*message, "currentBlind");
+    state.level = msg::get(*message, msg::TournamentState::level);
+    state.currentBlind = msg::get(*message, msg::TournamentState::currentBlind);
     state.currentBigBlind = 2 * state.currentBlind;
-    state.currentAnte = readI64(*message, "currentAnte");
-    state.nextBlind = readI64(*message, "nextBlind");
+    state.currentAnte = msg::get(*message, msg::TournamentState::currentAnte);
+    state.nextBlind = msg::get(*message, msg::TournamentState::nextBlind);
     state.nextBigBlind = 2 * state.nextBlind;
-    state.nextAnte = readI64(*message, "nextAnte");
-    state.levelTime = readI32(*message, "levelTime");
-    state.breakTime = readI32(*message, "breakTime");
-    state.resumeTime = readI32(*message, "resumeTime");
-    state.playTime = readI32(*message, "playTime");
-    state.isLevelTimePaused = readBool(*message, "isLevelTimePaused");
+    state.nextAnte = msg::get(*message, msg::TournamentState::nextAnte);
+    state.levelTime = msg::get(*message, msg::TournamentState::levelTime);
+    state.breakTime = msg::get(*message, msg::TournamentState::breakTime);
+    state.resumeTime = msg::get(*message, msg::TournamentState::resumeTime);
+    state.playTime = msg::get(*message, msg::TournamentState::playTime);
+    state.isLevelTimePaused = msg::get(*message, msg::TournamentState::isLevelTimePaused);
     state.receivedAt = clockSeconds(*m_clock);
     m_tournaments->setTournamentLevelState(tournamentId, state);
     // A paused tournament stops the player's rebuy, add-on and re-entry countdowns.
-    m_tournaments->setEntryCountdownsRunning(tournamentId, readI32(*message, "pauseType"));
-    postNotification(std::make_unique<CNotification>(kTournamentLevelUpdate, tournamentId));
+    m_tournaments->setEntryCountdownsRunning(tournamentId, msg::get(*message, msg::TournamentState::pauseType));
+    postNotification(std::make_unique<CNotification>(ntTournamentLevelUpdate, tournamentId));
 }
 
 void CClientDataModel::onTournamentStateChanged(const CServerRef& /*server*/,
                                                 const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t tournamentId = readU32(*message, "tournamentId");
-    m_tournaments->setTournamentState(tournamentId, readI32(*message, "state"));
-    postNotification(std::make_unique<CNotification>(kTournamentUpdated, tournamentId));
+    const std::uint32_t tournamentId = msg::get(*message, msg::TournamentStateChanged::tournamentId);
+    m_tournaments->setTournamentState(tournamentId, msg::get(*message, msg::TournamentStateChanged::state));
+    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 // ---- Response handlers.
@@ -324,40 +302,40 @@ void CClientDataModel::onGrantTicketTournamentSattelite(const CServerRef& /*serv
                                                         const std::shared_ptr<CMessage>& request,
                                                         const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    const std::uint32_t tournamentId = readU32(*request, "tournamentId");
+    const std::uint32_t tournamentId = msg::get(*request, msg::GrantTicketTournamentSatteliteRequest::tournamentId);
     std::vector<std::uint32_t> relatedIds;
-    for (const CTournamentInfo& row : readRecordList<CTournamentInfo>(*reply, "tournaments")) {
+    for (const CTournamentInfo& row : msg::get(*reply, msg::GrantTicketTournamentSatteliteResponse::tournaments)) {
         applyGrantTicketRow(*m_tournaments, row);
         relatedIds.push_back(row.id);
     }
     m_tournaments->setRelatedTournaments(tournamentId, relatedIds);
-    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
-    postNotification(std::make_unique<CNotification>(kRelatedTournamentsStored, tournamentId));
+    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+    postNotification(std::make_unique<CNotification>(ntTournamentSatellitesUpdated, tournamentId));
 }
 
 void CClientDataModel::onTournamentsListForGrantTicket(const CServerRef& /*server*/,
                                                        const std::shared_ptr<CMessage>& /*request*/,
                                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    for (const CTournamentInfo& row : readRecordList<CTournamentInfo>(*reply, "tournaments"))
+    for (const CTournamentInfo& row : msg::get(*reply, msg::TournamentsListForGrantTicket::tournaments))
         applyGrantTicketRow(*m_tournaments, row);
-    postNotification(std::make_unique<CNotification>(kTournamentsListUpdated));
+    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
 void CClientDataModel::onTournamentPrizeDistribution(const CServerRef& server,
                                                      const std::shared_ptr<CMessage>& request,
                                                      const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    if (reply->typeId() != kPrizeDistributionResponseType)
+    if (reply->typeId() != msg::TournamentPrizeDistributionResponse::kType)
         return;
-    applyPrizeDistribution(server, readU32(*request, "tournamentId"), *reply);
+    applyPrizeDistribution(server, msg::get(*request, msg::TournamentPrizeDistributionRequest::tournamentId), *reply);
 }
 
 void CClientDataModel::onSubscribeTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                              const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (isSuccessResult(*reply))
-        m_subscribedTournaments->addSubscriber(readU32(*request, "tournamentId"), requester);
+        m_subscribedTournaments->addSubscriber(msg::get(*request, msg::SubscribeTournament::tournamentId), requester);
 }
 
 void CClientDataModel::onUnsubscribeTournament(const CServerRef& /*server*/,

@@ -4,10 +4,10 @@
 // first and posts its notification after. None catches anything: the
 // dispatcher logs an exception and drops the message.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
-#include "cdm/handlers/ClubNotificationNumbers.h"
-#include "cdm/handlers/ReceivedFields.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/ClubsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ClubInfo.h"
@@ -20,54 +20,56 @@ void CClientDataModel::onClubUnionList(const CServerRef&, const std::shared_ptr<
 {
     // A record without an id names no union and is skipped; the unions after
     // it are still stored. Unions the list does not hold are left alone.
-    clubs().applyClubUnionsList(readRecordList<CClubUnionInfo>(*message, "unions"));
-    postNotification(std::make_unique<CNotification>(CClubsStore::kUnionsListChanged));
+    clubs().applyClubUnionsList(msg::get(*message, msg::clubUnionList::unions));
+    postNotification(std::make_unique<CNotification>(ntUnionsListUpdated));
 }
 
 void CClientDataModel::onClubUnionMembersList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t unionId = readU32(*message, "unionId");
+    const std::uint32_t unionId = msg::get(*message, msg::clubUnionMembersList::unionId);
     if (unionId == 0)
         return;
-    clubs().setUnionMemberClubs(readText(*message, "localNow"), unionId,
-                                readRecordList<CClubInfo>(*message, "members"));
-    postNotification(std::make_unique<CNotification>(clubnotify::kUnionMemberClubsChanged, unionId));
+    clubs().setUnionMemberClubs(msg::get(*message, msg::clubUnionMembersList::localNow), unionId,
+                                msg::get(*message, msg::clubUnionMembersList::members));
+    postNotification(std::make_unique<CNotification>(ntUnionMemberClubsUpdated, unionId));
 }
 
 void CClientDataModel::onClubUnionMembershipRequestList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    const std::uint32_t unionId = readU32(*message, "unionId");
+    const std::uint32_t unionId = msg::get(*message, msg::clubUnionMembershipRequestList::unionId);
     if (unionId == 0)
         return;
     clubs().setUnionMembershipRequests(
-        unionId, readRecordList<CClubUnionMembershipRequestInfo>(*message, "membershipRequests"));
-    postNotification(std::make_unique<CNotification>(clubnotify::kUnionMembershipRequestsChanged, unionId));
+        unionId, msg::get(*message, msg::clubUnionMembershipRequestList::membershipRequests));
+    postNotification(std::make_unique<CNotification>(ntUnionMembershipRequestsUpdated, unionId));
 }
 
 void CClientDataModel::onClubUnionMembershipRequestDecisionNotify(const CServerRef&,
                                                                   const std::shared_ptr<CMessage>& message)
 {
-    if (readU32(*message, "unionId") == 0)
+    if (msg::get(*message, msg::clubUnionMembershipRequestDecisionNotify::unionId) == 0)
         return;
     // The club's forms read the decision from the message itself.
-    auto notification =
-        std::make_unique<CNotification>(clubnotify::kUnionMembershipDecided, readU32(*message, "clubId"));
+    auto notification = std::make_unique<CNotification>(
+        ntUnionMembershipDecided, msg::get(*message, msg::clubUnionMembershipRequestDecisionNotify::clubId));
     notification->setReply(message);
     postNotification(std::move(notification));
 }
 
 void CClientDataModel::onClubUnionBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    clubs().setUnionMoneyAmount(readU32(*message, "unionId"), readI32(*message, "mt"),
-                                readI64(*message, "mtAmount"));
-    postNotification(std::make_unique<CNotification>(clubnotify::kUnionBalanceChanged));
+    clubs().setUnionMoneyAmount(msg::get(*message, msg::ClubUnionBalance::unionId),
+                                msg::get(*message, msg::ClubUnionBalance::mt),
+                                msg::get(*message, msg::ClubUnionBalance::mtAmount));
+    postNotification(std::make_unique<CNotification>(ntUnionBalanceChanged));
 }
 
 void CClientDataModel::onClubUnionJackpotBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    clubs().setUnionJackpotAmount(readU32(*message, "unionId"), readI32(*message, "mt"),
-                                  readI64(*message, "mtAmount"));
-    postNotification(std::make_unique<CNotification>(clubnotify::kUnionJackpotBalanceChanged));
+    clubs().setUnionJackpotAmount(msg::get(*message, msg::ClubUnionJackpotBalance::unionId),
+                                  msg::get(*message, msg::ClubUnionJackpotBalance::mt),
+                                  msg::get(*message, msg::ClubUnionJackpotBalance::mtAmount));
+    postNotification(std::make_unique<CNotification>(ntUnionJackpotBalanceChanged));
 }
 
 } // namespace Vivor::cdm

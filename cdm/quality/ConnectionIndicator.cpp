@@ -1,5 +1,6 @@
 #include "cdm/quality/ConnectionIndicator.h"
 
+#include "catalog/TypedFields.h"
 #include "protocol/fields/ValueHolder.h"
 #include "protocol/messages/Message.h"
 
@@ -10,11 +11,14 @@ namespace Vivor::cdm {
 
 namespace {
 
-// "Chat", "ClientVersion", "SelectTable", "LeaveTable", "SitDown", "Play",
-// "GetTableState", "GetTablesList", "GetLobbyState", "GetTournamentsList",
-// "PlayerCommand", "ClientPing", "PlayEx".
-constexpr std::array<int, 13> kTrackedTypes = {0, 6, 9, 10, 11, 13, 14, 15, 42, 44, 161, 277, 307};
+// The requests whose answers time the connection.
+constexpr std::array<int, 13> kTrackedTypes = {
+    msg::Chat::kType,          msg::ClientVersion::kType,      msg::SelectTable::kType, msg::LeaveTable::kType,
+    msg::SitDown::kType,       msg::Play::kType,               msg::GetTableState::kType, msg::GetTablesList::kType,
+    msg::GetLobbyState::kType, msg::GetTournamentsList::kType, msg::PlayerCommand::kType, msg::ClientPing::kType,
+    msg::PlayEx::kType};
 
+// Every answer, whatever its type, names the request it answers in this field.
 constexpr const char* kAnswerField = "srcMsgId";
 
 } // namespace

@@ -4,10 +4,9 @@
 // gaming limits, money transfers, activation, the preferred currency and the
 // deletion of the account.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
-#include "cdm/requests/ValueListHolders.h"
 #include "cdm/stores/MyPlayerInfo.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/common/VivorConfiguration.h"
@@ -22,26 +21,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kRegisterType = 36;
-constexpr int kGetBalanceType = 37;
-constexpr int kAddPlayMoneyType = 38;
-constexpr int kChangePasswordType = 39;
-constexpr int kChangeMailingAddressType = 40;
-constexpr int kChangeEMailType = 41;
-constexpr int kRequestMoneyTransferToPlayerType = 141;
-constexpr int kGetTransactionsType = 142;
-constexpr int kSetPasswordType = 186;
-constexpr int kActivateAccountByNickType = 248;
-constexpr int kResendActivationCodeType = 274;
-constexpr int kChangeNotificationDetailsType = 348;
-constexpr int kUpdateRegistrationInfoType = 381;
-constexpr int kClientChangePlayerLimitsType = 412;
-constexpr int kGetPlayerLimitsType = 413;
-constexpr int kSetPersonalGroupActivityType = 452;
-constexpr int kDeleteUserType = 465;
-constexpr int kRefreshExternalPlayerBalancesType = 696;
-constexpr int kChangePreferredCurrencyType = 728;
 
 constexpr std::int32_t kPlayMoneyType = 'P';
 // The notification language of a player who chose none.
@@ -65,95 +44,95 @@ CStringUtf8 registrationBonusCode(const CMyPlayerInfo& player)
 void CClientDataModel::requestRegister(const CMyPlayerInfo& player, const CStringUtf8& password,
                                        std::uint32_t referrerPlayerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kRegisterType);
+    std::shared_ptr<CMessage> message = msg::create<msg::Register>();
     CMessage& m = *message;
-    writeText(m, "nickName", player.nickName);
-    writeText(m, "password", password);
-    writeText(m, "city", player.city);
-    writeU32(m, "countryId", static_cast<std::uint32_t>(player.countryId));
-    writeText(m, "eMail", player.eMail);
-    writeText(m, "firstName", player.firstName);
-    writeText(m, "familyName", player.familyName);
-    writeText(m, "middleName", player.middleName);
-    writeText(m, "state", player.state);
-    writeText(m, "zipCode", player.zipCode);
-    writeText(m, "address", player.address);
-    writeText(m, "phoneNumber", player.phoneNumber);
-    writeText(m, "tag", player.tag);
-    writeText(m, "pre", player.pre);
-    writeText(m, "dob", player.dob);
-    writeByteCode(m, "gender", player.gender);
-    writeText(m, "bonusCode", registrationBonusCode(player));
-    writeText(m, "referredBy", player.referredBy);
-    writeBool(m, "pro", player.pro);
-    writeI32(m, "proColor", player.proColor);
-    writeText(m, "displayName", player.displayName);
-    writeText(m, "notificationLang", defaultStringBundle().languageCode());
-    writeBool(m, "sendInfoNotifications", true);
-    writeBool(m, "sendSystemNotifications", true);
-    writeU32(m, "tfaFlags", static_cast<std::uint32_t>(player.tfaFlags));
-    writeByteCode(m, "tfaType", player.tfaType);
-    writeText(m, "skinKey", CStringUtf8());
-    writeU32(m, "referrerPlayerId", referrerPlayerId);
-    writeText(m, "callbackParam", CStringUtf8());
-    writeU32(m, "numRemainingRegistrationSteps", 0);
-    writeU32(m, "legalCountryId", 0);
-    writeText(m, "legalState", CStringUtf8());
-    writeText(m, "legalZipCode", CStringUtf8());
-    writeText(m, "legalCity", CStringUtf8());
-    writeText(m, "legalAddress", CStringUtf8());
+    msg::set(m, msg::Register::nickName, player.nickName);
+    msg::set(m, msg::Register::password, password);
+    msg::set(m, msg::Register::city, player.city);
+    msg::set(m, msg::Register::countryId, static_cast<std::uint32_t>(player.countryId));
+    msg::set(m, msg::Register::eMail, player.eMail);
+    msg::set(m, msg::Register::firstName, player.firstName);
+    msg::set(m, msg::Register::familyName, player.familyName);
+    msg::set(m, msg::Register::middleName, player.middleName);
+    msg::set(m, msg::Register::state, player.state);
+    msg::set(m, msg::Register::zipCode, player.zipCode);
+    msg::set(m, msg::Register::address, player.address);
+    msg::set(m, msg::Register::phoneNumber, player.phoneNumber);
+    msg::set(m, msg::Register::tag, player.tag);
+    msg::set(m, msg::Register::pre, player.pre);
+    msg::set(m, msg::Register::dob, player.dob);
+    msg::set(m, msg::Register::gender, player.gender);
+    msg::set(m, msg::Register::bonusCode, registrationBonusCode(player));
+    msg::set(m, msg::Register::referredBy, player.referredBy);
+    msg::set(m, msg::Register::pro, player.pro);
+    msg::set(m, msg::Register::proColor, player.proColor);
+    msg::set(m, msg::Register::displayName, player.displayName);
+    msg::set(m, msg::Register::notificationLang, defaultStringBundle().languageCode());
+    msg::set(m, msg::Register::sendInfoNotifications, true);
+    msg::set(m, msg::Register::sendSystemNotifications, true);
+    msg::set(m, msg::Register::tfaFlags, static_cast<std::uint32_t>(player.tfaFlags));
+    msg::set(m, msg::Register::tfaType, player.tfaType);
+    msg::set(m, msg::Register::skinKey, CStringUtf8());
+    msg::set(m, msg::Register::referrerPlayerId, referrerPlayerId);
+    msg::set(m, msg::Register::callbackParam, CStringUtf8());
+    msg::set(m, msg::Register::numRemainingRegistrationSteps, 0);
+    msg::set(m, msg::Register::legalCountryId, 0);
+    msg::set(m, msg::Register::legalState, CStringUtf8());
+    msg::set(m, msg::Register::legalZipCode, CStringUtf8());
+    msg::set(m, msg::Register::legalCity, CStringUtf8());
+    msg::set(m, msg::Register::legalAddress, CStringUtf8());
     CAttributesInfo attributes;
     static_cast<CAttributesMixin&>(attributes) = player;
-    writeRecord(m, "attributes", attributes);
-    writeI32(m, "playerLevel", 0);
-    writeBool(m, "needApprove", true);
-    writeBool(m, "affiliate", false);
-    writeText(m, "notes", CStringUtf8());
-    writeText(m, "pendedEmail", CStringUtf8());
-    writeBool(m, "verified", false);
-    writeU32(m, "playerRateFloor", 0);
-    writeBool(m, "lobbyShopActionBlocked", false);
-    writeU32(m, "preferedCurrencyId", 0);
-    writeBool(m, "isKYCDone", false);
-    writeBool(m, "isEmailVerified", false);
-    writeBool(m, "isPANVerified", false);
-    writeI32(m, "tfaAttemptsNumber", 0);
-    writeBool(m, "useExternalLogin", false);
-    writeBool(m, "requirePasswordReset", false);
-    writeBool(m, "passwordValidityExpired", false);
-    writeText(m, "externalId", CStringUtf8());
-    writeText(m, "externalSCode", CStringUtf8());
-    writeBool(m, "profileCompleted", false);
-    writeBool(m, "isPhoneNumberVerified", false);
-    writeI32(m, "verificationLevel", 0);
-    writeBool(m, "receivePromos", false);
+    msg::set(m, msg::Register::attributes, attributes);
+    msg::set(m, msg::Register::playerLevel, 0);
+    msg::set(m, msg::Register::needApprove, true);
+    msg::set(m, msg::Register::affiliate, false);
+    msg::set(m, msg::Register::notes, CStringUtf8());
+    msg::set(m, msg::Register::pendedEmail, CStringUtf8());
+    msg::set(m, msg::Register::verified, false);
+    msg::set(m, msg::Register::playerRateFloor, 0);
+    msg::set(m, msg::Register::lobbyShopActionBlocked, false);
+    msg::set(m, msg::Register::preferedCurrencyId, 0);
+    msg::set(m, msg::Register::isKYCDone, false);
+    msg::set(m, msg::Register::isEmailVerified, false);
+    msg::set(m, msg::Register::isPANVerified, false);
+    msg::set(m, msg::Register::tfaAttemptsNumber, 0);
+    msg::set(m, msg::Register::useExternalLogin, false);
+    msg::set(m, msg::Register::requirePasswordReset, false);
+    msg::set(m, msg::Register::passwordValidityExpired, false);
+    msg::set(m, msg::Register::externalId, CStringUtf8());
+    msg::set(m, msg::Register::externalSCode, CStringUtf8());
+    msg::set(m, msg::Register::profileCompleted, false);
+    msg::set(m, msg::Register::isPhoneNumberVerified, false);
+    msg::set(m, msg::Register::verificationLevel, 0);
+    msg::set(m, msg::Register::receivePromos, false);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestBalance(void* requester)
 {
-    sendRequest(createRequestMessage(kGetBalanceType), requester);
+    sendRequest(msg::create<msg::GetBalance>(), requester);
 }
 
 void CClientDataModel::requestRefreshExternalPlayerBalances(void* requester)
 {
-    sendRequest(createRequestMessage(kRefreshExternalPlayerBalancesType), requester);
+    sendRequest(msg::create<msg::RefreshExternalPlayerBalances>(), requester);
 }
 
 void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
                                              void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kChangePasswordType);
-    writeText(*message, "oldPassword", oldPassword);
-    writeText(*message, "newPassword", newPassword);
+    std::shared_ptr<CMessage> message = msg::create<msg::ChangePassword>();
+    msg::set(*message, msg::ChangePassword::oldPassword, oldPassword);
+    msg::set(*message, msg::ChangePassword::newPassword, newPassword);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestSetPassword(std::uint32_t playerId, const CStringUtf8& newPassword, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kSetPasswordType);
-    writeU32(*message, "playerId", playerId);
-    writeText(*message, "newPassword", newPassword);
+    std::shared_ptr<CMessage> message = msg::create<msg::SetPassword>();
+    msg::set(*message, msg::SetPassword::playerId, playerId);
+    msg::set(*message, msg::SetPassword::newPassword, newPassword);
     sendRequest(message, requester);
 }
 
@@ -163,15 +142,15 @@ void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName,
                                                    const CStringUtf8& state, const CStringUtf8& phoneNumber,
                                                    void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kChangeMailingAddressType);
-    writeText(*message, "firstName", firstName);
-    writeText(*message, "lastName", lastName);
-    writeText(*message, "address", address);
-    writeText(*message, "city", city);
-    writeText(*message, "zipCode", zipCode);
-    writeU32(*message, "countryId", countryId);
-    writeText(*message, "state", state);
-    writeText(*message, "phoneNumber", phoneNumber);
+    std::shared_ptr<CMessage> message = msg::create<msg::ChangeMailingAddress>();
+    msg::set(*message, msg::ChangeMailingAddress::firstName, firstName);
+    msg::set(*message, msg::ChangeMailingAddress::lastName, lastName);
+    msg::set(*message, msg::ChangeMailingAddress::address, address);
+    msg::set(*message, msg::ChangeMailingAddress::city, city);
+    msg::set(*message, msg::ChangeMailingAddress::zipCode, zipCode);
+    msg::set(*message, msg::ChangeMailingAddress::countryId, countryId);
+    msg::set(*message, msg::ChangeMailingAddress::state, state);
+    msg::set(*message, msg::ChangeMailingAddress::phoneNumber, phoneNumber);
     sendRequest(message, requester);
 }
 
@@ -180,37 +159,37 @@ void CClientDataModel::requestUpdateRegistrationInfo(std::uint32_t countryId, co
                                                      const CStringUtf8& firstName, const CStringUtf8& familyName,
                                                      void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUpdateRegistrationInfoType);
-    writeU32(*message, "countryId", countryId);
-    writeText(*message, "city", city);
-    writeText(*message, "dob", dateOfBirth);
-    writeByteCode(*message, "gender", gender);
-    writeText(*message, "firstName", firstName);
-    writeText(*message, "familyName", familyName);
+    std::shared_ptr<CMessage> message = msg::create<msg::UpdateRegistrationInfo>();
+    msg::set(*message, msg::UpdateRegistrationInfo::countryId, countryId);
+    msg::set(*message, msg::UpdateRegistrationInfo::city, city);
+    msg::set(*message, msg::UpdateRegistrationInfo::dob, dateOfBirth);
+    msg::set(*message, msg::UpdateRegistrationInfo::gender, gender);
+    msg::set(*message, msg::UpdateRegistrationInfo::firstName, firstName);
+    msg::set(*message, msg::UpdateRegistrationInfo::familyName, familyName);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kChangeEMailType);
-    writeText(*message, "eMail", eMail);
+    std::shared_ptr<CMessage> message = msg::create<msg::ChangeEMail>();
+    msg::set(*message, msg::ChangeEMail::eMail, eMail);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestAddPlayMoney(void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kAddPlayMoneyType);
-    writeI32(*message, "moneyType", kPlayMoneyType);
+    std::shared_ptr<CMessage> message = msg::create<msg::AddPlayMoney>();
+    msg::set(*message, msg::AddPlayMoney::moneyType, kPlayMoneyType);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestTransactions(const std::vector<std::int32_t>& moneyTypes, const CStringUtf8& from,
                                            const CStringUtf8& to, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetTransactionsType);
-    appendList<TI32ListHolder>(*message, "moneyTypes", moneyTypes);
-    writeText(*message, "fromStamp", from);
-    writeText(*message, "toStamp", to);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetTransactions>();
+    msg::append(*message, msg::GetTransactions::moneyTypes, moneyTypes);
+    msg::set(*message, msg::GetTransactions::fromStamp, from);
+    msg::set(*message, msg::GetTransactions::toStamp, to);
     sendRequest(message, requester);
 }
 
@@ -222,84 +201,85 @@ void CClientDataModel::requestTableHandsHistory(std::uint32_t tableId, void* req
 void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& language, bool sendInfoNotifications,
                                                         bool sendSystemNotifications, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kChangeNotificationDetailsType);
-    writeText(*message, "notificationLang", language.empty() ? CStringUtf8(kDefaultNotificationLanguage) : language);
-    writeBool(*message, "sendInfoNotifications", sendInfoNotifications);
-    writeBool(*message, "sendSystemNotifications", sendSystemNotifications);
+    std::shared_ptr<CMessage> message = msg::create<msg::ChangeNotificationDetails>();
+    msg::set(*message, msg::ChangeNotificationDetails::notificationLang,
+             language.empty() ? CStringUtf8(kDefaultNotificationLanguage) : language);
+    msg::set(*message, msg::ChangeNotificationDetails::sendInfoNotifications, sendInfoNotifications);
+    msg::set(*message, msg::ChangeNotificationDetails::sendSystemNotifications, sendSystemNotifications);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestMoneyTransferToPlayer(std::int64_t amount, const CStringUtf8& playerNick,
                                                     std::int32_t moneyType, const CStringUtf8& notes, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kRequestMoneyTransferToPlayerType);
-    writeText(*message, "playerNick", playerNick);
-    writeText(*message, "playerCity", CStringUtf8());
-    writeI64(*message, "amount", amount);
-    writeI32(*message, "moneyType", moneyType);
-    writeText(*message, "notes", notes);
-    writeText(*message, "skinKey", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::RequestMoneyTransferToPlayer>();
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerNick, playerNick);
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerCity, CStringUtf8());
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::amount, amount);
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::moneyType, moneyType);
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::notes, notes);
+    msg::set(*message, msg::RequestMoneyTransferToPlayer::skinKey, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& activationCode,
                                                     void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kActivateAccountByNickType);
-    writeText(*message, "nick", nick);
-    writeText(*message, "activationCode", activationCode);
+    std::shared_ptr<CMessage> message = msg::create<msg::ActivateAccountByNick>();
+    msg::set(*message, msg::ActivateAccountByNick::nick, nick);
+    msg::set(*message, msg::ActivateAccountByNick::activationCode, activationCode);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
                                                    void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kResendActivationCodeType);
-    writeText(*message, "nick", nick);
-    writeText(*message, "password", password);
+    std::shared_ptr<CMessage> message = msg::create<msg::ResendActivationCode>();
+    msg::set(*message, msg::ResendActivationCode::nick, nick);
+    msg::set(*message, msg::ResendActivationCode::password, password);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerLimits(std::int32_t moneyType, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerLimitsType);
-    writeU32(*message, "playerId", m_myPlayer->getPlayerId());
-    writeByteCode(*message, "moneyType", moneyType);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerLimits>();
+    msg::set(*message, msg::GetPlayerLimits::playerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::GetPlayerLimits::moneyType, moneyType);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType,
                                                  std::int64_t value, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClientChangePlayerLimitsType);
-    writeByteCode(*message, "operation", operation);
-    writeBool(*message, "active", active);
-    writeI64(*message, "value", value);
-    writeByteCode(*message, "moneyType", moneyType);
-    writeText(*message, "startDate", CStringUtf8());
-    writeText(*message, "endDate", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::ClientChangePlayerLimits>();
+    msg::set(*message, msg::ClientChangePlayerLimits::operation, operation);
+    msg::set(*message, msg::ClientChangePlayerLimits::active, active);
+    msg::set(*message, msg::ClientChangePlayerLimits::value, value);
+    msg::set(*message, msg::ClientChangePlayerLimits::moneyType, moneyType);
+    msg::set(*message, msg::ClientChangePlayerLimits::startDate, CStringUtf8());
+    msg::set(*message, msg::ClientChangePlayerLimits::endDate, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kSetPersonalGroupActivityType);
-    writeText(*message, "name", name);
+    std::shared_ptr<CMessage> message = msg::create<msg::SetPersonalGroupActivity>();
+    msg::set(*message, msg::SetPersonalGroupActivity::name, name);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestDeleteUser(void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kDeleteUserType);
-    writeU32(*message, "playerId", m_myPlayer->getPlayerId());
+    std::shared_ptr<CMessage> message = msg::create<msg::DeleteUser>();
+    msg::set(*message, msg::DeleteUser::playerId, m_myPlayer->getPlayerId());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester)
 {
     guardRequest("CClientDataModel::requestChangePreferredCurrency", {preferredCurrencyId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kChangePreferredCurrencyType);
-        writeU32(*message, "preferredCurrencyId", preferredCurrencyId);
+        std::shared_ptr<CMessage> message = msg::create<msg::ChangePreferredCurrency>();
+        msg::set(*message, msg::ChangePreferredCurrency::preferredCurrencyId, preferredCurrencyId);
         sendRequest(message, requester);
     });
 }

@@ -2,8 +2,8 @@
 // the lobby chat, and a line broadcast to every table. Each goes out as one
 // chat record built fresh (level 0, no author, no time).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 
 namespace Vivor::cdm {
@@ -11,9 +11,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kChatType = 0;
-constexpr int kTableBroadcastChatType = 194;
 
 // The message types of a chat record.
 constexpr std::int8_t kPlainChat = 1;
@@ -37,11 +34,11 @@ CChatMessageInfo chatRecord(std::int8_t messageType, const CStringUtf8& text, co
 void CClientDataModel::postTableChatMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                             const CChatMessageInfo& record, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kChatType);
-    writeU32(*message, "tableId", tableId);
-    writeBool(*message, "history", false);
-    appendList<CRecordListHolder<CChatMessageInfo>>(*message, "chatMessage", std::vector<CChatMessageInfo>{record});
-    writeU32(*message, "playerEntryIdx", playerEntryIdx);
+    std::shared_ptr<CMessage> message = msg::create<msg::Chat>();
+    msg::set(*message, msg::Chat::tableId, tableId);
+    msg::set(*message, msg::Chat::history, false);
+    msg::append(*message, msg::Chat::chatMessage, std::vector<CChatMessageInfo>{record});
+    msg::set(*message, msg::Chat::playerEntryIdx, playerEntryIdx);
     sendRequest(message, requester);
 }
 
@@ -86,8 +83,8 @@ void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& text, void* 
     CChatMessageInfo record;
     record.messageType = kPlainChat;
     record.message = text;
-    std::shared_ptr<CMessage> message = createRequestMessage(kTableBroadcastChatType);
-    appendList<CRecordListHolder<CChatMessageInfo>>(*message, "chatMessage", std::vector<CChatMessageInfo>{record});
+    std::shared_ptr<CMessage> message = msg::create<msg::TableBroadcastChat>();
+    msg::append(*message, msg::TableBroadcastChat::chatMessage, std::vector<CChatMessageInfo>{record});
     sendRequest(message, requester);
 }
 

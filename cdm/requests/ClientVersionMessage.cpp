@@ -1,8 +1,8 @@
 #include "cdm/requests/ClientVersionMessage.h"
 
+#include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
 #include "cdm/core/ClientVersion.h"
-#include "cdm/requests/RequestFields.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/text/StringBundle.h"
 
@@ -12,8 +12,6 @@
 namespace Vivor::cdm {
 
 namespace {
-
-constexpr int kClientVersionType = 6;
 
 qal::base::CStringUtf8 utf8Text(const QString& text)
 {
@@ -25,11 +23,11 @@ qal::base::CStringUtf8 utf8Text(const QString& text)
 
 std::shared_ptr<CMessage> makeClientVersionMessage()
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClientVersionType);
-    writeText(*message, "clientVersion", clientVersionText());
-    writeU32(*message, "protocolVersion", static_cast<std::uint32_t>(kClientProtocolVersion));
-    writeText(*message, "locale", defaultStringBundle().languageCode());
-    writeText(*message, "skinName", utf8Text(common::CVivorConfiguration::instance().m_clientSkinKey));
+    std::shared_ptr<CMessage> message = msg::create<msg::ClientVersion>();
+    msg::set(*message, msg::ClientVersion::clientVersion, clientVersionText());
+    msg::set(*message, msg::ClientVersion::protocolVersion, static_cast<std::uint32_t>(kClientProtocolVersion));
+    msg::set(*message, msg::ClientVersion::locale, defaultStringBundle().languageCode());
+    msg::set(*message, msg::ClientVersion::skinName, utf8Text(common::CVivorConfiguration::instance().m_clientSkinKey));
     return message;
 }
 

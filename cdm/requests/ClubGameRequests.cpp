@@ -5,8 +5,8 @@
 // Each builds one message, registers it with the dispatcher for the asking
 // window and hands it to the lobby server. None of them catches anything.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/TableInfo.h"
@@ -15,31 +15,21 @@ namespace Vivor::cdm {
 
 namespace {
 
-constexpr int kDestroyTableForClubType = 506;
-constexpr int kUpdateTableForClubType = 507;
-constexpr int kGetClubTablesListType = 508;
-constexpr int kDecisionForClubTableParticipationRequestType = 519;
-constexpr int kGetClubTableParticipationRequestListType = 520;
-constexpr int kResumeClubTableByOwnerType = 534;
-constexpr int kExtendClubTableDurationType = 535;
-constexpr int kGetClubTournamentsListType = 560;
-constexpr int kClubKickOutPlayerFromTableType = 566;
-constexpr int kClubTournamentRegistrationRequestListType = 568;
-constexpr int kDecisionForClubTournamentRegistrationRequestType = 570;
-
-std::shared_ptr<CMessage> makeClubTableMessage(int type, std::uint32_t clubId, std::uint32_t tableId)
+template <typename M>
+std::shared_ptr<CMessage> makeClubTableMessage(std::uint32_t clubId, std::uint32_t tableId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "tableId", tableId);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::clubId, clubId);
+    msg::set(*message, M::tableId, tableId);
     return message;
 }
 
-std::shared_ptr<CMessage> makeClubTournamentMessage(int type, std::uint32_t clubId, std::uint32_t tournamentId)
+template <typename M>
+std::shared_ptr<CMessage> makeClubTournamentMessage(std::uint32_t clubId, std::uint32_t tournamentId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "tournamentId", tournamentId);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::clubId, clubId);
+    msg::set(*message, M::tournamentId, tournamentId);
     return message;
 }
 
@@ -51,62 +41,62 @@ void CClientDataModel::requestClubTablesList(std::uint32_t clubId, bool force, v
 {
     // The club lobby refreshes its tables on a timer: one list per club is
     // enough until the configured interval has passed.
-    if (!force && isRequestThrottledFor(kGetClubTablesListType, static_cast<std::int32_t>(clubId), "clubId",
+    if (!force && isRequestThrottledFor(msg::getClubTablesList::clubId, static_cast<std::int32_t>(clubId),
                                         CMiniConfig::kTablesListUpdateInterval))
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetClubTablesListType);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "playerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::getClubTablesList>();
+    msg::set(*message, msg::getClubTablesList::clubId, clubId);
+    msg::set(*message, msg::getClubTablesList::playerId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestUpdateClubTable(const CTableInfo& table, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubTableMessage(kUpdateTableForClubType, table.club, table.tableId);
-    writeRecord(*message, "info", table);
+    std::shared_ptr<CMessage> message = makeClubTableMessage<msg::updateTableForClub>(table.club, table.tableId);
+    msg::set(*message, msg::updateTableForClub::info, table);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestDestroyClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester)
 {
-    sendRequest(makeClubTableMessage(kDestroyTableForClubType, clubId, tableId), requester);
+    sendRequest(makeClubTableMessage<msg::destroyTableForClub>(clubId, tableId), requester);
 }
 
 void CClientDataModel::requestResumeClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester)
 {
-    sendRequest(makeClubTableMessage(kResumeClubTableByOwnerType, clubId, tableId), requester);
+    sendRequest(makeClubTableMessage<msg::resumeClubTableByOwner>(clubId, tableId), requester);
 }
 
 void CClientDataModel::requestExtendClubTableDuration(std::uint32_t clubId, std::uint32_t tableId,
                                                       std::uint32_t extraTimeValue, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubTableMessage(kExtendClubTableDurationType, clubId, tableId);
-    writeU32(*message, "extraTimeValue", extraTimeValue);
+    std::shared_ptr<CMessage> message = makeClubTableMessage<msg::extendClubTableDuration>(clubId, tableId);
+    msg::set(*message, msg::extendClubTableDuration::extraTimeValue, extraTimeValue);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubTableParticipationRequestList(std::uint32_t clubId, std::uint32_t tableId,
                                                                 void* requester)
 {
-    sendRequest(makeClubTableMessage(kGetClubTableParticipationRequestListType, clubId, tableId), requester);
+    sendRequest(makeClubTableMessage<msg::getClubTableParticipationRequestList>(clubId, tableId), requester);
 }
 
 void CClientDataModel::requestClubTableParticipationDecision(std::uint32_t clubId, std::uint32_t tableId,
                                                              std::uint32_t playerId, bool decision, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeClubTableMessage(kDecisionForClubTableParticipationRequestType, clubId, tableId);
-    writeU32(*message, "playerId", playerId);
-    writeBool(*message, "decision", decision);
+        makeClubTableMessage<msg::decisionForClubTableParticipationRequest>(clubId, tableId);
+    msg::set(*message, msg::decisionForClubTableParticipationRequest::playerId, playerId);
+    msg::set(*message, msg::decisionForClubTableParticipationRequest::decision, decision);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubKickOutPlayerFromTable(std::uint32_t clubId, std::uint32_t tableId,
                                                          std::uint32_t playerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubTableMessage(kClubKickOutPlayerFromTableType, clubId, tableId);
-    writeU32(*message, "playerId", playerId);
-    writeU32(*message, "kickoutPlayerId", 0);
+    std::shared_ptr<CMessage> message = makeClubTableMessage<msg::ClubKickOutPlayerFromTable>(clubId, tableId);
+    msg::set(*message, msg::ClubKickOutPlayerFromTable::playerId, playerId);
+    msg::set(*message, msg::ClubKickOutPlayerFromTable::kickoutPlayerId, 0);
     sendRequest(message, requester);
 }
 
@@ -114,10 +104,10 @@ void CClientDataModel::requestClubKickOutPlayerFromTable(std::uint32_t clubId, s
 
 void CClientDataModel::requestClubTournamentsList(std::uint32_t clubId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetClubTournamentsListType);
-    writeU32(*message, "clubId", clubId);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetClubTournamentsList>();
+    msg::set(*message, msg::GetClubTournamentsList::clubId, clubId);
 
-    if (isRequestThrottledFor(kGetClubTournamentsListType, static_cast<std::int32_t>(clubId), "clubId",
+    if (isRequestThrottledFor(msg::GetClubTournamentsList::clubId, static_cast<std::int32_t>(clubId),
                               CMiniConfig::kTournamentsListUpdateInterval))
         return;
     // A list asked while offline would be stale by the time it could go out.
@@ -129,7 +119,7 @@ void CClientDataModel::requestClubTournamentsList(std::uint32_t clubId, void* re
 void CClientDataModel::requestClubTournamentRegistrationRequestList(std::uint32_t clubId, std::uint32_t tournamentId,
                                                                     void* requester)
 {
-    sendRequest(makeClubTournamentMessage(kClubTournamentRegistrationRequestListType, clubId, tournamentId),
+    sendRequest(makeClubTournamentMessage<msg::ClubTournamentRegistrationRequestList_568>(clubId, tournamentId),
                 requester);
 }
 
@@ -138,9 +128,9 @@ void CClientDataModel::requestClubTournamentRegistrationDecision(std::uint32_t c
                                                                  void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeClubTournamentMessage(kDecisionForClubTournamentRegistrationRequestType, clubId, tournamentId);
-    writeU32(*message, "playerId", playerId);
-    writeBool(*message, "decision", decision);
+        makeClubTournamentMessage<msg::DecisionForClubTournamentRegistrationRequest>(clubId, tournamentId);
+    msg::set(*message, msg::DecisionForClubTournamentRegistrationRequest::playerId, playerId);
+    msg::set(*message, msg::DecisionForClubTournamentRegistrationRequest::decision, decision);
     sendRequest(message, requester);
 }
 

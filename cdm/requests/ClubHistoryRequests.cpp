@@ -7,8 +7,8 @@
 // registers its message for the asking window and hands it to the lobby
 // server. None of them catches anything.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/PlayerInfoForTableHistory.h"
 
@@ -18,33 +18,25 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kGetClubPlayerHistoryType = 536;
-constexpr int kGetClubOwnerHistoryType = 538;
-constexpr int kGetClubFinancialHistoryType = 540;
-constexpr int kGetClubOwnerTableHistoryType = 574;
-constexpr int kGetTablesHistoryType = 620;
-constexpr int kGetClubMemberInfoStatisticsType = 657;
-constexpr int kGetClubOwnerHistoryStep1TotalType = 681;
-constexpr int kGetClubOwnerHistoryStep2TableDetailsType = 683;
-constexpr int kGetClubOwnerHistoryStep2TournamentDetailsType = 685;
-
-std::shared_ptr<CMessage> makeDatedMessage(int type, const CStringUtf8& dateFrom, const CStringUtf8& dateTo)
+template <typename M>
+std::shared_ptr<CMessage> makeDatedMessage(const CStringUtf8& dateFrom, const CStringUtf8& dateTo)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeText(*message, "dateFrom", dateFrom);
-    writeText(*message, "dateTo", dateTo);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::dateFrom, dateFrom);
+    msg::set(*message, M::dateTo, dateTo);
     return message;
 }
 
 // The owner history steps: dates, the club, the user asked about, and the
 // owner as 0.
-std::shared_ptr<CMessage> makeOwnerHistoryStep(int type, std::uint32_t clubId, std::uint32_t userId,
+template <typename M>
+std::shared_ptr<CMessage> makeOwnerHistoryStep(std::uint32_t clubId, std::uint32_t userId,
                                                const CStringUtf8& dateFrom, const CStringUtf8& dateTo)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(type, dateFrom, dateTo);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "userId", userId);
-    writeU32(*message, "ownerPlayerId", 0);
+    std::shared_ptr<CMessage> message = makeDatedMessage<M>(dateFrom, dateTo);
+    msg::set(*message, M::clubId, clubId);
+    msg::set(*message, M::userId, userId);
+    msg::set(*message, M::ownerPlayerId, 0);
     return message;
 }
 
@@ -53,17 +45,17 @@ std::shared_ptr<CMessage> makeOwnerHistoryStep(int type, std::uint32_t clubId, s
 void CClientDataModel::requestClubPlayerHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                 void* requester)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(kGetClubPlayerHistoryType, dateFrom, dateTo);
-    writeU32(*message, "playerId", 0);
+    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubPlayerHistory>(dateFrom, dateTo);
+    msg::set(*message, msg::GetClubPlayerHistory::playerId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubOwnerHistory(std::uint32_t clubId, const CStringUtf8& dateFrom,
                                                const CStringUtf8& dateTo, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(kGetClubOwnerHistoryType, dateFrom, dateTo);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "ownerPlayerId", 0);
+    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubOwnerHistory>(dateFrom, dateTo);
+    msg::set(*message, msg::GetClubOwnerHistory::clubId, clubId);
+    msg::set(*message, msg::GetClubOwnerHistory::ownerPlayerId, 0);
     sendRequest(message, requester);
 }
 
@@ -71,7 +63,7 @@ void CClientDataModel::requestClubOwnerHistoryTotal(std::uint32_t clubId, std::u
                                                     const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                     void* requester)
 {
-    sendRequest(makeOwnerHistoryStep(kGetClubOwnerHistoryStep1TotalType, clubId, userId, dateFrom, dateTo),
+    sendRequest(makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep1Total>(clubId, userId, dateFrom, dateTo),
                 requester);
 }
 
@@ -80,8 +72,8 @@ void CClientDataModel::requestClubOwnerHistoryTableDetails(std::uint32_t clubId,
                                                            const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeOwnerHistoryStep(kGetClubOwnerHistoryStep2TableDetailsType, clubId, userId, dateFrom, dateTo);
-    writeU32(*message, "tableId", tableId);
+        makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep2TableDetails>(clubId, userId, dateFrom, dateTo);
+    msg::set(*message, msg::GetClubOwnerHistoryStep2TableDetails::tableId, tableId);
     sendRequest(message, requester);
 }
 
@@ -91,16 +83,16 @@ void CClientDataModel::requestClubOwnerHistoryTournamentDetails(std::uint32_t cl
                                                                 const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeOwnerHistoryStep(kGetClubOwnerHistoryStep2TournamentDetailsType, clubId, userId, dateFrom, dateTo);
-    writeU32(*message, "tournamentId", tournamentId);
+        makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep2TournamentDetails>(clubId, userId, dateFrom, dateTo);
+    msg::set(*message, msg::GetClubOwnerHistoryStep2TournamentDetails::tournamentId, tournamentId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetClubOwnerTableHistoryType);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "tableId", tableId);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetClubOwnerTableHistory>();
+    msg::set(*message, msg::GetClubOwnerTableHistory::clubId, clubId);
+    msg::set(*message, msg::GetClubOwnerTableHistory::tableId, tableId);
     sendRequest(message, requester);
 }
 
@@ -108,10 +100,10 @@ void CClientDataModel::requestClubFinancialHistory(std::uint32_t clubId, const C
                                                    const CStringUtf8& dateTo, bool onlyAgentsCredits,
                                                    void* requester)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(kGetClubFinancialHistoryType, dateFrom, dateTo);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "ownerPlayerId", 0);
-    writeBool(*message, "onlyAgentsCredits", onlyAgentsCredits);
+    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubFinancialHistory>(dateFrom, dateTo);
+    msg::set(*message, msg::GetClubFinancialHistory::clubId, clubId);
+    msg::set(*message, msg::GetClubFinancialHistory::ownerPlayerId, 0);
+    msg::set(*message, msg::GetClubFinancialHistory::onlyAgentsCredits, onlyAgentsCredits);
     sendRequest(message, requester);
 }
 
@@ -119,10 +111,10 @@ void CClientDataModel::requestClubMemberInfoStatistics(std::uint32_t clubId, std
                                                        const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                        bool withReferals, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(kGetClubMemberInfoStatisticsType, dateFrom, dateTo);
-    writeU32(*message, "clubId", clubId);
-    writeU32(*message, "playerId", playerId);
-    writeBool(*message, "withReferals", withReferals);
+    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubMemberInfoStatistics>(dateFrom, dateTo);
+    msg::set(*message, msg::GetClubMemberInfoStatistics::clubId, clubId);
+    msg::set(*message, msg::GetClubMemberInfoStatistics::playerId, playerId);
+    msg::set(*message, msg::GetClubMemberInfoStatistics::withReferals, withReferals);
     sendRequest(message, requester);
 }
 
@@ -131,11 +123,11 @@ void CClientDataModel::requestTablesHistory(std::uint32_t tableId, const CString
                                             bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
                                             const std::vector<CPlayerInfoForTableHistory>& rows, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeDatedMessage(kGetTablesHistoryType, dateFrom, dateTo);
-    writeU32(*message, "tableId", tableId);
-    writeBool(*message, "onlySessionPlayerHistory", onlySessionPlayerHistory);
-    writeBool(*message, "onlyClosedTableHistory", onlyClosedTableHistory);
-    writeBool(*message, "onlyActivePlayersAndExactList", onlyActivePlayersAndExactList);
+    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetTablesHistory>(dateFrom, dateTo);
+    msg::set(*message, msg::GetTablesHistory::tableId, tableId);
+    msg::set(*message, msg::GetTablesHistory::onlySessionPlayerHistory, onlySessionPlayerHistory);
+    msg::set(*message, msg::GetTablesHistory::onlyClosedTableHistory, onlyClosedTableHistory);
+    msg::set(*message, msg::GetTablesHistory::onlyActivePlayersAndExactList, onlyActivePlayersAndExactList);
 
     // The two lists come from the same rows, so they always match in length
     // and order.
@@ -147,8 +139,8 @@ void CClientDataModel::requestTablesHistory(std::uint32_t tableId, const CString
         playerIds.push_back(row.playerId);
     for (const CPlayerInfoForTableHistory& row : rows)
         playerOnTableIds.push_back(row.playerOnTableId);
-    appendList<CU32ListHolder>(*message, "exactPlayerIdsList", playerIds);
-    appendList<CU32ListHolder>(*message, "exactPlayerOnTableIdsList", playerOnTableIds);
+    msg::append(*message, msg::GetTablesHistory::exactPlayerIdsList, playerIds);
+    msg::append(*message, msg::GetTablesHistory::exactPlayerOnTableIdsList, playerOnTableIds);
     sendRequest(message, requester);
 }
 

@@ -9,9 +9,9 @@
 // acting player go out as 0 (the server knows who asks), except in the three
 // member management messages, which carry the logged-in player's id.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/requests/ByteCodeField.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/messages/Message.h"
 
@@ -21,60 +21,40 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kCreateClubType = 486;
-constexpr int kUpdateClubType = 487;
-constexpr int kDestroyClubType = 488;
-constexpr int kGetOwnerClubsListType = 489;
-constexpr int kGetPlayerClubsListType = 490;
-constexpr int kClubMembershipRequestType = 492;
-constexpr int kDecisionForClubMembershipRequestType = 494;
-constexpr int kGetClubMembershipRequestListType = 495;
-constexpr int kDelClubMemberType = 502;
-constexpr int kGetClubMembersListType = 503;
-constexpr int kSearchClubType = 510;
-constexpr int kClubOwnerToPlayerTransferType = 512;
-constexpr int kClubPlayerToOwnerTransferType = 513;
-constexpr int kClubAssignRoleType = 542;
-constexpr int kClubAssignAgentType = 543;
-constexpr int kClubSetAgentOptionsType = 544;
-constexpr int kGetClubInvitationTextType = 552;
-constexpr int kGetPlayerClubInfoType = 597;
-constexpr int kCreateClubGameValidationType = 603;
-constexpr int kSetClubNoticeTextType = 653;
-constexpr int kGetClubNoticeTextType = 654;
-constexpr int kGetClubAgentDetailsInfoType = 672;
-
 // The "operation" of ClubAssignAgent.
 constexpr std::uint32_t kLinkAgent = 0;
 constexpr std::uint32_t kUnlinkAgent = 1;
 
-std::shared_ptr<CMessage> makeClubMessage(int type, std::uint32_t clubId)
+template <typename M>
+std::shared_ptr<CMessage> makeClubMessage(std::uint32_t clubId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "clubId", clubId);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::clubId, clubId);
     return message;
 }
 
 // A message about one member of a club.
-std::shared_ptr<CMessage> makeMemberMessage(int type, std::uint32_t clubId, std::uint32_t playerId)
+template <typename M>
+std::shared_ptr<CMessage> makeMemberMessage(std::uint32_t clubId, std::uint32_t playerId)
 {
-    std::shared_ptr<CMessage> message = makeClubMessage(type, clubId);
-    writeU32(*message, "playerId", playerId);
+    std::shared_ptr<CMessage> message = makeClubMessage<M>(clubId);
+    msg::set(*message, M::playerId, playerId);
     return message;
 }
 
 // The fields the two club chip transfers share; each message writes its two
 // agent flags itself, in its own order.
+template <typename M>
 void writeClubTransfer(CMessage& message, std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
                        std::int64_t amount, char transferOption, const CStringUtf8& paramNotes)
 {
-    writeU32(message, "clubId", clubId);
-    writeU32(message, "playerId", playerId);
-    writeI32(message, "moneyType", moneyType);
-    writeI64(message, "amount", amount);
-    writeU32(message, "transferOption", byteCodeField(transferOption));
-    writeText(message, "paramNotes", paramNotes);
-    writeU32(message, "initiatorPlayerId", 0);
+    msg::set(message, M::clubId, clubId);
+    msg::set(message, M::playerId, playerId);
+    msg::set(message, M::moneyType, moneyType);
+    msg::set(message, M::amount, amount);
+    msg::set(message, M::transferOption, byteCodeField(transferOption));
+    msg::set(message, M::paramNotes, paramNotes);
+    msg::set(message, M::initiatorPlayerId, 0);
 }
 
 } // namespace
@@ -84,82 +64,82 @@ void writeClubTransfer(CMessage& message, std::uint32_t clubId, std::uint32_t pl
 void CClientDataModel::requestClubsList(bool force, void* requester)
 {
     // The forms ask on every visit to the clubs page; one answer is enough.
-    if (!force && isRequestPending(kGetOwnerClubsListType))
+    if (!force && isRequestPending(msg::getOwerClubsList::kType))
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetOwnerClubsListType);
-    writeU32(*message, "ownerPlayerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::getOwerClubsList>();
+    msg::set(*message, msg::getOwerClubsList::ownerPlayerId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerClubsList(bool force, void* requester)
 {
-    if (!force && isRequestPending(kGetPlayerClubsListType))
+    if (!force && isRequestPending(msg::getPlayerClubsList::kType))
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerClubsListType);
-    writeU32(*message, "playerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::getPlayerClubsList>();
+    msg::set(*message, msg::getPlayerClubsList::playerId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerClubInfo(std::uint32_t clubId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerClubInfoType);
-    writeU32(*message, "playerId", 0);
-    writeU32(*message, "clubId", clubId);
+    std::shared_ptr<CMessage> message = msg::create<msg::getPlayerClubInfo>();
+    msg::set(*message, msg::getPlayerClubInfo::playerId, 0);
+    msg::set(*message, msg::getPlayerClubInfo::clubId, clubId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestSearchClub(std::uint32_t searchId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kSearchClubType);
-    writeU32(*message, "searchId", searchId);
-    writeU32(*message, "srcMsgId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::searchClub>();
+    msg::set(*message, msg::searchClub::searchId, searchId);
+    msg::set(*message, msg::searchClub::srcMsgId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubInvitationText(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage(kGetClubInvitationTextType, clubId), requester);
+    sendRequest(makeClubMessage<msg::getClubInvitationText>(clubId), requester);
 }
 
 void CClientDataModel::requestClubNoticeText(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage(kGetClubNoticeTextType, clubId), requester);
+    sendRequest(makeClubMessage<msg::getClubNoticeText>(clubId), requester);
 }
 
 // ---- Creating, changing and disbanding a club.
 
 void CClientDataModel::requestCreateClub(const CStringUtf8& name, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kCreateClubType);
-    writeText(*message, "name", name);
-    writeU32(*message, "ownerPlayerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::createClub>();
+    msg::set(*message, msg::createClub::name, name);
+    msg::set(*message, msg::createClub::ownerPlayerId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestRenameClub(std::uint32_t clubId, const CStringUtf8& name, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubMessage(kUpdateClubType, clubId);
-    writeText(*message, "name", name);
+    std::shared_ptr<CMessage> message = makeClubMessage<msg::updateClub>(clubId);
+    msg::set(*message, msg::updateClub::name, name);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestSetClubNoticeText(std::uint32_t clubId, const CStringUtf8& notice, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubMessage(kSetClubNoticeTextType, clubId);
-    writeText(*message, "notice", notice);
+    std::shared_ptr<CMessage> message = makeClubMessage<msg::setClubNoticeText>(clubId);
+    msg::set(*message, msg::setClubNoticeText::notice, notice);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestDestroyClub(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage(kDestroyClubType, clubId), requester);
+    sendRequest(makeClubMessage<msg::destroyClub>(clubId), requester);
 }
 
 void CClientDataModel::requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId,
                                                        void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubMessage(kCreateClubGameValidationType, clubId);
-    writeU32(*message, "creatorPlayerId", creatorPlayerId);
+    std::shared_ptr<CMessage> message = makeClubMessage<msg::CreateClubGameValidation>(clubId);
+    msg::set(*message, msg::CreateClubGameValidation::creatorPlayerId, creatorPlayerId);
     sendRequest(message, requester);
 }
 
@@ -168,44 +148,44 @@ void CClientDataModel::requestCreateClubGameValidation(std::uint32_t clubId, std
 void CClientDataModel::requestClubMembership(std::uint32_t clubId, const CStringUtf8& requestText,
                                              std::uint32_t agentPlayerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeClubMessage(kClubMembershipRequestType, clubId);
-    writeText(*message, "requestText", requestText);
-    writeU32(*message, "playerId", 0);
-    writeU32(*message, "agentPlayerId", agentPlayerId);
+    std::shared_ptr<CMessage> message = makeClubMessage<msg::clubMembershipRequest>(clubId);
+    msg::set(*message, msg::clubMembershipRequest::requestText, requestText);
+    msg::set(*message, msg::clubMembershipRequest::playerId, 0);
+    msg::set(*message, msg::clubMembershipRequest::agentPlayerId, agentPlayerId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubMembershipRequestList(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage(kGetClubMembershipRequestListType, clubId), requester);
+    sendRequest(makeClubMessage<msg::getClubMembershipRequestList>(clubId), requester);
 }
 
 void CClientDataModel::requestClubMembershipDecision(std::uint32_t clubId, std::uint32_t playerId, bool decision,
                                                      const CStringUtf8& decisionComment, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeMemberMessage(kDecisionForClubMembershipRequestType, clubId, playerId);
-    writeBool(*message, "decision", decision);
-    writeText(*message, "decisionComment", decisionComment);
+    std::shared_ptr<CMessage> message = makeMemberMessage<msg::decisionForClubMembershipRequest>(clubId, playerId);
+    msg::set(*message, msg::decisionForClubMembershipRequest::decision, decision);
+    msg::set(*message, msg::decisionForClubMembershipRequest::decisionComment, decisionComment);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubMembersList(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage(kGetClubMembersListType, clubId), requester);
+    sendRequest(makeClubMessage<msg::getClubMembersList>(clubId), requester);
 }
 
 void CClientDataModel::requestDeleteClubMember(std::uint32_t clubId, std::uint32_t playerId, void* requester)
 {
-    sendRequest(makeMemberMessage(kDelClubMemberType, clubId, playerId), requester);
+    sendRequest(makeMemberMessage<msg::delClubMember>(clubId, playerId), requester);
 }
 
 void CClientDataModel::requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role,
                                              char agentType, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeMemberMessage(kClubAssignRoleType, clubId, playerId);
-    writeU32(*message, "assignRolePlayerId", m_myPlayer->getPlayerId());
-    writeU32(*message, "role", byteCodeField(role));
-    writeU32(*message, "agentType", byteCodeField(agentType));
+    std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubAssignRole>(clubId, playerId);
+    msg::set(*message, msg::ClubAssignRole::assignRolePlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubAssignRole::role, byteCodeField(role));
+    msg::set(*message, msg::ClubAssignRole::agentType, byteCodeField(agentType));
     sendRequest(message, requester);
 }
 
@@ -214,10 +194,10 @@ namespace {
 std::shared_ptr<CMessage> makeAssignAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t actingPlayerId,
                                           std::uint32_t agentPlayerId, std::uint32_t operation)
 {
-    std::shared_ptr<CMessage> message = makeMemberMessage(kClubAssignAgentType, clubId, playerId);
-    writeU32(*message, "assignAgentPlayerId", actingPlayerId);
-    writeU32(*message, "agentPlayerId", agentPlayerId);
-    writeU32(*message, "operation", operation);
+    std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubAssignAgent>(clubId, playerId);
+    msg::set(*message, msg::ClubAssignAgent::assignAgentPlayerId, actingPlayerId);
+    msg::set(*message, msg::ClubAssignAgent::agentPlayerId, agentPlayerId);
+    msg::set(*message, msg::ClubAssignAgent::operation, operation);
     return message;
 }
 
@@ -240,16 +220,16 @@ void CClientDataModel::requestClubSetAgentOptions(std::uint32_t clubId, std::uin
                                                   bool canApproveMemberRequests, bool accessToAllGames,
                                                   void* requester)
 {
-    std::shared_ptr<CMessage> message = makeMemberMessage(kClubSetAgentOptionsType, clubId, playerId);
-    writeU32(*message, "assignOptionsPlayerId", m_myPlayer->getPlayerId());
-    writeBool(*message, "canApproveMemberRequests", canApproveMemberRequests);
-    writeBool(*message, "accessToAllGames", accessToAllGames);
+    std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubSetAgentOptions>(clubId, playerId);
+    msg::set(*message, msg::ClubSetAgentOptions::assignOptionsPlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubSetAgentOptions::canApproveMemberRequests, canApproveMemberRequests);
+    msg::set(*message, msg::ClubSetAgentOptions::accessToAllGames, accessToAllGames);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId, void* requester)
 {
-    sendRequest(makeMemberMessage(kGetClubAgentDetailsInfoType, clubId, playerId), requester);
+    sendRequest(makeMemberMessage<msg::GetClubAgentDetailsInfo>(clubId, playerId), requester);
 }
 
 // ---- Chips between the club and its members.
@@ -260,10 +240,11 @@ void CClientDataModel::requestClubOwnerToPlayerTransfer(std::uint32_t clubId, st
                                                         char transferOption, const CStringUtf8& paramNotes,
                                                         void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubOwnerToPlayerTransferType);
-    writeClubTransfer(*message, clubId, playerId, moneyType, amount, transferOption, paramNotes);
-    writeBool(*message, "toAgentTransfer", toAgentTransfer);
-    writeBool(*message, "fromAgentTransfer", fromAgentTransfer);
+    std::shared_ptr<CMessage> message = msg::create<msg::clubOwnerToPlayerTransfer>();
+    writeClubTransfer<msg::clubOwnerToPlayerTransfer>(*message, clubId, playerId, moneyType, amount, transferOption,
+                                                      paramNotes);
+    msg::set(*message, msg::clubOwnerToPlayerTransfer::toAgentTransfer, toAgentTransfer);
+    msg::set(*message, msg::clubOwnerToPlayerTransfer::fromAgentTransfer, fromAgentTransfer);
     sendRequest(message, requester);
 }
 
@@ -273,10 +254,11 @@ void CClientDataModel::requestClubPlayerToOwnerTransfer(std::uint32_t clubId, st
                                                         char transferOption, const CStringUtf8& paramNotes,
                                                         void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubPlayerToOwnerTransferType);
-    writeClubTransfer(*message, clubId, playerId, moneyType, amount, transferOption, paramNotes);
-    writeBool(*message, "fromAgentTransfer", fromAgentTransfer);
-    writeBool(*message, "toAgentTransfer", toAgentTransfer);
+    std::shared_ptr<CMessage> message = msg::create<msg::clubPlayerToOwnerTransfer>();
+    writeClubTransfer<msg::clubPlayerToOwnerTransfer>(*message, clubId, playerId, moneyType, amount, transferOption,
+                                                      paramNotes);
+    msg::set(*message, msg::clubPlayerToOwnerTransfer::fromAgentTransfer, fromAgentTransfer);
+    msg::set(*message, msg::clubPlayerToOwnerTransfer::toAgentTransfer, toAgentTransfer);
     sendRequest(message, requester);
 }
 

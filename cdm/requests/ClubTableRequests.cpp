@@ -3,9 +3,8 @@
 // table with CreateTable. Mixed-game tables carry one entry per game in each
 // of their lists.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
-#include "cdm/requests/ValueListHolders.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/records/TableInfo.h"
 
@@ -15,17 +14,13 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kCreateTableType = 18;
-constexpr int kDeleteTableType = 464;
-constexpr int kCreateTableForClubType = 505;
-constexpr int kUpdateTableType = 663;
-
+template <typename M>
 void appendMixedGameLists(CMessage& message, const std::vector<std::uint32_t>& gameTypes,
                           const std::vector<std::uint32_t>& potTypes, const std::vector<std::int64_t>& lowBets)
 {
-    appendList<CU32ListHolder>(message, "mixedGameGameTypes", gameTypes);
-    appendList<CU32ListHolder>(message, "mixedGamePotTypes", potTypes);
-    appendList<TI64ListHolder>(message, "mixedGameLowBets", lowBets);
+    msg::append(message, M::mixedGameGameTypes, gameTypes);
+    msg::append(message, M::mixedGamePotTypes, potTypes);
+    msg::append(message, M::mixedGameLowBets, lowBets);
 }
 
 } // namespace
@@ -41,24 +36,31 @@ void CClientDataModel::requestCreateTable(const CTableInfo& table, const CString
                                           const std::vector<std::int64_t>& lowBets,
                                           const std::vector<double>& antesInBB, void* requester)
 {
-    const bool forClub = table.club != 0;
-    std::shared_ptr<CMessage> message = createRequestMessage(forClub ? kCreateTableForClubType : kCreateTableType);
-    writeRecord(*message, "info", table);
-    writeText(*message, "password", password);
-    if (forClub) {
-        writeU32(*message, "clubId", table.club);
-        writeU32(*message, "creatorPlayerId", m_myPlayer->getPlayerId());
+    // A club's table is created on behalf of the club by its member.
+    if (table.club != 0) {
+        std::shared_ptr<CMessage> message = msg::create<msg::createTableForClub>();
+        msg::set(*message, msg::createTableForClub::info, table);
+        msg::set(*message, msg::createTableForClub::password, password);
+        msg::set(*message, msg::createTableForClub::clubId, table.club);
+        msg::set(*message, msg::createTableForClub::creatorPlayerId, m_myPlayer->getPlayerId());
+        appendMixedGameLists<msg::createTableForClub>(*message, gameTypes, potTypes, lowBets);
+        msg::append(*message, msg::createTableForClub::mixedGameAntesInBB, antesInBB);
+        sendRequest(message, requester);
+    } else {
+        std::shared_ptr<CMessage> message = msg::create<msg::CreateTable>();
+        msg::set(*message, msg::CreateTable::info, table);
+        msg::set(*message, msg::CreateTable::password, password);
+        appendMixedGameLists<msg::CreateTable>(*message, gameTypes, potTypes, lowBets);
+        msg::append(*message, msg::CreateTable::mixedGameAntesInBB, antesInBB);
+        sendRequest(message, requester);
     }
-    appendMixedGameLists(*message, gameTypes, potTypes, lowBets);
-    appendList<TDoubleListHolder>(*message, "mixedGameAntesInBB", antesInBB);
-    sendRequest(message, requester);
 }
 
 void CClientDataModel::requestUpdateTable(const CTableInfo& table, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUpdateTableType);
-    writeRecord(*message, "table", table);
-    writeText(*message, "password", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::UpdateTable>();
+    msg::set(*message, msg::UpdateTable::table, table);
+    msg::set(*message, msg::UpdateTable::password, CStringUtf8());
     sendRequest(message, requester);
 }
 
@@ -69,16 +71,16 @@ void CClientDataModel::requestUpdateTable(const CTableInfo& table, const std::ve
                                           const std::vector<std::int64_t>& lowBets,
                                           const std::vector<double>& /*antesInBB*/, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUpdateTableType);
-    writeRecord(*message, "table", table);
-    appendMixedGameLists(*message, gameTypes, potTypes, lowBets);
+    std::shared_ptr<CMessage> message = msg::create<msg::UpdateTable>();
+    msg::set(*message, msg::UpdateTable::table, table);
+    appendMixedGameLists<msg::UpdateTable>(*message, gameTypes, potTypes, lowBets);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestDeleteTable(std::uint32_t tableId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kDeleteTableType);
-    writeU32(*message, "tableId", tableId);
+    std::shared_ptr<CMessage> message = msg::create<msg::DeleteTable>();
+    msg::set(*message, msg::DeleteTable::tableId, tableId);
     sendRequest(message, requester);
 }
 

@@ -4,26 +4,13 @@
 // but the money return catches qal::base::ELogicError and logs it as a
 // warning to "ClientDM.Requests" with its identifying arguments.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
-#include "cdm/requests/ValueListHolders.h"
 
 namespace Vivor::cdm {
 
 namespace {
-
-constexpr int kPlayerCommandType = 161;
-constexpr int kReserveSeatType = 162;
-constexpr int kUnreserveSeatType = 163;
-constexpr int kTableSitDownBuyInRangeRequestType = 191;
-constexpr int kLeaveTableWithoutUnsubscribeType = 227;
-constexpr int kTableMoneyReturnType = 460;
-constexpr int kActivePlayerCommandsRequestType = 562;
-constexpr int kInsuranceDecisionType = 605;
-constexpr int kGetTableSpectatorsType = 690;
-constexpr int kStickerType = 710;
-constexpr int kGetStoredOnTablePlayerCardsType = 716;
 
 // The automatic top-up commands, the only ones the model itself chooses.
 constexpr std::int32_t kAutoTopUpOn = 39;
@@ -35,13 +22,13 @@ void sendPlayerCommand(CClientDataModel& model, std::uint32_t tableId, std::uint
                        std::int32_t command, const std::vector<std::int32_t>& cardIndexes, std::int64_t amount1,
                        std::int64_t amount2, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kPlayerCommandType);
-    writeU32(*message, "tableId", tableId);
-    writeByteCode(*message, "command", command);
-    writeU32(*message, "playerEntryIdx", playerEntryIdx);
-    appendList<TI32ListHolder>(*message, "cardIndexes", cardIndexes);
-    writeI64(*message, "amount1", amount1);
-    writeI64(*message, "amount2", amount2);
+    std::shared_ptr<CMessage> message = msg::create<msg::PlayerCommand>();
+    msg::set(*message, msg::PlayerCommand::tableId, tableId);
+    msg::set(*message, msg::PlayerCommand::command, command);
+    msg::set(*message, msg::PlayerCommand::playerEntryIdx, playerEntryIdx);
+    msg::append(*message, msg::PlayerCommand::cardIndexes, cardIndexes);
+    msg::set(*message, msg::PlayerCommand::amount1, amount1);
+    msg::set(*message, msg::PlayerCommand::amount2, amount2);
     model.sendRequest(message, requester);
 }
 
@@ -50,9 +37,9 @@ void sendPlayerCommand(CClientDataModel& model, std::uint32_t tableId, std::uint
 void CClientDataModel::requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestReserveSeat", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kReserveSeatType);
-        writeU32(*message, "tableId", tableId);
-        writeI32(*message, "seatIdx", seatIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::ReserveSeat>();
+        msg::set(*message, msg::ReserveSeat::tableId, tableId);
+        msg::set(*message, msg::ReserveSeat::seatIdx, seatIdx);
         sendRequest(message, requester);
     });
 }
@@ -60,8 +47,8 @@ void CClientDataModel::requestReserveSeat(std::uint32_t tableId, std::int32_t se
 void CClientDataModel::requestUnreserve(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestUnreserve", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kUnreserveSeatType);
-        writeU32(*message, "tableId", tableId);
+        std::shared_ptr<CMessage> message = msg::create<msg::UnreserveSeat>();
+        msg::set(*message, msg::UnreserveSeat::tableId, tableId);
         sendRequest(message, requester);
     });
 }
@@ -70,9 +57,9 @@ void CClientDataModel::requestTableSitDownBuyInRange(std::uint32_t tableId, std:
                                                      void* requester)
 {
     guardRequest("CClientDataModel::requestTableSitDownBuyInRange", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kTableSitDownBuyInRangeRequestType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::TableSitDownBuyInRangeRequest>();
+        msg::set(*message, msg::TableSitDownBuyInRangeRequest::tableId, tableId);
+        msg::set(*message, msg::TableSitDownBuyInRangeRequest::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
     });
 }
@@ -112,10 +99,10 @@ void CClientDataModel::requestStandUpFromTable(std::uint32_t tableId, std::uint3
                                                std::uint8_t leaveMethod, void* requester)
 {
     guardRequest("CClientDataModel::requestStandUpFromTable", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kLeaveTableWithoutUnsubscribeType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
-        writeByteCode(*message, "tbtLeaveMethod", leaveMethod);
+        std::shared_ptr<CMessage> message = msg::create<msg::LeaveTableWithoutUnsubsribe>();
+        msg::set(*message, msg::LeaveTableWithoutUnsubsribe::tableId, tableId);
+        msg::set(*message, msg::LeaveTableWithoutUnsubsribe::playerEntryIdx, playerEntryIdx);
+        msg::set(*message, msg::LeaveTableWithoutUnsubsribe::tbtLeaveMethod, leaveMethod);
         sendRequest(message, requester);
     });
 }
@@ -125,12 +112,12 @@ void CClientDataModel::requestInsuranceDecision(std::uint32_t tableId, std::uint
                                                 const std::vector<std::uint32_t>& outs, void* requester)
 {
     guardRequest("CClientDataModel::requestInsuranceDecision", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kInsuranceDecisionType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "potIdx", potIdx);
-        writeI64(*message, "insuranceAmount", insuranceAmount);
-        writeI64(*message, "subAmount", subAmount);
-        appendList<CU32ListHolder>(*message, "outs", outs);
+        std::shared_ptr<CMessage> message = msg::create<msg::InsuranceDecision>();
+        msg::set(*message, msg::InsuranceDecision::tableId, tableId);
+        msg::set(*message, msg::InsuranceDecision::potIdx, potIdx);
+        msg::set(*message, msg::InsuranceDecision::insuranceAmount, insuranceAmount);
+        msg::set(*message, msg::InsuranceDecision::subAmount, subAmount);
+        msg::append(*message, msg::InsuranceDecision::outs, outs);
         sendRequest(message, requester);
     });
 }
@@ -138,8 +125,8 @@ void CClientDataModel::requestInsuranceDecision(std::uint32_t tableId, std::uint
 void CClientDataModel::requestTableSpectators(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestTableSpectators", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetTableSpectatorsType);
-        writeU32(*message, "tableId", tableId);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetTableSpectators>();
+        msg::set(*message, msg::GetTableSpectators::tableId, tableId);
         sendRequest(message, requester);
     });
 }
@@ -148,11 +135,11 @@ void CClientDataModel::requestSticker(std::uint32_t tableId, std::uint32_t playe
                                       std::int32_t showTimeSeconds, void* requester)
 {
     guardRequest("CClientDataModel::requestSticker", {tableId, playerId, stickerProductId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kStickerType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerId", playerId);
-        writeU32(*message, "stickerProductId", stickerProductId);
-        writeI32(*message, "showTimeSeconds", showTimeSeconds);
+        std::shared_ptr<CMessage> message = msg::create<msg::sticker>();
+        msg::set(*message, msg::sticker::tableId, tableId);
+        msg::set(*message, msg::sticker::playerId, playerId);
+        msg::set(*message, msg::sticker::stickerProductId, stickerProductId);
+        msg::set(*message, msg::sticker::showTimeSeconds, showTimeSeconds);
         sendRequest(message, requester);
     });
 }
@@ -161,10 +148,10 @@ void CClientDataModel::requestGetStoredOnTablePlayerCards(std::uint32_t tourname
                                                           std::uint32_t playerEntryIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestGetStoredOnTablePlayerCards", {tableId, playerEntryIdx}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetStoredOnTablePlayerCardsType);
-        writeU32(*message, "tournamentId", tournamentId);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetStoredOnTablePlayerCards>();
+        msg::set(*message, msg::GetStoredOnTablePlayerCards::tournamentId, tournamentId);
+        msg::set(*message, msg::GetStoredOnTablePlayerCards::tableId, tableId);
+        msg::set(*message, msg::GetStoredOnTablePlayerCards::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
     });
 }
@@ -173,9 +160,9 @@ void CClientDataModel::requestActivePlayerCommands(std::uint32_t tableId, std::u
                                                    void* requester)
 {
     guardRequest("CClientDataModel::requestActivePlayerCommands", {tableId, playerEntryIdx}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kActivePlayerCommandsRequestType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::ActivePlayerCommandsRequest>();
+        msg::set(*message, msg::ActivePlayerCommandsRequest::tableId, tableId);
+        msg::set(*message, msg::ActivePlayerCommandsRequest::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
     });
 }
@@ -184,10 +171,10 @@ void CClientDataModel::requestActivePlayerCommands(std::uint32_t tableId, std::u
 void CClientDataModel::requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId, std::int64_t amount,
                                                void* /*requester*/)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kTableMoneyReturnType);
-    writeU32(*message, "tableId", tableId);
-    writeU32(*message, "playerId", playerId);
-    writeI64(*message, "amount", amount);
+    std::shared_ptr<CMessage> message = msg::create<msg::TableMoneyReturn>();
+    msg::set(*message, msg::TableMoneyReturn::tableId, tableId);
+    msg::set(*message, msg::TableMoneyReturn::playerId, playerId);
+    msg::set(*message, msg::TableMoneyReturn::amount, amount);
     m_lobbyServer->send(message);
 }
 

@@ -3,8 +3,8 @@
 // server's table controls, the end of the application, and the generic
 // senders of a message built by the caller.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 #include "config/common/VivorConfiguration.h"
 
@@ -14,23 +14,13 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kStopTableType = 90;
-constexpr int kBreakTableType = 105;
-constexpr int kResumeTableType = 106;
-constexpr int kClientPlayNowRequestType = 267;
-constexpr int kAppWillBeClosedType = 369;
-constexpr int kGetCurrencyExchangeRateListType = 446;
-constexpr int kGetGameReplayType = 457;
-constexpr int kGetManualTableTemplatesListType = 661;
-constexpr int kConfirmLobbyCustomTextType = 781;
-constexpr int kGetManualTournamentTemplatesListType = 802;
-
-void sendTableControl(CClientDataModel& model, int type, std::uint32_t serverId, std::uint32_t tableId,
+template <typename M>
+void sendTableControl(CClientDataModel& model, std::uint32_t serverId, std::uint32_t tableId,
                       void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "serverId", serverId);
-    writeU32(*message, "tableId", tableId);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::serverId, serverId);
+    msg::set(*message, M::tableId, tableId);
     model.sendRequest(message, requester);
 }
 
@@ -50,19 +40,19 @@ void CClientDataModel::sendRawGameMessage(const std::shared_ptr<CMessage>& reque
 
 void CClientDataModel::requestAppWillBeClosed(void* requester)
 {
-    sendRequest(createRequestMessage(kAppWillBeClosedType), requester);
+    sendRequest(msg::create<msg::AppWillBeClosed>(), requester);
 }
 
 void CClientDataModel::requestCurrencyExchangeRates(void* requester)
 {
-    sendRequest(createRequestMessage(kGetCurrencyExchangeRateListType), requester);
+    sendRequest(msg::create<msg::GetCurrencyExchangeRateList>(), requester);
 }
 
 void CClientDataModel::requestGameReplay(std::uint32_t gameId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetGameReplayType);
-    writeU32(*message, "gameId", gameId);
-    writeU32(*message, "flags", common::CVivorConfiguration::instance().m_replayRequestFlags);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetGameReplay>();
+    msg::set(*message, msg::GetGameReplay::gameId, gameId);
+    msg::set(*message, msg::GetGameReplay::flags, common::CVivorConfiguration::instance().m_replayRequestFlags);
     sendRequest(message, requester);
 }
 
@@ -71,43 +61,43 @@ void CClientDataModel::requestGameReplay(std::uint32_t gameId, void* requester)
 // older protocols stay unset.
 void CClientDataModel::requestPlayNow(const CStringUtf8& strategy, bool withSitdown, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClientPlayNowRequestType);
-    writeText(*message, "strategy", strategy);
-    writeBool(*message, "withSitdown", withSitdown);
-    writeText(*message, "externalParams", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::ClientPlayNowRequest>();
+    msg::set(*message, msg::ClientPlayNowRequest::strategy, strategy);
+    msg::set(*message, msg::ClientPlayNowRequest::withSitdown, withSitdown);
+    msg::set(*message, msg::ClientPlayNowRequest::externalParams, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, void* requester)
 {
-    sendTableControl(*this, kBreakTableType, serverId, tableId, requester);
+    sendTableControl<msg::BreakTable>(*this, serverId, tableId, requester);
 }
 
 void CClientDataModel::requestResumeTable(std::uint32_t serverId, std::uint32_t tableId, void* requester)
 {
-    sendTableControl(*this, kResumeTableType, serverId, tableId, requester);
+    sendTableControl<msg::ResumeTable>(*this, serverId, tableId, requester);
 }
 
 void CClientDataModel::requestStopTable(std::uint32_t serverId, std::uint32_t tableId, void* requester)
 {
-    sendTableControl(*this, kStopTableType, serverId, tableId, requester);
+    sendTableControl<msg::StopTable>(*this, serverId, tableId, requester);
 }
 
 void CClientDataModel::requestManualTableTemplatesList(void* requester)
 {
-    sendRequest(createRequestMessage(kGetManualTableTemplatesListType), requester);
+    sendRequest(msg::create<msg::GetManualTableTemplatesList>(), requester);
 }
 
 void CClientDataModel::requestManualTournamentTemplatesList(void* requester)
 {
-    sendRequest(createRequestMessage(kGetManualTournamentTemplatesListType), requester);
+    sendRequest(msg::create<msg::GetManualTournamentTemplatesList>(), requester);
 }
 
 void CClientDataModel::requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, void* requester)
 {
     guardRequest("CClientDataModel::requestConfirmLobbyCustomMessage", {confirmationId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kConfirmLobbyCustomTextType);
-        writeU32(*message, "confirmationId", confirmationId);
+        std::shared_ptr<CMessage> message = msg::create<msg::ConfirmLobbyCustomText>();
+        msg::set(*message, msg::ConfirmLobbyCustomText::confirmationId, confirmationId);
         sendRequest(message, requester);
     });
 }

@@ -1,9 +1,9 @@
 // The player's options kept by the server ("CustomOptionsQuery"): read,
 // store and remove them by key. Values travel as text (OptionValueText.h).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/requests/OptionValueText.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/records/PlayerOptionInfo.h"
 
@@ -13,8 +13,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kCustomOptionsQueryType = 385;
-
 // The operations of CustomOptionsQuery.
 constexpr std::uint32_t kReadOptions = 71;
 constexpr std::uint32_t kStoreOptions = 73;
@@ -23,19 +21,14 @@ constexpr std::uint32_t kRemoveOptions = 82;
 // Each option goes into "optionsList" in the order given, key and value
 // copied; the list's limit of 10,000 throws qal::base::EVectorMaxSizeExceed
 // to the caller and nothing is sent.
-void appendPlayerOption(CMessage& message, const CStringUtf8& key, const CStringUtf8& value)
-{
-    message.getHolder<CRecordListHolder<CPlayerOptionInfo>>("optionsList")->addValue(CPlayerOptionInfo(key, value));
-}
-
 void sendPlayerOptions(CClientDataModel& model, std::uint32_t operation,
                        const std::vector<CClientDataModel::TPlayerOption>& options, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kCustomOptionsQueryType);
-    writeU32(*message, "playerId", model.myPlayer().getPlayerId());
-    writeU32(*message, "operation", operation);
+    std::shared_ptr<CMessage> message = msg::create<msg::CustomOptionsQuery>();
+    msg::set(*message, msg::CustomOptionsQuery::playerId, model.myPlayer().getPlayerId());
+    msg::set(*message, msg::CustomOptionsQuery::operation, operation);
     for (const CClientDataModel::TPlayerOption& option : options)
-        appendPlayerOption(*message, option.first, option.second);
+        msg::append(*message, msg::CustomOptionsQuery::optionsList, CPlayerOptionInfo(option.first, option.second));
     model.sendRequest(message, requester);
 }
 

@@ -2,8 +2,8 @@
 // look-ups, nick completion, statistics, a player's tournaments, referral
 // links and a game's report.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/PlayerTablesLookups.h"
 
@@ -12,17 +12,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kGetGameReportType = 43;
-constexpr int kGetPlayerTablesByNickType = 157;
-constexpr int kGetPlayerTablesByPlayerIdType = 170;
-constexpr int kGetPlayerIdByNickType = 210;
-constexpr int kGetPlayerTournamentsType = 246;
-constexpr int kGetPlayersByPartOfNickType = 288;
-constexpr int kPlayerStatisticRequestType = 572;
-constexpr int kReferalControlType = 626;
-constexpr int kGetReferalsListType = 627;
-constexpr int kGetPlayerNickByIdType = 629;
 
 // The actions of ReferalControl.
 constexpr std::uint32_t kAddReferal = 0;
@@ -50,11 +39,11 @@ std::uint32_t sendPlayerTablesLookup(CClientDataModel& model, const std::shared_
 void sendReferalControl(CClientDataModel& model, std::uint32_t refererPlayerId, std::uint32_t referalPlayerId,
                         std::uint32_t action, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kReferalControlType);
-    writeU32(*message, "refererPlayerId", refererPlayerId);
-    writeU32(*message, "referalPlayerId", referalPlayerId);
-    writeU32(*message, "initiatorPlayerId", model.myPlayer().getPlayerId());
-    writeU32(*message, "action", action);
+    std::shared_ptr<CMessage> message = msg::create<msg::ReferalControl>();
+    msg::set(*message, msg::ReferalControl::refererPlayerId, refererPlayerId);
+    msg::set(*message, msg::ReferalControl::referalPlayerId, referalPlayerId);
+    msg::set(*message, msg::ReferalControl::initiatorPlayerId, model.myPlayer().getPlayerId());
+    msg::set(*message, msg::ReferalControl::action, action);
     model.sendRequest(message, requester);
 }
 
@@ -62,31 +51,31 @@ void sendReferalControl(CClientDataModel& model, std::uint32_t refererPlayerId, 
 
 std::uint32_t CClientDataModel::requestPlayerTablesByPlayerId(std::uint32_t playerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerTablesByPlayerIdType);
-    writeU32(*message, "playerId", playerId);
-    writeBool(*message, "synchronous", true);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerTablesByPlayerId>();
+    msg::set(*message, msg::GetPlayerTablesByPlayerId::playerId, playerId);
+    msg::set(*message, msg::GetPlayerTablesByPlayerId::synchronous, true);
     return sendPlayerTablesLookup(*this, message, requester);
 }
 
 std::uint32_t CClientDataModel::requestPlayerTablesByNick(const CStringUtf8& nick, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerTablesByNickType);
-    writeText(*message, "nick", nick);
-    writeBool(*message, "synchronous", false);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerTablesByNick>();
+    msg::set(*message, msg::GetPlayerTablesByNick::nick, nick);
+    msg::set(*message, msg::GetPlayerTablesByNick::synchronous, false);
     return sendPlayerTablesLookup(*this, message, requester);
 }
 
 void CClientDataModel::requestGameReport(std::uint32_t gameId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetGameReportType);
-    writeU32(*message, "gameId", gameId);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetGameReport>();
+    msg::set(*message, msg::GetGameReport::gameId, gameId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayersByPartOfNick(const CStringUtf8& pattern, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayersByPartOfNickType);
-    writeText(*message, "pattern", pattern);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayersByPartOfNick>();
+    msg::set(*message, msg::GetPlayersByPartOfNick::pattern, pattern);
     sendRequest(message, requester);
 }
 
@@ -94,9 +83,9 @@ void CClientDataModel::requestPlayersByPartOfNick(const CStringUtf8& pattern, vo
 // answer updates the player store); any other goes out unregistered.
 void CClientDataModel::requestPlayerStatistic(std::uint32_t playerId, std::uint32_t tableId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kPlayerStatisticRequestType);
-    writeU32(*message, "playerId", playerId);
-    writeU32(*message, "tableId", tableId);
+    std::shared_ptr<CMessage> message = msg::create<msg::PlayerStatisticRequest>();
+    msg::set(*message, msg::PlayerStatisticRequest::playerId, playerId);
+    msg::set(*message, msg::PlayerStatisticRequest::tableId, tableId);
     if (tableId == 0 && playerId == m_myPlayer->getPlayerId())
         sendRequest(message, requester);
     else
@@ -105,24 +94,24 @@ void CClientDataModel::requestPlayerStatistic(std::uint32_t playerId, std::uint3
 
 void CClientDataModel::requestPlayerTournaments(std::uint32_t playerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerTournamentsType);
-    writeU32(*message, "playerId", playerId);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerTournaments>();
+    msg::set(*message, msg::GetPlayerTournaments::playerId, playerId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerNickById(std::uint32_t playerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerNickByIdType);
-    writeU32(*message, "playerId", playerId);
-    writeText(*message, "skinKey", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerNickById>();
+    msg::set(*message, msg::GetPlayerNickById::playerId, playerId);
+    msg::set(*message, msg::GetPlayerNickById::skinKey, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerIdByNick(const CStringUtf8& nick, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerIdByNickType);
-    writeText(*message, "playerNick", nick);
-    writeText(*message, "skinKey", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerIdByNick_210>();
+    msg::set(*message, msg::GetPlayerIdByNick_210::playerNick, nick);
+    msg::set(*message, msg::GetPlayerIdByNick_210::skinKey, CStringUtf8());
     sendRequest(message, requester);
 }
 
@@ -139,8 +128,8 @@ void CClientDataModel::requestRemoveReferal(std::uint32_t refererPlayerId, std::
 
 void CClientDataModel::requestReferalsList(std::uint32_t playerId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetReferalsListType);
-    writeU32(*message, "playerId", playerId);
+    std::shared_ptr<CMessage> message = msg::create<msg::getReferalsList>();
+    msg::set(*message, msg::getReferalsList::playerId, playerId);
     sendRequest(message, requester);
 }
 

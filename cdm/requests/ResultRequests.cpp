@@ -5,10 +5,10 @@
 // it return false. A qal::base::ELogicError is logged as a warning to
 // "ClientDM.Requests" under the method's name.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
+#include "cdm/requests/AscendingCodes.h"
 #include "cdm/requests/RequestLog.h"
-#include "cdm/requests/ValueListHolders.h"
 #include "cdm/stores/MyPlayerStore.h"
 
 #include "base/logging/Logger.h"
@@ -20,14 +20,6 @@ using qal::base::CStringUtf8;
 namespace {
 
 qal::base::logging::CLogger s_logger("ClientDM.Requests");
-
-constexpr int kGetMyGamesMyResultsType = 746;
-constexpr int kGetMyGamesMyResultsDetailsType = 748;
-constexpr int kGetMyGamesTournamentsType = 750;
-constexpr int kGetMyGamesTournamentsDetailsType = 752;
-constexpr int kGetMyGamesCashHandsType = 754;
-constexpr int kGetMyGamesMyStatisticsType = 756;
-constexpr int kGetHandsListForReplayType = 771;
 
 using TCodes = std::set<std::int32_t>;
 
@@ -43,28 +35,30 @@ bool sendGuarded(const char* name, Body&& body)
     return sent;
 }
 
+template <typename M>
 void writePaging(CMessage& message, std::int32_t recordsLimit, std::int32_t recordsOffset)
 {
-    writeI32(message, "recordsLimit", recordsLimit);
-    writeI32(message, "recordsOffset", recordsOffset);
+    msg::set(message, M::recordsLimit, recordsLimit);
+    msg::set(message, M::recordsOffset, recordsOffset);
 }
 
 // GetMyGamesMyResults and GetMyGamesCashHands share their eleven fields.
+template <typename M>
 void writeCashQuery(CMessage& message, const CStringUtf8& dateFrom, const CStringUtf8& dateTo, std::uint32_t playerId,
                     const TCodes& gameTypes, const TCodes& numSeats, const TCodes& moneyTypes, const TCodes& potTypes,
                     std::int32_t resultType, const TCodes& stakesTypes, std::int32_t recordsLimit,
                     std::int32_t recordsOffset)
 {
-    writeText(message, "dateFrom", dateFrom);
-    writeText(message, "dateTo", dateTo);
-    writeU32(message, "playerId", playerId);
-    appendList<TI32ListHolder>(message, "gameTypes", ascending(gameTypes));
-    appendList<TI32ListHolder>(message, "numSeats", ascending(numSeats));
-    appendList<TI32ListHolder>(message, "moneyTypes", ascending(moneyTypes));
-    appendList<TI32ListHolder>(message, "potTypes", ascending(potTypes));
-    writeI32(message, "resultType", resultType);
-    appendList<TI32ListHolder>(message, "stakesTypes", ascending(stakesTypes));
-    writePaging(message, recordsLimit, recordsOffset);
+    msg::set(message, M::dateFrom, dateFrom);
+    msg::set(message, M::dateTo, dateTo);
+    msg::set(message, M::playerId, playerId);
+    msg::append(message, M::gameTypes, ascending(gameTypes));
+    msg::append(message, M::numSeats, ascending(numSeats));
+    msg::append(message, M::moneyTypes, ascending(moneyTypes));
+    msg::append(message, M::potTypes, ascending(potTypes));
+    msg::set(message, M::resultType, resultType);
+    msg::append(message, M::stakesTypes, ascending(stakesTypes));
+    writePaging<M>(message, recordsLimit, recordsOffset);
 }
 
 } // namespace
@@ -79,16 +73,16 @@ bool CClientDataModel::requestGetMyGamesTournaments(const CStringUtf8& dateFrom,
                                                     void* requester)
 {
     return sendGuarded("CClientDataModel::requestGetMyGamesTournaments ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesTournamentsType);
-        writeText(*message, "dateFrom", dateFrom);
-        writeText(*message, "dateTo", dateTo);
-        writeU32(*message, "playerId", playerId);
-        appendList<TI32ListHolder>(*message, "scheduledTypes", ascending(scheduledTypes));
-        appendList<TI32ListHolder>(*message, "gameTypes", ascending(gameTypes));
-        appendList<TI32ListHolder>(*message, "moneyTypes", ascending(moneyTypes));
-        writeI32(*message, "resultType", resultType);
-        appendList<TI32ListHolder>(*message, "entryFeeTypes", ascending(entryFeeTypes));
-        writePaging(*message, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesTournaments>();
+        msg::set(*message, msg::GetMyGamesTournaments::dateFrom, dateFrom);
+        msg::set(*message, msg::GetMyGamesTournaments::dateTo, dateTo);
+        msg::set(*message, msg::GetMyGamesTournaments::playerId, playerId);
+        msg::append(*message, msg::GetMyGamesTournaments::scheduledTypes, ascending(scheduledTypes));
+        msg::append(*message, msg::GetMyGamesTournaments::gameTypes, ascending(gameTypes));
+        msg::append(*message, msg::GetMyGamesTournaments::moneyTypes, ascending(moneyTypes));
+        msg::set(*message, msg::GetMyGamesTournaments::resultType, resultType);
+        msg::append(*message, msg::GetMyGamesTournaments::entryFeeTypes, ascending(entryFeeTypes));
+        writePaging<msg::GetMyGamesTournaments>(*message, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }
@@ -97,12 +91,13 @@ bool CClientDataModel::requestGetMyGamesTournamentsDetails(const std::set<std::u
                                                            std::int32_t recordsLimit, std::int32_t recordsOffset,
                                                            void* requester)
 {
-    if (isRequestPending(kGetMyGamesTournamentsDetailsType))
+    if (isRequestPending(msg::GetMyGamesTournamentsDetails::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesTournamentsDetails ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesTournamentsDetailsType);
-        appendList<CU32ListHolder>(*message, "playerInTournamentsIds", ascending(playerInTournamentsIds));
-        writePaging(*message, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesTournamentsDetails>();
+        msg::append(*message, msg::GetMyGamesTournamentsDetails::playerInTournamentsIds,
+                    ascending(playerInTournamentsIds));
+        writePaging<msg::GetMyGamesTournamentsDetails>(*message, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }
@@ -115,12 +110,12 @@ bool CClientDataModel::requestGetMyGamesMyResults(const CStringUtf8& dateFrom, c
                                                   const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
                                                   std::int32_t recordsOffset, void* requester)
 {
-    if (isRequestPending(kGetMyGamesMyResultsType))
+    if (isRequestPending(msg::GetMyGamesMyResults::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyResults ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesMyResultsType);
-        writeCashQuery(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes, potTypes, resultType,
-                       stakesTypes, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyResults>();
+        writeCashQuery<msg::GetMyGamesMyResults>(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes,
+                                                 potTypes, resultType, stakesTypes, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }
@@ -129,12 +124,12 @@ bool CClientDataModel::requestGetMyGamesMyResultsDetails(const std::set<std::uin
                                                          std::int32_t recordsLimit, std::int32_t recordsOffset,
                                                          void* requester)
 {
-    if (isRequestPending(kGetMyGamesMyResultsDetailsType))
+    if (isRequestPending(msg::GetMyGamesMyResultsDetails::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyResultsDetails ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesMyResultsDetailsType);
-        appendList<CU32ListHolder>(*message, "playerOnTableIds", ascending(playerOnTableIds));
-        writePaging(*message, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyResultsDetails>();
+        msg::append(*message, msg::GetMyGamesMyResultsDetails::playerOnTableIds, ascending(playerOnTableIds));
+        writePaging<msg::GetMyGamesMyResultsDetails>(*message, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }
@@ -147,12 +142,12 @@ bool CClientDataModel::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, c
                                                   const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
                                                   std::int32_t recordsOffset, void* requester)
 {
-    if (isRequestPending(kGetMyGamesCashHandsType))
+    if (isRequestPending(msg::GetMyGamesCashHands::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesCashHands ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesCashHandsType);
-        writeCashQuery(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes, potTypes, resultType,
-                       stakesTypes, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesCashHands>();
+        writeCashQuery<msg::GetMyGamesCashHands>(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes,
+                                                 potTypes, resultType, stakesTypes, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }
@@ -161,15 +156,15 @@ bool CClientDataModel::requestGetMyGamesMyStatistics(const CStringUtf8& dateFrom
                                                      std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
                                                      std::int32_t statisticsType, void* requester)
 {
-    if (isRequestPending(kGetMyGamesMyStatisticsType))
+    if (isRequestPending(msg::GetMyGamesMyStatistics::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyStatistics ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetMyGamesMyStatisticsType);
-        writeText(*message, "dateFrom", dateFrom);
-        writeText(*message, "dateTo", dateTo);
-        writeU32(*message, "playerId", playerId);
-        writeI32(*message, "statisticsType", statisticsType);
-        appendList<TI32ListHolder>(*message, "gameTypes", ascending(gameTypes));
+        std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyStatistics>();
+        msg::set(*message, msg::GetMyGamesMyStatistics::dateFrom, dateFrom);
+        msg::set(*message, msg::GetMyGamesMyStatistics::dateTo, dateTo);
+        msg::set(*message, msg::GetMyGamesMyStatistics::playerId, playerId);
+        msg::set(*message, msg::GetMyGamesMyStatistics::statisticsType, statisticsType);
+        msg::append(*message, msg::GetMyGamesMyStatistics::gameTypes, ascending(gameTypes));
         sendRequest(message, requester);
     });
 }
@@ -179,13 +174,13 @@ bool CClientDataModel::requestHandsListForReplay(std::uint32_t tableId, std::int
 {
     QAL_LOG_INFO(s_logger, concat(CStringUtf8("CClientDataModel::requestHandsListForReplay : "),
                                   CStringUtf8::fromUInt32(tableId)));
-    if (isRequestPending(kGetHandsListForReplayType))
+    if (isRequestPending(msg::GetHandsListForReplay::kType))
         return false;
     return sendGuarded("CClientDataModel::requestHandsListForReplay ", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetHandsListForReplayType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerId", m_myPlayer->getPlayerId());
-        writePaging(*message, recordsLimit, recordsOffset);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetHandsListForReplay>();
+        msg::set(*message, msg::GetHandsListForReplay::tableId, tableId);
+        msg::set(*message, msg::GetHandsListForReplay::playerId, m_myPlayer->getPlayerId());
+        writePaging<msg::GetHandsListForReplay>(*message, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });
 }

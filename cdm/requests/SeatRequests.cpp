@@ -2,12 +2,11 @@
 // to it all send "SitDown" with its fourteen fields, after the GPS restriction
 // check of the table has sent the device position where the table asks for it.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
-#include "protocol/serialization/ListElementSerializer.h"
 
 namespace Vivor::cdm {
 
@@ -15,11 +14,8 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kSitDownType = 11;
 // The restriction mode under which the server checks the player's position.
 constexpr char kGpsRestrictionEnabled = 'E';
-
-using TPlayerCommandsHolder = CVecHolder<unsigned int, CListSpecificSerializer<unsigned int>>;
 
 // The exchange-rate choice of a buy-in; by default no conversion.
 struct CExchangeChoice
@@ -47,23 +43,23 @@ struct CSitDownFields
 
 std::shared_ptr<CMessage> makeSitDown(const CSitDownFields& fields)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kSitDownType);
-    writeU32(*message, "tableId", fields.tableId);
-    writeI32(*message, "seatIdx", fields.seatIdx);
-    writeI64(*message, "cash", fields.cash);
-    writeText(*message, "password", fields.password);
-    writeU32(*message, "entryCnt", fields.entryCnt);
-    writeU32(*message, "playerEntryIdx", fields.playerEntryIdx);
-    writeBool(*message, "useCurrencyConversion", fields.exchange.useCurrencyConversion);
-    writeU32(*message, "srcCurrencyId", fields.exchange.srcCurrencyId);
-    writeI64(*message, "acceptedExchangeRate", fields.exchange.acceptedExchangeRate);
-    writeU32(*message, "acceptedPrecision", fields.exchange.acceptedPrecision);
-    writeU32(*message, "paymentClubId", fields.paymentClubId);
-    writeBool(*message, "returnAfterLeaveWithoutCalculation", fields.returnAfterLeaveWithoutCalculation);
+    std::shared_ptr<CMessage> message = msg::create<msg::SitDown>();
+    msg::set(*message, msg::SitDown::tableId, fields.tableId);
+    msg::set(*message, msg::SitDown::seatIdx, fields.seatIdx);
+    msg::set(*message, msg::SitDown::cash, fields.cash);
+    msg::set(*message, msg::SitDown::password, fields.password);
+    msg::set(*message, msg::SitDown::entryCnt, fields.entryCnt);
+    msg::set(*message, msg::SitDown::playerEntryIdx, fields.playerEntryIdx);
+    msg::set(*message, msg::SitDown::useCurrencyConversion, fields.exchange.useCurrencyConversion);
+    msg::set(*message, msg::SitDown::srcCurrencyId, fields.exchange.srcCurrencyId);
+    msg::set(*message, msg::SitDown::acceptedExchangeRate, fields.exchange.acceptedExchangeRate);
+    msg::set(*message, msg::SitDown::acceptedPrecision, fields.exchange.acceptedPrecision);
+    msg::set(*message, msg::SitDown::paymentClubId, fields.paymentClubId);
+    msg::set(*message, msg::SitDown::returnAfterLeaveWithoutCalculation, fields.returnAfterLeaveWithoutCalculation);
     const std::vector<unsigned int> commands(fields.playerCommands.begin(), fields.playerCommands.end());
-    appendList<TPlayerCommandsHolder>(*message, "playerCommands", commands);
+    msg::append(*message, msg::SitDown::playerCommands, commands);
     // Parameters for an external service: this client has none to give.
-    writeText(*message, "externalParams", CStringUtf8());
+    msg::set(*message, msg::SitDown::externalParams, CStringUtf8());
     return message;
 }
 

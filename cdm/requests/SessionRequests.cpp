@@ -3,11 +3,11 @@
 // messages, the lobby state and chat, permissions and balances, and the two
 // values pushed to the server (display money type, device position).
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/requests/ClientVersionMessage.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/Countries.h"
 #include "cdm/stores/Currencies.h"
@@ -19,22 +19,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kLoginType = 4;
-constexpr int kGetLobbyStateType = 42;
-constexpr int kSubscribeToLobbyChatType = 99;
-constexpr int kUnsubscribeFromLobbyChatType = 100;
-constexpr int kGetPlayerBalanceWithTableStacksType = 282;
-constexpr int kGetLobbyChatHistoryType = 290;
-constexpr int kRulesConfigRequestType = 300;
-constexpr int kGetCurrencyListType = 443;
-constexpr int kGetCountriesType = 474;
-constexpr int kSetDeviceGPSCoordinatesType = 555;
-constexpr int kSetSessionDisplayMoneyTypeType = 680;
-constexpr int kGetClientConfigType = 729;
-constexpr int kGetAllowedPlayerPermissionsType = 742;
-constexpr int kGetPlayerLevelsType = 814;
-constexpr int kGetFastMessagesType = 815;
 
 // The oldest server protocol that has the server-sent configuration.
 constexpr int kClientConfigProtocolVersion = 256;
@@ -48,17 +32,11 @@ constexpr std::int32_t kDefaultThrottleSecs = 30;
 bool CClientDataModel::isRequestThrottled(int type, const char* intervalOption)
 {
     double age = 0;
-    if (!m_dispatcher->isRequestPending(type, age))
-        return false;
-    return age < static_cast<double>(m_miniConfig->getUIntValue(intervalOption, kDefaultThrottleSecs));
+    return m_dispatcher->isRequestPending(type, age) && isYoungerThanInterval(age, intervalOption);
 }
 
-bool CClientDataModel::isRequestThrottledFor(int type, std::int32_t value, const char* fieldName,
-                                             const char* intervalOption)
+bool CClientDataModel::isYoungerThanInterval(double age, const char* intervalOption)
 {
-    double age = 0;
-    if (!m_dispatcher->isRequestPendingFor(type, value, fieldName, age))
-        return false;
     return age < static_cast<double>(m_miniConfig->getUIntValue(intervalOption, kDefaultThrottleSecs));
 }
 
@@ -71,8 +49,8 @@ void CClientDataModel::requestLogin(const CStringUtf8& login, const CStringUtf8&
         // The server speaks a protocol the client does not: nothing goes to
         // it but the session's opening. The asking form still hears the end
         // of its login, as for a request lost with its connection.
-        std::shared_ptr<CMessage> message = createRequestMessage(kLoginType);
-        writeText(*message, "login", login);
+        std::shared_ptr<CMessage> message = msg::create<msg::Login>();
+        msg::set(*message, msg::Login::login, login);
         m_dispatcher->registerRequest(m_lobbyServer, message, requester);
         m_dispatcher->failRequestsById({message->messageId()}, kConnectionLostTextKey);
         return;
@@ -119,66 +97,66 @@ void CClientDataModel::requestClientConfig(const CServerRef& server)
 {
     if (!server || serverProtocolVersion() < kClientConfigProtocolVersion)
         return;
-    std::shared_ptr<CMessage> config = createRequestMessage(kGetClientConfigType);
-    writeI64(*config, "convertersVersion", convertersVersion());
-    writeI64(*config, "miniConfigVersion", m_miniConfig->version());
-    std::shared_ptr<CMessage> rules = createRequestMessage(kRulesConfigRequestType);
-    writeI64(*rules, "prizeConfigVersion", m_miniConfig->prizeConfigVersion());
-    writeI64(*rules, "levelsConfigVersion", m_miniConfig->levelsConfigVersion());
+    std::shared_ptr<CMessage> config = msg::create<msg::GetClientConfig>();
+    msg::set(*config, msg::GetClientConfig::convertersVersion, convertersVersion());
+    msg::set(*config, msg::GetClientConfig::miniConfigVersion, m_miniConfig->version());
+    std::shared_ptr<CMessage> rules = msg::create<msg::RulesConfigRequest>();
+    msg::set(*rules, msg::RulesConfigRequest::prizeConfigVersion, m_miniConfig->prizeConfigVersion());
+    msg::set(*rules, msg::RulesConfigRequest::levelsConfigVersion, m_miniConfig->levelsConfigVersion());
     server->sendNow(config);
     server->sendNow(rules);
 }
 
 void CClientDataModel::requestCountries()
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetCountriesType);
-    writeText(*message, "skin", CStringUtf8());
-    writeText(*message, "locale", CStringUtf8());
-    writeI64(*message, "version", static_cast<std::int64_t>(m_countries->getVersion()));
+    std::shared_ptr<CMessage> message = msg::create<msg::GetCountries>();
+    msg::set(*message, msg::GetCountries::skin, CStringUtf8());
+    msg::set(*message, msg::GetCountries::locale, CStringUtf8());
+    msg::set(*message, msg::GetCountries::version, static_cast<std::int64_t>(m_countries->getVersion()));
     m_lobbyServer->send(message);
 }
 
 void CClientDataModel::requestCurrencies(void* requester)
 {
-    if (isRequestPending(kGetCurrencyListType))
+    if (isRequestPending(msg::GetCurrencyList::kType))
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetCurrencyListType);
-    writeI64(*message, "version", static_cast<std::int64_t>(m_currencies->getVersion()));
+    std::shared_ptr<CMessage> message = msg::create<msg::GetCurrencyList>();
+    msg::set(*message, msg::GetCurrencyList::version, static_cast<std::int64_t>(m_currencies->getVersion()));
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerLevels(void* requester)
 {
     guardRequest("CClientDataModel::requestPlayerLevels",
-                 [&] { sendRequest(createRequestMessage(kGetPlayerLevelsType), requester); });
+                 [&] { sendRequest(msg::create<msg::GetPlayerLevels>(), requester); });
 }
 
 void CClientDataModel::requestFastMessages(void* requester)
 {
     guardRequest("CClientDataModel::requestFastMessages",
-                 [&] { sendRequest(createRequestMessage(kGetFastMessagesType), requester); });
+                 [&] { sendRequest(msg::create<msg::GetFastMessages>(), requester); });
 }
 
 void CClientDataModel::requestLobbyState(void* requester)
 {
-    sendRequest(createRequestMessage(kGetLobbyStateType), requester);
+    sendRequest(msg::create<msg::GetLobbyState>(), requester);
 }
 
 void CClientDataModel::requestBalanceWithTableStacks(std::int32_t moneyType, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetPlayerBalanceWithTableStacksType);
-    writeU32(*message, "playerId", 0);
-    writeI32(*message, "moneyType", moneyType);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerBalanceWithTableStacks>();
+    msg::set(*message, msg::GetPlayerBalanceWithTableStacks::playerId, 0);
+    msg::set(*message, msg::GetPlayerBalanceWithTableStacks::moneyType, moneyType);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester)
 {
     guardRequest("CClientDataModel::requestPlayerPermissions", {itemType, itemId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetAllowedPlayerPermissionsType);
-        writeU32(*message, "playerId", 0);
-        writeU32(*message, "itemType", itemType);
-        writeU32(*message, "itemId", itemId);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetAllowedPlayerPermissions>();
+        msg::set(*message, msg::GetAllowedPlayerPermissions::playerId, 0);
+        msg::set(*message, msg::GetAllowedPlayerPermissions::itemType, itemType);
+        msg::set(*message, msg::GetAllowedPlayerPermissions::itemId, itemId);
         sendRequest(message, requester);
     });
 }
@@ -186,27 +164,27 @@ void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uin
 void CClientDataModel::requestSubscribeToLobbyChat(void* requester)
 {
     guardRequest("CClientDataModel::requestSubscribeToLobbyChat",
-                 [&] { sendRequest(createRequestMessage(kSubscribeToLobbyChatType), requester); });
+                 [&] { sendRequest(msg::create<msg::SubscribeToLobbyChat>(), requester); });
 }
 
 void CClientDataModel::requestUnsubscribeFromLobbyChat(void* requester)
 {
     guardRequest("CClientDataModel::requestUnsubscribeFromLobbyChat",
-                 [&] { sendRequest(createRequestMessage(kUnsubscribeFromLobbyChatType), requester); });
+                 [&] { sendRequest(msg::create<msg::UnsubscribeFromLobbyChat>(), requester); });
 }
 
 void CClientDataModel::requestLobbyChatHistory(void* requester)
 {
     guardRequest("CClientDataModel::requestLobbyChatHistory",
-                 [&] { sendRequest(createRequestMessage(kGetLobbyChatHistoryType), requester); });
+                 [&] { sendRequest(msg::create<msg::GetLobbyChatHistory>(), requester); });
 }
 
 void CClientDataModel::sendSessionDisplayMoneyType(const CServerRef& server)
 {
     if (!server || !server->isConnected())
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kSetSessionDisplayMoneyTypeType);
-    writeByteCode(*message, "displayMoneyType", getDisplayMoneyType());
+    std::shared_ptr<CMessage> message = msg::create<msg::SetSessionDisplayMoneyType>();
+    msg::set(*message, msg::SetSessionDisplayMoneyType::displayMoneyType, getDisplayMoneyType());
     server->sendNow(message);
 }
 
@@ -216,9 +194,9 @@ void CClientDataModel::sendDeviceGPSCoordinates(const CServerRef& server)
     double longitude = 0;
     if (!server || !getGeoPosition(latitude, longitude) || !server->isConnected())
         return;
-    std::shared_ptr<CMessage> message = createRequestMessage(kSetDeviceGPSCoordinatesType);
-    writeDouble(*message, "latitude", latitude);
-    writeDouble(*message, "longitude", longitude);
+    std::shared_ptr<CMessage> message = msg::create<msg::SetDeviceGPSCoordinates>();
+    msg::set(*message, msg::SetDeviceGPSCoordinates::latitude, latitude);
+    msg::set(*message, msg::SetDeviceGPSCoordinates::longitude, longitude);
     server->sendNow(message);
 }
 

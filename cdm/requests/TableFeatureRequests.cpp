@@ -2,31 +2,22 @@
 // bank) and emoji thrown at a table. Each catches qal::base::ELogicError and
 // logs it as a warning to "ClientDM.Requests"; nothing further is sent then.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
 
-namespace {
-
-constexpr int kActivateInsuranceTimeBankType = 636;
-constexpr int kActivateRabbitHuntingType = 637;
-constexpr int kThrowEmojiType = 805;
-constexpr int kActivateTableTimeBankType = 821;
-
-} // namespace
-
 void CClientDataModel::requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId,
                                                         std::int32_t time, void* requester)
 {
     guardRequest("CClientDataModel::requestActivateInsuranceTimeBank", {tableId, productId, time}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kActivateInsuranceTimeBankType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "productId", productId);
-        writeI32(*message, "time", time);
+        std::shared_ptr<CMessage> message = msg::create<msg::ActivateInsuranceTimeBank>();
+        msg::set(*message, msg::ActivateInsuranceTimeBank::tableId, tableId);
+        msg::set(*message, msg::ActivateInsuranceTimeBank::productId, productId);
+        msg::set(*message, msg::ActivateInsuranceTimeBank::time, time);
         sendRequest(message, requester);
     });
 }
@@ -35,10 +26,10 @@ void CClientDataModel::requestActivateRabbitHunting(std::uint32_t tableId, std::
                                                     std::uint32_t productId, void* requester)
 {
     guardRequest("CClientDataModel::requestActivateRabbitHunting", {tableId, productId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kActivateRabbitHuntingType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
-        writeU32(*message, "productId", productId);
+        std::shared_ptr<CMessage> message = msg::create<msg::ActivateRabbitHunting>();
+        msg::set(*message, msg::ActivateRabbitHunting::tableId, tableId);
+        msg::set(*message, msg::ActivateRabbitHunting::playerEntryIdx, playerEntryIdx);
+        msg::set(*message, msg::ActivateRabbitHunting::productId, productId);
         sendRequest(message, requester);
     });
 }
@@ -49,12 +40,13 @@ void CClientDataModel::requestActivateTableTimeBank(std::uint32_t tableId, std::
 {
     guardRequest("CClientDataModel::requestActivateTableTimeBank",
                  {tableId, fastPurchaseProductId, usePackage ? 1 : 0}, [&] {
-                     std::shared_ptr<CMessage> message = createRequestMessage(kActivateTableTimeBankType);
-                     writeU32(*message, "tableId", tableId);
-                     writeU32(*message, "playerEntryIdx", playerEntryIdx);
-                     writeU32(*message, "fastPurchaseProductId", fastPurchaseProductId);
-                     writeBool(*message, "usePackage", usePackage);
-                     writeU32(*message, "additionalTimeBankInSeconds", additionalTimeBankInSeconds);
+                     std::shared_ptr<CMessage> message = msg::create<msg::ActivateTableTimeBank>();
+                     msg::set(*message, msg::ActivateTableTimeBank::tableId, tableId);
+                     msg::set(*message, msg::ActivateTableTimeBank::playerEntryIdx, playerEntryIdx);
+                     msg::set(*message, msg::ActivateTableTimeBank::fastPurchaseProductId, fastPurchaseProductId);
+                     msg::set(*message, msg::ActivateTableTimeBank::usePackage, usePackage);
+                     msg::set(*message, msg::ActivateTableTimeBank::additionalTimeBankInSeconds,
+                              additionalTimeBankInSeconds);
                      sendRequest(message, requester);
                  });
 }
@@ -63,11 +55,11 @@ void CClientDataModel::requestThrowEmoji(std::uint32_t tableId, std::uint32_t pl
                                          const CStringUtf8& emojiCode, void* requester)
 {
     guardRequest("CClientDataModel::requestThrowEmoji", [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kThrowEmojiType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerId", playerId);
-        writeU32(*message, "productId", productId);
-        writeText(*message, "emojiCode", emojiCode);
+        std::shared_ptr<CMessage> message = msg::create<msg::ThrowEmoji>();
+        msg::set(*message, msg::ThrowEmoji::tableId, tableId);
+        msg::set(*message, msg::ThrowEmoji::playerId, playerId);
+        msg::set(*message, msg::ThrowEmoji::productId, productId);
+        msg::set(*message, msg::ThrowEmoji::emojiCode, emojiCode);
         sendRequest(message, requester);
     });
 }

@@ -2,12 +2,11 @@
 // open, watch and leave it, fetch the tables list, join and leave its wait
 // list, play, go away and come back. Taking a seat is in SeatRequests.cpp.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/TablesStore.h"
 #include "config/mini/MiniConfig.h"
-#include "protocol/serialization/ListElementSerializer.h"
 
 namespace Vivor::cdm {
 
@@ -15,19 +14,7 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kSelectTableType = 9;
-constexpr int kLeaveTableType = 10;
-constexpr int kJoinWaitListType = 12;
-constexpr int kGetTableStateType = 14;
-constexpr int kGetTablesListType = 15;
-constexpr int kGoToAwayType = 16;
-constexpr int kReturnFromAwayType = 17;
-constexpr int kPlayExType = 307;
-constexpr int kSubscribeTableType = 668;
-
 constexpr std::uint32_t kFastFoldTableFlag = 0x100;
-
-using TCardIndexesHolder = CVecHolder<int, CListSpecificSerializer<int>>;
 
 } // namespace
 
@@ -35,10 +22,10 @@ void CClientDataModel::requestSelectTable(std::uint32_t tableId, std::uint32_t p
                                           const CStringUtf8& password, void* requester)
 {
     guardRequest("CClientDataModel::requestSelectTable", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kSelectTableType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
-        writeText(*message, "password", password);
+        std::shared_ptr<CMessage> message = msg::create<msg::SelectTable>();
+        msg::set(*message, msg::SelectTable::tableId, tableId);
+        msg::set(*message, msg::SelectTable::playerEntryIdx, playerEntryIdx);
+        msg::set(*message, msg::SelectTable::password, password);
         sendRequest(message, requester);
         requestTableState(tableId, requester);
     });
@@ -47,16 +34,16 @@ void CClientDataModel::requestSelectTable(std::uint32_t tableId, std::uint32_t p
 void CClientDataModel::requestTableState(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestTableState", {tableId}, [&] {
-        if (isTableRequestPending(kGetTableStateType, tableId))
+        if (isTableRequestPending<msg::GetTableState>(tableId))
             return;
         // Fast-fold tables the client knows are asked for as such; every other
         // table, known or not, as a real table.
         const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
         const bool fastFold = permanent.tableId == tableId && permanent.hasTableFlags(kFastFoldTableFlag);
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetTableStateType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", 0);
-        writeBool(*message, "isRealTable", !fastFold);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetTableState>();
+        msg::set(*message, msg::GetTableState::tableId, tableId);
+        msg::set(*message, msg::GetTableState::playerEntryIdx, 0);
+        msg::set(*message, msg::GetTableState::isRealTable, !fastFold);
         sendRequest(message, requester);
     });
 }
@@ -65,10 +52,10 @@ void CClientDataModel::requestSubscribeTable(std::uint32_t tableId, std::uint32_
                                              const CStringUtf8& password, void* requester)
 {
     guardRequest("CClientDataModel::requestSubscribeTable", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kSubscribeTableType);
-        writeU32(*message, "tableId", tableId);
-        writeText(*message, "password", password);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::SubscribeTable>();
+        msg::set(*message, msg::SubscribeTable::tableId, tableId);
+        msg::set(*message, msg::SubscribeTable::password, password);
+        msg::set(*message, msg::SubscribeTable::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
         requestTableState(tableId, requester);
     });
@@ -82,10 +69,10 @@ void CClientDataModel::requestUnsubscribeTable(std::uint32_t tableId, std::uint3
     if (!m_lobbyServer->isConnected())
         return;
     guardRequest("CClientDataModel::requestUnsubscribeTable", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kLeaveTableType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
-        writeByteCode(*message, "tbtLeaveMethod", leaveMethod & 0xFF);
+        std::shared_ptr<CMessage> message = msg::create<msg::LeaveTable>();
+        msg::set(*message, msg::LeaveTable::tableId, tableId);
+        msg::set(*message, msg::LeaveTable::playerEntryIdx, playerEntryIdx);
+        msg::set(*message, msg::LeaveTable::tbtLeaveMethod, leaveMethod & 0xFF);
         sendRequest(message, requester);
     });
 }
@@ -93,12 +80,12 @@ void CClientDataModel::requestUnsubscribeTable(std::uint32_t tableId, std::uint3
 void CClientDataModel::requestTablesList(std::int32_t gameType, bool force, void* requester)
 {
     guardRequest("CClientDataModel::requestTablesList", {gameType}, [&] {
-        if (!force && isRequestThrottledFor(kGetTablesListType, gameType, "gameType",
-                                            CMiniConfig::kTablesListUpdateInterval))
+        if (!force &&
+            isRequestThrottledFor(msg::GetTablesList::gameType, gameType, CMiniConfig::kTablesListUpdateInterval))
             return;
-        std::shared_ptr<CMessage> message = createRequestMessage(kGetTablesListType);
-        writeByteCode(*message, "gameType", gameType);
-        writeBool(*message, "showPlayNowChildTables", false);
+        std::shared_ptr<CMessage> message = msg::create<msg::GetTablesList>();
+        msg::set(*message, msg::GetTablesList::gameType, gameType);
+        msg::set(*message, msg::GetTablesList::showPlayNowChildTables, false);
         sendRequest(message, requester);
     });
 }
@@ -106,10 +93,10 @@ void CClientDataModel::requestTablesList(std::int32_t gameType, bool force, void
 void CClientDataModel::requestJoinWaitList(std::uint32_t tableId, const CStringUtf8& password, void* requester)
 {
     guardRequest("CClientDataModel::requestJoinWaitList", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kJoinWaitListType);
-        writeU32(*message, "tableId", tableId);
-        writeBool(*message, "join", true);
-        writeText(*message, "password", password);
+        std::shared_ptr<CMessage> message = msg::create<msg::JoinWaitList>();
+        msg::set(*message, msg::JoinWaitList::tableId, tableId);
+        msg::set(*message, msg::JoinWaitList::join, true);
+        msg::set(*message, msg::JoinWaitList::password, password);
         sendRequest(message, requester);
     });
 }
@@ -117,10 +104,10 @@ void CClientDataModel::requestJoinWaitList(std::uint32_t tableId, const CStringU
 void CClientDataModel::requestLeaveWaitList(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestLeaveWaitList", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kJoinWaitListType);
-        writeU32(*message, "tableId", tableId);
-        writeBool(*message, "join", false);
-        writeText(*message, "password", CStringUtf8());
+        std::shared_ptr<CMessage> message = msg::create<msg::JoinWaitList>();
+        msg::set(*message, msg::JoinWaitList::tableId, tableId);
+        msg::set(*message, msg::JoinWaitList::join, false);
+        msg::set(*message, msg::JoinWaitList::password, CStringUtf8());
         sendRequest(message, requester);
     });
 }
@@ -130,17 +117,17 @@ void CClientDataModel::requestPlayAction(std::uint32_t tableId, std::uint32_t pl
                                          void* requester)
 {
     guardRequest("CClientDataModel::requestPlayAction", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kPlayExType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
-        writeByteCode(*message, "action", action);
-        writeI64(*message, "funds", funds);
+        std::shared_ptr<CMessage> message = msg::create<msg::PlayEx>();
+        msg::set(*message, msg::PlayEx::tableId, tableId);
+        msg::set(*message, msg::PlayEx::playerEntryIdx, playerEntryIdx);
+        msg::set(*message, msg::PlayEx::action, action);
+        msg::set(*message, msg::PlayEx::funds, funds);
         // The field holds 32-bit indexes: each goes out as its low 32 bits.
         std::vector<int> indexes;
         indexes.reserve(cardIndexes.size());
         for (const std::int64_t index : cardIndexes)
             indexes.push_back(static_cast<int>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(index))));
-        appendList<TCardIndexesHolder>(*message, "cardIndexes", indexes);
+        msg::append(*message, msg::PlayEx::cardIndexes, indexes);
         sendRequest(message, requester);
     });
 }
@@ -148,9 +135,9 @@ void CClientDataModel::requestPlayAction(std::uint32_t tableId, std::uint32_t pl
 void CClientDataModel::requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestGotoAway", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kGoToAwayType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::GoToAway>();
+        msg::set(*message, msg::GoToAway::tableId, tableId);
+        msg::set(*message, msg::GoToAway::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
     });
 }
@@ -158,9 +145,9 @@ void CClientDataModel::requestGotoAway(std::uint32_t tableId, std::uint32_t play
 void CClientDataModel::requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestReturnFromAway", {tableId}, [&] {
-        std::shared_ptr<CMessage> message = createRequestMessage(kReturnFromAwayType);
-        writeU32(*message, "tableId", tableId);
-        writeU32(*message, "playerEntryIdx", playerEntryIdx);
+        std::shared_ptr<CMessage> message = msg::create<msg::ReturnFromAway>();
+        msg::set(*message, msg::ReturnFromAway::tableId, tableId);
+        msg::set(*message, msg::ReturnFromAway::playerEntryIdx, playerEntryIdx);
         sendRequest(message, requester);
     });
 }

@@ -8,8 +8,8 @@
 // window and hands it to the lobby server. None of them catches anything: a
 // failure to build, register or send reaches the caller.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
 #include "config/mini/MiniConfig.h"
@@ -22,61 +22,44 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kGetTournamentTablesType = 19;
-constexpr int kGetTournamentPlayersType = 20;
-constexpr int kTournamentConfirmType = 21;
-constexpr int kGetTournamentsListType = 44;
-constexpr int kRegisterInTournamentType = 45;
-constexpr int kUnregisterInTournamentType = 46;
-constexpr int kGetLobbyTournamentInfoType = 48;
-constexpr int kCreateTournamentType = 101;
-constexpr int kUpdateTournamentType = 102;
-constexpr int kTournamentManagerRegisterType = 124;
-constexpr int kTournamentManagerUnregisterType = 125;
-constexpr int kGetHandsHistoryType = 138;
-constexpr int kRebuyRequestType = 176;
-constexpr int kPlayerInTournamentStatusRequestType = 181;
-constexpr int kTournamentPlayerCommandType = 183;
-constexpr int kLeaveTournamentType = 263;
-constexpr int kHistoryPlayerInTournamentType = 356;
-constexpr int kRegisterInSpinTournamentsType = 364;
-constexpr int kCreateTournamentForClubType = 559;
-constexpr int kGetHistoryTournamentPlayersType = 809;
-
 // The four fields of the currency-conversion choice a registration carries.
+template <typename M>
 void writeConversionChoice(CMessage& message, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
                            std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision)
 {
-    writeBool(message, "useCurrencyConversion", useCurrencyConversion);
-    writeU32(message, "srcCurrencyId", srcCurrencyId);
-    writeI64(message, "acceptedExchangeRate", acceptedExchangeRate);
-    writeU32(message, "acceptedPrecision", acceptedPrecision);
+    msg::set(message, M::useCurrencyConversion, useCurrencyConversion);
+    msg::set(message, M::srcCurrencyId, srcCurrencyId);
+    msg::set(message, M::acceptedExchangeRate, acceptedExchangeRate);
+    msg::set(message, M::acceptedPrecision, acceptedPrecision);
 }
 
 // A message carrying just a tournament and one of its entries.
-std::shared_ptr<CMessage> makeEntryMessage(int type, std::uint32_t tournamentId, std::uint32_t playerEntryIdx)
+template <typename M>
+std::shared_ptr<CMessage> makeEntryMessage(std::uint32_t tournamentId, std::uint32_t playerEntryIdx)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "tournamentId", tournamentId);
-    writeU32(*message, "playerEntryIdx", playerEntryIdx);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::tournamentId, tournamentId);
+    msg::set(*message, M::playerEntryIdx, playerEntryIdx);
     return message;
 }
 
-std::shared_ptr<CMessage> makeTournamentMessage(int type, std::uint32_t tournamentId)
+template <typename M>
+std::shared_ptr<CMessage> makeTournamentMessage(std::uint32_t tournamentId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "tournamentId", tournamentId);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::tournamentId, tournamentId);
     return message;
 }
 
 // The players page fields shared by the live and the history players requests.
+template <typename M>
 void writePlayersPage(CMessage& message, std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
                       const CStringUtf8& sortBy)
 {
-    writeU32(message, "tournamentId", tournamentId);
-    writeI32(message, "offset", offset);
-    writeI32(message, "amount", amount);
-    writeText(message, "sortBy", sortBy);
+    msg::set(message, M::tournamentId, tournamentId);
+    msg::set(message, M::offset, offset);
+    msg::set(message, M::amount, amount);
+    msg::set(message, M::sortBy, sortBy);
 }
 
 } // namespace
@@ -85,12 +68,12 @@ void writePlayersPage(CMessage& message, std::uint32_t tournamentId, std::int32_
 
 void CClientDataModel::requestTournamentsList(std::int32_t tournamentType, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetTournamentsListType);
-    writeByteCode(*message, "tournamentType", tournamentType);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetTournamentsList>();
+    msg::set(*message, msg::GetTournamentsList::tournamentType, tournamentType);
 
     // The lists refresh on a timer in several windows: one request per type
     // is enough until the configured interval has passed.
-    if (isRequestThrottledFor(kGetTournamentsListType, tournamentType, "tournamentType",
+    if (isRequestThrottledFor(msg::GetTournamentsList::tournamentType, tournamentType,
                               CMiniConfig::kTournamentsListUpdateInterval))
         return;
     // A list asked while offline would be stale by the time it could go out.
@@ -101,15 +84,15 @@ void CClientDataModel::requestTournamentsList(std::int32_t tournamentType, void*
 
 void CClientDataModel::requestLobbyTournamentInfo(std::uint32_t tournamentId, void* requester)
 {
-    sendRequest(makeTournamentMessage(kGetLobbyTournamentInfoType, tournamentId), requester);
+    sendRequest(makeTournamentMessage<msg::GetLobbyTournamentInfo>(tournamentId), requester);
 }
 
 void CClientDataModel::requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
                                                 std::int32_t amount, const CStringUtf8& sortBy, bool paging,
                                                 void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetTournamentPlayersType);
-    writePlayersPage(*message, tournamentId, offset, amount, sortBy);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetTournamentPlayers>();
+    writePlayersPage<msg::GetTournamentPlayers>(*message, tournamentId, offset, amount, sortBy);
     // A paged load gathers the pages until every player is there; a load
     // already under way for the tournament keeps its own settings.
     if (paging)
@@ -121,14 +104,14 @@ void CClientDataModel::requestHistoryTournamentPlayers(std::uint32_t tournamentI
                                                        std::int32_t amount, const CStringUtf8& sortBy,
                                                        void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetHistoryTournamentPlayersType);
-    writePlayersPage(*message, tournamentId, offset, amount, sortBy);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetHistoryTournamentPlayers>();
+    writePlayersPage<msg::GetHistoryTournamentPlayers>(*message, tournamentId, offset, amount, sortBy);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestTournamentTables(std::uint32_t tournamentId, void* requester)
 {
-    sendRequest(makeTournamentMessage(kGetTournamentTablesType, tournamentId), requester);
+    sendRequest(makeTournamentMessage<msg::GetTournamentTables>(tournamentId), requester);
 }
 
 // ---- Registration and seats.
@@ -139,14 +122,15 @@ void CClientDataModel::requestRegisterInTournament(std::uint32_t tournamentId, c
                                                    std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
                                                    std::uint32_t acceptedPrecision, std::uint32_t paymentClubId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kRegisterInTournamentType);
-    writeU32(*message, "tournamentId", tournamentId);
-    writeText(*message, "password", password);
-    writeU32(*message, "grantTicketId", grantTicketId);
-    writeConversionChoice(*message, useCurrencyConversion, srcCurrencyId, acceptedExchangeRate, acceptedPrecision);
-    writeU32(*message, "paymentClubId", paymentClubId);
-    writeText(*message, "externalParams", CStringUtf8());
-    writeU32(*message, "numEntries", numEntries);
+    std::shared_ptr<CMessage> message = msg::create<msg::RegisterInTournament>();
+    msg::set(*message, msg::RegisterInTournament::tournamentId, tournamentId);
+    msg::set(*message, msg::RegisterInTournament::password, password);
+    msg::set(*message, msg::RegisterInTournament::grantTicketId, grantTicketId);
+    writeConversionChoice<msg::RegisterInTournament>(*message, useCurrencyConversion, srcCurrencyId,
+                                                     acceptedExchangeRate, acceptedPrecision);
+    msg::set(*message, msg::RegisterInTournament::paymentClubId, paymentClubId);
+    msg::set(*message, msg::RegisterInTournament::externalParams, CStringUtf8());
+    msg::set(*message, msg::RegisterInTournament::numEntries, numEntries);
     sendRequest(message, requester);
 }
 
@@ -157,51 +141,52 @@ void CClientDataModel::requestRegisterInSpinTournaments(std::int64_t buyIn, std:
                                                         std::int64_t acceptedExchangeRate,
                                                         std::uint32_t acceptedPrecision)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kRegisterInSpinTournamentsType);
-    writeByteCode(*message, "moneyType", moneyType);
+    std::shared_ptr<CMessage> message = msg::create<msg::RegisterInSpinTournamentsRequest>();
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::moneyType, moneyType);
     // Spin tournaments are bought at one buy-in: the range is that one value.
-    writeI64(*message, "buyInFrom", buyIn);
-    writeI64(*message, "buyInTo", buyIn);
-    writeU32(*message, "numberOfTournaments", numberOfTournaments);
-    writeText(*message, "prizeTableName", prizeTableName);
-    writeConversionChoice(*message, useCurrencyConversion, srcCurrencyId, acceptedExchangeRate, acceptedPrecision);
-    writeText(*message, "externalParams", CStringUtf8());
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::buyInFrom, buyIn);
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::buyInTo, buyIn);
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::numberOfTournaments, numberOfTournaments);
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::prizeTableName, prizeTableName);
+    writeConversionChoice<msg::RegisterInSpinTournamentsRequest>(*message, useCurrencyConversion, srcCurrencyId,
+                                                                 acceptedExchangeRate, acceptedPrecision);
+    msg::set(*message, msg::RegisterInSpinTournamentsRequest::externalParams, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
                                                      void* requester)
 {
-    sendRequest(makeEntryMessage(kUnregisterInTournamentType, tournamentId, playerEntryIdx), requester);
+    sendRequest(makeEntryMessage<msg::UnregisterInTournament>(tournamentId, playerEntryIdx), requester);
 }
 
 void CClientDataModel::requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
                                                         const CStringUtf8& nickName, bool withoutPayment,
                                                         std::uint32_t numEntries, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kTournamentManagerRegisterType);
-    writeU32(*message, "tournamentId", tournamentId);
-    writeU32(*message, "playerId", playerId);
-    writeText(*message, "nickName", nickName);
-    writeBool(*message, "withoutPayment", withoutPayment);
-    writeU32(*message, "numEntries", numEntries);
+    std::shared_ptr<CMessage> message = msg::create<msg::TournamentManagerRegister>();
+    msg::set(*message, msg::TournamentManagerRegister::tournamentId, tournamentId);
+    msg::set(*message, msg::TournamentManagerRegister::playerId, playerId);
+    msg::set(*message, msg::TournamentManagerRegister::nickName, nickName);
+    msg::set(*message, msg::TournamentManagerRegister::withoutPayment, withoutPayment);
+    msg::set(*message, msg::TournamentManagerRegister::numEntries, numEntries);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
                                                           std::uint32_t playerEntryIdx, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kTournamentManagerUnregisterType);
-    writeU32(*message, "tournamentId", tournamentId);
-    writeU32(*message, "playerId", playerId);
-    writeU32(*message, "playerEntryIdx", playerEntryIdx);
+    std::shared_ptr<CMessage> message = msg::create<msg::TournamentManagerUnregister>();
+    msg::set(*message, msg::TournamentManagerUnregister::tournamentId, tournamentId);
+    msg::set(*message, msg::TournamentManagerUnregister::playerId, playerId);
+    msg::set(*message, msg::TournamentManagerUnregister::playerEntryIdx, playerEntryIdx);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
                                               void* requester)
 {
-    sendRequest(makeEntryMessage(kLeaveTournamentType, tournamentId, playerEntryIdx), requester);
+    sendRequest(makeEntryMessage<msg::LeaveTournament>(tournamentId, playerEntryIdx), requester);
 }
 
 void CClientDataModel::requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
@@ -210,7 +195,7 @@ void CClientDataModel::requestTournamentConfirm(std::uint32_t tournamentId, std:
     // A tournament that restricts play by position gets the device's
     // coordinates ahead of the confirmation.
     checkTournamentGpsRestriction(tournamentId);
-    sendRequest(makeEntryMessage(kTournamentConfirmType, tournamentId, playerEntryIdx), requester);
+    sendRequest(makeEntryMessage<msg::TournamentConfirm>(tournamentId, playerEntryIdx), requester);
 }
 
 // ---- Play in a tournament.
@@ -218,25 +203,25 @@ void CClientDataModel::requestTournamentConfirm(std::uint32_t tournamentId, std:
 void CClientDataModel::requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
                                                        void* requester)
 {
-    sendRequest(makeEntryMessage(kPlayerInTournamentStatusRequestType, tournamentId, playerEntryIdx), requester);
+    sendRequest(makeEntryMessage<msg::PlayerInTournamentStatusRequest>(tournamentId, playerEntryIdx), requester);
 }
 
 void CClientDataModel::requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
                                                       std::uint32_t command, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeEntryMessage(kTournamentPlayerCommandType, tournamentId, playerEntryIdx);
-    writeU32(*message, "command", command);
+    std::shared_ptr<CMessage> message = makeEntryMessage<msg::TournamentPlayerCommand>(tournamentId, playerEntryIdx);
+    msg::set(*message, msg::TournamentPlayerCommand::command, command);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestRebuy(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, std::int32_t type,
                                     void* requester)
 {
-    std::shared_ptr<CMessage> message = makeEntryMessage(kRebuyRequestType, tournamentId, playerEntryIdx);
-    writeByteCode(*message, "type", type);
+    std::shared_ptr<CMessage> message = makeEntryMessage<msg::RebuyRequest>(tournamentId, playerEntryIdx);
+    msg::set(*message, msg::RebuyRequest::type, type);
     // The server decides the chips a rebuy or add-on brings.
-    writeI64(*message, "chipsAmount", 0);
-    writeText(*message, "externalParams", CStringUtf8());
+    msg::set(*message, msg::RebuyRequest::chipsAmount, 0);
+    msg::set(*message, msg::RebuyRequest::externalParams, CStringUtf8());
     sendRequest(message, requester);
 }
 
@@ -246,24 +231,27 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& tourname
                                                void* requester)
 {
     // A club's tournament is created on behalf of the club by its member.
-    const bool forClub = tournament.club != 0;
-    std::shared_ptr<CMessage> message =
-        createRequestMessage(forClub ? kCreateTournamentForClubType : kCreateTournamentType);
-    writeRecord(*message, "tournament", tournament);
-    writeText(*message, "password", password);
-    if (forClub) {
-        writeU32(*message, "clubId", tournament.club);
-        writeU32(*message, "creatorPlayerId", m_myPlayer->getPlayerId());
+    if (tournament.club != 0) {
+        std::shared_ptr<CMessage> message = msg::create<msg::CreateTournamentForClub>();
+        msg::set(*message, msg::CreateTournamentForClub::tournament, tournament);
+        msg::set(*message, msg::CreateTournamentForClub::password, password);
+        msg::set(*message, msg::CreateTournamentForClub::clubId, tournament.club);
+        msg::set(*message, msg::CreateTournamentForClub::creatorPlayerId, m_myPlayer->getPlayerId());
+        sendRequest(message, requester);
+    } else {
+        std::shared_ptr<CMessage> message = msg::create<msg::CreateTournament>();
+        msg::set(*message, msg::CreateTournament::tournament, tournament);
+        msg::set(*message, msg::CreateTournament::password, password);
+        sendRequest(message, requester);
     }
-    sendRequest(message, requester);
 }
 
 void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& tournament, const CStringUtf8& password,
                                                void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUpdateTournamentType);
-    writeRecord(*message, "info", tournament);
-    writeText(*message, "password", password);
+    std::shared_ptr<CMessage> message = msg::create<msg::UpdateTournament>();
+    msg::set(*message, msg::UpdateTournament::info, tournament);
+    msg::set(*message, msg::UpdateTournament::password, password);
     sendRequest(message, requester);
 }
 
@@ -272,20 +260,20 @@ void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& tourname
 void CClientDataModel::requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId,
                                            const CStringUtf8& dateFrom, const CStringUtf8& dateTo, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetHandsHistoryType);
-    writeU32(*message, "tableId", tableId);
-    writeU32(*message, "tournamentId", tournamentId);
-    writeText(*message, "dateFrom", dateFrom);
-    writeText(*message, "dateTo", dateTo);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetHandsHistory>();
+    msg::set(*message, msg::GetHandsHistory::tableId, tableId);
+    msg::set(*message, msg::GetHandsHistory::tournamentId, tournamentId);
+    msg::set(*message, msg::GetHandsHistory::dateFrom, dateFrom);
+    msg::set(*message, msg::GetHandsHistory::dateTo, dateTo);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestTournamentsHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                  void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kHistoryPlayerInTournamentType);
-    writeText(*message, "dateFrom", dateFrom);
-    writeText(*message, "dateTo", dateTo);
+    std::shared_ptr<CMessage> message = msg::create<msg::HistoryPlayerInTournamentReqest>();
+    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateFrom, dateFrom);
+    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateTo, dateTo);
     sendRequest(message, requester);
 }
 

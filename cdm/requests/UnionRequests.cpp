@@ -9,8 +9,8 @@
 // "unionOwnerPlayerId" goes out as 0 (the server knows who asks) except when
 // a union is created, where it names the logged-in player as its owner.
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/UnionTransferAmount.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
@@ -23,28 +23,13 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr int kClubUnionCreateType = 584;
-constexpr int kClubUnionDestroyType = 585;
-constexpr int kClubUnionUpdateType = 586;
-constexpr int kClubUnionMembershipRequestType = 587;
-constexpr int kDecisionForClubUnionMembershipRequestType = 589;
-constexpr int kGetClubUnionMembershipRequestListType = 590;
-constexpr int kDelClubUnionMemberType = 592;
-constexpr int kGetClubUnionMembersListType = 593;
-constexpr int kGetClubUnionInfoType = 595;
-constexpr int kSearchClubUnionType = 596;
-constexpr int kUnionToClubTransferType = 602;
-constexpr int kGetClubUnionFinancialHistoryType = 606;
-constexpr int kClubUnionCreateValidationType = 609;
-constexpr int kClubUnionMembershipRequestValidationType = 610;
-constexpr int kUnionOwnerClubToJackpotTransferType = 659;
-
 // A message about one union, asked by its owner's side.
-std::shared_ptr<CMessage> makeUnionMessage(int type, std::uint32_t unionId)
+template <typename M>
+std::shared_ptr<CMessage> makeUnionMessage(std::uint32_t unionId)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(type);
-    writeU32(*message, "unionId", unionId);
-    writeU32(*message, "unionOwnerPlayerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<M>();
+    msg::set(*message, M::unionId, unionId);
+    msg::set(*message, M::unionOwnerPlayerId, 0);
     return message;
 }
 
@@ -54,81 +39,81 @@ std::shared_ptr<CMessage> makeUnionMessage(int type, std::uint32_t unionId)
 
 void CClientDataModel::requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubUnionCreateValidationType);
-    writeU32(*message, "unionOwnerClubId", unionOwnerClubId);
-    writeU32(*message, "unionOwnerPlayerId", m_myPlayer->getPlayerId());
+    std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreateValidation>();
+    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerClubId, unionOwnerClubId);
+    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerPlayerId, m_myPlayer->getPlayerId());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestCreateClubUnion(std::uint32_t unionOwnerClubId, const CStringUtf8& name,
                                               void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubUnionCreateType);
-    writeU32(*message, "unionOwnerClubId", unionOwnerClubId);
-    writeU32(*message, "unionOwnerPlayerId", m_myPlayer->getPlayerId());
-    writeText(*message, "name", name);
+    std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreate>();
+    msg::set(*message, msg::ClubUnionCreate::unionOwnerClubId, unionOwnerClubId);
+    msg::set(*message, msg::ClubUnionCreate::unionOwnerPlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubUnionCreate::name, name);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestSearchClubUnion(std::uint32_t searchId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kSearchClubUnionType);
-    writeU32(*message, "searchId", searchId);
-    writeU32(*message, "srcMsgId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::searchClubUnion>();
+    msg::set(*message, msg::searchClubUnion::searchId, searchId);
+    msg::set(*message, msg::searchClubUnion::srcMsgId, 0);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestDestroyClubUnion(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage(kClubUnionDestroyType, unionId), requester);
+    sendRequest(makeUnionMessage<msg::ClubUnionDestroy>(unionId), requester);
 }
 
 // ---- Membership of clubs.
 
 void CClientDataModel::requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubUnionMembershipRequestValidationType);
-    writeU32(*message, "requestedPlayerId", 0);
-    writeU32(*message, "requestedClubId", requestedClubId);
+    std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionMembershipRequestValidation>();
+    msg::set(*message, msg::ClubUnionMembershipRequestValidation::requestedPlayerId, 0);
+    msg::set(*message, msg::ClubUnionMembershipRequestValidation::requestedClubId, requestedClubId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubUnionMembership(std::uint32_t unionId, std::uint32_t requestedClubId,
                                                   const CStringUtf8& requestText, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubUnionMembershipRequestType);
-    writeU32(*message, "unionId", unionId);
-    writeText(*message, "requestText", requestText);
-    writeU32(*message, "requestedPlayerId", 0);
-    writeU32(*message, "requestedClubId", requestedClubId);
+    std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionMembershipRequest>();
+    msg::set(*message, msg::ClubUnionMembershipRequest::unionId, unionId);
+    msg::set(*message, msg::ClubUnionMembershipRequest::requestText, requestText);
+    msg::set(*message, msg::ClubUnionMembershipRequest::requestedPlayerId, 0);
+    msg::set(*message, msg::ClubUnionMembershipRequest::requestedClubId, requestedClubId);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubUnionMembershipRequestList(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage(kGetClubUnionMembershipRequestListType, unionId), requester);
+    sendRequest(makeUnionMessage<msg::getClubUnionMembershipRequestList>(unionId), requester);
 }
 
 void CClientDataModel::requestClubUnionMembershipDecision(std::uint32_t unionId, std::uint32_t requestedClubId,
                                                           bool decision, const CStringUtf8& decisionComment,
                                                           void* requester)
 {
-    std::shared_ptr<CMessage> message = makeUnionMessage(kDecisionForClubUnionMembershipRequestType, unionId);
-    writeU32(*message, "requestedClubId", requestedClubId);
-    writeBool(*message, "decision", decision);
-    writeText(*message, "decisionComment", decisionComment);
+    std::shared_ptr<CMessage> message = makeUnionMessage<msg::decisionForClubUnionMembershipRequest>(unionId);
+    msg::set(*message, msg::decisionForClubUnionMembershipRequest::requestedClubId, requestedClubId);
+    msg::set(*message, msg::decisionForClubUnionMembershipRequest::decision, decision);
+    msg::set(*message, msg::decisionForClubUnionMembershipRequest::decisionComment, decisionComment);
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubUnionMembersList(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage(kGetClubUnionMembersListType, unionId), requester);
+    sendRequest(makeUnionMessage<msg::getClubUnionMembersList>(unionId), requester);
 }
 
 void CClientDataModel::requestDeleteClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeUnionMessage(kDelClubUnionMemberType, unionId);
-    writeU32(*message, "clubId", clubId);
+    std::shared_ptr<CMessage> message = makeUnionMessage<msg::delClubUnionMember>(unionId);
+    msg::set(*message, msg::delClubUnionMember::clubId, clubId);
     sendRequest(message, requester);
 }
 
@@ -136,7 +121,7 @@ void CClientDataModel::requestDeleteClubUnionMember(std::uint32_t unionId, std::
 
 void CClientDataModel::requestClubUnionInfo(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage(kGetClubUnionInfoType, unionId), requester);
+    sendRequest(makeUnionMessage<msg::getClubUnionInfo>(unionId), requester);
 }
 
 namespace {
@@ -151,9 +136,9 @@ std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unio
     if (info.id != unionId)
         return nullptr;
     change(info);
-    std::shared_ptr<CMessage> message = createRequestMessage(kClubUnionUpdateType);
-    writeU32(*message, "unionOwnerPlayerId", 0);
-    writeRecord(*message, "union", info);
+    std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionUpdate>();
+    msg::set(*message, msg::ClubUnionUpdate::unionOwnerPlayerId, 0);
+    msg::set(*message, msg::ClubUnionUpdate::union_, info);
     return message;
 }
 
@@ -192,12 +177,12 @@ void CClientDataModel::requestUnionToClubTransfer(std::uint32_t unionId, std::ui
                                                   std::int32_t moneyType, std::int64_t amount, bool claimBack,
                                                   void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUnionToClubTransferType);
-    writeU32(*message, "unionId", unionId);
-    writeU32(*message, "clubId", clubId);
-    writeI32(*message, "moneyType", moneyType);
-    writeI64(*message, "amount", unionTransferAmount(amount, claimBack));
-    writeText(*message, "paramNotes", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::unionToClubTransfer>();
+    msg::set(*message, msg::unionToClubTransfer::unionId, unionId);
+    msg::set(*message, msg::unionToClubTransfer::clubId, clubId);
+    msg::set(*message, msg::unionToClubTransfer::moneyType, moneyType);
+    msg::set(*message, msg::unionToClubTransfer::amount, unionTransferAmount(amount, claimBack));
+    msg::set(*message, msg::unionToClubTransfer::paramNotes, CStringUtf8());
     sendRequest(message, requester);
 }
 
@@ -205,24 +190,24 @@ void CClientDataModel::requestUnionOwnerClubToJackpotTransfer(std::uint32_t unio
                                                               std::int32_t jackpotMoneyType, std::int64_t amount,
                                                               std::int32_t unionOwnerClubMoneyType, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kUnionOwnerClubToJackpotTransferType);
-    writeU32(*message, "unionId", unionId);
-    writeI32(*message, "jackpotType", jackpotType);
-    writeI32(*message, "jackpotMoneyType", jackpotMoneyType);
-    writeI64(*message, "amount", amount);
-    writeI32(*message, "unionOwnerClubMoneyType", unionOwnerClubMoneyType);
-    writeText(*message, "paramNotes", CStringUtf8());
+    std::shared_ptr<CMessage> message = msg::create<msg::unionOwnerClubToJackpotTransfer>();
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::unionId, unionId);
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::jackpotType, jackpotType);
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::jackpotMoneyType, jackpotMoneyType);
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::amount, amount);
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::unionOwnerClubMoneyType, unionOwnerClubMoneyType);
+    msg::set(*message, msg::unionOwnerClubToJackpotTransfer::paramNotes, CStringUtf8());
     sendRequest(message, requester);
 }
 
 void CClientDataModel::requestClubUnionFinancialHistory(std::uint32_t unionId, const CStringUtf8& dateFrom,
                                                         const CStringUtf8& dateTo, void* requester)
 {
-    std::shared_ptr<CMessage> message = createRequestMessage(kGetClubUnionFinancialHistoryType);
-    writeText(*message, "dateFrom", dateFrom);
-    writeText(*message, "dateTo", dateTo);
-    writeU32(*message, "unionId", unionId);
-    writeU32(*message, "ownerPlayerId", 0);
+    std::shared_ptr<CMessage> message = msg::create<msg::GetClubUnionFinancialHistory>();
+    msg::set(*message, msg::GetClubUnionFinancialHistory::dateFrom, dateFrom);
+    msg::set(*message, msg::GetClubUnionFinancialHistory::dateTo, dateTo);
+    msg::set(*message, msg::GetClubUnionFinancialHistory::unionId, unionId);
+    msg::set(*message, msg::GetClubUnionFinancialHistory::ownerPlayerId, 0);
     sendRequest(message, requester);
 }
 

@@ -182,9 +182,9 @@ void CClubsStore::clearClubsLocked()
     // The club forms are told of every collection that empties, then that
     // the list itself changed.
     static const int kEmptiedCollections[] = {
-        kClubGamesChanged,           kClubMembersChanged,     kClubMembershipRequestsChanged,
-        kClubTablesChanged,          kClubTableParticipationRequestsChanged,
-        kClubTournamentsChanged,     kClubTournamentRegistrationRequestsChanged};
+        ntClubGamesUpdated,           ntClubMembersUpdated,     ntClubMembershipRequestsUpdated,
+        ntClubTablesUpdated,          ntClubTableParticipationRequestsUpdated,
+        ntClubTournamentsUpdated,     ntClubTournamentRegistrationRequestsUpdated};
 
     for (auto& [clubId, entry] : m_clubs) {
         if (entry.holdsNothing())
@@ -194,7 +194,7 @@ void CClubsStore::clearClubsLocked()
             postLocked(type, clubId, true);
     }
     m_clubs.clear();
-    postLocked(kClubsListChanged, 0, false);
+    postLocked(ntClubsListUpdated, 0, false);
 }
 
 void CClubsStore::clearClubs()
@@ -210,7 +210,7 @@ void CClubsStore::reset()
 
     if (!m_unions.empty()) {
         m_unions.clear();
-        postLocked(kUnionsListChanged, 0, false);
+        postLocked(ntUnionsListUpdated, 0, false);
     }
 
     // Each player whose links go is told once, in ascending order.
@@ -222,7 +222,7 @@ void CClubsStore::reset()
     m_referrals.clear();
     m_referrers.clear();
     for (std::uint32_t playerId : players)
-        postLocked(kReferralsChanged, playerId, true);
+        postLocked(ntReferalsListUpdated, playerId, true);
 
     m_tableClubs.clear();
     m_tournamentClubs.clear();

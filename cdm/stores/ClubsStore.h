@@ -20,6 +20,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "base/system/Mutex.h"
+#include "cdm/core/NotificationTypes.h"
 #include "protocol/records/ClubInfo.h"
 #include "protocol/records/ClubMembershipRequestInfo.h"
 #include "protocol/records/ClubTableParticipationRequestInfo.h"
@@ -53,19 +54,6 @@ public:
 class CClubsStore
 {
 public:
-    // The notifications the club forms listen to; the store posts them when it
-    // empties clubs, unions or referrals.
-    static constexpr int kClubGamesChanged = 84;
-    static constexpr int kClubsListChanged = 85;
-    static constexpr int kClubMembersChanged = 86;
-    static constexpr int kClubMembershipRequestsChanged = 87;
-    static constexpr int kClubTablesChanged = 88;
-    static constexpr int kClubTableParticipationRequestsChanged = 89;
-    static constexpr int kClubTournamentsChanged = 90;
-    static constexpr int kClubTournamentRegistrationRequestsChanged = 91;
-    static constexpr int kUnionsListChanged = 98;
-    static constexpr int kReferralsChanged = 104;
-
     // Which of the stored clubs a received clubs list speaks for: a club the
     // list speaks for but does not hold is hidden.
     enum class EClubsListKind {

@@ -437,7 +437,7 @@ void CTablesStore::resetTablesDynamicState()
         entry.state = state;
     }
     if (!m_entries.empty())
-        m_notifications.post(std::make_unique<CNotification>(kTablesListUpdated));
+        m_notifications.post(std::make_unique<CNotification>(ntTablesListUpdated));
 }
 
 void CTablesStore::clearTables()

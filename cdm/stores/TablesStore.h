@@ -11,6 +11,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "base/system/Mutex.h"
+#include "cdm/core/NotificationTypes.h"
 #include "protocol/records/AttributesMixin.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TableInfoGroupActivity.h"
@@ -89,9 +90,6 @@ class CTablesStore
 public:
     // A game played at a table: game id and player entry index.
     using TTableGame = std::pair<std::uint32_t, std::uint32_t>;
-
-    // The notification posted when a lost connection reset the tables.
-    static constexpr int kTablesListUpdated = 20;
 
     CTablesStore(ITablesStoreServices& services, CNotificationQueue& notifications,
                  const common::CVivorConfiguration& configuration);

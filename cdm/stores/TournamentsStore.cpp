@@ -479,7 +479,7 @@ void CTournamentsStore::clearTournamentDetails()
         cleared = true;
     }
     if (cleared)
-        m_notifications.post(std::make_unique<CNotification>(kTournamentsListUpdated));
+        m_notifications.post(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
 } // namespace Vivor::cdm

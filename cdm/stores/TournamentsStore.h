@@ -10,6 +10,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "base/system/Mutex.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/TournamentRecords.h"
 #include "protocol/records/PlayerInTournamentInfo.h"
 #include "protocol/records/TournamentFuturePrizeDistribution.h"
@@ -50,9 +51,6 @@ std::set<std::uint32_t> getPrizePlaces(const std::vector<CTournamentPrizeDistrib
 class CTournamentsStore
 {
 public:
-    // The notification posted when a connection loss cleared tournament details.
-    static constexpr int kTournamentsListUpdated = 34;
-
     CTournamentsStore(ITournamentsStoreServices& services, CNotificationQueue& notifications,
                       const IModelClock& clock, const common::CVivorConfiguration& configuration);
     ~CTournamentsStore();

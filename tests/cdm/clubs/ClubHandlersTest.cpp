@@ -119,11 +119,11 @@ TEST_F(ClubHandlersTest, OwnersListDecidesOnlyThePlayersOwnClubs)
     answerClubsList(489, clubsList({club(1, kMyPlayerId, 'O')}));
     EXPECT_EQ(shownClubs(clubs()), (std::set<std::uint32_t>{1, 3, 4})) << "club 2 is hidden, the others' stay";
     EXPECT_EQ(clubs().getClubInfo(2).id, 2u) << "hidden, not erased";
-    expectPosted({{CClubsStore::kClubsListChanged}}, "owner's list");
+    expectPosted({{Vivor::cdm::ntClubsListUpdated}}, "owner's list");
 
     answerClubsList(489, clubsList({}));
     EXPECT_EQ(shownClubs(clubs()), (std::set<std::uint32_t>{3, 4})) << "an empty owner's list hides every own club";
-    expectPosted({{CClubsStore::kClubsListChanged}}, "empty owner's list");
+    expectPosted({{Vivor::cdm::ntClubsListUpdated}}, "empty owner's list");
 }
 
 TEST_F(ClubHandlersTest, PlayersListDecidesTheOthersAndBringsBackHiddenClubs)
@@ -131,11 +131,11 @@ TEST_F(ClubHandlersTest, PlayersListDecidesTheOthersAndBringsBackHiddenClubs)
     // Club 4, in which the player only takes part through a union, counts too.
     answerClubsList(490, clubsList({club(3, kOtherOwner)}));
     EXPECT_EQ(shownClubs(clubs()), (std::set<std::uint32_t>{1, 2, 3}));
-    expectPosted({{CClubsStore::kClubsListChanged}}, "player's list");
+    expectPosted({{Vivor::cdm::ntClubsListUpdated}}, "player's list");
 
     answerClubsList(490, clubsList({club(3, kOtherOwner), club(4, kOtherOwner, 'U'), club(5, kOtherOwner)}));
     EXPECT_EQ(shownClubs(clubs()), (std::set<std::uint32_t>{1, 2, 3, 4, 5})) << "club 4 is shown again, 5 is new";
-    expectPosted({{CClubsStore::kClubsListChanged}}, "second player's list");
+    expectPosted({{Vivor::cdm::ntClubsListUpdated}}, "second player's list");
 }
 
 TEST_F(ClubHandlersTest, OneClubsInfoOnlyAddsAndRefreshes)
@@ -145,7 +145,7 @@ TEST_F(ClubHandlersTest, OneClubsInfoOnlyAddsAndRefreshes)
     answerClubsList(597, clubsList({renamed, club(6, kOtherOwner)}));
     EXPECT_EQ(shownClubs(clubs()), (std::set<std::uint32_t>{1, 2, 3, 4, 6}));
     EXPECT_EQ(clubs().getClubInfo(3).name, "Renamed");
-    expectPosted({{CClubsStore::kClubsListChanged}}, "one club's info");
+    expectPosted({{Vivor::cdm::ntClubsListUpdated}}, "one club's info");
 }
 
 TEST_F(ClubHandlersTest, ARefusedClubsListChangesNothing)
@@ -201,7 +201,7 @@ TEST_F(ClubHandlersTest, MembersAndMembershipRequestsAreReplaced)
     EXPECT_EQ(clubs().getClubMembers(1).size(), 2u);
     EXPECT_EQ(clubs().getClubMemberRole(1, 900), 'A');
     EXPECT_EQ(clubs().getClubMemberRole(1, 800), 'X') << "the earlier member is gone";
-    expectPosted({{CClubsStore::kClubMembersChanged, 1}}, "members");
+    expectPosted({{Vivor::cdm::ntClubMembersUpdated, 1}}, "members");
 
     Vivor::CClubMembershipRequestInfo request;
     request.clubId = 1;
@@ -212,7 +212,7 @@ TEST_F(ClubHandlersTest, MembersAndMembershipRequestsAreReplaced)
     receive(requests);
     ASSERT_EQ(clubs().getClubMembershipRequests(1, true).size(), 1u);
     EXPECT_EQ(clubs().getClubMembershipRequests(1, true)[0].playerId, 905u);
-    expectPosted({{CClubsStore::kClubMembershipRequestsChanged, 1}}, "membership requests");
+    expectPosted({{Vivor::cdm::ntClubMembershipRequestsUpdated, 1}}, "membership requests");
 }
 
 TEST_F(ClubHandlersTest, ClubTablesAreSplitByTheUnionFlagAfterTheTablesStoreHasThem)
@@ -236,7 +236,7 @@ TEST_F(ClubHandlersTest, ClubTablesAreSplitByTheUnionFlagAfterTheTablesStoreHasT
     EXPECT_EQ(clubs().getClubTables(3, true), (std::vector<std::uint32_t>{42})) << "only 42 is a union table";
     for (const std::uint32_t tableId : {41u, 42u, 43u})
         EXPECT_EQ(model().tables().getTableInfoPermanent(tableId).tableId, tableId) << tableId;
-    expectPosted({{20}, {CClubsStore::kClubTablesChanged, 2}, {CClubsStore::kClubGamesChanged, 2}}, "club tables");
+    expectPosted({{20}, {Vivor::cdm::ntClubTablesUpdated, 2}, {Vivor::cdm::ntClubGamesUpdated, 2}}, "club tables");
 }
 
 TEST_F(ClubHandlersTest, ClubTournamentsGoToBothStores)
@@ -255,13 +255,13 @@ TEST_F(ClubHandlersTest, ClubTournamentsGoToBothStores)
 
     EXPECT_EQ(model().tournaments().getTournamentInfoEx(61).name, "Own");
     EXPECT_EQ(clubs().getClubTournaments(2, false), (std::vector<std::uint32_t>{61, 62}));
-    expectPosted({{34}, {CClubsStore::kClubTournamentsChanged, 2}, {CClubsStore::kClubGamesChanged, 2}},
+    expectPosted({{34}, {Vivor::cdm::ntClubTournamentsUpdated, 2}, {Vivor::cdm::ntClubGamesUpdated, 2}},
                  "club tournaments");
 
     // Club 0 is not skipped.
     auto general = makeMessage(561);
     receive(general);
-    expectPosted({{34}, {CClubsStore::kClubTournamentsChanged, 0}, {CClubsStore::kClubGamesChanged, 0}}, "club 0");
+    expectPosted({{34}, {Vivor::cdm::ntClubTournamentsUpdated, 0}, {Vivor::cdm::ntClubGamesUpdated, 0}}, "club 0");
 }
 
 TEST_F(ClubHandlersTest, ParticipationRequestsOfATable)
@@ -277,7 +277,7 @@ TEST_F(ClubHandlersTest, ParticipationRequestsOfATable)
     addRecords(*list, "participationRequests", std::vector<CClubTableParticipationRequestInfo>{first, second});
     receive(list);
     EXPECT_EQ(clubs().getClubTableParticipationRequests(1, 40, true).size(), 2u);
-    expectPosted({{CClubsStore::kClubTableParticipationRequestsChanged, 1}}, "list");
+    expectPosted({{Vivor::cdm::ntClubTableParticipationRequestsUpdated, 1}}, "list");
 
     // A notify adds single requests, filed under the message's table.
     CClubTableParticipationRequestInfo third = first;
@@ -299,14 +299,14 @@ TEST_F(ClubHandlersTest, ParticipationRequestsOfATable)
         }
     }
     EXPECT_TRUE(found);
-    expectPosted({{CClubsStore::kClubTableParticipationRequestsChanged, 1}}, "notify");
+    expectPosted({{Vivor::cdm::ntClubTableParticipationRequestsUpdated, 1}}, "notify");
 
     auto empty = makeMessage(522);
     setField<unsigned int>(*empty, "clubId", 1);
     setField<unsigned int>(*empty, "tableId", 40);
     receive(empty);
     EXPECT_EQ(clubs().getClubTableParticipationRequests(1, 40, true).size(), 3u);
-    expectPosted({{CClubsStore::kClubTableParticipationRequestsChanged, 1}}, "empty notify");
+    expectPosted({{Vivor::cdm::ntClubTableParticipationRequestsUpdated, 1}}, "empty notify");
 }
 
 TEST_F(ClubHandlersTest, RegistrationRequestsOfATournament)
@@ -321,7 +321,7 @@ TEST_F(ClubHandlersTest, RegistrationRequestsOfATournament)
     addRecords(*message, "requests", std::vector<Vivor::CClubTournamentRegistrationRequestInfo>{request});
     receive(message);
     ASSERT_EQ(clubs().getClubTournamentRegistrationRequests(1, 61, true).size(), 1u);
-    expectPosted({{CClubsStore::kClubTournamentRegistrationRequestsChanged, 1}}, "registration requests");
+    expectPosted({{Vivor::cdm::ntClubTournamentRegistrationRequestsUpdated, 1}}, "registration requests");
 }
 
 TEST_F(ClubHandlersTest, AnAcceptedTableChangeStoresTheSentTable)
@@ -531,7 +531,7 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     receive(empty);
     EXPECT_TRUE(clubs().getReferrals(5).empty());
     EXPECT_TRUE(clubs().getReferrers(5).empty());
-    expectPosted({{CClubsStore::kReferralsChanged, 5}}, "empty lists");
+    expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "empty lists");
 
     auto lists = makeMessage(628);
     setField<unsigned int>(*lists, "playerId", 5);
@@ -542,7 +542,7 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     receive(lists);
     EXPECT_EQ(clubs().getReferrals(5).size(), 2u);
     EXPECT_EQ(clubs().getReferrers(5).count(4), 1u);
-    expectPosted({{CClubsStore::kReferralsChanged, 5}}, "lists");
+    expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "lists");
 }
 
 } // namespace

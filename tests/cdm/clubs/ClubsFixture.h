@@ -9,19 +9,19 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/support/TestLobbyMessages.h"
+#include "protocol/fields/FieldDescriptor.h"
 #include "protocol/fields/SelfHolder.h"
 #include "protocol/fields/ValueHolder.h"
 #include "protocol/fields/VecHolder.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageDefinition.h"
-#include "protocol/fields/FieldDescriptor.h"
 #include "protocol/serialization/Serializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/RequestFields.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +234,6 @@ protected:
             text += std::to_string(notification->type()) + "(" + std::to_string(notification->getObjectId()) + ") ";
         return text;
     }
-
 
     // Runs each row: the message is registered for the requester (one
     // ntBeginRequest) and waits in the lobby server's queue, every field of

@@ -49,7 +49,7 @@ TEST_F(UnionHandlersTest, AUnionWithoutAnIdIsSkippedAndTheRestOfTheListStored)
     receive(unionsList({unionRecord(7, "Seven"), unionRecord(0, "Nobody"), unionRecord(9, "Nine")}));
     EXPECT_EQ(shownUnions(clubs()), (std::set<std::uint32_t>{7, 9}));
     EXPECT_EQ(clubs().getClubUnionInfo(9).name, "Nine");
-    expectPosted({{CClubsStore::kUnionsListChanged}}, "list with a union 0");
+    expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "list with a union 0");
 }
 
 TEST_F(UnionHandlersTest, UnionsListReplacesRecordsAndLeavesTheOthers)
@@ -60,11 +60,11 @@ TEST_F(UnionHandlersTest, UnionsListReplacesRecordsAndLeavesTheOthers)
     receive(unionsList({unionRecord(7, "Renamed"), unionRecord(8, "Eight")}));
     EXPECT_EQ(clubs().getClubUnionInfo(7).name, "Renamed");
     EXPECT_EQ(shownUnions(clubs()), (std::set<std::uint32_t>{7})) << "the removed mark stays";
-    expectPosted({{CClubsStore::kUnionsListChanged}}, "second list");
+    expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "second list");
 
     receive(unionsList({}));
     EXPECT_EQ(clubs().getClubUnionInfo(7).name, "Renamed") << "unions missing from a list are not touched";
-    expectPosted({{CClubsStore::kUnionsListChanged}}, "empty list");
+    expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "empty list");
 }
 
 TEST_F(UnionHandlersTest, MemberClubsAndMembershipRequestsOfAUnion)

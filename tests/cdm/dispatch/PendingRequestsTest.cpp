@@ -2,12 +2,13 @@
 
 #include "DispatcherFixture.h"
 
-#include "base/errors/Exception.h"
+#include "catalog/TypedFields.h"
 
 namespace cdmtest {
 namespace {
 
 using namespace Vivor::cdm;
+namespace msg = Vivor::msg;
 
 class PendingRequestsTest : public DispatcherFixture
 {
@@ -33,14 +34,23 @@ TEST_F(PendingRequestsTest, QueriesMatchTypeAndFields)
     const Row rows[] = {
         {"type", true, [&] { return m_model->isRequestPending(14); }},
         {"other type", false, [&] { return m_model->isRequestPending(15); }},
-        {"table", true, [&] { return m_model->isTableRequestPending(14, 500); }},
-        {"table of the other request", false, [&] { return m_model->isTableRequestPending(14, 600); }},
-        {"table and entry", true, [&] { return m_model->isTableRequestPendingFor(14, 500, 2); }},
-        {"table, wrong entry", false, [&] { return m_model->isTableRequestPendingFor(14, 500, 3); }},
-        {"second field lacking", false, [&] { return m_model->isRequestPendingFor(14, 500, "tableId", 1, "seatIdx"); }},
-        {"flag field", true, [&] { return m_model->isTableRequestPendingWith(14, 500, 2, 0, "isRealTable"); }},
-        {"lacking field, lenient", false, [&] { return m_model->isRequestPendingForField(14, 1, "tournamentId"); }},
-        {"field, lenient", true, [&] { return m_model->isRequestPendingForField(9, 600, "tableId"); }},
+        {"table", true, [&] { return m_model->isTableRequestPending<msg::GetTableState>(500); }},
+        {"table of the other request", false, [&] { return m_model->isTableRequestPending<msg::GetTableState>(600); }},
+        {"table and entry", true, [&] { return m_model->isTableRequestPendingFor<msg::GetTableState>(500, 2); }},
+        {"table, wrong entry", false, [&] { return m_model->isTableRequestPendingFor<msg::GetTableState>(500, 3); }},
+        {"two fields", true,
+         [&] {
+             return m_model->isRequestPendingFor(msg::GetTableState::tableId, 500, msg::GetTableState::playerEntryIdx,
+                                                 2);
+         }},
+        {"two fields, second differs", false,
+         [&] {
+             return m_model->isRequestPendingFor(msg::GetTableState::tableId, 500, msg::GetTableState::playerEntryIdx,
+                                                 1);
+         }},
+        {"flag field", true,
+         [&] { return m_model->isTableRequestPendingWith(500, 2, msg::GetTableState::isRealTable, 0); }},
+        {"field, lenient", true, [&] { return m_model->isRequestPendingForField(msg::SelectTable::tableId, 600); }},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.query(), row.expected) << row.name;
@@ -48,7 +58,6 @@ TEST_F(PendingRequestsTest, QueriesMatchTypeAndFields)
     double age = -1;
     EXPECT_TRUE(modelDispatcher().isRequestPending(9, age));
     EXPECT_DOUBLE_EQ(age, 2.5);
-    EXPECT_THROW(m_model->isTournamentRequestPending(14, 1), qal::base::ELogicError);
     EXPECT_FALSE(dispatcher().isPingPending(CServerRef()));
 
     std::vector<std::shared_ptr<CMessage>> copies;

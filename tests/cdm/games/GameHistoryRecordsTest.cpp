@@ -7,7 +7,7 @@
 
 #include "base/datetime/DateTimeText.h"
 #include "base/errors/Exception.h"
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "protocol/records/HandHistoryRec.h"
 
@@ -227,7 +227,7 @@ TEST_F(GameHistoryRecords, ReplayOfAGameSeenWaitingKeepsTheWaitingStateLast)
 
     const auto queued = m_context.takeNotifications();
     ASSERT_EQ(queued.size(), 1u);
-    EXPECT_EQ(queued[0]->type(), Vivor::cdm::ntGameHistoryRebuilt);
+    EXPECT_EQ(queued[0]->type(), Vivor::cdm::ntGameAnimationEventsAdded);
     EXPECT_EQ(queued[0]->param("objectId"), "80");
     EXPECT_EQ(queued[0]->param("gameId"), "8");
     EXPECT_EQ(queued[0]->param("intParam"), "6");

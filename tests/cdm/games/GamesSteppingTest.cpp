@@ -4,7 +4,7 @@
 
 #include "GamesTestContext.h"
 
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "protocol/records/HandHistoryRec.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "tests/cdm/games/GamesTestContext.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "cdm/games/GameNotifications.h"
+#include "cdm/core/NotificationTypes.h"
 #include "game/rummy/RummyClientGameState.h"
 
 #include <gtest/gtest.h>

@@ -20,7 +20,7 @@ using testsupport::typesOf;
 
 constexpr int kGetCurrencyList = 443;
 constexpr int kAuthorizationStateUpdated = 15;
-constexpr int kClubsListChanged = Vivor::cdm::CClubsStore::kClubsListChanged;
+constexpr int kClubsListChanged = Vivor::cdm::ntClubsListUpdated;
 
 std::string text(const qal::base::CStringUtf8& value)
 {

@@ -4,11 +4,12 @@
 
 #include "SessionFixture.h"
 
+#include "catalog/TypedFields.h"
 #include "cdm/connection/ServerRef.h"
-#include "cdm/requests/RequestFields.h"
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/Countries.h"
 #include "cdm/stores/Currencies.h"
+#include "support/RequestFields.h"
 
 #include <functional>
 
@@ -188,8 +189,9 @@ TEST_F(RequestGatesTest, PendingRequestHoldsBackOnlyWhileYoungerThanTheInterval)
         m_rig.clock->advance(row.ageSecs - clockAge);
         clockAge = row.ageSecs;
         EXPECT_EQ(m_model->isRequestThrottled(15, "NoSuchIntervalOption"), row.throttled);
-        EXPECT_EQ(m_model->isRequestThrottledFor(15, 'H', "gameType", "NoSuchIntervalOption"), row.throttled);
-        EXPECT_FALSE(m_model->isRequestThrottledFor(15, 'O', "gameType", "NoSuchIntervalOption"));
+        EXPECT_EQ(m_model->isRequestThrottledFor(Vivor::msg::GetTablesList::gameType, 'H', "NoSuchIntervalOption"),
+                  row.throttled);
+        EXPECT_FALSE(m_model->isRequestThrottledFor(Vivor::msg::GetTablesList::gameType, 'O', "NoSuchIntervalOption"));
     }
     EXPECT_FALSE(m_model->isRequestThrottled(16, "NoSuchIntervalOption")) << "nothing of that type pending";
 }

@@ -7,10 +7,10 @@
 #include "base/datetime/DateTimeHelpers.h"
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/requests/RequestFields.h"
 #include "protocol/money/CashInfo.h"
 #include "protocol/records/LobbyStateInfo.h"
 #include "protocol/records/PlayerStatisticInfo.h"
+#include "support/RequestFields.h"
 
 namespace cdmtest {
 namespace {

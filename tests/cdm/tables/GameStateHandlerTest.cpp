@@ -4,6 +4,7 @@
 
 #include "TablesFixture.h"
 
+#include "catalog/TypedFields.h"
 #include "cdm/handlers/HandHistoryWriting.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "protocol/records/TableInfoPermanent.h"
@@ -41,7 +42,7 @@ protected:
         take();
     }
 
-    bool tableStateAsked() { return m_model->isTableRequestPending(14, kTable); }
+    bool tableStateAsked() { return m_model->isTableRequestPending<Vivor::msg::GetTableState>(kTable); }
 
     // Answers the pending GetTableState, so that a new one may go out.
     void answerTableState()
@@ -66,7 +67,7 @@ TEST_F(GameStateTest, FirstStateOfAnUnknownTableCreatesItsEntry)
     EXPECT_EQ(tables().getTableGameIds(kTable, 0), std::vector<std::uint32_t>{500});
     EXPECT_TRUE(tableStateAsked());
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{23, nt::kTableUpdated}));
+    ASSERT_EQ(types(posted), (std::vector<int>{23, Vivor::cdm::ntTableUpdated}));
     EXPECT_EQ(posted[0]->getObjectId(), kTable);
     EXPECT_EQ(posted[0]->getUIntParam("gameId"), 500u);
     EXPECT_EQ(posted[1]->getObjectId(), kTable);
@@ -111,7 +112,7 @@ TEST_F(GameStateTest, StackFiguresAreStoredBetweenHandsOnly)
         const auto posted = take();
         std::vector<int> expected{23};
         if (c.tableUpdated)
-            expected.push_back(nt::kTableUpdated);
+            expected.push_back(Vivor::cdm::ntTableUpdated);
         EXPECT_EQ(types(posted), expected);
         const auto cash = tables().getTableInfoState(kTable).cash;
         EXPECT_EQ(cash[0], c.lowest);
@@ -149,7 +150,7 @@ TEST_F(GameStateTest, ChangedPlayersAskForTheTablesWholeState)
         knownTable();
         answerTableState();
         deliver(gameStateMessage(gameState(kTable, 500, 1, c.seats)));
-        EXPECT_EQ(types(take()), (std::vector<int>{23, nt::kTableUpdated}));
+        EXPECT_EQ(types(take()), (std::vector<int>{23, Vivor::cdm::ntTableUpdated}));
         EXPECT_TRUE(tableStateAsked());
         EXPECT_EQ(tables().getTablePlayers(kTable).size(), c.seats.size());
         EXPECT_EQ(tables().getTableInfoState(kTable).plrs, c.seats.size());
@@ -203,7 +204,7 @@ TEST_F(GameStateTest, FastFoldTablesAccumulatePlayersAndKeepTheirFigures)
 
     // A new player joins the accumulated list; the others stay.
     deliver(gameStateMessage(gameState(kTable, 501, 0, {seat(13, "cid", 100)})));
-    EXPECT_EQ(types(take()), (std::vector<int>{23, nt::kTableUpdated}));
+    EXPECT_EQ(types(take()), (std::vector<int>{23, Vivor::cdm::ntTableUpdated}));
     EXPECT_EQ(tables().getTablePlayers(kTable).size(), 3u);
     const auto state = tables().getTableInfoState(kTable);
     EXPECT_EQ(state.plrs, plrs);
@@ -255,7 +256,7 @@ TEST_F(GameStateTest, SeatComingIntoPlayIsAnnouncedOnce)
                                            {seat(11, "ann", 500), seat(kMyPlayerId, "me", 100, c.flags)}, c.clientIdx)));
         const auto posted = take();
         const auto seated = std::find_if(posted.begin(), posted.end(),
-                                         [](const auto& n) { return n->type() == nt::kPlayerSeated; });
+                                         [](const auto& n) { return n->type() == Vivor::cdm::ntPlayerSeated; });
         ASSERT_EQ(seated != posted.end(), c.posted);
         if (c.posted) {
             EXPECT_EQ(seated + 1, posted.end()); // the last notification of the state
@@ -302,7 +303,7 @@ TEST_F(GameStateTest, RummyStatesTakeTheSameRoad)
 
     EXPECT_EQ(tables().getTableGameIds(kTable, 0), std::vector<std::uint32_t>{520});
     EXPECT_EQ(tables().getTablePlayers(kTable).size(), 2u);
-    EXPECT_EQ(types(take()), (std::vector<int>{23, nt::kTableUpdated}));
+    EXPECT_EQ(types(take()), (std::vector<int>{23, Vivor::cdm::ntTableUpdated}));
     Vivor::CRummyClientGameState stored;
     EXPECT_TRUE(m_model->games().copyGameState(520, stored, false));
 }

@@ -75,13 +75,13 @@ TEST_P(HandScriptTest, PlaysAHand)
 
     // The lobby list.
     m_model->requestTablesList('H', false, &m_requester);
-    ASSERT_TRUE(cycleUntil([&] { return countOf(nt::kTablesListUpdated) == 1; }));
-    EXPECT_EQ(seenOfTypes({nt::kTablesListUpdated})[0]->getIntParamValue(), 'H');
+    ASSERT_TRUE(cycleUntil([&] { return countOf(Vivor::cdm::ntTablesListUpdated) == 1; }));
+    EXPECT_EQ(seenOfTypes({Vivor::cdm::ntTablesListUpdated})[0]->getIntParamValue(), 'H');
     EXPECT_EQ(tables.getTablesList('H').size(), 2u);
 
     // Opening the table: the server sends the player there, then its state.
     m_model->requestSelectTable(kTable, 0, "", &m_requester);
-    ASSERT_TRUE(cycleUntil([&] { return countOf(nt::kTableGoto) == 1 && countOf(nt::kTableUpdated) == 2; }));
+    ASSERT_TRUE(cycleUntil([&] { return countOf(Vivor::cdm::ntTableGoto) == 1 && countOf(Vivor::cdm::ntTableUpdated) == 2; }));
     const auto opened = receivedOf({9, 14});
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0]->typeId(), 9);
@@ -110,7 +110,7 @@ TEST_P(HandScriptTest, PlaysAHand)
     EXPECT_EQ(field<unsigned int>(sitDown, "acceptedPrecision"), 5u);
     EXPECT_EQ(field<long long>(sitDown, "cash"), 1000);
     // No game yet: the sit-down's own result announces nothing.
-    EXPECT_EQ(countOf(nt::kPlayerSeated), 0u);
+    EXPECT_EQ(countOf(Vivor::cdm::ntPlayerSeated), 0u);
 
     const auto hand = Vivor::cdm::test::scriptedHandGameStates(kTable);
     const std::size_t handStart = m_seen.size();
@@ -118,7 +118,7 @@ TEST_P(HandScriptTest, PlaysAHand)
         std::vector<int> result;
         for (std::size_t i = handStart; i < m_seen.size(); ++i) {
             const int type = m_seen[i]->type();
-            if (type == 23 || type == nt::kTableUpdated || type == nt::kPlayerSeated)
+            if (type == 23 || type == Vivor::cdm::ntTableUpdated || type == Vivor::cdm::ntPlayerSeated)
                 result.push_back(type);
         }
         return result;
@@ -134,7 +134,7 @@ TEST_P(HandScriptTest, PlaysAHand)
     // The hand starts with the player's seat in play.
     m_server->send(hand[1]);
     ASSERT_TRUE(cycleUntil([&] { return handNotifications().size() == 5; }));
-    const auto seated = seenOfTypes({nt::kPlayerSeated});
+    const auto seated = seenOfTypes({Vivor::cdm::ntPlayerSeated});
     ASSERT_EQ(seated.size(), 1u);
     EXPECT_EQ(seated[0]->getObjectId(), kTable);
     EXPECT_EQ(seated[0]->getIntParamValue(), 2);
@@ -146,8 +146,8 @@ TEST_P(HandScriptTest, PlaysAHand)
     // The results: the stacks settle and the figures follow.
     m_server->send(hand[2]);
     ASSERT_TRUE(cycleUntil([&] { return handNotifications().size() == 7; }));
-    EXPECT_EQ(handNotifications(), (std::vector<int>{23, nt::kTableUpdated, nt::kTableUpdated, 23,
-                                                     nt::kPlayerSeated, 23, nt::kTableUpdated}));
+    EXPECT_EQ(handNotifications(), (std::vector<int>{23, Vivor::cdm::ntTableUpdated, Vivor::cdm::ntTableUpdated, 23,
+                                                     Vivor::cdm::ntPlayerSeated, 23, Vivor::cdm::ntTableUpdated}));
     const auto state = tables.getTableInfoState(kTable);
     EXPECT_EQ(state.plrs, 3u);
     EXPECT_EQ(state.cash[0], 350);
@@ -180,7 +180,7 @@ TEST_F(TablesServerFixture, PushedHandPostsTheTableNotificationsInOrder)
         std::vector<int> result;
         for (const auto& notification : m_seen) {
             const int type = notification->type();
-            if ((type == 23 || type == nt::kTableUpdated || type == nt::kPlayerSeated) &&
+            if ((type == 23 || type == Vivor::cdm::ntTableUpdated || type == Vivor::cdm::ntPlayerSeated) &&
                 notification->getObjectId() == kTable)
                 result.push_back(type);
         }
@@ -191,8 +191,8 @@ TEST_F(TablesServerFixture, PushedHandPostsTheTableNotificationsInOrder)
     // The table's state; the reserved seat's game state with its table update,
     // then the state asked for again; the hand under way and the player
     // seated; the results and the table's figures.
-    EXPECT_EQ(tableNotifications(), (std::vector<int>{nt::kTableUpdated, 23, nt::kTableUpdated, nt::kTableUpdated, 23,
-                                                      nt::kPlayerSeated, 23, nt::kTableUpdated}));
+    EXPECT_EQ(tableNotifications(), (std::vector<int>{Vivor::cdm::ntTableUpdated, 23, Vivor::cdm::ntTableUpdated, Vivor::cdm::ntTableUpdated, 23,
+                                                      Vivor::cdm::ntPlayerSeated, 23, Vivor::cdm::ntTableUpdated}));
     EXPECT_EQ(m_server->receivedOfType(14).size(), 1u);
     EXPECT_EQ(m_model->tables().getTablePlayers(kTable).size(), 3u);
     EXPECT_EQ(m_model->tables().getTableGameIds(kTable, 0), (std::vector<std::uint32_t>{500, 501}));

@@ -42,7 +42,7 @@ TEST_F(TableMessagesTest, ClosingEventsCloseTheTable)
             EXPECT_TRUE(posted.empty());
             continue;
         }
-        ASSERT_EQ(types(posted), (std::vector<int>{nt::kTableClosed, nt::kTablesListUpdated}));
+        ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntTableClosed, Vivor::cdm::ntTablesListUpdated}));
         EXPECT_EQ(posted[0]->getObjectId(), 31u);
         EXPECT_EQ(posted[1]->getObjectId(), 0u);
     }
@@ -61,8 +61,8 @@ TEST_F(TableMessagesTest, TablesOfADownServerCloseInOrderWithTheirTournaments)
     EXPECT_FALSE(listed(42));
     EXPECT_EQ(m_model->tournaments().getTournamentTables(900), std::vector<std::uint32_t>{43});
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{nt::kTableClosed, nt::kTablesListUpdated, nt::kTournamentUpdated,
-                                               nt::kTableClosed, nt::kTablesListUpdated}));
+    ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntTableClosed, Vivor::cdm::ntTablesListUpdated, Vivor::cdm::ntTournamentUpdated,
+                                               Vivor::cdm::ntTableClosed, Vivor::cdm::ntTablesListUpdated}));
     EXPECT_EQ(posted[0]->getObjectId(), 41u);
     EXPECT_EQ(posted[1]->getObjectId(), 0u);
     EXPECT_EQ(posted[2]->getObjectId(), 900u);
@@ -80,7 +80,7 @@ TEST_F(TableMessagesTest, GoToTableStoresTheTableAndSendsThePlayerThere)
 
     EXPECT_EQ(tables().getTableInfoPermanent(51).GT, 'O');
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{nt::kTableUpdated, nt::kTableGoto}));
+    ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntTableUpdated, Vivor::cdm::ntTableGoto}));
     EXPECT_EQ(posted[0]->getObjectId(), 51u);
     EXPECT_EQ(posted[1]->getObjectId(), 51u);
     EXPECT_EQ(posted[1]->getIntParamValue(), 3);
@@ -101,7 +101,7 @@ TEST_F(TableMessagesTest, ReservedSeatTakesThePlayerOffTheWaitList)
     ASSERT_EQ(waiting.size(), 1u);
     EXPECT_EQ(waiting[0].playerId, 2u);
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{nt::kTableUpdated, nt::kTableSeatReserved}));
+    ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntTableUpdated, Vivor::cdm::ntTableSeatReserved}));
     EXPECT_EQ(posted[1]->getObjectId(), 61u);
     EXPECT_EQ(posted[1]->getIntParamValue(), 5);
     EXPECT_EQ(posted[1]->getUIntParam("playerEntryIdx"), 1u);
@@ -149,8 +149,8 @@ TEST_F(TableMessagesTest, PlayerSearchTablesAreStoredUnlessTheListsDisagree)
         EXPECT_EQ(lookup.m_playerId, 44);
         ASSERT_EQ(lookup.m_tables.size(), 2u);
         EXPECT_EQ(lookup.m_tables[0].m_tableEntries.size(), 2u); // entries 0 and 1 of the first table
-        ASSERT_EQ(types(posted), (std::vector<int>{nt::kTableUpdated, nt::kTableUpdated,
-                                                   nt::kPlayerFoundTablesUpdated}));
+        ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntTableUpdated, Vivor::cdm::ntTableUpdated,
+                                                   Vivor::cdm::ntPlayerFoundTablesUpdated}));
         EXPECT_EQ(posted[0]->getObjectId(), base + 1);
         EXPECT_EQ(posted[1]->getObjectId(), base + 2);
         EXPECT_EQ(posted[2]->getObjectId(), static_cast<std::uint32_t>(searchId));
@@ -198,7 +198,7 @@ TEST_F(TableMessagesTest, MixedGameKeepsItsGameAndTakesTheNewStakes)
     EXPECT_EQ(permanent.bigBlind, 10);
     EXPECT_EQ(permanent.maxBetThreshold, 40);
     const auto posted = take();
-    ASSERT_EQ(types(posted), std::vector<int>{nt::kMixedGameChanged});
+    ASSERT_EQ(types(posted), std::vector<int>{Vivor::cdm::ntMixedGameTypeChanged});
     EXPECT_EQ(posted[0]->getObjectId(), 81u);
 }
 
@@ -215,7 +215,7 @@ TEST_F(TableMessagesTest, JackpotAndCustomTextOnlyNotify)
     deliver(text);
 
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{nt::kJackpotAwarded, nt::kTableCustomText}));
+    ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntJackpotAwarded, Vivor::cdm::ntCustomTextMessage}));
     EXPECT_EQ(posted[0]->getObjectId(), 91u);
     EXPECT_EQ(posted[0]->getTag(), "Bad beat!");
     EXPECT_EQ(posted[1]->getObjectId(), 92u);

@@ -38,7 +38,7 @@ TEST_F(TableRepliesTest, TablesListReplacesTheListOfItsGameType)
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<std::uint32_t>{2, 3}));
     const auto posted = take();
-    ASSERT_EQ(types(posted), std::vector<int>{nt::kTablesListUpdated});
+    ASSERT_EQ(types(posted), std::vector<int>{Vivor::cdm::ntTablesListUpdated});
     EXPECT_EQ(posted[0]->getObjectId(), 0u);
     EXPECT_EQ(posted[0]->getIntParamValue(), 'H');
 }
@@ -111,9 +111,9 @@ TEST_F(TableRepliesTest, TableStateFailureRemovesTheTableOnlyWhenTheServerSaysSo
         EXPECT_EQ(m_model->tournaments().getTournamentTables(77).empty(), c.reply >= 4);
         std::vector<int> expected;
         if (c.reply == 0)
-            expected.push_back(nt::kTableUpdated);
+            expected.push_back(Vivor::cdm::ntTableUpdated);
         if (c.removed)
-            expected.push_back(nt::kTablesListUpdated);
+            expected.push_back(Vivor::cdm::ntTablesListUpdated);
         ASSERT_EQ(types(posted), expected);
         if (c.removed) {
             EXPECT_EQ(posted.back()->getIntParamValue(), 'O');
@@ -176,7 +176,7 @@ TEST_F(TableRepliesTest, WaitListFollowsAcceptedRequestsOnly)
     EXPECT_EQ(tables().getTableWaitList(9)[0].playerId, kMyPlayerId);
     EXPECT_EQ(tables().getTablePassword(9), "secret");
     auto posted = take();
-    ASSERT_EQ(types(posted), std::vector<int>{nt::kTableUpdated});
+    ASSERT_EQ(types(posted), std::vector<int>{Vivor::cdm::ntTableUpdated});
     EXPECT_EQ(posted[0]->getObjectId(), 9u);
     EXPECT_EQ(posted[0]->requester(), &m_requester);
 
@@ -188,7 +188,7 @@ TEST_F(TableRepliesTest, WaitListFollowsAcceptedRequestsOnly)
     m_model->requestLeaveWaitList(9, &m_requester);
     deliver(resultMessage(pending(12)->messageId(), 0));
     EXPECT_TRUE(tables().getTableWaitList(9).empty());
-    EXPECT_EQ(types(take()), std::vector<int>{nt::kTableUpdated});
+    EXPECT_EQ(types(take()), std::vector<int>{Vivor::cdm::ntTableUpdated});
 }
 
 TEST_F(TableRepliesTest, AcceptedReservationTellsTheAskingWindow)
@@ -205,7 +205,7 @@ TEST_F(TableRepliesTest, AcceptedReservationTellsTheAskingWindow)
             EXPECT_TRUE(posted.empty());
             continue;
         }
-        ASSERT_EQ(types(posted), std::vector<int>{nt::kSeatReservationAccepted});
+        ASSERT_EQ(types(posted), std::vector<int>{Vivor::cdm::ntReserveSeatSucceeded});
         EXPECT_EQ(posted[0]->getObjectId(), 12u);
         EXPECT_EQ(posted[0]->getIntParamValue(), 4);
         EXPECT_EQ(posted[0]->requester(), &m_requester);

@@ -3,6 +3,7 @@
 
 #include "TablesServerFixture.h"
 
+#include "catalog/TypedFields.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/records/TournamentInfoEx.h"
 
@@ -178,7 +179,7 @@ TEST_F(TableRequestsTest, OpeningATableAsksForItsStateUnlessThatIsPending)
     ASSERT_NE(waitSent(668), nullptr);
     settle();
     EXPECT_EQ(m_server->receivedOfType(14).size(), 1u);
-    EXPECT_EQ(m_model->isTableRequestPending(14, 31), true);
+    EXPECT_EQ(m_model->isTableRequestPending<Vivor::msg::GetTableState>(31), true);
 }
 
 TEST_F(TableRequestsTest, TablesListIsThrottledPerGameTypeUnlessForced)

@@ -49,7 +49,7 @@ TEST_F(TableStateTest, StackFiguresFollowTheKindOfTable)
         ASSERT_EQ(tables().getTableWaitList(tableId).size(), 1u);
         EXPECT_EQ(tables().getTableWaitList(tableId)[0].playerId, 4u);
         const auto posted = take();
-        ASSERT_EQ(types(posted), std::vector<int>{nt::kTableUpdated});
+        ASSERT_EQ(types(posted), std::vector<int>{Vivor::cdm::ntTableUpdated});
         EXPECT_EQ(posted[0]->getObjectId(), tableId);
     }
 }
@@ -64,13 +64,13 @@ TEST_F(TableStateTest, OwnNewLevelGoesToThePlayerStoreFirst)
 
     EXPECT_EQ(m_model->myPlayer().getLevel(), 5);
     const auto posted = take();
-    ASSERT_EQ(types(posted), (std::vector<int>{nt::kAccountUpdated, nt::kTableUpdated}));
+    ASSERT_EQ(types(posted), (std::vector<int>{Vivor::cdm::ntAccountUpdated, Vivor::cdm::ntTableUpdated}));
     EXPECT_EQ(posted[0]->getTag(), "tableState");
     EXPECT_EQ(posted[0]->params().size(), 1u);
 
     // The same level again changes nothing in the account.
     deliver(tableStateMessage(7, {me}));
-    EXPECT_EQ(types(take()), std::vector<int>{nt::kTableUpdated});
+    EXPECT_EQ(types(take()), std::vector<int>{Vivor::cdm::ntTableUpdated});
 }
 
 struct MaskCase

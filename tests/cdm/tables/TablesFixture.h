@@ -8,10 +8,10 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/games/Games.h"
-#include "cdm/handlers/TableNotificationNumbers.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/PlayerTablesLookups.h"
@@ -57,7 +57,6 @@ using Vivor::CTablePlayerInfo;
 using Vivor::CVHolder;
 using Vivor::cdm::CClientDataModel;
 using Vivor::cdm::CNotification;
-namespace nt = Vivor::cdm::tablenotify;
 
 using Vivor::cdm::test::gameState;
 using Vivor::cdm::test::gameStateMessage;

@@ -9,6 +9,7 @@
 //
 // Exit codes: 0 time up, 1 connection refused (or never made), 2 bad usage.
 
+#include "catalog/TypedFields.h"
 #include "cdm/connection/ServerEndpoint.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
@@ -36,12 +37,6 @@ using Vivor::cdm::CNotification;
 constexpr int kExitTimeUp = 0;
 constexpr int kExitRefused = 1;
 constexpr int kExitUsage = 2;
-
-constexpr int kConnected = 2;
-constexpr int kDisconnected = 3;
-constexpr int kMessage = 9;
-constexpr int kAddressResolverRequest = 78;
-constexpr int kServerVersionType = 669;
 
 const char* const kUsage =
     "usage: cdm_driver --host HOST --port PORT [options]\n"
@@ -73,14 +68,28 @@ struct COptions
 // The notification types that have names.
 const std::map<int, const char*>& notificationNames()
 {
+    using namespace Vivor::cdm;
     static const std::map<int, const char*> names = {
-        {0, "ntUnknown"},          {1, "ntConnecting"},        {2, "ntConnected"},
-        {3, "ntDisconnected"},     {6, "ntReady"},             {9, "ntMessage"},
-        {10, "ntResponse"},        {11, "ntBeginRequest"},     {12, "ntEndRequest"},
-        {13, "ntConfigUpdated"},   {14, "ntLobbyStateUpdated"}, {15, "ntAuthorizationStateUpdated"},
-        {16, "ntAccountUpdated"},  {17, "ntTableUpdated"},     {23, "ntGameUpdated"},
-        {24, "ntGameNew"},         {25, "ntGameNewRound"},     {26, "ntGameActionsChanged"},
-        {27, "ntGameAvatarChanged"}, {47, "ntServerCertificateViolation"},
+        {ntUnknown, "ntUnknown"},
+        {ntConnecting, "ntConnecting"},
+        {ntConnected, "ntConnected"},
+        {ntDisconnected, "ntDisconnected"},
+        {ntReady, "ntReady"},
+        {ntMessage, "ntMessage"},
+        {ntResponse, "ntResponse"},
+        {ntBeginRequest, "ntBeginRequest"},
+        {ntEndRequest, "ntEndRequest"},
+        {ntConfigUpdated, "ntConfigUpdated"},
+        {ntLobbyStateUpdated, "ntLobbyStateUpdated"},
+        {ntAuthorizationStateUpdated, "ntAuthorizationStateUpdated"},
+        {ntAccountUpdated, "ntAccountUpdated"},
+        {ntTableUpdated, "ntTableUpdated"},
+        {ntGameUpdated, "ntGameUpdated"},
+        {ntGameNew, "ntGameNew"},
+        {ntGameNewRound, "ntGameNewRound"},
+        {ntGameActionsChanged, "ntGameActionsChanged"},
+        {ntGameAvatarChanged, "ntGameAvatarChanged"},
+        {ntServerCertificateViolation, "ntServerCertificateViolation"},
     };
     return names;
 }
@@ -88,7 +97,8 @@ const std::map<int, const char*>& notificationNames()
 // Secrets a notification may carry are not printed.
 bool isSecretParameter(const CNotification& notification, const std::string& name)
 {
-    return name == "oauth_access_token" || (notification.type() == kAddressResolverRequest && name == "tag");
+    return name == "oauth_access_token" ||
+           (notification.type() == Vivor::cdm::ntAddressResolverRequest && name == "tag");
 }
 
 std::string messageLine(const Vivor::CMessage& message)
@@ -255,13 +265,14 @@ int main(int argc, char** argv)
         bool refused = false;
         for (auto& notification : model.notifications().takeAll()) {
             std::cout << notificationLine(*notification) << '\n';
-            if (notification->type() == kConnected)
+            if (notification->type() == Vivor::cdm::ntConnected)
                 connectedOnce = true;
-            if (notification->type() == kDisconnected && !connectedOnce)
+            if (notification->type() == Vivor::cdm::ntDisconnected && !connectedOnce)
                 refused = true;
             // Logs in once the server has answered the client version.
-            if (notification->type() == kMessage && notification->reply() &&
-                notification->reply()->typeId() == kServerVersionType && !options.login.empty() && !loginSent) {
+            if (notification->type() == Vivor::cdm::ntMessage && notification->reply() &&
+                Vivor::msg::is<Vivor::msg::ServerVersion>(*notification->reply()) && !options.login.empty() &&
+                !loginSent) {
                 model.requestLogin(options.login.c_str(), password.c_str(), "", '_', false, nullptr);
                 loginSent = true;
             }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Writing the fields of a request by name. Each writer takes the holder of the
-// named field in the kind the catalog gives it, stores the value and marks the
+// Writing the fields of a message by name, as a peer that knows only the
+// wire's field names fills them. Each writer takes the holder of the named
+// field in the kind the catalog gives it, stores the value and marks the
 // field set; a field the message lacks, or one of another kind, throws
 // qal::base::ELogicError. A field no writer touches stays unset and goes out
 // with its default.
