@@ -1,6 +1,8 @@
 #include "game/state/ClientGameStateBase.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "game/state/StateFieldKinds.h"
+#include "game/state/StateFields.h"
 #include "protocol/money/FundsText.h"
 #include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
@@ -15,14 +17,12 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// Amounts in state dumps: no currency.
-constexpr std::int32_t kDumpMoneyType = -1;
 // The fewest-cards search starts here; a result of this size means no seat.
 constexpr std::size_t kNoCardCount = 14;
 
 CStringUtf8 moneyText(long long amount)
 {
-    return formatFunds(amount, kDumpMoneyType, true, true, false, '_');
+    return formatFunds(amount, kStateDumpMoneyType, true, true, false, '_');
 }
 
 // The five betting limits in their wire and dump order.
@@ -31,81 +31,24 @@ constexpr long long CClientGameStateBase::*kBetLimits[] = {
     &CClientGameStateBase::stepFunds,     &CClientGameStateBase::maxBet,
 };
 
-// A list behind a one-byte count (at most 255), each element in the form
-// kElement gives it.
-template <typename TList, typename TElement>
-struct TByteCountedList
-{
-    using Value = TList;
-    using DefaultForm = fields::SNoDefaultForm;
+using namespace wire::kinds;
 
-    static void write(CBinaryOutStream& out, const TList& list)
-    {
-        wire::u64AsU8().writeCount(out, list.size(), 0);
-        for (const auto& element : list)
-            TElement::write(out, element);
-    }
-    static void read(CBinaryInStream& in, TList& list)
-    {
-        std::size_t count = 0;
-        wire::u64AsU8().readCount(in, count, 0, 0);
-        TElement::readInto(in, list, count);
-    }
-    static std::uint64_t size(const TList& list, std::uint32_t version)
-    {
-        std::uint64_t size = 1;
-        for (const auto& element : list)
-            size += TElement::size(element, version);
-        return size;
-    }
-};
-
-// The seats: the list is resized to the count and each seat read in place.
-struct SSeatElement
-{
-    static void write(CBinaryOutStream& out, const CClientSeat& seat) { seat.write(out); }
-    static void readInto(CBinaryInStream& in, CClientGameStateBase::TSeats& seats, std::size_t count)
-    {
-        seats.resize(count);
-        for (CClientSeat& seat : seats)
-            seat.read(in);
-    }
-    static std::uint64_t size(const CClientSeat& seat, std::uint32_t version) { return seat.serializedSize(version); }
-};
-
-// The available actions, each code as one byte; a read replaces the set.
-struct SActionElement
-{
-    static void write(CBinaryOutStream& out, std::int32_t action) { wire::i32AsI8().write(out, action); }
-    static void readInto(CBinaryInStream& in, CClientGameStateBase::TActions& actions, std::size_t count)
-    {
-        actions.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            std::int32_t action = 0;
-            wire::i32AsI8().read(in, action);
-            actions.insert(action);
-        }
-    }
-    static std::uint64_t size(std::int32_t, std::uint32_t) { return 1; }
-};
-
-// The seats' rakes as money; a read replaces the list.
-struct SRakeElement
-{
-    static void write(CBinaryOutStream& out, long long rake) { wire::money().write(out, rake); }
-    static void readInto(CBinaryInStream& in, CClientGameStateBase::TAmounts& rakes, std::size_t count)
-    {
-        rakes.clear();
-        for (std::size_t i = 0; i < count; ++i) {
-            long long rake = 0;
-            wire::money().read(in, rake);
-            rakes.push_back(rake);
-        }
-    }
-    static std::uint64_t size(long long rake, std::uint32_t) { return wire::money().size(rake); }
-};
+// The lists behind one-byte counts. A read resizes the seats to the count and
+// reads each in place; it replaces the actions (each code as one byte) and
+// the seats' rakes (money each).
+template <typename TList, typename TElements>
+using TByteCountedList = TCountedList<TList, &wire::u64AsU8, TElements>;
+using TSeatList = TByteCountedList<CClientGameStateBase::TSeats, TResizedElements<Record<CClientSeat>>>;
+using TActionSet = TByteCountedList<CClientGameStateBase::TActions, TAppendedElements<CharCode>>;
+using TRakeList = TByteCountedList<CClientGameStateBase::TAmounts, TAppendedElements<Money>>;
 
 using namespace fields;
+
+// The betting limits alone, from a version on.
+auto betLimitsFrom(std::uint32_t sinceVersion)
+{
+    return [sinceVersion](auto& r, auto& t) { betLimitFields(r, t, sinceVersion); };
+}
 
 // "A", "F" and "J" or "_" for the flags the log text shows.
 void appendFlags(CRecordText& text, std::uint32_t flags)
@@ -203,15 +146,14 @@ struct CClientGameStateBase::SFields
         t.money("SB", r.SB, since(kStateBlindsSinceVersion));
         t.money("BB", r.BB, since(kStateBlindsSinceVersion));
         t.money("ante", r.ante, since(kStateBlindsSinceVersion));
-        t.field("seats", r.seats, TByteCountedList<CClientGameStateBase::TSeats, SSeatElement>{},
+        t.field("seats", r.seats, TSeatList{},
                 dumpedRaw([&r, version = t.version()](CRecordText& text, const auto&) {
                     text.raw(r.seatLinesText(version));
                 }));
         t.record("desk", r.desk, dumpedRaw([version = t.version()](CRecordText& text, const CDesk& desk) {
                      text.raw(desk.dump(version)).raw("\n");
                  }));
-        t.field("availableActions", r.availableActions,
-                TByteCountedList<CClientGameStateBase::TActions, SActionElement>{},
+        t.field("availableActions", r.availableActions, TActionSet{},
                 dumpedRaw([&r](CRecordText& text, const auto&) { text.raw(r.availableActionsText()); }));
         t.u64AsU8("dealerIdx", r.dealerIdx, label("dealerIdx="));
         t.u64AsU8("activeIdx", r.activeIdx, label("   activeIdx="));
@@ -229,7 +171,7 @@ struct CClientGameStateBase::SFields
         t.u32AsU16("secRemains", r.secRemains, label("   secRemains="));
         t.u32AsU16("secTimeBank", r.secTimeBank, label("   secTimeBank="));
         t.varU32("secSitOut", r.secSitOut, since(kStateSecSitOutSinceVersion), label("   secSitOut="));
-        t.field("seatRakes", r.seatRakes, TByteCountedList<CClientGameStateBase::TAmounts, SRakeElement>{},
+        t.field("seatRakes", r.seatRakes, TRakeList{},
                 dumpedRaw([&r](CRecordText& text, const auto& rakes) {
                     if (!rakes.empty())
                         text.raw("\n").raw(r.seatRakesText());
@@ -297,14 +239,7 @@ CStringUtf8 CClientGameStateBase::seatRakesText() const
 
 CStringUtf8 CClientGameStateBase::betLimitsText() const
 {
-    CRecordText text;
-    text.raw("callFunds=").raw(moneyText(callFunds));
-    text.raw("   minRaiseFunds=").raw(moneyText(minRaiseFunds));
-    text.raw("   maxRaiseFunds=").raw(moneyText(maxRaiseFunds));
-    text.raw("   stepFunds=").raw(moneyText(stepFunds));
-    text.raw("   maxBet=").raw(moneyText(maxBet));
-    text.raw("\n");
-    return text.take();
+    return wire::dumpFields(*this, 0, wire::SDumpStyle().unframed(), betLimitsFrom(0));
 }
 
 CStringUtf8 CClientGameStateBase::dump(std::uint32_t version) const
@@ -464,29 +399,17 @@ void CClientGameStateBase::clearSeatBets()
 
 void CClientGameStateBase::writeBetLimits(CBinaryOutStream& out, std::uint32_t sinceVersion) const
 {
-    if (out.version() < sinceVersion)
-        return;
-    for (auto limit : kBetLimits)
-        wire::money().write(out, this->*limit);
+    wire::writeFields(*this, out, betLimitsFrom(sinceVersion));
 }
 
 void CClientGameStateBase::readBetLimits(CBinaryInStream& in, std::uint32_t sinceVersion)
 {
-    const bool present = in.version() >= sinceVersion;
-    for (auto limit : kBetLimits) {
-        if (present)
-            wire::money().read(in, this->*limit);
-        else
-            this->*limit = 0;
-    }
+    wire::readFields(*this, in, betLimitsFrom(sinceVersion));
 }
 
 std::uint64_t CClientGameStateBase::betLimitsSize() const
 {
-    std::uint64_t size = 0;
-    for (auto limit : kBetLimits)
-        size += wire::money().size(this->*limit);
-    return size;
+    return wire::fieldsSize(*this, 0, betLimitsFrom(0));
 }
 
 } // namespace Vivor
