@@ -1,4 +1,4 @@
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldKinds.h"
 
 #include "base/errors/Exception.h"
 
