@@ -9,8 +9,11 @@
 #include "base/net/SimpleSocket.h"
 #include "catalog/TypedFields.h"
 #include "cdm/connection/AddressFamilies.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
+#include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
+#include "cdm/core/RandomSource.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/framing/RawDistiler.h"
 #include "cdm/framing/WSFrameDistiler.h"
@@ -52,7 +55,7 @@ CStringUtf8 joined(const char* prefix, const CStringUtf8& text)
 
 } // namespace
 
-CConnection::CConnection(CClientDataModel& owner, const CStringUtf8& tag, const CServerEndpoint& endpoint,
+CConnection::CConnection(IModelHost& owner, const CStringUtf8& tag, const CServerEndpoint& endpoint,
                          const std::vector<std::int32_t>& referenceIds, bool delayFirstAttempt)
     : m_tlsContext(std::make_unique<CSSLContext>(false, "TLSv1")),
       m_endpoint(endpoint),

@@ -31,7 +31,7 @@ class IDistiler;
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class IModelHost;
 
 // The session flags a server keeps on its connection; all false on a new
 // connection and whenever a connection is established or lost.
@@ -51,7 +51,7 @@ public:
     // the process), builds the framing, the TLS context and the first socket
     // and draws the reconnect interval. With delayFirstAttempt the first
     // attempt waits about half that interval.
-    CConnection(CClientDataModel& owner, const qal::base::CStringUtf8& tag, const CServerEndpoint& endpoint,
+    CConnection(IModelHost& owner, const qal::base::CStringUtf8& tag, const CServerEndpoint& endpoint,
                 const std::vector<std::int32_t>& referenceIds, bool delayFirstAttempt);
     ~CConnection();
 
@@ -123,7 +123,7 @@ private:
     bool m_useIPv6 = false;
     std::unique_ptr<qal::base::net::ISocket> m_socket;
     std::unique_ptr<IDistiler> m_distiler;
-    CClientDataModel& m_owner;
+    IModelHost& m_owner;
     qal::base::CStringUtf8 m_tag;
     std::vector<std::int32_t> m_referenceIds;
     bool m_disconnectHandled = false;

@@ -6,7 +6,8 @@
 #include "base/logging/Logger.h"
 #include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "protocol/messages/Message.h"
@@ -32,7 +33,7 @@ CStringUtf8 addressText(const void* object)
 
 } // namespace
 
-CServerCB::CServerCB(CClientDataModel& owner, const CStringUtf8& name)
+CServerCB::CServerCB(IModelHost& owner, const CStringUtf8& name)
     : m_owner(owner), m_name(name), m_lastReleaseTime(qal::base::initZeroDateTime())
 {
     m_lastReleaseTime = now();

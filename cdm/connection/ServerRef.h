@@ -30,7 +30,7 @@ class CMessage;
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class IModelHost;
 class CConnection;
 class CDispatcher;
 class CServerRef;
@@ -46,7 +46,7 @@ public:
     // A server without endpoint and connection; name is "lobby" for the lobby
     // server. Built through std::make_shared: a server hands out references to
     // itself (a Login it registers, a merge).
-    CServerCB(CClientDataModel& owner, const qal::base::CStringUtf8& name);
+    CServerCB(IModelHost& owner, const qal::base::CStringUtf8& name);
     ~CServerCB() override;
 
     CServerCB(const CServerCB&) = delete;
@@ -159,7 +159,7 @@ private:
     qal::base::CStringUtf8 now() const;
 
     mutable qal::base::CRecursiveMutex m_mutex;
-    CClientDataModel& m_owner;
+    IModelHost& m_owner;
     const qal::base::CStringUtf8 m_name;
     std::vector<CServerRef*> m_references;
     qal::base::CStringUtf8 m_lastReleaseTime;

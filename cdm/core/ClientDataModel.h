@@ -17,7 +17,7 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
-#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/ModelHost.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/quality/ConnectionIndicator.h"
@@ -99,7 +99,7 @@ struct CDataModelRuntime
     bool runWorkerThread = true;
 };
 
-class CClientDataModel : public qal::base::system::IRunnable, public INotificationPoster
+class CClientDataModel : public qal::base::system::IRunnable, public IModelHost
 {
 public:
     // The pause between two worker cycles.
@@ -131,7 +131,7 @@ public:
     void setKeepAlive(bool on) noexcept { m_keepAlive.store(on); }
     bool keepAlive() const noexcept { return m_keepAlive.load(); }
     void setPingInterval(int seconds);
-    int pingIntervalSecs() const noexcept { return m_pingIntervalSecs.load(); }
+    int pingIntervalSecs() const noexcept override { return m_pingIntervalSecs.load(); }
 
     // The notification pump attaches itself here when it has no thread of its own.
     void setExternalWorker(IExternalWorker* worker) noexcept { m_externalWorker.store(worker); }
@@ -153,19 +153,19 @@ public:
     // Posts every received message as ntMessage and dispatches it.
     void processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher);
     // Called by a connection when its socket changes state (3, 4 or 6).
-    void onServerStateChanged(const CServerEndpoint& endpoint, int state);
+    void onServerStateChanged(const CServerEndpoint& endpoint, int state) override;
 
     // Traffic of the lobby connection, for the connection quality indicator.
-    void onConnectionMessageSent(const CMessage& message);
-    void onConnectionMessageReceived(const CMessage& message);
+    void onConnectionMessageSent(const CMessage& message) override;
+    void onConnectionMessageReceived(const CMessage& message) override;
     // Installs the server certificate agent on a connection's TLS context.
-    void installCertificateAgent(qal::base::net::CSSLContext& context);
+    void installCertificateAgent(qal::base::net::CSSLContext& context) override;
 
     // A connection notification once more for every tournament played on the
     // server of the endpoint (by the servers store's id for it), with
     // "objectId" the tournament.
     void postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
-                                               const qal::base::CStringUtf8& tag, bool firstDisconnect);
+                                               const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
     // Appends a notification to the queue, which owns it from then on.
     void postNotification(std::unique_ptr<CNotification> notification) override;
@@ -724,11 +724,11 @@ public:
     void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
 
     const CServerRef& lobbyServer() const noexcept { return m_lobbyServer; }
-    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept { return m_dispatcher; }
-    const qal::base::CStringUtf8& clientCertificate() const noexcept { return m_clientCertificate; }
-    const qal::base::CStringUtf8& caCertificate() const noexcept { return m_caCertificate; }
-    IModelClock& clock() const noexcept { return *m_clock; }
-    IRandomSource& random() const noexcept { return *m_random; }
+    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept override { return m_dispatcher; }
+    const qal::base::CStringUtf8& clientCertificate() const noexcept override { return m_clientCertificate; }
+    const qal::base::CStringUtf8& caCertificate() const noexcept override { return m_caCertificate; }
+    IModelClock& clock() const noexcept override { return *m_clock; }
+    IRandomSource& random() const noexcept override { return *m_random; }
     CConnectionIndicator& connectionIndicator() noexcept { return m_connectionIndicator; }
 
     // ---- The stores. Each has its own lock and hands out copies; handlers,
@@ -894,7 +894,7 @@ public:
 
     // What a successful reply to a request changes in the stores before its
     // response handler runs (the dispatcher calls it).
-    void applyRequestSuccess(const CMessage& request);
+    void applyRequestSuccess(const CMessage& request) override;
 
 private:
     CClientDataModel(const CServerEndpoint* lobbyEndpoint, const qal::base::CStringUtf8& clientCertificate,

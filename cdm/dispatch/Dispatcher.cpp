@@ -4,7 +4,9 @@
 #include "base/errors/ExceptionReport.h"
 #include "base/format/FormatText.h"
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/ModelHost.h"
+#include "cdm/core/RandomSource.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
@@ -45,7 +47,7 @@ qal::base::logging::CLogger& dispatcherLogger()
     return logger;
 }
 
-CDispatcher::CDispatcher(CClientDataModel& dataModel)
+CDispatcher::CDispatcher(IModelHost& dataModel)
     : m_timeoutSecs(static_cast<int>(randomBetween(65, 75, dataModel.random()))), m_dataModel(dataModel)
 {
     m_messageHandlers.max_load_factor(1.0f);

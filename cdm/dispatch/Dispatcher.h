@@ -31,7 +31,7 @@ class CMessage;
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class IModelHost;
 
 class CDispatcher
 {
@@ -43,7 +43,7 @@ public:
 
     // Draws the request time-out (65 to 74 s, 75 only for the largest draw)
     // from the data model's random source.
-    explicit CDispatcher(CClientDataModel& dataModel);
+    explicit CDispatcher(IModelHost& dataModel);
     ~CDispatcher();
 
     CDispatcher(const CDispatcher&) = delete;
@@ -148,7 +148,7 @@ private:
 
     qal::base::CRecursiveMutex m_mutex;
     int m_timeoutSecs = 0;
-    CClientDataModel& m_dataModel;
+    IModelHost& m_dataModel;
     std::unordered_map<int, TMessageHandler> m_messageHandlers;
     std::unordered_map<int, TResponseHandler> m_responseHandlers;
     std::vector<CRegisteredHandler> m_registrationOrder;
