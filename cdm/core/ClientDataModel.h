@@ -17,7 +17,7 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
-#include "cdm/core/ModelHost.h"
+#include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/quality/ConnectionIndicator.h"
@@ -89,24 +89,9 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-// How a data model reads time and chance, and whether it runs its own thread.
-// The defaults are the program's: system clocks, the C generator, a worker
-// thread. A caller that drives the model itself (runCycle) passes false.
-struct CDataModelRuntime
-{
-    std::shared_ptr<IModelClock> clock;
-    std::shared_ptr<IRandomSource> random;
-    bool runWorkerThread = true;
-};
-
-class CClientDataModel : public qal::base::system::IRunnable, public IModelHost
+class CClientDataModel : public CDataModelCore
 {
 public:
-    // The pause between two worker cycles.
-    static constexpr int kCycleMicros = 20000;
-    // The keep-alive interval before any is set.
-    static constexpr int kDefaultPingIntervalSecs = 30;
-
     // Builds every member, registers the handlers, connects to the lobby
     // endpoint and starts the worker thread. The text is not read.
     CClientDataModel(const CServerEndpoint& lobbyEndpoint, const qal::base::CStringUtf8& text,
@@ -122,76 +107,15 @@ public:
     CClientDataModel(const CClientDataModel&) = delete;
     CClientDataModel& operator=(const CClientDataModel&) = delete;
 
-    // Gives the lobby server its endpoint; a new connection is made unless the
-    // endpoint is empty or unchanged while connected.
-    void setLobbyServer(const CServerEndpoint& endpoint);
-
-    // Keep-alive: on or off, and the interval (stored randomised: a whole
-    // number of seconds from the value to 1.25 times it).
-    void setKeepAlive(bool on) noexcept { m_keepAlive.store(on); }
-    bool keepAlive() const noexcept { return m_keepAlive.load(); }
-    void setPingInterval(int seconds);
-    int pingIntervalSecs() const noexcept override { return m_pingIntervalSecs.load(); }
-
-    // The notification pump attaches itself here when it has no thread of its own.
-    void setExternalWorker(IExternalWorker* worker) noexcept { m_externalWorker.store(worker); }
-    IExternalWorker* externalWorker() const noexcept { return m_externalWorker.load(); }
-
-    // The worker thread body.
-    int run() override;
-
-    // One worker cycle without the pause, for a caller driving the model
-    // without its thread. Exceptions are logged like the worker's.
-    void runCycle();
-    // The keep-alive and connection step, and the received-message step.
-    void stepConnection();
-    void stepReceivedMessages();
-
-    // The keep-alive step for a server; force sends a ping whatever the times.
-    void pingServer(const CServerRef& server, CDispatcher& dispatcher, bool force);
-    void sendPing(bool force);
-    // Posts every received message as ntMessage and dispatches it.
-    void processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher);
-    // Called by a connection when its socket changes state (3, 4 or 6).
-    void onServerStateChanged(const CServerEndpoint& endpoint, int state) override;
-
-    // Traffic of the lobby connection, for the connection quality indicator.
-    void onConnectionMessageSent(const CMessage& message) override;
-    void onConnectionMessageReceived(const CMessage& message) override;
-    // Installs the server certificate agent on a connection's TLS context.
-    void installCertificateAgent(qal::base::net::CSSLContext& context) override;
-
     // A connection notification once more for every tournament played on the
     // server of the endpoint (by the servers store's id for it), with
     // "objectId" the tournament.
     void postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
                                                const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
-    // Appends a notification to the queue, which owns it from then on.
-    void postNotification(std::unique_ptr<CNotification> notification) override;
-    CNotificationQueue& notifications() noexcept { return m_notifications; }
-
-    // Requests.
-    // "ClientPing" through the server, registered with the dispatcher.
-    void requestClientPing(const CServerRef& server, CDispatcher& dispatcher);
-    // Registers a request with the dispatcher for the lobby server and sends
-    // it there (or keeps it until the connection can take it).
-    void sendRequest(const std::shared_ptr<CMessage>& request, void* requester);
+    using CDataModelCore::sendRequest;
 
     // ---- request methods (cdm/requests/) ----
-    // Gates of the request methods: a like request pending and younger than
-    // the interval of the mini config's option (seconds, default 30) holds a
-    // new one back; one as old as the interval or older does not.
-    bool isRequestThrottled(int type, const char* intervalOption);
-    template <typename M, typename H>
-    bool isRequestThrottledFor(const msg::CField<M, H>& field, std::int32_t value, const char* intervalOption)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field, value, age) && isYoungerThanInterval(age, intervalOption);
-    }
-    // The age of a pending request is below the interval of the option.
-    bool isYoungerThanInterval(double age, const char* intervalOption);
-
     // The session requests. The requester (the asking form, or none) hears
     // ntBeginRequest at once and the reply later as ntResponse.
     // Stores the credentials and sends a Login, which holds back every later
@@ -674,90 +598,30 @@ public:
     // -- end acct18 --
     // ---- end of request methods ----
 
-    // Request-pending queries: a request of the type is pending (and, with
-    // fields, holds the values; fields compare as 32-bit integers). The type
-    // is the fields' own, or the one given as M.
-    bool hasPendingRequests();
-    bool isRequestPending(int type);
-    template <typename M, typename H>
-    bool isRequestPendingFor(const msg::CField<M, H>& field, std::int32_t value)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field, value, age);
-    }
-    template <typename M, typename H1, typename H2>
-    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
-                             std::int32_t value2)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field1, value1, field2, value2, age);
-    }
-    template <typename M, typename H>
-    bool isRequestPendingForField(const msg::CField<M, H>& field, std::int32_t value)
-    {
-        return isRequestPendingFor(field, value);
-    }
-    template <typename M>
-    bool isTableRequestPending(std::uint32_t tableId)
-    {
-        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId));
-    }
-    template <typename M>
-    bool isTableRequestPendingFor(std::uint32_t tableId, std::uint32_t playerEntryIdx)
-    {
-        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
-                                   static_cast<std::int32_t>(playerEntryIdx));
-    }
-    template <typename M, typename H>
-    bool isTableRequestPendingWith(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                   const msg::CField<M, H>& field, std::int32_t value)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
-                                                 static_cast<std::int32_t>(playerEntryIdx), field, value, age);
-    }
-    template <typename M>
-    bool isTournamentRequestPending(std::uint32_t tournamentId)
-    {
-        return isRequestPendingFor(M::tournamentId, static_cast<std::int32_t>(tournamentId));
-    }
-    void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
-
-    const CServerRef& lobbyServer() const noexcept { return m_lobbyServer; }
-    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept override { return m_dispatcher; }
-    const qal::base::CStringUtf8& clientCertificate() const noexcept override { return m_clientCertificate; }
-    const qal::base::CStringUtf8& caCertificate() const noexcept override { return m_caCertificate; }
-    IModelClock& clock() const noexcept override { return *m_clock; }
-    IRandomSource& random() const noexcept override { return *m_random; }
-    CConnectionIndicator& connectionIndicator() noexcept { return m_connectionIndicator; }
-
     // ---- The stores. Each has its own lock and hands out copies; handlers,
     // requests and forms reach them here.
-    CMiniConfig& miniConfig() noexcept { return *m_miniConfig; }
-    CLobbyStore& lobbyStore() noexcept { return *m_lobbyStore; }
-    CServersStore& servers() noexcept { return *m_servers; }
-    CMyPlayerStore& myPlayer() noexcept { return *m_myPlayer; }
-    CTablesStore& tables() noexcept { return *m_tables; }
-    CTournamentsStore& tournaments() noexcept { return *m_tournaments; }
-    CClubsStore& clubs() noexcept { return *m_clubs; }
-    CGames& games() noexcept { return *m_games; }
-    CPlayerTablesLookups& playerTables() noexcept { return *m_playerTables; }
-    CTournamentSubscriptions& subscribedTournaments() noexcept { return *m_subscribedTournaments; }
-    CCurrencies& currencies() noexcept { return *m_currencies; }
-    CCurrencyExchangeRates& exchangeRates() noexcept { return *m_exchangeRates; }
+    CMiniConfig& miniConfig() noexcept { return stores().miniConfig(); }
+    CLobbyStore& lobbyStore() noexcept { return stores().lobby(); }
+    CServersStore& servers() noexcept { return stores().servers(); }
+    CMyPlayerStore& myPlayer() noexcept { return stores().myPlayer(); }
+    CTablesStore& tables() noexcept { return stores().tables(); }
+    CTournamentsStore& tournaments() noexcept { return stores().tournaments(); }
+    CClubsStore& clubs() noexcept { return stores().clubs(); }
+    CGames& games() noexcept { return stores().games(); }
+    CPlayerTablesLookups& playerTables() noexcept { return stores().playerTables(); }
+    CTournamentSubscriptions& subscribedTournaments() noexcept { return stores().subscribedTournaments(); }
+    CCurrencies& currencies() noexcept { return stores().currencies(); }
+    CCurrencyExchangeRates& exchangeRates() noexcept { return stores().exchangeRates(); }
     const ICurrencyInfoSource& currencySource() const noexcept;
-    CCountries& countries() noexcept { return *m_countries; }
-    CPlayerLevelsStore& playerLevels() noexcept { return *m_playerLevels; }
-    CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return *m_tournamentOwnPlayers; }
-    CChatMessages& chatMessages() noexcept { return *m_chatMessages; }
+    CCountries& countries() noexcept { return stores().countries(); }
+    CPlayerLevelsStore& playerLevels() noexcept { return stores().playerLevels(); }
+    CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return stores().tournamentOwnPlayers(); }
+    CChatMessages& chatMessages() noexcept { return stores().chatMessages(); }
 
     // ---- Session state kept by the handlers.
     // The server-sent configuration has been applied once ("ConfigureClient").
     bool isConfigured() const noexcept { return m_configured.load(); }
     void setConfigured() noexcept { m_configured.store(true); }
-    // The server's protocol version from "ServerVersion"; 0 before.
-    int serverProtocolVersion() const noexcept { return m_serverProtocolVersion.load(); }
-    void setServerProtocolVersion(int version) noexcept { m_serverProtocolVersion.store(version); }
     // The "auth" text of the last authorised session, kept across resets.
     qal::base::CStringUtf8 lastAuth();
 
@@ -901,16 +765,11 @@ private:
                      const qal::base::CStringUtf8& caCertificate, CDataModelRuntime runtime);
 
     void registerHandlers();
-    void cycle();
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
     // The live parts of every tournament, after the connection closed.
     void clearTournamentDetails();
-    void logCycleFailure();
-    bool isFastFoldTable(const CMessage& tableEvent);
-    // The worker's last act: disconnect the lobby server (failures are logged).
-    void disconnectAtStop() noexcept;
 
     // Message handlers.
     void onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& message);
@@ -1095,67 +954,20 @@ private:
     // -- end clubs18 --
     // ---- end of message and response handlers ----
 
-    // Time and chance come first: the dispatcher and the connections draw from
-    // them while the model is being built.
-    std::shared_ptr<IModelClock> m_clock;
-    std::shared_ptr<IRandomSource> m_random;
-    bool m_runWorkerThread;
-
-    qal::base::system::CThread m_thread;
-    std::atomic<bool> m_stop{false};
     // Guards the small settings: hand-history options, device position,
     // display money type and rematch offers.
     qal::base::CRecursiveMutex m_mutex;
     qal::base::CStringUtf8 m_lastAuth;
-    std::shared_ptr<CDispatcher> m_dispatcher;
-    CServerRef m_lobbyServer;
     std::atomic<bool> m_configured{false};
-    std::atomic<IExternalWorker*> m_externalWorker{nullptr};
-    std::atomic<int> m_pingIntervalSecs{kDefaultPingIntervalSecs};
-    CNotificationQueue m_notifications;
-
-    // The stores, built in this order and destroyed in reverse. Adapters give
-    // each store what it reads of the others; they refer back to this model,
-    // so a store may use them only once the model is built.
-    std::unique_ptr<CMiniConfig> m_miniConfig;
-    std::unique_ptr<CLobbyStore> m_lobbyStore;
-    std::unique_ptr<CServersStore> m_servers;
-    std::unique_ptr<CMyPlayerStore> m_myPlayer;
-    std::unique_ptr<CModelTablesServices> m_tablesServices;
-    std::unique_ptr<CTablesStore> m_tables;
-    std::unique_ptr<CModelTournamentsServices> m_tournamentsServices;
-    std::unique_ptr<CTournamentsStore> m_tournaments;
-    std::unique_ptr<CModelClubsServices> m_clubsServices;
-    std::unique_ptr<CClubsStore> m_clubs;
-    std::unique_ptr<CModelGamesContext> m_gamesContext;
-    std::unique_ptr<CGames> m_games;
-    std::unique_ptr<CPlayerTablesLookups> m_playerTables;
-    std::unique_ptr<CTournamentSubscriptions> m_subscribedTournaments;
-    std::atomic<bool> m_keepAlive{false};
     bool m_saveHandHistory = false;
     qal::base::CStringUtf8 m_handHistoryFolder;
     int m_handHistoryDays = -1;
     THandHistoryCleanup m_handHistoryCleanup;
-    std::unique_ptr<CCurrencies> m_currencies;
-    std::unique_ptr<CCurrencyExchangeRates> m_exchangeRates;
-    std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
-    std::unique_ptr<CMoneyQueries> m_moneyQueries;
-    std::unique_ptr<CCountries> m_countries;
-    CConnectionIndicator m_connectionIndicator;
-    std::unique_ptr<CPlayerLevelsStore> m_playerLevels;
-    std::unique_ptr<CTournamentPlayersAccumulator> m_tournamentOwnPlayers;
     std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
-    qal::base::CStringUtf8 m_clientCertificate;
-    qal::base::CStringUtf8 m_caCertificate;
     bool m_hasGeoPosition = false;
     double m_latitude = 0;
     double m_longitude = 0;
-    std::unique_ptr<CModelChatAccount> m_chatAccount;
-    std::unique_ptr<CChatMessages> m_chatMessages;
-    std::unique_ptr<CModelPlayNowSources> m_playNowSources;
-    std::unique_ptr<CPlayNowParameters> m_playNow;
     std::int32_t m_displayMoneyType = '_';
-    std::atomic<int> m_serverProtocolVersion{0};
 };
 
 } // namespace Vivor::cdm

@@ -24,12 +24,12 @@ using qal::base::CStringUtf8;
 
 std::uint32_t CClientDataModel::getPreferredMoneyType() const
 {
-    return m_moneyQueries->getPreferredMoneyType();
+    return stores().moneyQueries().getPreferredMoneyType();
 }
 
 CStringUtf8 CClientDataModel::preferredCurrencyIsoCode() const
 {
-    return m_moneyQueries->preferredCurrencyIsoCode();
+    return stores().moneyQueries().preferredCurrencyIsoCode();
 }
 
 std::int32_t CClientDataModel::getDisplayMoneyType()
@@ -47,62 +47,62 @@ void CClientDataModel::setDisplayMoneyType(std::int32_t moneyType)
 
 CCurrencyInfo CClientDataModel::getDisplayCurrency(const CCurrencyInfo& fallback)
 {
-    return m_moneyQueries->getDisplayCurrency(getDisplayMoneyType(), fallback);
+    return stores().moneyQueries().getDisplayCurrency(getDisplayMoneyType(), fallback);
 }
 
 CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
 {
-    return m_moneyQueries->getRealMoneyBalanceAsStr();
+    return stores().moneyQueries().getRealMoneyBalanceAsStr();
 }
 
 CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool useFullName, bool usePreferred, const CStringUtf8& suffix,
                                                         const CStringUtf8& fallback) const
 {
-    return m_moneyQueries->getRealMoneyTypeGroupName(useFullName, usePreferred, suffix, fallback);
+    return stores().moneyQueries().getRealMoneyTypeGroupName(useFullName, usePreferred, suffix, fallback);
 }
 
 std::int64_t CClientDataModel::balanceInCurrency(std::uint32_t currencyId) const
 {
-    return m_moneyQueries->balanceInCurrency(currencyId);
+    return stores().moneyQueries().balanceInCurrency(currencyId);
 }
 
 std::int64_t CClientDataModel::convertAmount(std::int64_t amount, std::uint32_t fromCurrency,
                                              std::uint32_t toCurrency, const CCurrencyExchangeRateInfo& rate) const
 {
-    return m_moneyQueries->convertAmount(amount, fromCurrency, toCurrency, rate);
+    return stores().moneyQueries().convertAmount(amount, fromCurrency, toCurrency, rate);
 }
 
 bool CClientDataModel::getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
                                          CCurrencyExchangeRateInfo& out) const
 {
-    return m_moneyQueries->getConversionRate(moneyType, amount1, amount2, out);
+    return stores().moneyQueries().getConversionRate(moneyType, amount1, amount2, out);
 }
 
 bool CClientDataModel::getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const
 {
-    return m_moneyQueries->getConversionRate(tournament.MT, tournament.buyIn, tournament.entryFee, out);
+    return stores().moneyQueries().getConversionRate(tournament.MT, tournament.buyIn, tournament.entryFee, out);
 }
 
 bool CClientDataModel::getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
                                          CCurrencyExchangeRateInfo& out) const
 {
-    return m_moneyQueries->getConversionRate(table.MT, amount, out);
+    return stores().moneyQueries().getConversionRate(table.MT, amount, out);
 }
 
 std::int64_t CClientDataModel::noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue,
                                                       std::int32_t moneyType, std::int32_t gameType) const
 {
-    return m_moneyQueries->noFundsThresholdFactor(recordFlags, recordValue, moneyType, gameType);
+    return stores().moneyQueries().noFundsThresholdFactor(recordFlags, recordValue, moneyType, gameType);
 }
 
 bool CClientDataModel::isNotMobileAppLogin() const
 {
-    return m_moneyQueries->isNotMobileAppLogin();
+    return stores().moneyQueries().isNotMobileAppLogin();
 }
 
 CStringUtf8 CClientDataModel::chooseDisplayName(const CStringUtf8& name, const CStringUtf8& displayName) const
 {
-    return m_moneyQueries->chooseDisplayName(name, displayName);
+    return stores().moneyQueries().chooseDisplayName(name, displayName);
 }
 
 // ---- Play now and names.
@@ -114,7 +114,7 @@ CStringUtf8 CClientDataModel::playNowParameters(std::int32_t moneyType, std::int
                                                 const std::vector<std::int32_t>& gameTypes,
                                                 const CStringUtf8& sortBy) const
 {
-    return m_playNow->playNowParameters(moneyType, baseStakes, fixedBuyIn, potTypes, allowedSeats, minPlayers,
+    return stores().playNow().playNowParameters(moneyType, baseStakes, fixedBuyIn, potTypes, allowedSeats, minPlayers,
                                         numberOfTables, buyInMultiplier, gameTypes, sortBy);
 }
 
@@ -125,7 +125,7 @@ CStringUtf8 CClientDataModel::playNowParameters(std::int32_t moneyType, std::int
                                                 const std::vector<std::int32_t>& gameTypes,
                                                 const CStringUtf8& sortBy) const
 {
-    return m_playNow->playNowParameters(moneyType, baseStakes, fixedBuyIn, potType, tableSize, minPlayers,
+    return stores().playNow().playNowParameters(moneyType, baseStakes, fixedBuyIn, potType, tableSize, minPlayers,
                                         numberOfTables, buyInMultiplier, gameTypes, sortBy);
 }
 
@@ -133,13 +133,13 @@ CStringUtf8 CClientDataModel::templateTableParameters(std::uint32_t templateTabl
                                                       const CStringUtf8& sortBy, const CStringUtf8& password,
                                                       std::int64_t fixedBuyIn) const
 {
-    return m_playNow->templateTableParameters(templateTableId, moneyType, sortBy, password, fixedBuyIn);
+    return stores().playNow().templateTableParameters(templateTableId, moneyType, sortBy, password, fixedBuyIn);
 }
 
 CStringUtf8 CClientDataModel::maskedPlayerName(std::uint32_t playerId, const CStringUtf8& name) const
 {
     return Vivor::cdm::maskedPlayerName(
-        playerId, name, m_myPlayer->getPlayerId(),
+        playerId, name, stores().myPlayer().getPlayerId(),
         common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars);
 }
 
@@ -147,101 +147,101 @@ CStringUtf8 CClientDataModel::maskedPlayerName(std::uint32_t playerId, const CSt
 
 CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo() const
 {
-    return m_playerLevels->getPlayerLevelInfo(*m_myPlayer);
+    return stores().playerLevels().getPlayerLevelInfo(stores().myPlayer());
 }
 
 CPlayerLevelInfo CClientDataModel::getPlayerLevelInfo(std::uint32_t levelId) const
 {
-    return m_playerLevels->getPlayerLevelInfo(levelId);
+    return stores().playerLevels().getPlayerLevelInfo(levelId);
 }
 
 std::map<std::uint32_t, CPlayerLevelInfo> CClientDataModel::getPlayerLevels() const
 {
-    return m_playerLevels->getPlayerLevels();
+    return stores().playerLevels().getPlayerLevels();
 }
 
 std::map<std::uint32_t, CFastMessageInfo> CClientDataModel::getFastMessages() const
 {
-    return m_playerLevels->getFastMessages();
+    return stores().playerLevels().getFastMessages();
 }
 
 // ---- Lobby chat.
 
 void CClientDataModel::addChatMessage(const CChatMessageInfo& message)
 {
-    m_chatMessages->addMessage(message);
+    stores().chatMessages().addMessage(message);
 }
 
 CChatMessageInfo CClientDataModel::getChatMessage(std::size_t index)
 {
-    return m_chatMessages->getMessage(index);
+    return stores().chatMessages().getMessage(index);
 }
 
 std::vector<CChatMessageInfo> CClientDataModel::getChatMessagesFrom(std::size_t index)
 {
-    return m_chatMessages->getMessagesFrom(index);
+    return stores().chatMessages().getMessagesFrom(index);
 }
 
 std::size_t CClientDataModel::getChatMessageCount()
 {
-    return m_chatMessages->getMessageCount();
+    return stores().chatMessages().getMessageCount();
 }
 
 std::uint64_t CClientDataModel::getNewChatMessageCount()
 {
-    return m_chatMessages->getNewMessageCount();
+    return stores().chatMessages().getNewMessageCount();
 }
 
 void CClientDataModel::resetChatMessagesState()
 {
-    m_chatMessages->resetChatMessagesState();
+    stores().chatMessages().resetChatMessagesState();
 }
 
 void CClientDataModel::registerSentChatMessage()
 {
-    m_chatMessages->registerSentMessage();
+    stores().chatMessages().registerSentMessage();
 }
 
 int CClientDataModel::getChatBlockSeconds()
 {
-    return m_chatMessages->getChatBlockSeconds();
+    return stores().chatMessages().getChatBlockSeconds();
 }
 
 bool CClientDataModel::canPostChat()
 {
-    return m_chatMessages->canPostChat();
+    return stores().chatMessages().canPostChat();
 }
 
 // ---- Countries.
 
 bool CClientDataModel::hasNoCountries()
 {
-    return m_countries->isEmpty();
+    return stores().countries().isEmpty();
 }
 
 std::vector<CCountryInfo> CClientDataModel::getCountries()
 {
-    return m_countries->getCountries();
+    return stores().countries().getCountries();
 }
 
 CCountryInfo CClientDataModel::getCountryInfoById(std::uint32_t id)
 {
-    return m_countries->getCountryInfoById(id);
+    return stores().countries().getCountryInfoById(id);
 }
 
 CCountryInfo CClientDataModel::getCountryInfoByCode(const CStringUtf8& isoCode)
 {
-    return m_countries->getCountryInfoByCode(isoCode);
+    return stores().countries().getCountryInfoByCode(isoCode);
 }
 
 CCountryInfo CClientDataModel::getCountryInfoByName(const CStringUtf8& name)
 {
-    return m_countries->getCountryInfoByName(name);
+    return stores().countries().getCountryInfoByName(name);
 }
 
 bool CClientDataModel::compareCountriesByName(std::uint32_t idA, std::uint32_t idB)
 {
-    return m_countries->compareCountriesByName(idA, idB);
+    return stores().countries().compareCountriesByName(idA, idB);
 }
 
 } // namespace Vivor::cdm

@@ -35,30 +35,30 @@ void CClientDataModel::resetSession(bool clearCredentials)
 {
     // The login under way or granted on the lobby connection ends: what waits
     // behind it is dropped (each pending one fails as lost) and the flags clear.
-    if (m_lobbyServer->isLoginInProgress() || m_lobbyServer->isAuthorised()) {
-        m_lobbyServer->dropQueue();
-        m_lobbyServer->setLoginInProgress(false);
-        m_lobbyServer->setAuthorised(false);
+    if (lobbyServer()->isLoginInProgress() || lobbyServer()->isAuthorised()) {
+        lobbyServer()->dropQueue();
+        lobbyServer()->setLoginInProgress(false);
+        lobbyServer()->setAuthorised(false);
     }
 
-    if (m_lobbyStore->isLoggedIn()) {
-        const CStringUtf8 auth = m_miniConfig->authText();
+    if (stores().lobby().isLoggedIn()) {
+        const CStringUtf8 auth = stores().miniConfig().authText();
         {
             CMutexLock lock(m_mutex.native());
             m_lastAuth = auth;
         }
-        const auto [accessToken, identityProvider] = m_myPlayer->getOAuthCredentials();
-        m_lobbyStore->clearLoggedIn();
-        m_myPlayer->resetLoggedInState();
+        const auto [accessToken, identityProvider] = stores().myPlayer().getOAuthCredentials();
+        stores().lobby().clearLoggedIn();
+        stores().myPlayer().resetLoggedInState();
         {
             CMutexLock lock(m_mutex.native());
             m_sngRematchOffers.clear();
         }
         if (clearCredentials) {
-            m_lobbyStore->setLogin(CStringUtf8());
-            m_lobbyStore->setPassword(CStringUtf8());
-            m_lobbyStore->setToken(CStringUtf8());
-            m_lobbyStore->resetSession();
+            stores().lobby().setLogin(CStringUtf8());
+            stores().lobby().setPassword(CStringUtf8());
+            stores().lobby().setToken(CStringUtf8());
+            stores().lobby().resetSession();
             requestCurrencies(nullptr);
         }
         // Posted after every change above, so that its readers see the reset state.
@@ -70,37 +70,37 @@ void CClientDataModel::resetSession(bool clearCredentials)
         postNotification(std::move(notification));
     }
 
-    m_clubs->reset();
-    m_tables->clearTables();
+    stores().clubs().reset();
+    stores().tables().clearTables();
 }
 
 void CClientDataModel::resetAfterDisconnect()
 {
     resetSession(false);
-    m_lobbyStore->resetLobbyState();
-    m_tables->resetTablesDynamicState();
+    stores().lobby().resetLobbyState();
+    stores().tables().resetTablesDynamicState();
     clearTournamentDetails();
 }
 
 CStringUtf8 CClientDataModel::loginName()
 {
-    return m_lobbyStore->loginName();
+    return stores().lobby().loginName();
 }
 
 CStringUtf8 CClientDataModel::loginPassword()
 {
-    return m_lobbyStore->loginPassword();
+    return stores().lobby().loginPassword();
 }
 
 CStringUtf8 CClientDataModel::loginToken()
 {
-    return m_lobbyStore->token();
+    return stores().lobby().token();
 }
 
 void CClientDataModel::setLoginToken(const CStringUtf8& token, std::int32_t value)
 {
-    m_lobbyStore->setToken(token);
-    m_lobbyStore->setRemember(value);
+    stores().lobby().setToken(token);
+    stores().lobby().setRemember(value);
 }
 
 bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId)
@@ -127,7 +127,7 @@ void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematc
     offer.tournamentId = tournamentId;
     offer.isRematchStarted = isRematchStarted;
     offer.timeoutInSeconds = timeoutInSeconds;
-    offer.arrivedAt = qal::base::addSecondsToTimeString(m_clock->utcNow(), -kRematchOfferLeadSecs);
+    offer.arrivedAt = qal::base::addSecondsToTimeString(clock().utcNow(), -kRematchOfferLeadSecs);
     CMutexLock lock(m_mutex.native());
     m_sngRematchOffers[tournamentId] = offer;
 }
@@ -167,20 +167,20 @@ CStringUtf8 CClientDataModel::playerHandHistoryFolder()
         folder += "/";
     CStringUtf8 name = loginName();
     if (name.empty())
-        name = m_myPlayer->getPlayerInfo().nickName;
-    folder += playerFolderName(name, m_myPlayer->getPlayerId());
+        name = stores().myPlayer().getPlayerInfo().nickName;
+    folder += playerFolderName(name, stores().myPlayer().getPlayerId());
     folder += "/";
     return folder;
 }
 
 void CClientDataModel::storeGameHandHistory(std::uint32_t gameId, const CStringUtf8& text)
 {
-    games().setHandHistoryText(gameId, text);
+    stores().games().setHandHistoryText(gameId, text);
 }
 
 void CClientDataModel::finishGameHandHistory(std::uint32_t gameId)
 {
-    games().setHandHistoryFinished(gameId);
+    stores().games().setHandHistoryFinished(gameId);
     const CStringUtf8 folder = playerHandHistoryFolder();
     if (folder.empty())
         return;
@@ -224,8 +224,8 @@ void CClientDataModel::dropConnection()
     std::shared_ptr<CConnection> connection;
     {
         CMutexLock lock(m_mutex.native());
-        if (m_lobbyServer->isConnected())
-            connection = m_lobbyServer->connection();
+        if (lobbyServer()->isConnected())
+            connection = lobbyServer()->connection();
     }
     // Outside the model's lock: the loss fails the requests sent on the
     // connection, and their handlers run under the dispatcher's lock, which

@@ -36,13 +36,13 @@ bool isReserved(const CClientSeat& seat)
 CGameStepPosition CClientDataModel::getLastTableStepPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                                              bool isLive)
 {
-    const std::uint32_t gameId = m_tables->getLastTableGameId(tableId, playerEntryIdx, false);
-    return games().getLastStepPosition(gameId, isLive);
+    const std::uint32_t gameId = stores().tables().getLastTableGameId(tableId, playerEntryIdx, false);
+    return stores().games().getLastStepPosition(gameId, isLive);
 }
 
 CHandStatistics CClientDataModel::getTableHandStatistics(std::uint32_t tableId, std::uint32_t fromGameId)
 {
-    std::vector<CTablesStore::TTableGame> list = m_tables->getTableGames(tableId);
+    std::vector<CTablesStore::TTableGame> list = stores().tables().getTableGames(tableId);
     list.erase(std::unique(list.begin(), list.end(),
                            [](const CTablesStore::TTableGame& a, const CTablesStore::TTableGame& b) {
                                return a.first == b.first;
@@ -53,7 +53,7 @@ CHandStatistics CClientDataModel::getTableHandStatistics(std::uint32_t tableId, 
     for (const CTablesStore::TTableGame& game : list) {
         counting = counting || game.first == fromGameId;
         if (counting)
-            sum += games().getHandStatistics(game.first);
+            sum += stores().games().getHandStatistics(game.first);
     }
     return sum;
 }
@@ -61,8 +61,8 @@ CHandStatistics CClientDataModel::getTableHandStatistics(std::uint32_t tableId, 
 CHandStatistics CClientDataModel::getTournamentHandStatistics(std::uint32_t tournamentId, std::uint32_t fromGameId)
 {
     CHandStatistics sum;
-    for (const std::uint32_t tableId : m_tables->getTableIds()) {
-        if (tableId != 0 && m_tables->getTableInfoPermanent(tableId).tour == tournamentId)
+    for (const std::uint32_t tableId : stores().tables().getTableIds()) {
+        if (tableId != 0 && stores().tables().getTableInfoPermanent(tableId).tour == tournamentId)
             sum += getTableHandStatistics(tableId, fromGameId);
     }
     return sum;
@@ -72,11 +72,11 @@ void CClientDataModel::postSeatedNotification(const CMessage& request)
 {
     const auto tableId = msg::get(request, msg::SitDown::tableId);
     const auto playerEntryIdx = msg::get(request, msg::SitDown::playerEntryIdx);
-    const std::uint32_t gameId = m_tables->getLastTableGameId(tableId, playerEntryIdx, false);
+    const std::uint32_t gameId = stores().tables().getLastTableGameId(tableId, playerEntryIdx, false);
 
     CClientGameStateBase latest;
     CClientGameStateBase previous;
-    if (!games().copyGameState(gameId, latest, false) || !games().copyPreviousGameState(gameId, previous, false))
+    if (!stores().games().copyGameState(gameId, latest, false) || !stores().games().copyPreviousGameState(gameId, previous, false))
         return;
     const CClientSeat* seat = clientSeat(latest);
     if (seat == nullptr || isReserved(*seat))
@@ -89,10 +89,10 @@ void CClientDataModel::postSeatedNotification(const CMessage& request)
         if (before->stack > 0) {
             real = false;
         } else if (const std::uint32_t earlierGameId =
-                       m_tables->getPreviousTableGameId(tableId, playerEntryIdx, gameId, false);
+                       stores().tables().getPreviousTableGameId(tableId, playerEntryIdx, gameId, false);
                    earlierGameId != 0) {
             CClientGameStateBase earlier;
-            if (games().copyGameState(earlierGameId, earlier, false)) {
+            if (stores().games().copyGameState(earlierGameId, earlier, false)) {
                 const CClientSeat* earlierSeat = clientSeat(earlier);
                 real = earlierSeat == nullptr || isReserved(*earlierSeat);
             } else {

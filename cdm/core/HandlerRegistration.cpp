@@ -5,159 +5,111 @@
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/dispatch/Dispatcher.h"
-
-#include <ctime>
+#include "cdm/core/HandlerTable.h"
 
 namespace Vivor::cdm {
 
-namespace {
-
-using TMessageMember = void (CClientDataModel::*)(const CServerRef&, const std::shared_ptr<CMessage>&);
-using TResponseMember = void (CClientDataModel::*)(const CServerRef&, const std::shared_ptr<CMessage>&,
-                                                   const std::shared_ptr<CMessage>&, void*);
-
-// One row: a message handler or a response handler for a type.
-struct CHandlerRow
-{
-    int type;
-    TMessageMember message;
-    TResponseMember response;
-};
-
-} // namespace
-
 void CClientDataModel::registerHandlers()
 {
-    m_random->seed(static_cast<unsigned int>(std::time(nullptr)));
-    // The dispatcher draws its request time-out from the freshly seeded generator.
-    m_dispatcher = std::make_shared<CDispatcher>(*this);
-
+    CHandlerTable table(*dispatcher());
     // The order is fixed; each type appears once per table (a second handler
     // for a type throws).
-    static const CHandlerRow rows[] = {
-        {msg::ConnectionOpened::kType, &CClientDataModel::onConnectionOpened, nullptr},
-        {msg::ConnectionClosed::kType, &CClientDataModel::onConnectionClosed, nullptr},
-        {msg::NotifyFromServer::kType, &CClientDataModel::onNotifyFromServer, nullptr},
-        {msg::AuthState::kType, &CClientDataModel::onAuthState, nullptr},
-        {msg::Result::kType, &CClientDataModel::onResult, nullptr},
-        {msg::LoginResult::kType, &CClientDataModel::onResult, nullptr},
-        {msg::UserDetails::kType, &CClientDataModel::onUserDetails, nullptr},
-        {msg::PlayerStatisticRequest::kType, nullptr, &CClientDataModel::onPlayerStatistic},
-        {msg::GetPlayerBalanceWithTableStacks::kType, nullptr, &CClientDataModel::onPlayerBalanceWithTableStacks},
-        {msg::ConfigureClient::kType, &CClientDataModel::onConfigureClient, nullptr},
-        {msg::LobbyState::kType, &CClientDataModel::onLobbyState, nullptr},
-        {msg::RulesConfig::kType, &CClientDataModel::onRulesConfig, nullptr},
-        {msg::TournamentsList::kType, &CClientDataModel::onTournamentsList, nullptr},
-        {msg::TournamentTables::kType, &CClientDataModel::onTournamentTables, nullptr},
-        {msg::TournamentPlayers::kType, &CClientDataModel::onTournamentPlayers, nullptr},
-        {msg::LobbyTournamentInfo::kType, &CClientDataModel::onLobbyTournamentInfo, nullptr},
-        {msg::RealTimeRebuyAddonReentryCounters::kType, &CClientDataModel::onRealTimeRebuyAddonReentryCounters,
-         nullptr},
-        {msg::TournamentInvite::kType, &CClientDataModel::onTournamentInvite, nullptr},
-        {msg::PlayerTables::kType, &CClientDataModel::onPlayerTables, nullptr},
-        {msg::PlayerTournaments::kType, &CClientDataModel::onPlayerTournaments, nullptr},
-        {msg::LobbyCustomTextMessage::kType, &CClientDataModel::onLobbyCustomTextMessage, nullptr},
-        {msg::CustomTextMessage::kType, &CClientDataModel::onCustomTextMessage, nullptr},
-        {msg::RegisterInTournament::kType, nullptr, &CClientDataModel::onRegisterInTournament},
-        {msg::UnregisterInTournament::kType, nullptr, &CClientDataModel::onUnregisterInTournament},
-        {msg::ChangePassword::kType, nullptr, &CClientDataModel::onChangePassword},
-        {msg::GrantTicketTournamentSatteliteRequest::kType, nullptr,
-         &CClientDataModel::onGrantTicketTournamentSattelite},
-        // The "TournamentsListForGrantTicket" reply completes the request it answers,
-        // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
-        {msg::GetTournamentsListForGrantTicket::kType, nullptr, &CClientDataModel::onTournamentsListForGrantTicket},
-        {msg::CurrencyList::kType, &CClientDataModel::onCurrencyList, nullptr},
-        {msg::CurrencyExchangeRateList::kType, &CClientDataModel::onCurrencyExchangeRateList, nullptr},
-        {msg::GameReplay::kType, &CClientDataModel::onGameReplay, nullptr},
-        {msg::HandsHistory::kType, &CClientDataModel::onHandsHistory, nullptr},
-        {msg::HandsListForReplay::kType, &CClientDataModel::onHandsListForReplay, nullptr},
-        {msg::Countries::kType, &CClientDataModel::onCountries, nullptr},
-        {msg::PlayerLevels::kType, &CClientDataModel::onPlayerLevels, nullptr},
-        {msg::FastMessages::kType, &CClientDataModel::onFastMessages, nullptr},
-        {msg::Chat::kType, &CClientDataModel::onChat, nullptr},
-        {msg::LobbyChatHistory::kType, &CClientDataModel::onLobbyChatHistory, nullptr},
-        {msg::TournamentPrizeDistributionRequest::kType, nullptr, &CClientDataModel::onTournamentPrizeDistribution},
-        {msg::PlayerSecurityPermissions::kType, &CClientDataModel::onPlayerSecurityPermissions, nullptr},
-        {msg::GetTableState::kType, nullptr, &CClientDataModel::onGetTableState},
-        {msg::GetTablesList::kType, nullptr, &CClientDataModel::onGetTablesList},
-        {msg::TableState::kType, &CClientDataModel::onTableState, nullptr},
-        {msg::GoToTable::kType, &CClientDataModel::onGoToTable, nullptr},
-        {msg::GameState::kType, &CClientDataModel::onGameState, nullptr},
-        {msg::RummyGameState::kType, &CClientDataModel::onRummyGameState, nullptr},
-        {msg::SeatReserved::kType, &CClientDataModel::onSeatReserved, nullptr},
-        {msg::TournamentSeatedDown::kType, &CClientDataModel::onTournamentSeatedDown, nullptr},
-        {msg::TournamentState::kType, &CClientDataModel::onTournamentState, nullptr},
-        {msg::TournamentStateChanged::kType, &CClientDataModel::onTournamentStateChanged, nullptr},
-        {msg::PlayerInTournamentStatusNotification::kType, &CClientDataModel::onPlayerInTournamentStatusNotification,
-         nullptr},
-        {msg::PlayersAwaitingRebuy::kType, &CClientDataModel::onPlayersAwaitingRebuy, nullptr},
-        {msg::RebuyNotification::kType, &CClientDataModel::onRebuyNotification, nullptr},
-        {msg::JackpotAwarded::kType, &CClientDataModel::onJackpotAwarded, nullptr},
-        {msg::ClientSeatsForReplay::kType, &CClientDataModel::onClientSeatsForReplay, nullptr},
-        {msg::PlayerInTournamentStatusRequest::kType, nullptr, &CClientDataModel::onPlayerInTournamentStatus},
-        {msg::RebuyRequest::kType, nullptr, &CClientDataModel::onRebuyRequest},
-        {msg::TournamentPlayerCommand::kType, nullptr, &CClientDataModel::onTournamentPlayerCommand},
-        {msg::SelectTable::kType, nullptr, &CClientDataModel::onSelectTable},
-        {msg::SubscribeTable::kType, nullptr, &CClientDataModel::onSelectTable},
-        {msg::JoinWaitList::kType, nullptr, &CClientDataModel::onJoinWaitList},
-        {msg::ReserveSeat::kType, nullptr, &CClientDataModel::onReserveSeat},
-        {msg::SubscribeTournament::kType, nullptr, &CClientDataModel::onSubscribeTournament},
-        {msg::UnsubscribeTournament::kType, nullptr, &CClientDataModel::onUnsubscribeTournament},
-        {msg::TableEvent::kType, &CClientDataModel::onTableEvent, nullptr},
-        {msg::ClientPlayNowRequest::kType, nullptr, &CClientDataModel::onClientPlayNowRequest},
-        {msg::PlayerEndTournamentNotification::kType, &CClientDataModel::onPlayerEndTournamentNotification, nullptr},
-        {msg::SngRematchInitial::kType, &CClientDataModel::onSngRematchInitial, nullptr},
-        {msg::getOwerClubsList::kType, nullptr, &CClientDataModel::onOwnerClubsList},
-        {msg::getPlayerClubsList::kType, nullptr, &CClientDataModel::onPlayerClubsList},
-        {msg::getPlayerClubInfo::kType, nullptr, &CClientDataModel::onPlayerClubInfo},
-        {msg::clubMembersList::kType, &CClientDataModel::onClubMembersList, nullptr},
-        {msg::clubMembershipRequestList::kType, &CClientDataModel::onClubMembershipRequestList, nullptr},
-        {msg::clubTablesList::kType, &CClientDataModel::onClubTablesList, nullptr},
-        {msg::updateTableForClub::kType, nullptr, &CClientDataModel::onUpdateTableForClub},
-        {msg::clubTableParticipationRequestList::kType, &CClientDataModel::onClubTableParticipationRequestList,
-         nullptr},
-        {msg::clubTableParticipationRequestNotify::kType, &CClientDataModel::onClubTableParticipationRequestNotify,
-         nullptr},
-        {msg::clubUnionMembershipRequestDecisionNotify::kType,
-         &CClientDataModel::onClubUnionMembershipRequestDecisionNotify, nullptr},
-        {msg::ClubTournamentRegistrationRequestList::kType, &CClientDataModel::onClubTournamentRegistrationRequestList,
-         nullptr},
-        {msg::ClubTournamentsList::kType, &CClientDataModel::onClubTournamentsList, nullptr},
-        {msg::ClubOwnerHistory::kType, &CClientDataModel::onClubOwnerHistory, nullptr},
-        {msg::ClubBalance::kType, &CClientDataModel::onClubBalance, nullptr},
-        {msg::ClubPlayerBalance::kType, &CClientDataModel::onClubPlayerBalance, nullptr},
-        {msg::ClubUnionBalance::kType, &CClientDataModel::onClubUnionBalance, nullptr},
-        {msg::ClubUnionJackpotBalance::kType, &CClientDataModel::onClubUnionJackpotBalance, nullptr},
-        {msg::clubUnionMembershipRequestList::kType, &CClientDataModel::onClubUnionMembershipRequestList, nullptr},
-        {msg::clubUnionMembersList::kType, &CClientDataModel::onClubUnionMembersList, nullptr},
-        {msg::clubUnionList::kType, &CClientDataModel::onClubUnionList, nullptr},
-        {msg::ClubGameDoneNotification::kType, &CClientDataModel::onClubGameDoneNotification, nullptr},
-        {msg::ClubCashToTableNotification::kType, &CClientDataModel::onClubCashToTableNotification, nullptr},
-        {msg::ClubCashFromTableNotification::kType, &CClientDataModel::onClubCashFromTableNotification, nullptr},
-        {msg::referalsList::kType, &CClientDataModel::onReferalsList, nullptr},
-        {msg::ServerVersion::kType, &CClientDataModel::onServerVersion, nullptr},
-        {msg::MixedGameTypeChanged::kType, &CClientDataModel::onMixedGameTypeChanged, nullptr},
-        {msg::TablesServerDown::kType, &CClientDataModel::onTablesServerDown, nullptr},
-    };
-    for (const CHandlerRow& row : rows) {
-        if (row.message != nullptr) {
-            const TMessageMember member = row.message;
-            m_dispatcher->registerMessageHandler(
-                row.type, [this, member](const CServerRef& server, const std::shared_ptr<CMessage>& message) {
-                    (this->*member)(server, message);
-                });
-        } else {
-            const TResponseMember member = row.response;
-            m_dispatcher->registerResponseHandler(
-                row.type, [this, member](const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                         const std::shared_ptr<CMessage>& reply, void* requester) {
-                    (this->*member)(server, request, reply, requester);
-                });
-        }
-    }
-
-    m_pingIntervalSecs.store(randomisedInterval(m_pingIntervalSecs.load(), *m_random));
+    table.message<msg::ConnectionOpened>(*this, &CClientDataModel::onConnectionOpened);
+    table.message<msg::ConnectionClosed>(*this, &CClientDataModel::onConnectionClosed);
+    table.message<msg::NotifyFromServer>(*this, &CClientDataModel::onNotifyFromServer);
+    table.message<msg::AuthState>(*this, &CClientDataModel::onAuthState);
+    table.message<msg::Result>(*this, &CClientDataModel::onResult);
+    table.message<msg::LoginResult>(*this, &CClientDataModel::onResult);
+    table.message<msg::UserDetails>(*this, &CClientDataModel::onUserDetails);
+    table.response<msg::PlayerStatisticRequest>(*this, &CClientDataModel::onPlayerStatistic);
+    table.response<msg::GetPlayerBalanceWithTableStacks>(*this, &CClientDataModel::onPlayerBalanceWithTableStacks);
+    table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
+    table.message<msg::LobbyState>(*this, &CClientDataModel::onLobbyState);
+    table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
+    table.message<msg::TournamentsList>(*this, &CClientDataModel::onTournamentsList);
+    table.message<msg::TournamentTables>(*this, &CClientDataModel::onTournamentTables);
+    table.message<msg::TournamentPlayers>(*this, &CClientDataModel::onTournamentPlayers);
+    table.message<msg::LobbyTournamentInfo>(*this, &CClientDataModel::onLobbyTournamentInfo);
+    table.message<msg::RealTimeRebuyAddonReentryCounters>(*this, &CClientDataModel::onRealTimeRebuyAddonReentryCounters);
+    table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
+    table.message<msg::PlayerTables>(*this, &CClientDataModel::onPlayerTables);
+    table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
+    table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
+    table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);
+    table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
+    table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
+    table.response<msg::ChangePassword>(*this, &CClientDataModel::onChangePassword);
+    table.response<msg::GrantTicketTournamentSatteliteRequest>(*this, &CClientDataModel::onGrantTicketTournamentSattelite);
+    // The "TournamentsListForGrantTicket" reply completes the request it answers,
+    // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
+    table.response<msg::GetTournamentsListForGrantTicket>(*this, &CClientDataModel::onTournamentsListForGrantTicket);
+    table.message<msg::CurrencyList>(*this, &CClientDataModel::onCurrencyList);
+    table.message<msg::CurrencyExchangeRateList>(*this, &CClientDataModel::onCurrencyExchangeRateList);
+    table.message<msg::GameReplay>(*this, &CClientDataModel::onGameReplay);
+    table.message<msg::HandsHistory>(*this, &CClientDataModel::onHandsHistory);
+    table.message<msg::HandsListForReplay>(*this, &CClientDataModel::onHandsListForReplay);
+    table.message<msg::Countries>(*this, &CClientDataModel::onCountries);
+    table.message<msg::PlayerLevels>(*this, &CClientDataModel::onPlayerLevels);
+    table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
+    table.message<msg::Chat>(*this, &CClientDataModel::onChat);
+    table.message<msg::LobbyChatHistory>(*this, &CClientDataModel::onLobbyChatHistory);
+    table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
+    table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
+    table.response<msg::GetTableState>(*this, &CClientDataModel::onGetTableState);
+    table.response<msg::GetTablesList>(*this, &CClientDataModel::onGetTablesList);
+    table.message<msg::TableState>(*this, &CClientDataModel::onTableState);
+    table.message<msg::GoToTable>(*this, &CClientDataModel::onGoToTable);
+    table.message<msg::GameState>(*this, &CClientDataModel::onGameState);
+    table.message<msg::RummyGameState>(*this, &CClientDataModel::onRummyGameState);
+    table.message<msg::SeatReserved>(*this, &CClientDataModel::onSeatReserved);
+    table.message<msg::TournamentSeatedDown>(*this, &CClientDataModel::onTournamentSeatedDown);
+    table.message<msg::TournamentState>(*this, &CClientDataModel::onTournamentState);
+    table.message<msg::TournamentStateChanged>(*this, &CClientDataModel::onTournamentStateChanged);
+    table.message<msg::PlayerInTournamentStatusNotification>(*this, &CClientDataModel::onPlayerInTournamentStatusNotification);
+    table.message<msg::PlayersAwaitingRebuy>(*this, &CClientDataModel::onPlayersAwaitingRebuy);
+    table.message<msg::RebuyNotification>(*this, &CClientDataModel::onRebuyNotification);
+    table.message<msg::JackpotAwarded>(*this, &CClientDataModel::onJackpotAwarded);
+    table.message<msg::ClientSeatsForReplay>(*this, &CClientDataModel::onClientSeatsForReplay);
+    table.response<msg::PlayerInTournamentStatusRequest>(*this, &CClientDataModel::onPlayerInTournamentStatus);
+    table.response<msg::RebuyRequest>(*this, &CClientDataModel::onRebuyRequest);
+    table.response<msg::TournamentPlayerCommand>(*this, &CClientDataModel::onTournamentPlayerCommand);
+    table.response<msg::SelectTable>(*this, &CClientDataModel::onSelectTable);
+    table.response<msg::SubscribeTable>(*this, &CClientDataModel::onSelectTable);
+    table.response<msg::JoinWaitList>(*this, &CClientDataModel::onJoinWaitList);
+    table.response<msg::ReserveSeat>(*this, &CClientDataModel::onReserveSeat);
+    table.response<msg::SubscribeTournament>(*this, &CClientDataModel::onSubscribeTournament);
+    table.response<msg::UnsubscribeTournament>(*this, &CClientDataModel::onUnsubscribeTournament);
+    table.message<msg::TableEvent>(*this, &CClientDataModel::onTableEvent);
+    table.response<msg::ClientPlayNowRequest>(*this, &CClientDataModel::onClientPlayNowRequest);
+    table.message<msg::PlayerEndTournamentNotification>(*this, &CClientDataModel::onPlayerEndTournamentNotification);
+    table.message<msg::SngRematchInitial>(*this, &CClientDataModel::onSngRematchInitial);
+    table.response<msg::getOwerClubsList>(*this, &CClientDataModel::onOwnerClubsList);
+    table.response<msg::getPlayerClubsList>(*this, &CClientDataModel::onPlayerClubsList);
+    table.response<msg::getPlayerClubInfo>(*this, &CClientDataModel::onPlayerClubInfo);
+    table.message<msg::clubMembersList>(*this, &CClientDataModel::onClubMembersList);
+    table.message<msg::clubMembershipRequestList>(*this, &CClientDataModel::onClubMembershipRequestList);
+    table.message<msg::clubTablesList>(*this, &CClientDataModel::onClubTablesList);
+    table.response<msg::updateTableForClub>(*this, &CClientDataModel::onUpdateTableForClub);
+    table.message<msg::clubTableParticipationRequestList>(*this, &CClientDataModel::onClubTableParticipationRequestList);
+    table.message<msg::clubTableParticipationRequestNotify>(*this, &CClientDataModel::onClubTableParticipationRequestNotify);
+    table.message<msg::clubUnionMembershipRequestDecisionNotify>(*this, &CClientDataModel::onClubUnionMembershipRequestDecisionNotify);
+    table.message<msg::ClubTournamentRegistrationRequestList>(*this, &CClientDataModel::onClubTournamentRegistrationRequestList);
+    table.message<msg::ClubTournamentsList>(*this, &CClientDataModel::onClubTournamentsList);
+    table.message<msg::ClubOwnerHistory>(*this, &CClientDataModel::onClubOwnerHistory);
+    table.message<msg::ClubBalance>(*this, &CClientDataModel::onClubBalance);
+    table.message<msg::ClubPlayerBalance>(*this, &CClientDataModel::onClubPlayerBalance);
+    table.message<msg::ClubUnionBalance>(*this, &CClientDataModel::onClubUnionBalance);
+    table.message<msg::ClubUnionJackpotBalance>(*this, &CClientDataModel::onClubUnionJackpotBalance);
+    table.message<msg::clubUnionMembershipRequestList>(*this, &CClientDataModel::onClubUnionMembershipRequestList);
+    table.message<msg::clubUnionMembersList>(*this, &CClientDataModel::onClubUnionMembersList);
+    table.message<msg::clubUnionList>(*this, &CClientDataModel::onClubUnionList);
+    table.message<msg::ClubGameDoneNotification>(*this, &CClientDataModel::onClubGameDoneNotification);
+    table.message<msg::ClubCashToTableNotification>(*this, &CClientDataModel::onClubCashToTableNotification);
+    table.message<msg::ClubCashFromTableNotification>(*this, &CClientDataModel::onClubCashFromTableNotification);
+    table.message<msg::referalsList>(*this, &CClientDataModel::onReferalsList);
+    table.message<msg::ServerVersion>(*this, &CClientDataModel::onServerVersion);
+    table.message<msg::MixedGameTypeChanged>(*this, &CClientDataModel::onMixedGameTypeChanged);
+    table.message<msg::TablesServerDown>(*this, &CClientDataModel::onTablesServerDown);
 }
 
 } // namespace Vivor::cdm

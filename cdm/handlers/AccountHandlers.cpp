@@ -104,16 +104,16 @@ CLobbyStateInfo readOldLobbyState(const CMessage& message, std::int32_t jackpotM
 
 void CClientDataModel::onUserDetails(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const bool firstDetails = m_myPlayer->getPlayerInfo().nickName.empty();
+    const bool firstDetails = stores().myPlayer().getPlayerInfo().nickName.empty();
     const CMyPlayerInfo info = readPlayerInfo(*message);
-    m_myPlayer->setPlayerInfo(info);
+    stores().myPlayer().setPlayerInfo(info);
 
     const std::vector<CCashInfo>& cash = msg::get(*message, msg::UserDetails::cashInfoList);
     for (const CCashInfo& entry : cash)
-        m_myPlayer->setBalance(entry.mt, entry.ma);
-    m_myPlayer->setPlayerRate(static_cast<std::int32_t>(msg::get(*message, msg::UserDetails::playerRate)));
-    m_myPlayer->setLobbyShopActionBlocked(msg::get(*message, msg::UserDetails::lobbyShopActionBlocked));
-    m_myPlayer->setGroupActivityAssigned(msg::get(*message, msg::UserDetails::isGroupActivityAssigned));
+        stores().myPlayer().setBalance(entry.mt, entry.ma);
+    stores().myPlayer().setPlayerRate(static_cast<std::int32_t>(msg::get(*message, msg::UserDetails::playerRate)));
+    stores().myPlayer().setLobbyShopActionBlocked(msg::get(*message, msg::UserDetails::lobbyShopActionBlocked));
+    stores().myPlayer().setGroupActivityAssigned(msg::get(*message, msg::UserDetails::isGroupActivityAssigned));
 
     auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setIntParamValue(firstDetails ? 1 : 0);
@@ -124,19 +124,19 @@ void CClientDataModel::onUserDetails(const CServerRef& /*server*/, const std::sh
 
     // The server may know the player by e-mail or phone number: the login
     // kept for logging in again follows it.
-    if (!m_lobbyStore->loginName().empty()) {
-        if (m_miniConfig->option(&CMiniConfigOptions::m_UseEmailAsLoginAtAuthentication) && !info.eMail.empty())
-            m_lobbyStore->setLogin(info.eMail);
-        else if (m_miniConfig->option(&CMiniConfigOptions::m_UsePhoneAsLoginAtAuthentication) &&
+    if (!stores().lobby().loginName().empty()) {
+        if (stores().miniConfig().option(&CMiniConfigOptions::m_UseEmailAsLoginAtAuthentication) && !info.eMail.empty())
+            stores().lobby().setLogin(info.eMail);
+        else if (stores().miniConfig().option(&CMiniConfigOptions::m_UsePhoneAsLoginAtAuthentication) &&
                  !info.phoneNumber.empty())
-            m_lobbyStore->setLogin(info.phoneNumber);
+            stores().lobby().setLogin(info.phoneNumber);
     }
 
     for (const CPlayerStatisticInfo& statistic :
          msg::get(*message, msg::UserDetails::playerStatisticsByGameTypes))
-        m_myPlayer->setPlayerStatistic(statistic);
+        stores().myPlayer().setPlayerStatistic(statistic);
     for (const CPlayerFeatureInfo& feature : msg::get(*message, msg::UserDetails::playerFeatures))
-        m_myPlayer->setPlayerFeature(feature);
+        stores().myPlayer().setPlayerFeature(feature);
 }
 
 void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
@@ -144,11 +144,11 @@ void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std
 {
     if (reply->typeId() != msg::PlayerStatisticResponse::kType ||
         msg::get(*request, msg::PlayerStatisticRequest::tableId) != 0 ||
-        msg::get(*request, msg::PlayerStatisticRequest::playerId) != m_myPlayer->getPlayerId())
+        msg::get(*request, msg::PlayerStatisticRequest::playerId) != stores().myPlayer().getPlayerId())
         return;
     for (const CPlayerStatisticInfo& statistic :
          msg::get(*reply, msg::PlayerStatisticResponse::playerStatisticsByGameTypes))
-        m_myPlayer->setPlayerStatistic(statistic);
+        stores().myPlayer().setPlayerStatistic(statistic);
     postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
 }
 
@@ -161,12 +161,12 @@ void CClientDataModel::onPlayerBalanceWithTableStacks(const CServerRef& /*server
     const std::int32_t moneyType = msg::get(*request, msg::GetPlayerBalanceWithTableStacks::moneyType);
     const std::int64_t balance = msg::get(*reply, msg::PlayerBalanceWithTableStacks::balance);
     const std::int64_t tableStacks = msg::get(*reply, msg::PlayerBalanceWithTableStacks::tableStacks);
-    m_myPlayer->setBalance(moneyType, balance);
-    m_myPlayer->setTableStacks(moneyType, tableStacks);
-    if (!m_lobbyStore->hasTableStacksTotal(moneyType))
-        m_lobbyStore->setTableStacksTotal(moneyType, balance + tableStacks);
+    stores().myPlayer().setBalance(moneyType, balance);
+    stores().myPlayer().setTableStacks(moneyType, tableStacks);
+    if (!stores().lobby().hasTableStacksTotal(moneyType))
+        stores().lobby().setTableStacksTotal(moneyType, balance + tableStacks);
     for (const CCashInfo& entry : msg::get(*reply, msg::PlayerBalanceWithTableStacks::cashInfoList))
-        m_myPlayer->setTableStacks(entry.mt, entry.ma);
+        stores().myPlayer().setTableStacks(entry.mt, entry.ma);
 
     auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setTag("tableStacks");
@@ -177,9 +177,9 @@ void CClientDataModel::onLobbyState(const CServerRef& /*server*/, const std::sha
 {
     const CLobbyStateInfo state =
         serverProtocolVersion() < kLobbyStateRecordProtocolVersion
-            ? readOldLobbyState(*message, m_miniConfig->option(&CMiniConfigOptions::m_JackpotMoneyType))
+            ? readOldLobbyState(*message, stores().miniConfig().option(&CMiniConfigOptions::m_JackpotMoneyType))
             : msg::get(*message, msg::LobbyState::lobbyState);
-    m_lobbyStore->setLobbyState(state);
+    stores().lobby().setLobbyState(state);
     postNotification(std::make_unique<CNotification>(ntLobbyStateUpdated));
 }
 

@@ -13,7 +13,7 @@ namespace Vivor::cdm {
 
 void CClientDataModel::onFastMessages(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    playerLevels().setFastMessages(msg::get(*message, msg::FastMessages::messages));
+    stores().playerLevels().setFastMessages(msg::get(*message, msg::FastMessages::messages));
 }
 
 void CClientDataModel::onLobbyChatHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)

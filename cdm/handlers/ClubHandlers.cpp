@@ -96,7 +96,7 @@ void CClientDataModel::onClubMembersList(const CServerRef&, const std::shared_pt
     const std::uint32_t clubId = msg::get(*message, msg::clubMembersList::clubId);
     if (clubId == 0)
         return;
-    clubs().setClubMembers(clubId, msg::get(*message, msg::clubMembersList::members));
+    stores().clubs().setClubMembers(clubId, msg::get(*message, msg::clubMembersList::members));
     postNotification(std::make_unique<CNotification>(ntClubMembersUpdated, clubId));
 }
 
@@ -105,7 +105,7 @@ void CClientDataModel::onClubMembershipRequestList(const CServerRef&, const std:
     const std::uint32_t clubId = msg::get(*message, msg::clubMembershipRequestList::clubId);
     if (clubId == 0)
         return;
-    clubs().setClubMembershipRequests(clubId,
+    stores().clubs().setClubMembershipRequests(clubId,
                                       msg::get(*message, msg::clubMembershipRequestList::membershipRequests));
     postNotification(std::make_unique<CNotification>(ntClubMembershipRequestsUpdated, clubId));
 }
@@ -118,7 +118,7 @@ void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr
     const std::vector<CTableInfo>& tables = msg::get(*message, msg::clubTablesList::tables);
     // The tables go in first, so a form woken by the club's notification finds
     // every listed table in the tables store.
-    m_tables->applyClubTablesList(tables, 0, clubId, false);
+    stores().tables().applyClubTablesList(tables, 0, clubId, false);
 
     std::vector<std::uint32_t> clubTableIds;
     std::vector<std::uint32_t> unionTableIds;
@@ -128,7 +128,7 @@ void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr
         else
             clubTableIds.push_back(table.tableId);
     }
-    clubs().setClubTables(clubId, clubTableIds, unionTableIds);
+    stores().clubs().setClubTables(clubId, clubTableIds, unionTableIds);
 
     postNotification(std::make_unique<CNotification>(ntTablesListUpdated));
     postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
@@ -152,7 +152,7 @@ void CClientDataModel::onClubTableParticipationRequestList(const CServerRef&,
     const std::uint32_t tableId = msg::get(*message, msg::clubTableParticipationRequestList::tableId);
     if (clubId == 0 || tableId == 0)
         return;
-    clubs().setClubTableParticipationRequests(
+    stores().clubs().setClubTableParticipationRequests(
         clubId, tableId, msg::get(*message, msg::clubTableParticipationRequestList::participationRequests));
     postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
@@ -170,7 +170,7 @@ void CClientDataModel::onClubTableParticipationRequestNotify(const CServerRef&,
          msg::get(*message, msg::clubTableParticipationRequestNotify::participationRequests)) {
         CClubTableParticipationRequestInfo request = received;
         request.tableId = tableId;
-        clubs().updateClubTableParticipationRequest(request);
+        stores().clubs().updateClubTableParticipationRequest(request);
     }
     postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
@@ -182,7 +182,7 @@ void CClientDataModel::onClubTournamentRegistrationRequestList(const CServerRef&
     const std::uint32_t tournamentId = msg::get(*message, msg::ClubTournamentRegistrationRequestList::tournamentId);
     if (clubId == 0 || tournamentId == 0)
         return;
-    clubs().setClubTournamentRegistrationRequests(
+    stores().clubs().setClubTournamentRegistrationRequests(
         clubId, tournamentId, msg::get(*message, msg::ClubTournamentRegistrationRequestList::requests));
     postNotification(
         std::make_unique<CNotification>(ntClubTournamentRegistrationRequestsUpdated, clubId));
@@ -197,7 +197,7 @@ void CClientDataModel::onUpdateTableForClub(const CServerRef&, const std::shared
         return;
     // The server took the change: the table as it was sent is the table now.
     const CTableInfo& table = msg::get(*request, msg::updateTableForClub::info);
-    m_tables->setTablePermanent(table);
+    stores().tables().setTablePermanent(table);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
 }
 
@@ -207,8 +207,8 @@ void CClientDataModel::onClubBalance(const CServerRef&, const std::shared_ptr<CM
 {
     const std::uint32_t clubId = msg::get(*message, msg::ClubBalance::clubId);
     const std::int32_t moneyType = msg::get(*message, msg::ClubBalance::mt);
-    clubs().setClubMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtAmount));
-    clubs().setClubUnionMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtUnionAmount));
+    stores().clubs().setClubMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtAmount));
+    stores().clubs().setClubUnionMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtUnionAmount));
     postNotification(std::make_unique<CNotification>(ntClubBalanceChanged));
 }
 
@@ -223,18 +223,18 @@ void CClientDataModel::onClubPlayerBalance(const CServerRef&, const std::shared_
 
     // The mini configuration is replaced whole on the worker thread when the
     // server sends a new one: read the switch under its lock.
-    const bool partitioned = m_miniConfig->option(&CMiniConfigOptions::m_UseBalancePartitioningBetweenClubs);
+    const bool partitioned = stores().miniConfig().option(&CMiniConfigOptions::m_UseBalancePartitioningBetweenClubs);
     // "cmt" only tells whether the player has a club part; the club amounts
     // are filed under "mt".
     const bool hasClubPart = partitioned && clubMoneyType != kNoClubMoneyType;
 
-    if (playerId == m_myPlayer->getPlayerId()) {
-        m_myPlayer->setBalance(moneyType, amount);
+    if (playerId == stores().myPlayer().getPlayerId()) {
+        stores().myPlayer().setBalance(moneyType, amount);
         if (hasClubPart)
-            clubs().setClubPlayerMoney(clubId, moneyType, clubAmount);
+            stores().clubs().setClubPlayerMoney(clubId, moneyType, clubAmount);
     }
     if (hasClubPart)
-        clubs().setClubMemberMoney(clubId, playerId, moneyType, clubAmount);
+        stores().clubs().setClubMemberMoney(clubId, playerId, moneyType, clubAmount);
     postNotification(std::make_unique<CNotification>(ntClubPlayerBalanceChanged));
 }
 
@@ -246,7 +246,7 @@ void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_p
     // by name, club and types; known ones keep their stored record.
     for (const CClubOwnerHistoryInfoForTournament& row :
          msg::get(*message, msg::ClubOwnerHistory::tournaments)) {
-        CTournamentInfoEx tournament = m_tournaments->getTournamentInfoEx(row.tournamentId);
+        CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(row.tournamentId);
         if (tournament.id != 0)
             continue;
         tournament.id = row.tournamentId;
@@ -256,7 +256,7 @@ void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_p
         tournament.PT = row.potType;
         tournament.MT = row.moneyType;
         tournament.TT = row.tourType;
-        m_tournaments->updateTournamentEx(tournament);
+        stores().tournaments().updateTournamentEx(tournament);
     }
 }
 
@@ -280,7 +280,7 @@ void CClientDataModel::onReferalsList(const CServerRef&, const std::shared_ptr<C
     const std::uint32_t playerId = msg::get(*message, msg::referalsList::playerId);
     if (playerId == 0)
         return;
-    clubs().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
+    stores().clubs().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
                                msg::get(*message, msg::referalsList::referrers));
     postNotification(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
 }

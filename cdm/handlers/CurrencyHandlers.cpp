@@ -43,7 +43,7 @@ void CClientDataModel::onCurrencyList(const CServerRef& /*server*/, const std::s
     const auto version = static_cast<std::uint64_t>(msg::get(*message, msg::CurrencyList::version));
     const std::vector<CCurrencyInfo>& received = msg::get(*message, msg::CurrencyList::currencies);
 
-    CCurrencies& store = currencies();
+    CCurrencies& store = stores().currencies();
     const bool wasEmpty = store.isEmpty();
     // A list that is not newer than the one held changes nothing, but the
     // forms still hear that the currencies were answered.
@@ -67,7 +67,7 @@ void CClientDataModel::onCurrencyExchangeRateList(const CServerRef& /*server*/,
     // Rates carry no version: each replaces the stored rate of its pair.
     for (const CCurrencyExchangeRateInfo& rate :
          msg::get(*message, msg::CurrencyExchangeRateList::currencyExchangeRates))
-        exchangeRates().setExchangeRate(rate);
+        stores().exchangeRates().setExchangeRate(rate);
     postNotification(std::make_unique<CNotification>(ntCurrencyExchangeRatesUpdate));
 }
 

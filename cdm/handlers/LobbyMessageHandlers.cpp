@@ -28,7 +28,7 @@ void CClientDataModel::onChangePassword(const CServerRef& /*server*/, const std:
     // password kept for logging in again follows an accepted change.
     if (reply->typeId() != msg::Result::kType || msg::get(*reply, msg::Result::resultCode) != 0)
         return;
-    lobbyStore().setPassword(msg::get(*request, msg::ChangePassword::newPassword));
+    stores().lobby().setPassword(msg::get(*request, msg::ChangePassword::newPassword));
 }
 
 void CClientDataModel::onLobbyCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
@@ -43,7 +43,7 @@ void CClientDataModel::onPlayerSecurityPermissions(const CServerRef& /*server*/,
                                                    const std::shared_ptr<CMessage>& message)
 {
     const std::vector<unsigned int>& received = msg::get(*message, msg::PlayerSecurityPermissions::permissions);
-    myPlayer().setPermissions(std::vector<std::uint32_t>(received.begin(), received.end()));
+    stores().myPlayer().setPermissions(std::vector<std::uint32_t>(received.begin(), received.end()));
     postNotification(std::make_unique<CNotification>(ntPermissionsUpdated));
 }
 

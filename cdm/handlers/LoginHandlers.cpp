@@ -130,7 +130,7 @@ void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<
         postServerErrorText(*this, resultFields(*message).text);
         break;
     case kLoginTokenRefused:
-        m_lobbyStore->setToken(CStringUtf8());
+        stores().lobby().setToken(CStringUtf8());
         if (server)
             server->setLoginInProgress(false);
         break;
@@ -166,11 +166,11 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
     server->setLoginInProgress(false);
     server->setAuthorised(true);
     server->flushQueue();
-    m_lobbyStore->markLoggedIn();
-    m_myPlayer->setPlayerId(playerId);
+    stores().lobby().markLoggedIn();
+    stores().myPlayer().setPlayerId(playerId);
     postNotification(std::make_unique<CNotification>(ntAuthorizationStateUpdated));
     if (common::CVivorConfiguration::instance().m_postIpResolverRequest)
-        announceAddressResolver(true, m_miniConfig->authText());
+        announceAddressResolver(true, stores().miniConfig().authText());
     if (serverProtocolVersion() >= kLevelsProtocolVersion)
         requestPlayerPermissions(0, 0, nullptr);
     requestCurrencies(nullptr);
@@ -193,7 +193,7 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
 
 void CClientDataModel::announceAddressResolver(bool flag, const CStringUtf8& authText)
 {
-    if (m_miniConfig->getUrlValue("AddressResolverURL", false).empty())
+    if (stores().miniConfig().getUrlValue("AddressResolverURL", false).empty())
         return;
     auto notification = std::make_unique<CNotification>(ntAddressResolverRequest);
     notification->setIntParamValue(flag ? 1 : 0);
@@ -209,7 +209,7 @@ void CClientDataModel::onNotifyFromServer(const CServerRef& /*server*/, const st
 
 void CClientDataModel::onAuthState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    m_miniConfig->setAuthText(msg::get(*message, msg::AuthState::auth));
+    stores().miniConfig().setAuthText(msg::get(*message, msg::AuthState::auth));
 }
 
 } // namespace Vivor::cdm

@@ -18,13 +18,13 @@ void CClientDataModel::onCountries(const CServerRef& /*server*/, const std::shar
 {
     const auto version = static_cast<std::uint64_t>(msg::get(*message, msg::Countries::version));
     // An unchanged list is not announced.
-    if (countries().replaceIfNewer(msg::get(*message, msg::Countries::countries), version))
+    if (stores().countries().replaceIfNewer(msg::get(*message, msg::Countries::countries), version))
         postNotification(std::make_unique<CNotification>(ntCountriesUpdated));
 }
 
 void CClientDataModel::onPlayerLevels(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    playerLevels().setPlayerLevels(rankPlayerLevels(msg::get(*message, msg::PlayerLevels::levels)));
+    stores().playerLevels().setPlayerLevels(rankPlayerLevels(msg::get(*message, msg::PlayerLevels::levels)));
 }
 
 } // namespace Vivor::cdm

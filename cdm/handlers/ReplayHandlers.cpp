@@ -61,8 +61,8 @@ void CClientDataModel::onGameReplay(const CServerRef& /*server*/, const std::sha
     const CGameReplayInfo& replay = msg::get(*message, msg::GameReplay::replay);
     if (replay.snapshots.empty())
         return;
-    tables().storeReplayTable(replay.gameId, replay.tableInfo);
-    games().applyGameReplay(replay.gameId, replay.snapshots);
+    stores().tables().storeReplayTable(replay.gameId, replay.tableInfo);
+    stores().games().applyGameReplay(replay.gameId, replay.snapshots);
 
     auto notification = std::make_unique<CNotification>(ntGameReplayReceived, replay.gameId);
     notification->setTag(CStringUtf8::fromUInt32(replay.tableInfo.tableId));

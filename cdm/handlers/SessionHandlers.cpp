@@ -68,7 +68,7 @@ void CClientDataModel::onConnectionOpened(const CServerRef& server, const std::s
 
 void CClientDataModel::onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
 {
-    m_connectionIndicator.markLost();
+    connectionIndicator().markLost();
     // A refused protocol belongs to the connection that announced it.
     if (server)
         server->setProtocolRefused(false);
@@ -88,7 +88,7 @@ void CClientDataModel::onServerVersion(const CServerRef& server, const std::shar
 
     sendSessionRequests(server, version);
     sendDeviceGPSCoordinates(server);
-    if (m_lobbyStore->isLoggedIn() && !server->isLoginInProgress())
+    if (stores().lobby().isLoggedIn() && !server->isLoginInProgress())
         loginAgain(server, true);
     server->setHandshakeSent(true);
     if (!server->isLoginInProgress())
@@ -117,7 +117,7 @@ void CClientDataModel::sendSessionRequests(const CServerRef& server, int version
     requestLobbyState(nullptr);
     requestClientConfig(server);
     requestCurrencies(nullptr);
-    m_lobbyServer->sendNow(msg::create<msg::GetCurrencyExchangeRateList>());
+    lobbyServer()->sendNow(msg::create<msg::GetCurrencyExchangeRateList>());
     std::shared_ptr<CMessage> label = msg::create<msg::SetDeviceLabel>();
     msg::set(*label, msg::SetDeviceLabel::deviceLabel, deviceDescription());
     server->sendNow(label);
@@ -134,8 +134,8 @@ void CClientDataModel::sendSessionRequests(const CServerRef& server, int version
 
 void CClientDataModel::loginAgain(const CServerRef& server, bool immediate)
 {
-    server->sendLogin(*m_dispatcher, storedLoginName(), storedLoginSecret(), CStringUtf8(), kNoTfaType,
-                      m_miniConfig->authText(), nullptr, immediate, m_lobbyStore->rememberFlag());
+    server->sendLogin(*dispatcher(), storedLoginName(), storedLoginSecret(), CStringUtf8(), kNoTfaType,
+                      stores().miniConfig().authText(), nullptr, immediate, stores().lobby().rememberFlag());
     server->setLoginInProgress(true);
 }
 
@@ -143,13 +143,13 @@ void CClientDataModel::loginAgain(const CServerRef& server, bool immediate)
 // and the token travels as the password.
 CStringUtf8 CClientDataModel::storedLoginName()
 {
-    return m_lobbyStore->token().empty() ? m_lobbyStore->loginName() : CStringUtf8();
+    return stores().lobby().token().empty() ? stores().lobby().loginName() : CStringUtf8();
 }
 
 CStringUtf8 CClientDataModel::storedLoginSecret()
 {
-    const CStringUtf8 token = m_lobbyStore->token();
-    return token.empty() ? m_lobbyStore->loginPassword() : token;
+    const CStringUtf8 token = stores().lobby().token();
+    return token.empty() ? stores().lobby().loginPassword() : token;
 }
 
 void CClientDataModel::onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message)
@@ -171,13 +171,13 @@ void CClientDataModel::onConfigureClient(const CServerRef& server, const std::sh
         if (!miniConfig.empty()) {
             TiXmlDocument document;
             parseServerXml(miniConfig, document);
-            m_miniConfig->load(qal::base::xml::CXmlElem(document.RootElement()),
+            stores().miniConfig().load(qal::base::xml::CXmlElem(document.RootElement()),
                                msg::get(*message, msg::ConfigureClient::miniConfigVersion));
         }
-        m_miniConfig->setServerTimeOffset(
-            qal::base::timeDiff(m_clock->utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
+        stores().miniConfig().setServerTimeOffset(
+            qal::base::timeDiff(clock().utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
 
-        m_lobbyStore->setOnline(true);
+        stores().lobby().setOnline(true);
         setConfigured();
         postNotification(std::make_unique<CNotification>(ntReady));
 
@@ -202,9 +202,9 @@ void CClientDataModel::onRulesConfig(const CServerRef& server, const std::shared
         QAL_LOG_INFO(s_logger, "RulesConfig is not from Lobby - skip");
         return;
     }
-    m_miniConfig->setPrizeConfig(msg::holder(*message, msg::RulesConfig::prizeConfig),
+    stores().miniConfig().setPrizeConfig(msg::holder(*message, msg::RulesConfig::prizeConfig),
                                  msg::get(*message, msg::RulesConfig::prizeConfigVersion));
-    m_miniConfig->setLevelsConfig(msg::holder(*message, msg::RulesConfig::levelsConfig),
+    stores().miniConfig().setLevelsConfig(msg::holder(*message, msg::RulesConfig::levelsConfig),
                                   msg::get(*message, msg::RulesConfig::levelsConfigVersion));
     postNotification(std::make_unique<CNotification>(ntConfigUpdated));
 }

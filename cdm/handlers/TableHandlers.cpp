@@ -94,10 +94,10 @@ void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::sha
     const std::vector<CTablePlayerInfo>& seats = msg::get(*message, msg::TableState::seats);
     const std::vector<CTablePlayerInfo>& waitList = msg::get(*message, msg::TableState::waitList);
 
-    CTableInfoState state = tables().getTableInfoState(tableId);
+    CTableInfoState state = stores().tables().getTableInfoState(tableId);
     state.tableId = tableId;
     state.plrs = seats.size();
-    const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
+    const CTableInfoPermanent permanent = stores().tables().getTableInfoPermanent(tableId);
     const bool countsStacks = permanent.tableId == tableId && !permanent.hasTableFlags(kFastFoldTableFlag);
     if (countsStacks) {
         state.cash[0] = 0;
@@ -127,12 +127,12 @@ void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::sha
         postNotification(std::move(account));
     }
 
-    const bool cashTable = tables().getTableInfoPermanent(tableId).tour == 0;
-    tables().setTableState(state);
+    const bool cashTable = stores().tables().getTableInfoPermanent(tableId).tour == 0;
+    stores().tables().setTableState(state);
     if (cashTable)
-        tables().setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
-    tables().setTablePlayers(tableId, players);
-    tables().setTableWaitList(tableId, waiting);
+        stores().tables().setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
+    stores().tables().setTablePlayers(tableId, players);
+    stores().tables().setTableWaitList(tableId, waiting);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
 }
 
@@ -156,11 +156,11 @@ void CClientDataModel::onTablesServerDown(const CServerRef& /*server*/, const st
 // tournament's tables.
 void CClientDataModel::closeTable(std::uint32_t tableId)
 {
-    tables().markTableRemoved(tableId);
-    const std::uint32_t clubId = clubs().removeClubTable(tableId);
+    stores().tables().markTableRemoved(tableId);
+    const std::uint32_t clubId = stores().clubs().removeClubTable(tableId);
     if (clubId != 0)
         postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
-    const std::uint32_t tournamentId = tournaments().removeTableFromTournaments(tableId);
+    const std::uint32_t tournamentId = stores().tournaments().removeTableFromTournaments(tableId);
     if (tournamentId != 0)
         postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
     postNotification(std::make_unique<CNotification>(ntTableClosed, tableId));
@@ -171,7 +171,7 @@ void CClientDataModel::closeTable(std::uint32_t tableId)
 void CClientDataModel::onGoToTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CTableInfo& info = msg::get(*message, msg::GoToTable::info);
-    tables().applyTableInfo(info);
+    stores().tables().applyTableInfo(info);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, info.tableId));
     auto goTo = std::make_unique<CNotification>(ntTableGoto, info.tableId);
     goTo->setIntParamValue(msg::get(*message, msg::GoToTable::seatIdx));
@@ -183,7 +183,7 @@ void CClientDataModel::onGoToTable(const CServerRef& /*server*/, const std::shar
 void CClientDataModel::onSeatReserved(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tableId = msg::get(*message, msg::SeatReserved::tableId);
-    tables().removeMyPlayerFromWaitList(tableId);
+    stores().tables().removeMyPlayerFromWaitList(tableId);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
     auto reserved = std::make_unique<CNotification>(ntTableSeatReserved, tableId);
     reserved->setIntParamValue(msg::get(*message, msg::SeatReserved::seatIdx));
@@ -212,7 +212,7 @@ void CClientDataModel::onCustomTextMessage(const CServerRef& /*server*/, const s
 // kept for that game's next update.
 void CClientDataModel::onClientSeatsForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    games().saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
+    stores().games().saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
                                msg::get(*message, msg::ClientSeatsForReplay::seats));
 }
 
@@ -230,7 +230,7 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
     std::vector<std::uint64_t> entryIndexes;
     std::vector<std::int32_t> payingClubIds;
     for (std::size_t i = 0; i < found.size(); ++i) {
-        tables().applyTableInfo(found[i]);
+        stores().tables().applyTableInfo(found[i]);
         tableIds.push_back(static_cast<std::int32_t>(found[i].tableId));
         entryIndexes.push_back(entryIdxs[i]);
         if (!clubIds.empty())
@@ -238,7 +238,7 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
     }
     const std::uint32_t searchId = msg::get(*message, msg::PlayerTables::srcMsgId);
     const std::uint32_t playerId = msg::get(*message, msg::PlayerTables::playerId);
-    playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
+    stores().playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
                              entryIndexes, payingClubIds);
 
     std::set<std::uint32_t> distinct;
@@ -266,7 +266,7 @@ void CClientDataModel::onChat(const CServerRef& /*server*/, const std::shared_pt
 void CClientDataModel::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tableId = msg::get(*message, msg::MixedGameTypeChanged::tableId);
-    tables().setTableStakes(tableId, msg::get(*message, msg::MixedGameTypeChanged::smallBlind),
+    stores().tables().setTableStakes(tableId, msg::get(*message, msg::MixedGameTypeChanged::smallBlind),
                             msg::get(*message, msg::MixedGameTypeChanged::bigBlind),
                             msg::get(*message, msg::MixedGameTypeChanged::maxBetThreshold));
     postNotification(std::make_unique<CNotification>(ntMixedGameTypeChanged, tableId));

@@ -50,7 +50,7 @@ void CClientDataModel::onGetTablesList(const CServerRef& /*server*/, const std::
     if (reply->typeId() != msg::TablesList::kType)
         return;
     const std::int32_t gameType = msg::get(*request, msg::GetTablesList::gameType);
-    tables().applyTablesList(msg::get(*reply, msg::TablesList::tables), gameType, false);
+    stores().tables().applyTablesList(msg::get(*reply, msg::TablesList::tables), gameType, false);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParamValue(gameType);
     postNotification(std::move(updated));
@@ -66,12 +66,12 @@ void CClientDataModel::onGetTableState(const CServerRef& /*server*/, const std::
     if (reply->typeId() == msg::TableState::kType || isClientMadeReply(*reply))
         return;
     const std::uint32_t tableId = msg::get(*request, msg::GetTableState::tableId);
-    tournaments().removeTableFromTournaments(tableId);
-    if (!isStoredTable(tables(), tableId))
+    stores().tournaments().removeTableFromTournaments(tableId);
+    if (!isStoredTable(stores().tables(), tableId))
         return;
-    tables().markTableRemoved(tableId);
+    stores().tables().markTableRemoved(tableId);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
-    updated->setIntParamValue(tables().getTableInfoPermanent(tableId).GT);
+    updated->setIntParamValue(stores().tables().getTableInfoPermanent(tableId).GT);
     postNotification(std::move(updated));
 }
 
@@ -88,7 +88,7 @@ void CClientDataModel::onSelectTable(const CServerRef& /*server*/, const std::sh
     const bool succeeded = (subscribe && isSuccessResult(*reply)) ||
                            (msg::is<msg::SelectTable>(*request) && msg::is<msg::GoToTable>(*reply));
     if (succeeded)
-        tables().setTablePassword(tableId, password);
+        stores().tables().setTablePassword(tableId, password);
 }
 
 // "JoinWaitList": once accepted, the player joins or leaves the table's wait list.
@@ -100,11 +100,11 @@ void CClientDataModel::onJoinWaitList(const CServerRef& /*server*/, const std::s
     const std::uint32_t tableId = msg::get(*request, msg::JoinWaitList::tableId);
     const CStringUtf8& password = msg::get(*request, msg::JoinWaitList::password);
     if (!password.empty())
-        tables().setTablePassword(tableId, password);
+        stores().tables().setTablePassword(tableId, password);
     if (msg::get(*request, msg::JoinWaitList::join))
-        tables().addMyPlayerToWaitList(tableId);
+        stores().tables().addMyPlayerToWaitList(tableId);
     else
-        tables().removeMyPlayerFromWaitList(tableId);
+        stores().tables().removeMyPlayerFromWaitList(tableId);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId, requester));
 }
 
@@ -131,7 +131,7 @@ void CClientDataModel::onClientPlayNowRequest(const CServerRef& /*server*/, cons
         std::string(msg::get(*request, msg::ClientPlayNowRequest::strategy).c_str()).find("TemplateTableId") !=
         std::string::npos;
     for (const CTableInfo& info : msg::get(*reply, msg::ClientPlayNowResponse::tables))
-        tables().applyPlayNowTable(info, fromTemplate);
+        stores().tables().applyPlayNowTable(info, fromTemplate);
 }
 
 } // namespace Vivor::cdm

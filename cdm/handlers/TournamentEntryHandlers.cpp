@@ -44,7 +44,7 @@ CStringUtf8 flagText(bool on)
 void CClientDataModel::onTournamentInvite(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CTournamentInfoEx& info = msg::get(*message, msg::TournamentInvite::info);
-    m_tournaments->updateTournamentEx(info);
+    stores().tournaments().updateTournamentEx(info);
     postNotification(std::make_unique<CNotification>(ntTournamentUpdated, info.id));
     auto invite = std::make_unique<CNotification>(ntTournamentInvite, info.id);
     invite->setUIntParamValue(msg::get(*message, msg::TournamentInvite::playerEntryIdx));
@@ -54,16 +54,16 @@ void CClientDataModel::onTournamentInvite(const CServerRef& /*server*/, const st
 void CClientDataModel::onRegisterInTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                               const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
+    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
     if (isSuccessResult(*reply)) {
-        m_tournaments->addPlayerTournament(myPlayerId, msg::get(*request, msg::RegisterInTournament::tournamentId),
-                                           m_clock->utcNow());
+        stores().tournaments().addPlayerTournament(myPlayerId, msg::get(*request, msg::RegisterInTournament::tournamentId),
+                                           clock().utcNow());
     } else if (reply->typeId() == msg::RegisterInTournamentsResponse::kType &&
                msg::get(*reply, msg::RegisterInTournamentsResponse::success)) {
         // Several entries bought at once share the server's registration time.
         const CStringUtf8& stamp = msg::get(*reply, msg::RegisterInTournamentsResponse::registeredStamp);
         for (const std::uint32_t tournamentId : msg::get(*reply, msg::RegisterInTournamentsResponse::tournamentIdxs))
-            m_tournaments->addPlayerTournament(myPlayerId, tournamentId, stamp);
+            stores().tournaments().addPlayerTournament(myPlayerId, tournamentId, stamp);
     } else {
         return;
     }
@@ -76,8 +76,8 @@ void CClientDataModel::onUnregisterInTournament(const CServerRef& /*server*/,
 {
     if (!isSuccessResult(*reply))
         return;
-    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
-    m_tournaments->removePlayerTournament(myPlayerId, msg::get(*request, msg::UnregisterInTournament::tournamentId));
+    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
+    stores().tournaments().removePlayerTournament(myPlayerId, msg::get(*request, msg::UnregisterInTournament::tournamentId));
     postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
 }
 
@@ -85,9 +85,9 @@ void CClientDataModel::onTournamentSeatedDown(const CServerRef& /*server*/, cons
 {
     const CTableInfo& table = msg::get(*message, msg::TournamentSeatedDown::info);
     // The copy waits for the table window that the seat opens.
-    m_tables->applyTableInfo(table);
-    m_tables->putPendingTableInfo(table);
-    m_tournaments->addTournamentTable(msg::get(*message, msg::TournamentSeatedDown::tournamentId), table.tableId);
+    stores().tables().applyTableInfo(table);
+    stores().tables().putPendingTableInfo(table);
+    stores().tournaments().addTournamentTable(msg::get(*message, msg::TournamentSeatedDown::tournamentId), table.tableId);
     postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
     auto seated = std::make_unique<CNotification>(ntTournamentSitDown, table.tableId);
     seated->setUIntParamValue(msg::get(*message, msg::TournamentSeatedDown::playerEntryIdx));
@@ -102,14 +102,14 @@ void CClientDataModel::applyEntryStatus(const CMessage& message, void* requester
     readEntryCounters(message, status);
     const std::uint32_t tournamentId = msg::get(message, msg::PlayerInTournamentStatusNotification::tournamentId);
     const std::uint32_t playerEntryIdx = msg::get(message, msg::PlayerInTournamentStatusNotification::playerEntryIdx);
-    m_tournaments->setMyTournamentEntry(tournamentId, playerEntryIdx, status);
+    stores().tournaments().setMyTournamentEntry(tournamentId, playerEntryIdx, status);
 
     // Late registration is over for the player: the tournament stops showing it open.
     if (status.secondsToLateRegistrationPeriodEnd <= 0) {
-        CTournamentInfoEx tournament = m_tournaments->getTournamentInfoEx(tournamentId);
+        CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
         if (tournament.id == tournamentId && (tournament.flags & CTournamentInfo::kFlagLateRegistration) != 0) {
             tournament.flags &= ~CTournamentInfo::kFlagLateRegistration;
-            m_tournaments->updateTournamentEx(tournament);
+            stores().tournaments().updateTournamentEx(tournament);
             postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
         }
     }
@@ -148,10 +148,10 @@ void CClientDataModel::onPlayersAwaitingRebuy(const CServerRef& /*server*/, cons
     // The table tells its tournament. A table the client does not know names
     // none, and filing the record under tournament 0 would make up a bare
     // tournament in the lists: such a message is left aside.
-    const std::uint32_t tournamentId = m_tables->getTableInfoPermanent(table.tableId).tour;
+    const std::uint32_t tournamentId = stores().tables().getTableInfoPermanent(table.tableId).tour;
     if (tournamentId == 0)
         return;
-    m_tournaments->setAwaitingRebuyTable(tournamentId, table);
+    stores().tournaments().setAwaitingRebuyTable(tournamentId, table);
     postNotification(std::make_unique<CNotification>(ntAwaitingRebuyChanged, table.tableId));
 }
 
@@ -211,11 +211,11 @@ void CClientDataModel::onPlayerEndTournamentNotification(const CServerRef& /*ser
     const CTournamentInfoEx& tournament = msg::get(*message, msg::PlayerEndTournamentNotification::tournament);
     const CPlayerInTournamentInfo& entry = msg::get(*message, msg::PlayerEndTournamentNotification::playerInTournament);
     if (!tournament.isUnchanged()) {
-        m_tournaments->updateTournamentEx(tournament);
+        stores().tournaments().updateTournamentEx(tournament);
         postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournament.id));
     }
     if (!entry.isUnchanged()) {
-        m_tournaments->updateTournamentPlayer(tournament.id, entry);
+        stores().tournaments().updateTournamentPlayer(tournament.id, entry);
         postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournament.id));
     }
 

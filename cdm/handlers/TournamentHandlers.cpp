@@ -61,9 +61,9 @@ void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& 
     std::vector<std::uint32_t> clubTournaments;
     std::vector<std::uint32_t> unionTournaments;
     for (const CTournamentInfo& row : rows) {
-        m_tournaments->updateTournament(row);
+        stores().tournaments().updateTournament(row);
         // An unchanged row still brings back a tournament hidden earlier.
-        m_tournaments->restoreTournament(row.id);
+        stores().tournaments().restoreTournament(row.id);
         received.insert(row.id);
         if ((row.flags & kUnionTournamentFlag) != 0)
             unionTournaments.push_back(row.id);
@@ -74,15 +74,15 @@ void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& 
     // The general list speaks for the tournaments of no club, a club's list
     // for that club's own: each removes only what it speaks for.
     const std::vector<std::uint32_t> known =
-        clubId == 0 ? m_tournaments->getTournamentIds() : clubs().getClubTournaments(clubId, false);
+        clubId == 0 ? stores().tournaments().getTournamentIds() : stores().clubs().getClubTournaments(clubId, false);
     for (const std::uint32_t tournamentId : known) {
         if (received.count(tournamentId) != 0)
             continue;
-        if (m_tournaments->getTournamentInfoEx(tournamentId).club == clubId)
-            m_tournaments->removeTournament(tournamentId);
+        if (stores().tournaments().getTournamentInfoEx(tournamentId).club == clubId)
+            stores().tournaments().removeTournament(tournamentId);
     }
     if (clubId != 0)
-        clubs().setClubTournaments(clubId, clubTournaments, unionTournaments);
+        stores().clubs().setClubTournaments(clubId, clubTournaments, unionTournaments);
 }
 
 void CClientDataModel::applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables)
@@ -92,9 +92,9 @@ void CClientDataModel::applyTournamentTables(std::uint32_t tournamentId, const s
     for (const CTableInfo& table : tables) {
         tableIds.push_back(table.tableId);
         if (table.updateKind == CTableInfo::kUpdateFull)
-            m_tables->setTableCash(table.tableId, table.cash[0], table.cash[1], table.cash[2]);
+            stores().tables().setTableCash(table.tableId, table.cash[0], table.cash[1], table.cash[2]);
     }
-    m_tournaments->setTournamentTables(tournamentId, tableIds);
+    stores().tournaments().setTournamentTables(tournamentId, tableIds);
 }
 
 void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
@@ -104,7 +104,7 @@ void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint
     // page already holds are not listed twice.
     std::vector<CPlayerInTournamentInfo> ownRows =
         msg::get(message, msg::TournamentPlayers::ownPlayers);
-    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
+    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
     for (const CPlayerInTournamentInfo& row : rows) {
         if (ownRows.empty())
             break;
@@ -120,7 +120,7 @@ void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint
 
     applyTournamentPlayersList(tournamentId, rows, false);
     updateTournamentTablePlayers(tournamentId);
-    m_tournamentOwnPlayers->erase(tournamentId);
+    stores().tournamentOwnPlayers().erase(tournamentId);
     postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
@@ -128,16 +128,16 @@ void CClientDataModel::applyTournamentPlayersList(std::uint32_t tournamentId,
                                                   std::vector<CPlayerInTournamentInfo> players, bool appendOnly)
 {
     const bool maskNames = common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars != 0;
-    const std::uint32_t myPlayerId = m_myPlayer->getPlayerId();
+    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
     for (CPlayerInTournamentInfo& row : players) {
         if (maskNames) {
             row.displayName = maskedPlayerName(row.playerId, row.displayName);
             row.nick = maskedPlayerName(row.playerId, row.nick);
         }
         if (row.playerId == myPlayerId && !row.isUnchanged() && row.tableId != 0)
-            m_tournaments->setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
+            stores().tournaments().setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
     }
-    m_tournaments->mergeTournamentPlayers(tournamentId, players, appendOnly);
+    stores().tournaments().mergeTournamentPlayers(tournamentId, players, appendOnly);
     postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
 }
 
@@ -148,7 +148,7 @@ void CClientDataModel::applyPrizeDistribution(const CServerRef& server, std::uin
         msg::get(reply, msg::TournamentPrizeDistributionResponse::distributionTable);
     const std::vector<CTournamentFuturePrizeDistribution> futureRows =
         msg::get(reply, msg::TournamentPrizeDistributionResponse::futurePrizeDistributionTable);
-    m_tournaments->setPrizeDistribution(tournamentId, rows, futureRows);
+    stores().tournaments().setPrizeDistribution(tournamentId, rows, futureRows);
     auto notification = std::make_unique<CNotification>(ntTournamentPrizeTablesUpdated, tournamentId);
     notification->setTag(server ? server->name() : CStringUtf8());
     postNotification(std::move(notification));
@@ -157,7 +157,7 @@ void CClientDataModel::applyPrizeDistribution(const CServerRef& server, std::uin
 void CClientDataModel::applyShootoutRounds(std::uint32_t tournamentId,
                                            const std::vector<CTournamentShootoutRoundInfo>& rounds)
 {
-    m_tournaments->mergeShootoutRounds(tournamentId, rounds);
+    stores().tournaments().mergeShootoutRounds(tournamentId, rounds);
     postNotification(std::make_unique<CNotification>(ntTournamentShootoutRoundsUpdated, tournamentId));
 }
 
@@ -173,7 +173,7 @@ void CClientDataModel::onTournamentTables(const CServerRef& /*server*/, const st
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentTables::tournamentId);
     const std::vector<CTableInfo>& tables = msg::get(*message, msg::TournamentTables::tables);
-    m_tables->applyTablesList(tables, 0, true);
+    stores().tables().applyTablesList(tables, 0, true);
     applyTournamentTables(tournamentId, tables);
     postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
     postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
@@ -187,7 +187,7 @@ void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const s
     const std::int32_t offset = msg::get(*message, msg::TournamentPlayers::offset);
 
     CTournamentPlayersAccumulator::CPageOutcome outcome =
-        m_tournamentOwnPlayers->addPage(tournamentId, rows, totalAmount, offset);
+        stores().tournamentOwnPlayers().addPage(tournamentId, rows, totalAmount, offset);
     switch (outcome.action) {
     case CTournamentPlayersAccumulator::EPageAction::RequestNextPage:
         // The load stays under way: the next page is asked without paging.
@@ -214,15 +214,15 @@ void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const
             const int entries = getMyTournamentEntriesCount(tournamentId);
             for (int index = std::max(entries - 1, 0); index >= 0; --index) {
                 const CPlayerEntryStatus status =
-                    m_tournaments->getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(index));
+                    stores().tournaments().getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(index));
                 if (status.tournamentId != tournamentId)
                     continue;
-                if (status.getRemainingSeconds(*m_clock) == 0)
+                if (status.getRemainingSeconds(clock()) == 0)
                     info.flags &= ~CTournamentInfo::kFlagLateRegistration;
                 break;
             }
         }
-        m_tournaments->updateTournamentEx(info);
+        stores().tournaments().updateTournamentEx(info);
     }
     applyShootoutRounds(tournamentId, msg::get(*message, msg::LobbyTournamentInfo::rounds));
     postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
@@ -232,7 +232,7 @@ void CClientDataModel::onRealTimeRebuyAddonReentryCounters(const CServerRef& /*s
                                                            const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::tournamentId);
-    m_tournaments->setRebuyAddonReentryCounters(
+    stores().tournaments().setRebuyAddonReentryCounters(
         tournamentId, msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfRebuyMade),
         msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfAddonMade),
         msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numPlayersReEntry));
@@ -258,7 +258,7 @@ void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const s
         tournamentIds.push_back(tournamentId);
         registeredStamps.push_back(stamps[i]);
     }
-    m_tournaments->setPlayerTournaments(playerId, tournamentIds, registeredStamps);
+    stores().tournaments().setPlayerTournaments(playerId, tournamentIds, registeredStamps);
     // The listed tournaments must be known to be shown.
     if (!tournamentIds.empty())
         requestTournamentsList(kAllTournamentTypes, nullptr);
@@ -281,10 +281,10 @@ void CClientDataModel::onTournamentState(const CServerRef& /*server*/, const std
     state.resumeTime = msg::get(*message, msg::TournamentState::resumeTime);
     state.playTime = msg::get(*message, msg::TournamentState::playTime);
     state.isLevelTimePaused = msg::get(*message, msg::TournamentState::isLevelTimePaused);
-    state.receivedAt = clockSeconds(*m_clock);
-    m_tournaments->setTournamentLevelState(tournamentId, state);
+    state.receivedAt = clockSeconds(clock());
+    stores().tournaments().setTournamentLevelState(tournamentId, state);
     // A paused tournament stops the player's rebuy, add-on and re-entry countdowns.
-    m_tournaments->setEntryCountdownsRunning(tournamentId, msg::get(*message, msg::TournamentState::pauseType));
+    stores().tournaments().setEntryCountdownsRunning(tournamentId, msg::get(*message, msg::TournamentState::pauseType));
     postNotification(std::make_unique<CNotification>(ntTournamentLevelUpdate, tournamentId));
 }
 
@@ -292,7 +292,7 @@ void CClientDataModel::onTournamentStateChanged(const CServerRef& /*server*/,
                                                 const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentStateChanged::tournamentId);
-    m_tournaments->setTournamentState(tournamentId, msg::get(*message, msg::TournamentStateChanged::state));
+    stores().tournaments().setTournamentState(tournamentId, msg::get(*message, msg::TournamentStateChanged::state));
     postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
@@ -305,10 +305,10 @@ void CClientDataModel::onGrantTicketTournamentSattelite(const CServerRef& /*serv
     const std::uint32_t tournamentId = msg::get(*request, msg::GrantTicketTournamentSatteliteRequest::tournamentId);
     std::vector<std::uint32_t> relatedIds;
     for (const CTournamentInfo& row : msg::get(*reply, msg::GrantTicketTournamentSatteliteResponse::tournaments)) {
-        applyGrantTicketRow(*m_tournaments, row);
+        applyGrantTicketRow(stores().tournaments(), row);
         relatedIds.push_back(row.id);
     }
-    m_tournaments->setRelatedTournaments(tournamentId, relatedIds);
+    stores().tournaments().setRelatedTournaments(tournamentId, relatedIds);
     postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
     postNotification(std::make_unique<CNotification>(ntTournamentSatellitesUpdated, tournamentId));
 }
@@ -318,7 +318,7 @@ void CClientDataModel::onTournamentsListForGrantTicket(const CServerRef& /*serve
                                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     for (const CTournamentInfo& row : msg::get(*reply, msg::TournamentsListForGrantTicket::tournaments))
-        applyGrantTicketRow(*m_tournaments, row);
+        applyGrantTicketRow(stores().tournaments(), row);
     postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
@@ -335,7 +335,7 @@ void CClientDataModel::onSubscribeTournament(const CServerRef& /*server*/, const
                                              const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (isSuccessResult(*reply))
-        m_subscribedTournaments->addSubscriber(msg::get(*request, msg::SubscribeTournament::tournamentId), requester);
+        stores().subscribedTournaments().addSubscriber(msg::get(*request, msg::SubscribeTournament::tournamentId), requester);
 }
 
 void CClientDataModel::onUnsubscribeTournament(const CServerRef& /*server*/,

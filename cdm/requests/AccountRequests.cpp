@@ -243,7 +243,7 @@ void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, cons
 void CClientDataModel::requestPlayerLimits(std::int32_t moneyType, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerLimits>();
-    msg::set(*message, msg::GetPlayerLimits::playerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::GetPlayerLimits::playerId, stores().myPlayer().getPlayerId());
     msg::set(*message, msg::GetPlayerLimits::moneyType, moneyType);
     sendRequest(message, requester);
 }
@@ -271,7 +271,7 @@ void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, 
 void CClientDataModel::requestDeleteUser(void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::DeleteUser>();
-    msg::set(*message, msg::DeleteUser::playerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::DeleteUser::playerId, stores().myPlayer().getPlayerId());
     sendRequest(message, requester);
 }
 

@@ -111,7 +111,7 @@ void CClientDataModel::requestClubTournamentsList(std::uint32_t clubId, void* re
                               CMiniConfig::kTournamentsListUpdateInterval))
         return;
     // A list asked while offline would be stale by the time it could go out.
-    if (!m_lobbyServer->isConnected())
+    if (!lobbyServer()->isConnected())
         return;
     sendRequest(message, requester);
 }

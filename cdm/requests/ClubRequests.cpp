@@ -183,7 +183,7 @@ void CClientDataModel::requestClubAssignRole(std::uint32_t clubId, std::uint32_t
                                              char agentType, void* requester)
 {
     std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubAssignRole>(clubId, playerId);
-    msg::set(*message, msg::ClubAssignRole::assignRolePlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubAssignRole::assignRolePlayerId, stores().myPlayer().getPlayerId());
     msg::set(*message, msg::ClubAssignRole::role, byteCodeField(role));
     msg::set(*message, msg::ClubAssignRole::agentType, byteCodeField(agentType));
     sendRequest(message, requester);
@@ -206,13 +206,13 @@ std::shared_ptr<CMessage> makeAssignAgent(std::uint32_t clubId, std::uint32_t pl
 void CClientDataModel::requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId,
                                               std::uint32_t agentPlayerId, void* requester)
 {
-    sendRequest(makeAssignAgent(clubId, playerId, m_myPlayer->getPlayerId(), agentPlayerId, kLinkAgent), requester);
+    sendRequest(makeAssignAgent(clubId, playerId, stores().myPlayer().getPlayerId(), agentPlayerId, kLinkAgent), requester);
 }
 
 void CClientDataModel::requestClubUnassignAgent(std::uint32_t clubId, std::uint32_t playerId,
                                                 std::uint32_t agentPlayerId, void* requester)
 {
-    sendRequest(makeAssignAgent(clubId, playerId, m_myPlayer->getPlayerId(), agentPlayerId, kUnlinkAgent),
+    sendRequest(makeAssignAgent(clubId, playerId, stores().myPlayer().getPlayerId(), agentPlayerId, kUnlinkAgent),
                 requester);
 }
 
@@ -221,7 +221,7 @@ void CClientDataModel::requestClubSetAgentOptions(std::uint32_t clubId, std::uin
                                                   void* requester)
 {
     std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubSetAgentOptions>(clubId, playerId);
-    msg::set(*message, msg::ClubSetAgentOptions::assignOptionsPlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubSetAgentOptions::assignOptionsPlayerId, stores().myPlayer().getPlayerId());
     msg::set(*message, msg::ClubSetAgentOptions::canApproveMemberRequests, canApproveMemberRequests);
     msg::set(*message, msg::ClubSetAgentOptions::accessToAllGames, accessToAllGames);
     sendRequest(message, requester);

@@ -42,7 +42,7 @@ void CClientDataModel::requestCreateTable(const CTableInfo& table, const CString
         msg::set(*message, msg::createTableForClub::info, table);
         msg::set(*message, msg::createTableForClub::password, password);
         msg::set(*message, msg::createTableForClub::clubId, table.club);
-        msg::set(*message, msg::createTableForClub::creatorPlayerId, m_myPlayer->getPlayerId());
+        msg::set(*message, msg::createTableForClub::creatorPlayerId, stores().myPlayer().getPlayerId());
         appendMixedGameLists<msg::createTableForClub>(*message, gameTypes, potTypes, lowBets);
         msg::append(*message, msg::createTableForClub::mixedGameAntesInBB, antesInBB);
         sendRequest(message, requester);

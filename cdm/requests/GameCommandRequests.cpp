@@ -175,7 +175,7 @@ void CClientDataModel::requestTableMoneyReturn(std::uint32_t playerId, std::uint
     msg::set(*message, msg::TableMoneyReturn::tableId, tableId);
     msg::set(*message, msg::TableMoneyReturn::playerId, playerId);
     msg::set(*message, msg::TableMoneyReturn::amount, amount);
-    m_lobbyServer->send(message);
+    lobbyServer()->send(message);
 }
 
 } // namespace Vivor::cdm

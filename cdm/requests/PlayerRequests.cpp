@@ -86,10 +86,10 @@ void CClientDataModel::requestPlayerStatistic(std::uint32_t playerId, std::uint3
     std::shared_ptr<CMessage> message = msg::create<msg::PlayerStatisticRequest>();
     msg::set(*message, msg::PlayerStatisticRequest::playerId, playerId);
     msg::set(*message, msg::PlayerStatisticRequest::tableId, tableId);
-    if (tableId == 0 && playerId == m_myPlayer->getPlayerId())
+    if (tableId == 0 && playerId == stores().myPlayer().getPlayerId())
         sendRequest(message, requester);
     else
-        m_lobbyServer->send(message);
+        lobbyServer()->send(message);
 }
 
 void CClientDataModel::requestPlayerTournaments(std::uint32_t playerId, void* requester)

@@ -179,7 +179,7 @@ bool CClientDataModel::requestHandsListForReplay(std::uint32_t tableId, std::int
     return sendGuarded("CClientDataModel::requestHandsListForReplay ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetHandsListForReplay>();
         msg::set(*message, msg::GetHandsListForReplay::tableId, tableId);
-        msg::set(*message, msg::GetHandsListForReplay::playerId, m_myPlayer->getPlayerId());
+        msg::set(*message, msg::GetHandsListForReplay::playerId, stores().myPlayer().getPlayerId());
         writePaging<msg::GetHandsListForReplay>(*message, recordsLimit, recordsOffset);
         sendRequest(message, requester);
     });

@@ -73,7 +73,7 @@ void CClientDataModel::checkTableGpsRestriction(std::uint32_t tableId)
     double longitude = 0;
     if (!getGeoPosition(latitude, longitude))
         return;
-    const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
+    const CTableInfoPermanent permanent = stores().tables().getTableInfoPermanent(tableId);
     if (permanent.tableId == 0)
         return;
     // A tournament's table follows its tournament's rule, never its own.
@@ -82,7 +82,7 @@ void CClientDataModel::checkTableGpsRestriction(std::uint32_t tableId)
         return;
     }
     if (permanent.gpsRestrictionMode == kGpsRestrictionEnabled)
-        sendDeviceGPSCoordinates(m_lobbyServer);
+        sendDeviceGPSCoordinates(lobbyServer());
 }
 
 void CClientDataModel::checkTournamentGpsRestriction(std::uint32_t tournamentId)
@@ -92,9 +92,9 @@ void CClientDataModel::checkTournamentGpsRestriction(std::uint32_t tournamentId)
     double longitude = 0;
     if (!getGeoPosition(latitude, longitude))
         return;
-    const CTournamentInfoEx tournament = tournaments().getTournamentInfoEx(tournamentId);
+    const CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
     if (tournament.id != 0 && tournament.gpsRestrictionMode == kGpsRestrictionEnabled)
-        sendDeviceGPSCoordinates(m_lobbyServer);
+        sendDeviceGPSCoordinates(lobbyServer());
 }
 
 void CClientDataModel::requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
@@ -119,7 +119,7 @@ void CClientDataModel::requestSitDown(std::uint32_t tableId, std::uint32_t entry
         sendRequest(makeSitDown(fields), requester);
         // Several entries at once: a reconnect of any of them repeats the choice.
         if (entryCnt >= 2)
-            tables().setSitDownConversion(tableId, useCurrencyConversion, srcCurrencyId,
+            stores().tables().setSitDownConversion(tableId, useCurrencyConversion, srcCurrencyId,
                                           static_cast<std::uint64_t>(acceptedExchangeRate), acceptedPrecision);
     });
 }
@@ -135,7 +135,7 @@ void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t
         fields.password = password;
         fields.playerEntryIdx = playerEntryIdx;
         std::uint64_t rate = static_cast<std::uint64_t>(fields.exchange.acceptedExchangeRate);
-        tables().getSitDownConversion(tableId, fields.exchange.useCurrencyConversion, fields.exchange.srcCurrencyId,
+        stores().tables().getSitDownConversion(tableId, fields.exchange.useCurrencyConversion, fields.exchange.srcCurrencyId,
                                       rate, fields.exchange.acceptedPrecision);
         fields.exchange.acceptedExchangeRate = static_cast<std::int64_t>(rate);
         sendRequest(makeSitDown(fields), requester);

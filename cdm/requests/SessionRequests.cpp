@@ -24,65 +24,52 @@ namespace {
 constexpr int kClientConfigProtocolVersion = 256;
 // From this protocol on the session also asks for player levels and fast messages.
 constexpr int kLevelsProtocolVersion = 370;
-// The interval of a throttled request whose option the mini config lacks.
-constexpr std::int32_t kDefaultThrottleSecs = 30;
 
 } // namespace
-
-bool CClientDataModel::isRequestThrottled(int type, const char* intervalOption)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPending(type, age) && isYoungerThanInterval(age, intervalOption);
-}
-
-bool CClientDataModel::isYoungerThanInterval(double age, const char* intervalOption)
-{
-    return age < static_cast<double>(m_miniConfig->getUIntValue(intervalOption, kDefaultThrottleSecs));
-}
 
 void CClientDataModel::requestLogin(const CStringUtf8& login, const CStringUtf8& password, const CStringUtf8& tfaAuth,
                                     std::int32_t tfaType, bool remember, void* requester)
 {
-    if (m_lobbyServer->isLoginInProgress())
+    if (lobbyServer()->isLoginInProgress())
         return;
-    if (m_lobbyServer->isProtocolRefused()) {
+    if (lobbyServer()->isProtocolRefused()) {
         // The server speaks a protocol the client does not: nothing goes to
         // it but the session's opening. The asking form still hears the end
         // of its login, as for a request lost with its connection.
         std::shared_ptr<CMessage> message = msg::create<msg::Login>();
         msg::set(*message, msg::Login::login, login);
-        m_dispatcher->registerRequest(m_lobbyServer, message, requester);
-        m_dispatcher->failRequestsById({message->messageId()}, kConnectionLostTextKey);
+        dispatcher()->registerRequest(lobbyServer(), message, requester);
+        dispatcher()->failRequestsById({message->messageId()}, kConnectionLostTextKey);
         return;
     }
-    m_lobbyStore->setLogin(login);
-    m_lobbyStore->setPassword(password);
-    m_lobbyStore->setRemember(remember ? 1 : 0);
-    m_lobbyServer->sendLogin(*m_dispatcher, login, password, tfaAuth, tfaType, lastAuth(), requester, false,
+    stores().lobby().setLogin(login);
+    stores().lobby().setPassword(password);
+    stores().lobby().setRemember(remember ? 1 : 0);
+    lobbyServer()->sendLogin(*dispatcher(), login, password, tfaAuth, tfaType, lastAuth(), requester, false,
                              remember);
-    m_lobbyServer->setLoginInProgress(true);
+    lobbyServer()->setLoginInProgress(true);
     sendDeviceLocation();
 }
 
 void CClientDataModel::logout(void* requester)
 {
-    m_lobbyStore->setLogin(CStringUtf8());
-    m_lobbyStore->setPassword(CStringUtf8());
-    m_lobbyStore->setToken(CStringUtf8());
-    m_lobbyStore->resetSession();
-    if (m_lobbyServer->isAuthorised())
-        m_lobbyServer->sendLogout(*m_dispatcher, requester);
+    stores().lobby().setLogin(CStringUtf8());
+    stores().lobby().setPassword(CStringUtf8());
+    stores().lobby().setToken(CStringUtf8());
+    stores().lobby().resetSession();
+    if (lobbyServer()->isAuthorised())
+        lobbyServer()->sendLogout(*dispatcher(), requester);
 }
 
 void CClientDataModel::resendClientVersion()
 {
-    if (m_lobbyServer->isConnected()) {
-        m_lobbyServer->sendNow(makeClientVersionMessage());
+    if (lobbyServer()->isConnected()) {
+        lobbyServer()->sendNow(makeClientVersionMessage());
         // The language or the skin changed: every translated list comes again whole.
         setConvertersVersion(0);
-        m_currencies->setVersion(0);
-        m_countries->setVersion(0);
-        requestClientConfig(m_lobbyServer);
+        stores().currencies().setVersion(0);
+        stores().countries().setVersion(0);
+        requestClientConfig(lobbyServer());
         requestCountries();
         requestCurrencies(nullptr);
         if (serverProtocolVersion() >= kLevelsProtocolVersion) {
@@ -99,10 +86,10 @@ void CClientDataModel::requestClientConfig(const CServerRef& server)
         return;
     std::shared_ptr<CMessage> config = msg::create<msg::GetClientConfig>();
     msg::set(*config, msg::GetClientConfig::convertersVersion, convertersVersion());
-    msg::set(*config, msg::GetClientConfig::miniConfigVersion, m_miniConfig->version());
+    msg::set(*config, msg::GetClientConfig::miniConfigVersion, stores().miniConfig().version());
     std::shared_ptr<CMessage> rules = msg::create<msg::RulesConfigRequest>();
-    msg::set(*rules, msg::RulesConfigRequest::prizeConfigVersion, m_miniConfig->prizeConfigVersion());
-    msg::set(*rules, msg::RulesConfigRequest::levelsConfigVersion, m_miniConfig->levelsConfigVersion());
+    msg::set(*rules, msg::RulesConfigRequest::prizeConfigVersion, stores().miniConfig().prizeConfigVersion());
+    msg::set(*rules, msg::RulesConfigRequest::levelsConfigVersion, stores().miniConfig().levelsConfigVersion());
     server->sendNow(config);
     server->sendNow(rules);
 }
@@ -112,8 +99,8 @@ void CClientDataModel::requestCountries()
     std::shared_ptr<CMessage> message = msg::create<msg::GetCountries>();
     msg::set(*message, msg::GetCountries::skin, CStringUtf8());
     msg::set(*message, msg::GetCountries::locale, CStringUtf8());
-    msg::set(*message, msg::GetCountries::version, static_cast<std::int64_t>(m_countries->getVersion()));
-    m_lobbyServer->send(message);
+    msg::set(*message, msg::GetCountries::version, static_cast<std::int64_t>(stores().countries().getVersion()));
+    lobbyServer()->send(message);
 }
 
 void CClientDataModel::requestCurrencies(void* requester)
@@ -121,7 +108,7 @@ void CClientDataModel::requestCurrencies(void* requester)
     if (isRequestPending(msg::GetCurrencyList::kType))
         return;
     std::shared_ptr<CMessage> message = msg::create<msg::GetCurrencyList>();
-    msg::set(*message, msg::GetCurrencyList::version, static_cast<std::int64_t>(m_currencies->getVersion()));
+    msg::set(*message, msg::GetCurrencyList::version, static_cast<std::int64_t>(stores().currencies().getVersion()));
     sendRequest(message, requester);
 }
 
@@ -202,12 +189,12 @@ void CClientDataModel::sendDeviceGPSCoordinates(const CServerRef& server)
 
 void CClientDataModel::sendDisplayMoneyType()
 {
-    sendSessionDisplayMoneyType(m_lobbyServer);
+    sendSessionDisplayMoneyType(lobbyServer());
 }
 
 void CClientDataModel::sendDeviceLocation()
 {
-    sendDeviceGPSCoordinates(m_lobbyServer);
+    sendDeviceGPSCoordinates(lobbyServer());
 }
 
 } // namespace Vivor::cdm

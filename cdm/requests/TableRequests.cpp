@@ -38,7 +38,7 @@ void CClientDataModel::requestTableState(std::uint32_t tableId, void* requester)
             return;
         // Fast-fold tables the client knows are asked for as such; every other
         // table, known or not, as a real table.
-        const CTableInfoPermanent permanent = tables().getTableInfoPermanent(tableId);
+        const CTableInfoPermanent permanent = stores().tables().getTableInfoPermanent(tableId);
         const bool fastFold = permanent.tableId == tableId && permanent.hasTableFlags(kFastFoldTableFlag);
         std::shared_ptr<CMessage> message = msg::create<msg::GetTableState>();
         msg::set(*message, msg::GetTableState::tableId, tableId);
@@ -66,7 +66,7 @@ void CClientDataModel::requestUnsubscribeTable(std::uint32_t tableId, std::uint3
 {
     // Leaving makes no sense to a server the client is not connected to, and
     // must not wait for a later connection.
-    if (!m_lobbyServer->isConnected())
+    if (!lobbyServer()->isConnected())
         return;
     guardRequest("CClientDataModel::requestUnsubscribeTable", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::LeaveTable>();

@@ -57,8 +57,8 @@ void CClientDataModel::requestStartTournament(std::uint32_t tournamentId, void* 
 // server accepts.
 void CClientDataModel::requestSubscribeTournament(std::uint32_t tournamentId, void* requester, bool force)
 {
-    if (!force && m_subscribedTournaments->hasSubscribers(tournamentId)) {
-        m_subscribedTournaments->addSubscriber(tournamentId, requester);
+    if (!force && stores().subscribedTournaments().hasSubscribers(tournamentId)) {
+        stores().subscribedTournaments().addSubscriber(tournamentId, requester);
         return;
     }
     sendTournamentRequest<msg::SubscribeTournament>(*this, tournamentId, requester);
@@ -68,9 +68,9 @@ void CClientDataModel::requestSubscribeTournament(std::uint32_t tournamentId, vo
 // while it is connected: the request is not kept for a later connection.
 void CClientDataModel::requestUnsubscribeTournament(std::uint32_t tournamentId, void* requester)
 {
-    if (!m_subscribedTournaments->removeSubscriber(tournamentId, requester))
+    if (!stores().subscribedTournaments().removeSubscriber(tournamentId, requester))
         return;
-    if (!m_lobbyServer->isConnected())
+    if (!lobbyServer()->isConnected())
         return;
     sendTournamentRequest<msg::UnsubscribeTournament>(*this, tournamentId, requester);
 }

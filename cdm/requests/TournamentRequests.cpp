@@ -77,7 +77,7 @@ void CClientDataModel::requestTournamentsList(std::int32_t tournamentType, void*
                               CMiniConfig::kTournamentsListUpdateInterval))
         return;
     // A list asked while offline would be stale by the time it could go out.
-    if (!m_lobbyServer->isConnected())
+    if (!lobbyServer()->isConnected())
         return;
     sendRequest(message, requester);
 }
@@ -96,7 +96,7 @@ void CClientDataModel::requestTournamentPlayers(std::uint32_t tournamentId, std:
     // A paged load gathers the pages until every player is there; a load
     // already under way for the tournament keeps its own settings.
     if (paging)
-        m_tournamentOwnPlayers->begin(tournamentId, amount, sortBy, requester);
+        stores().tournamentOwnPlayers().begin(tournamentId, amount, sortBy, requester);
     sendRequest(message, requester);
 }
 
@@ -236,7 +236,7 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& tourname
         msg::set(*message, msg::CreateTournamentForClub::tournament, tournament);
         msg::set(*message, msg::CreateTournamentForClub::password, password);
         msg::set(*message, msg::CreateTournamentForClub::clubId, tournament.club);
-        msg::set(*message, msg::CreateTournamentForClub::creatorPlayerId, m_myPlayer->getPlayerId());
+        msg::set(*message, msg::CreateTournamentForClub::creatorPlayerId, stores().myPlayer().getPlayerId());
         sendRequest(message, requester);
     } else {
         std::shared_ptr<CMessage> message = msg::create<msg::CreateTournament>();

@@ -41,7 +41,7 @@ void CClientDataModel::requestClubUnionCreateValidation(std::uint32_t unionOwner
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreateValidation>();
     msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerClubId, unionOwnerClubId);
-    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerPlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerPlayerId, stores().myPlayer().getPlayerId());
     sendRequest(message, requester);
 }
 
@@ -50,7 +50,7 @@ void CClientDataModel::requestCreateClubUnion(std::uint32_t unionOwnerClubId, co
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreate>();
     msg::set(*message, msg::ClubUnionCreate::unionOwnerClubId, unionOwnerClubId);
-    msg::set(*message, msg::ClubUnionCreate::unionOwnerPlayerId, m_myPlayer->getPlayerId());
+    msg::set(*message, msg::ClubUnionCreate::unionOwnerPlayerId, stores().myPlayer().getPlayerId());
     msg::set(*message, msg::ClubUnionCreate::name, name);
     sendRequest(message, requester);
 }
@@ -147,7 +147,7 @@ std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unio
 void CClientDataModel::requestRenameClubUnion(std::uint32_t unionId, const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(clubs(), unionId, [&](CClubUnionInfo& info) { info.name = name; });
+        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.name = name; });
     if (message)
         sendRequest(message, requester);
 }
@@ -155,7 +155,7 @@ void CClientDataModel::requestRenameClubUnion(std::uint32_t unionId, const CStri
 void CClientDataModel::requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(clubs(), unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
+        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
     if (message)
         sendRequest(message, requester);
 }
@@ -163,7 +163,7 @@ void CClientDataModel::requestSetClubUnionGamePermissionSchema(std::uint32_t uni
 void CClientDataModel::requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank,
                                                          bool jackpotAutoTopUp, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeUnionUpdate(clubs(), unionId, [&](CClubUnionInfo& info) {
+    std::shared_ptr<CMessage> message = makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) {
         info.useSeparateJackpotBank = useSeparateJackpotBank;
         info.jackpotAutoTopUp = jackpotAutoTopUp;
     });

@@ -6,7 +6,7 @@
 #include "base/logging/Logger.h"
 #include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationParams.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/Dispatcher.h"
@@ -42,13 +42,13 @@ void logTermination()
 } // namespace
 
 // The table a "TableEvent" names is one of the stored fast-fold tables.
-bool CClientDataModel::isFastFoldTable(const CMessage& tableEvent)
+bool CDataModelCore::isFastFoldTable(const CMessage& tableEvent)
 {
     const CTableEvent& event = msg::get(tableEvent, msg::TableEvent::event);
-    return m_tables->getTableInfoPermanent(event.tableId).hasTableFlags(CTableFlagsMixin::kFlagF);
+    return m_stores.tables().getTableInfoPermanent(event.tableId).hasTableFlags(CTableFlagsMixin::kFlagF);
 }
 
-int CClientDataModel::run()
+int CDataModelCore::run()
 {
     m_random->seed(static_cast<unsigned int>(std::time(nullptr)));
     while (!m_stop.load()) {
@@ -65,7 +65,7 @@ int CClientDataModel::run()
     return 0;
 }
 
-void CClientDataModel::disconnectAtStop() noexcept
+void CDataModelCore::disconnectAtStop() noexcept
 {
     try {
         m_lobbyServer->disconnect();
@@ -77,7 +77,7 @@ void CClientDataModel::disconnectAtStop() noexcept
     }
 }
 
-void CClientDataModel::runCycle()
+void CDataModelCore::runCycle()
 {
     try {
         cycle();
@@ -86,7 +86,7 @@ void CClientDataModel::runCycle()
     }
 }
 
-void CClientDataModel::cycle()
+void CDataModelCore::cycle()
 {
     stepConnection();
     stepReceivedMessages();
@@ -95,30 +95,30 @@ void CClientDataModel::cycle()
         worker->work();
 }
 
-void CClientDataModel::stepConnection()
+void CDataModelCore::stepConnection()
 {
     if (m_keepAlive.load())
         pingServer(m_lobbyServer, *m_dispatcher, false);
     m_lobbyServer->step();
 }
 
-void CClientDataModel::stepReceivedMessages()
+void CDataModelCore::stepReceivedMessages()
 {
     processReceivedMessages(m_lobbyServer, *m_dispatcher);
 }
 
-void CClientDataModel::logCycleFailure()
+void CDataModelCore::logCycleFailure()
 {
     if (s_logger.isEnabled(qal::base::logging::kLogError))
         s_logger.write(qal::base::logging::kLogError, qal::base::currentExceptionReport(CStringUtf8()));
 }
 
-void CClientDataModel::sendPing(bool force)
+void CDataModelCore::sendPing(bool force)
 {
     pingServer(m_lobbyServer, *m_dispatcher, force);
 }
 
-void CClientDataModel::pingServer(const CServerRef& server, CDispatcher& dispatcher, bool force)
+void CDataModelCore::pingServer(const CServerRef& server, CDispatcher& dispatcher, bool force)
 {
     if (!server || !server->isConnected() || dispatcher.isPingPending(server))
         return;
@@ -139,7 +139,7 @@ void CClientDataModel::pingServer(const CServerRef& server, CDispatcher& dispatc
     requestClientPing(server, dispatcher);
 }
 
-void CClientDataModel::processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher)
+void CDataModelCore::processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher)
 {
     while (std::shared_ptr<CMessage> message = server->popReceived()) {
         // The ntMessage goes first, so the pump sees it before whatever the

@@ -3,22 +3,22 @@
 // certificate agent.
 
 #include "base/net/SSLContext.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/DataModelCore.h"
 #include "cdm/tls/ClientSSLAgent.h"
 
 namespace Vivor::cdm {
 
-void CClientDataModel::onConnectionMessageSent(const CMessage& message)
+void CDataModelCore::onConnectionMessageSent(const CMessage& message)
 {
     m_connectionIndicator.onRequestSent(message);
 }
 
-void CClientDataModel::onConnectionMessageReceived(const CMessage& message)
+void CDataModelCore::onConnectionMessageReceived(const CMessage& message)
 {
     m_connectionIndicator.onMessageReceived(message);
 }
 
-void CClientDataModel::installCertificateAgent(qal::base::net::CSSLContext& context)
+void CDataModelCore::installCertificateAgent(qal::base::net::CSSLContext& context)
 {
     context.setAgent(std::make_shared<Vivor::cdm::CClientSSLAgent>(*this));
 }
