@@ -1,5 +1,6 @@
 #include "cdm/core/ClientDataModel.h"
 
+#include "cdm/chat/ChatHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 
 namespace Vivor::cdm {
@@ -21,7 +22,9 @@ CClientDataModel::CClientDataModel(const CStringUtf8& /*text*/, const CStringUtf
 
 CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate, CDataModelRuntime runtime)
-    : CDataModelCore(clientCertificate, caCertificate, std::move(runtime))
+    : CDataModelCore(clientCertificate, caCertificate, std::move(runtime)),
+      CChatRequests(*this, stores().chatMessages()),
+      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages()))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)

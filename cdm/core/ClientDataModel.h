@@ -17,6 +17,7 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
+#include "cdm/chat/ChatRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -60,6 +61,7 @@ class CSSLContext;
 namespace Vivor::cdm {
 
 class CCClientDataModelCurrencySource;
+class CChatHandlers;
 class CChatMessages;
 class CClubsStore;
 class CCountries;
@@ -89,7 +91,7 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore
+class CClientDataModel : public CDataModelCore, public CChatRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -138,9 +140,6 @@ public:
     void requestLobbyState(void* requester);
     void requestBalanceWithTableStacks(std::int32_t moneyType, void* requester);
     void requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester);
-    void requestSubscribeToLobbyChat(void* requester);
-    void requestUnsubscribeFromLobbyChat(void* requester);
-    void requestLobbyChatHistory(void* requester);
     // Values pushed to a connected server without a reply: the display money
     // type, and the device position once one is known.
     void sendSessionDisplayMoneyType(const CServerRef& server);
@@ -450,21 +449,6 @@ public:
     void requestSetPlayerOptions(const std::vector<TPlayerOption>& options, void* requester);
     void requestRemovePlayerOption(const qal::base::CStringUtf8& key, void* requester);
     void requestRemovePlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    // Chat. The three table posts are logged with the table id.
-    void requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx, const qal::base::CStringUtf8& text,
-                              const qal::base::CStringUtf8& colour, void* requester);
-    void requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t number,
-                                void* requester);
-    void requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t number,
-                              void* requester);
-    // "Chat" with the one record.
-    void postTableChatMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx, const CChatMessageInfo& record,
-                              void* requester);
-    // Nothing at all without the chat permission or while the flood guard
-    // blocks; a post that went out counts for the guard.
-    void requestPostLobbyChat(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& colour,
-                              void* requester);
-    void requestTableBroadcastChat(const qal::base::CStringUtf8& text, void* requester);
     // Tables of the owner's forms. A table with a club id is created for the
     // club by the logged-in player. The lists hold one entry per mixed game.
     void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password, void* requester);
@@ -721,17 +705,6 @@ public:
     std::map<std::uint32_t, CPlayerLevelInfo> getPlayerLevels() const;
     std::map<std::uint32_t, CFastMessageInfo> getFastMessages() const;
 
-    // ---- Lobby chat.
-    void addChatMessage(const CChatMessageInfo& message);
-    CChatMessageInfo getChatMessage(std::size_t index);
-    std::vector<CChatMessageInfo> getChatMessagesFrom(std::size_t index);
-    std::size_t getChatMessageCount();
-    std::uint64_t getNewChatMessageCount();
-    void resetChatMessagesState();
-    void registerSentChatMessage();
-    int getChatBlockSeconds();
-    bool canPostChat();
-
     // ---- Countries.
     bool hasNoCountries();
     std::vector<CCountryInfo> getCountries();
@@ -765,6 +738,8 @@ private:
                      const qal::base::CStringUtf8& caCertificate, CDataModelRuntime runtime);
 
     void registerHandlers();
+
+    std::unique_ptr<CChatHandlers> m_chatHandlers;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
@@ -877,7 +852,6 @@ private:
     void onClientSeatsForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onChat(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onMixedGameTypeChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onTablesServerDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onGetTablesList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
@@ -915,7 +889,6 @@ private:
     void onHandsListForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerLevels(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyChatHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end lobby18 --
     // -- clubs18: club and union handlers --

@@ -5,7 +5,6 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/search/MaskedPlayerName.h"
 #include "cdm/search/PlayNowParameters.h"
-#include "cdm/stores/ChatMessages.h"
 #include "cdm/stores/Countries.h"
 #include "cdm/stores/Currencies.h"
 #include "cdm/stores/MoneyQueries.h"
@@ -163,53 +162,6 @@ std::map<std::uint32_t, CPlayerLevelInfo> CClientDataModel::getPlayerLevels() co
 std::map<std::uint32_t, CFastMessageInfo> CClientDataModel::getFastMessages() const
 {
     return stores().playerLevels().getFastMessages();
-}
-
-// ---- Lobby chat.
-
-void CClientDataModel::addChatMessage(const CChatMessageInfo& message)
-{
-    stores().chatMessages().addMessage(message);
-}
-
-CChatMessageInfo CClientDataModel::getChatMessage(std::size_t index)
-{
-    return stores().chatMessages().getMessage(index);
-}
-
-std::vector<CChatMessageInfo> CClientDataModel::getChatMessagesFrom(std::size_t index)
-{
-    return stores().chatMessages().getMessagesFrom(index);
-}
-
-std::size_t CClientDataModel::getChatMessageCount()
-{
-    return stores().chatMessages().getMessageCount();
-}
-
-std::uint64_t CClientDataModel::getNewChatMessageCount()
-{
-    return stores().chatMessages().getNewMessageCount();
-}
-
-void CClientDataModel::resetChatMessagesState()
-{
-    stores().chatMessages().resetChatMessagesState();
-}
-
-void CClientDataModel::registerSentChatMessage()
-{
-    stores().chatMessages().registerSentMessage();
-}
-
-int CClientDataModel::getChatBlockSeconds()
-{
-    return stores().chatMessages().getChatBlockSeconds();
-}
-
-bool CClientDataModel::canPostChat()
-{
-    return stores().chatMessages().canPostChat();
 }
 
 // ---- Countries.

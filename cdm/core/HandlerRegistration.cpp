@@ -4,6 +4,7 @@
 // completes a pending request of their request type.
 
 #include "catalog/TypedFields.h"
+#include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
 
@@ -51,8 +52,8 @@ void CClientDataModel::registerHandlers()
     table.message<msg::Countries>(*this, &CClientDataModel::onCountries);
     table.message<msg::PlayerLevels>(*this, &CClientDataModel::onPlayerLevels);
     table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
-    table.message<msg::Chat>(*this, &CClientDataModel::onChat);
-    table.message<msg::LobbyChatHistory>(*this, &CClientDataModel::onLobbyChatHistory);
+    table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
+    table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
     table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
     table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
     table.response<msg::GetTableState>(*this, &CClientDataModel::onGetTableState);

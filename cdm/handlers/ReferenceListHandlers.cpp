@@ -1,6 +1,7 @@
 // Reference lists the lobby server sends at the start of a session: the
 // countries (versioned) and the player levels (replaced whole, ranked by the
-// server's order).
+// server's order), and the predefined phrases of the fast messages panel
+// (replaced whole).
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -10,6 +11,7 @@
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/CountryInfo.h"
+#include "protocol/records/FastMessageInfo.h"
 #include "protocol/records/PlayerLevelInfo.h"
 
 namespace Vivor::cdm {
@@ -25,6 +27,11 @@ void CClientDataModel::onCountries(const CServerRef& /*server*/, const std::shar
 void CClientDataModel::onPlayerLevels(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     stores().playerLevels().setPlayerLevels(rankPlayerLevels(msg::get(*message, msg::PlayerLevels::levels)));
+}
+
+void CClientDataModel::onFastMessages(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+{
+    stores().playerLevels().setFastMessages(msg::get(*message, msg::FastMessages::messages));
 }
 
 } // namespace Vivor::cdm

@@ -251,16 +251,6 @@ void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::s
     postNotification(std::move(done));
 }
 
-// "Chat": table chat is the table windows' (through ntMessage); lobby chat
-// ("tableId" 0) goes to the lobby chat store.
-void CClientDataModel::onChat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
-{
-    if (msg::get(*message, msg::Chat::tableId) != 0)
-        return;
-    for (const CChatMessageInfo& chat : msg::get(*message, msg::Chat::chatMessage))
-        addChatMessage(chat);
-}
-
 // "MixedGameTypeChanged": the mixed table's stakes follow its current game;
 // its game and pot type stay as stored.
 void CClientDataModel::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)

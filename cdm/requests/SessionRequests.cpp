@@ -148,24 +148,6 @@ void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uin
     });
 }
 
-void CClientDataModel::requestSubscribeToLobbyChat(void* requester)
-{
-    guardRequest("CClientDataModel::requestSubscribeToLobbyChat",
-                 [&] { sendRequest(msg::create<msg::SubscribeToLobbyChat>(), requester); });
-}
-
-void CClientDataModel::requestUnsubscribeFromLobbyChat(void* requester)
-{
-    guardRequest("CClientDataModel::requestUnsubscribeFromLobbyChat",
-                 [&] { sendRequest(msg::create<msg::UnsubscribeFromLobbyChat>(), requester); });
-}
-
-void CClientDataModel::requestLobbyChatHistory(void* requester)
-{
-    guardRequest("CClientDataModel::requestLobbyChatHistory",
-                 [&] { sendRequest(msg::create<msg::GetLobbyChatHistory>(), requester); });
-}
-
 void CClientDataModel::sendSessionDisplayMoneyType(const CServerRef& server)
 {
     if (!server || !server->isConnected())

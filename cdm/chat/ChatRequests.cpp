@@ -1,10 +1,9 @@
-// Chat lines, fast messages and seat emoji posted at a table, lines posted to
-// the lobby chat, and a line broadcast to every table. Each goes out as one
-// chat record built fresh (level 0, no author, no time).
+#include "cdm/chat/ChatRequests.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/requests/RequestLog.h"
+#include "cdm/stores/ChatMessages.h"
 
 namespace Vivor::cdm {
 
@@ -31,7 +30,13 @@ CChatMessageInfo chatRecord(std::int8_t messageType, const CStringUtf8& text, co
 
 } // namespace
 
-void CClientDataModel::postTableChatMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+CChatRequests::CChatRequests(CRequestChannel& channel, CChatMessages& chatMessages)
+    : m_channel(channel), m_chatMessages(chatMessages)
+{
+}
+
+// Each post goes out as one chat record built fresh (level 0, no author, no time).
+void CChatRequests::postTableChatMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                             const CChatMessageInfo& record, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::Chat>();
@@ -39,10 +44,10 @@ void CClientDataModel::postTableChatMessage(std::uint32_t tableId, std::uint32_t
     msg::set(*message, msg::Chat::history, false);
     msg::append(*message, msg::Chat::chatMessage, std::vector<CChatMessageInfo>{record});
     msg::set(*message, msg::Chat::playerEntryIdx, playerEntryIdx);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+void CChatRequests::requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                             const CStringUtf8& text, const CStringUtf8& colour, void* requester)
 {
     guardRequest("CClientDataModel::requestPostTableChat", {tableId}, [&] {
@@ -50,7 +55,7 @@ void CClientDataModel::requestPostTableChat(std::uint32_t tableId, std::uint32_t
     });
 }
 
-void CClientDataModel::requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+void CChatRequests::requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                               std::uint32_t number, void* requester)
 {
     guardRequest("CClientDataModel::requestPostFastMessage", {tableId}, [&] {
@@ -59,7 +64,7 @@ void CClientDataModel::requestPostFastMessage(std::uint32_t tableId, std::uint32
     });
 }
 
-void CClientDataModel::requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+void CChatRequests::requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx,
                                             std::uint32_t number, void* requester)
 {
     guardRequest("CClientDataModel::requestPostSeatEmoji", {tableId}, [&] {
@@ -70,7 +75,7 @@ void CClientDataModel::requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t
 
 // Refused without a trace while the account lacks the chat permission or the
 // flood guard blocks it. Only a post that went out counts for the guard.
-void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStringUtf8& colour, void* requester)
+void CChatRequests::requestPostLobbyChat(const CStringUtf8& text, const CStringUtf8& colour, void* requester)
 {
     if (!canPostChat())
         return;
@@ -78,14 +83,77 @@ void CClientDataModel::requestPostLobbyChat(const CStringUtf8& text, const CStri
     registerSentChatMessage();
 }
 
-void CClientDataModel::requestTableBroadcastChat(const CStringUtf8& text, void* requester)
+void CChatRequests::requestTableBroadcastChat(const CStringUtf8& text, void* requester)
 {
     CChatMessageInfo record;
     record.messageType = kPlainChat;
     record.message = text;
     std::shared_ptr<CMessage> message = msg::create<msg::TableBroadcastChat>();
     msg::append(*message, msg::TableBroadcastChat::chatMessage, std::vector<CChatMessageInfo>{record});
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
+}
+
+void CChatRequests::requestSubscribeToLobbyChat(void* requester)
+{
+    guardRequest("CClientDataModel::requestSubscribeToLobbyChat",
+                 [&] { m_channel.sendRequest(msg::create<msg::SubscribeToLobbyChat>(), requester); });
+}
+
+void CChatRequests::requestUnsubscribeFromLobbyChat(void* requester)
+{
+    guardRequest("CClientDataModel::requestUnsubscribeFromLobbyChat",
+                 [&] { m_channel.sendRequest(msg::create<msg::UnsubscribeFromLobbyChat>(), requester); });
+}
+
+void CChatRequests::requestLobbyChatHistory(void* requester)
+{
+    guardRequest("CClientDataModel::requestLobbyChatHistory",
+                 [&] { m_channel.sendRequest(msg::create<msg::GetLobbyChatHistory>(), requester); });
+}
+
+void CChatRequests::addChatMessage(const CChatMessageInfo& message)
+{
+    m_chatMessages.addMessage(message);
+}
+
+CChatMessageInfo CChatRequests::getChatMessage(std::size_t index)
+{
+    return m_chatMessages.getMessage(index);
+}
+
+std::vector<CChatMessageInfo> CChatRequests::getChatMessagesFrom(std::size_t index)
+{
+    return m_chatMessages.getMessagesFrom(index);
+}
+
+std::size_t CChatRequests::getChatMessageCount()
+{
+    return m_chatMessages.getMessageCount();
+}
+
+std::uint64_t CChatRequests::getNewChatMessageCount()
+{
+    return m_chatMessages.getNewMessageCount();
+}
+
+void CChatRequests::resetChatMessagesState()
+{
+    m_chatMessages.resetChatMessagesState();
+}
+
+void CChatRequests::registerSentChatMessage()
+{
+    m_chatMessages.registerSentMessage();
+}
+
+int CChatRequests::getChatBlockSeconds()
+{
+    return m_chatMessages.getChatBlockSeconds();
+}
+
+bool CChatRequests::canPostChat()
+{
+    return m_chatMessages.canPostChat();
 }
 
 } // namespace Vivor::cdm
