@@ -1,6 +1,7 @@
 #include "cdm/core/ClientDataModel.h"
 
 #include "cdm/chat/ChatHandlers.h"
+#include "cdm/results/ResultsHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 
 namespace Vivor::cdm {
@@ -24,7 +25,9 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
                                    const CStringUtf8& caCertificate, CDataModelRuntime runtime)
     : CDataModelCore(clientCertificate, caCertificate, std::move(runtime)),
       CChatRequests(*this, stores().chatMessages()),
-      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages()))
+      CResultsRequests(*this, stores().myPlayer(), stores().playerTables()),
+      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
+      m_resultsHandlers(std::make_unique<CResultsHandlers>(*this, stores().tables(), stores().playerTables()))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)

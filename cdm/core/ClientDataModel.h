@@ -18,6 +18,7 @@
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
 #include "cdm/chat/ChatRequests.h"
+#include "cdm/results/ResultsRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -44,7 +45,6 @@
 namespace Vivor {
 class CMessage;
 class CMiniConfig;
-class CPlayerInfoForTableHistory;
 class CPlayerInTournamentInfo;
 class CTableInfo;
 class CTableInfoPermanent;
@@ -75,6 +75,7 @@ class CMyPlayerStore;
 class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CResultsHandlers;
 class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
@@ -91,7 +92,9 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests
+class CClientDataModel : public CDataModelCore,
+                         public CChatRequests,
+                         public CResultsRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -200,11 +203,6 @@ public:
                                  void* requester);
     void requestUpdateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
                                  void* requester);
-    // Hands of a date range (tournament and table 0: every one).
-    void requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                             const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestTournamentsHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                   void* requester);
     // -- end tourn17 --
     // -- tables17: table requests --
     // Each catches qal::base::ELogicError and logs it as a warning to
@@ -346,13 +344,6 @@ public:
     void requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester);
     void requestClubFinancialHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
                                      const qal::base::CStringUtf8& dateTo, bool onlyAgentsCredits, void* requester);
-    // Table results of a time range (table 0: every table); the player rows
-    // given become the two exact id lists, in their order. More than 10,000
-    // rows throw qal::base::EVectorMaxSizeExceed and send nothing.
-    void requestTablesHistory(std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                              const qal::base::CStringUtf8& dateTo, bool onlySessionPlayerHistory,
-                              bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
-                              const std::vector<CPlayerInfoForTableHistory>& rows, void* requester);
     // Unions. Creating one (and its validation) carries the logged-in player
     // as the union's owner.
     void requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester);
@@ -413,8 +404,6 @@ public:
     void requestAddPlayMoney(void* requester);
     void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const qal::base::CStringUtf8& from,
                              const qal::base::CStringUtf8& to, void* requester);
-    // The table's whole hands history.
-    void requestTableHandsHistory(std::uint32_t tableId, void* requester);
     // An empty language is sent as "en".
     void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
                                           bool sendSystemNotifications, void* requester);
@@ -463,18 +452,6 @@ public:
                             const std::vector<std::uint32_t>& potTypes, const std::vector<std::int64_t>& lowBets,
                             const std::vector<double>& antesInBB, void* requester);
     void requestDeleteTable(std::uint32_t tableId, void* requester);
-    // Players. The two table searches open a player-tables lookup under the
-    // request's message id before sending, and return that id.
-    std::uint32_t requestPlayerTablesByPlayerId(std::uint32_t playerId, void* requester);
-    std::uint32_t requestPlayerTablesByNick(const qal::base::CStringUtf8& nick, void* requester);
-    void requestGameReport(std::uint32_t gameId, void* requester);
-    void requestPlayersByPartOfNick(const qal::base::CStringUtf8& pattern, void* requester);
-    // Registered only for the logged-in player's lobby statistics (table 0);
-    // otherwise sent unregistered.
-    void requestPlayerStatistic(std::uint32_t playerId, std::uint32_t tableId, void* requester);
-    void requestPlayerTournaments(std::uint32_t playerId, void* requester);
-    void requestPlayerNickById(std::uint32_t playerId, void* requester);
-    void requestPlayerIdByNick(const qal::base::CStringUtf8& nick, void* requester);
     // The logged-in player is the initiator of a referral change.
     void requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
     void requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
@@ -549,36 +526,6 @@ public:
     // not used. The raw game message is logged.
     void sendRequest(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
     void sendRawGameMessage(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    // The game history queries and the hands offered for replay: true when
-    // handed to the server; false while one of the same type is pending or
-    // when it failed (logged). Type and id sets go out in ascending order.
-    bool requestGetMyGamesTournaments(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                      std::uint32_t playerId, const std::set<std::int32_t>& scheduledTypes,
-                                      const std::set<std::int32_t>& gameTypes, const std::set<std::int32_t>& moneyTypes,
-                                      std::int32_t resultType, const std::set<std::int32_t>& entryFeeTypes,
-                                      std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
-                                             std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResults(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds, std::int32_t recordsLimit,
-                                           std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesCashHands(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyStatistics(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                       std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                       std::int32_t statisticsType, void* requester);
-    // Logs the table id at info level first.
-    bool requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit, std::int32_t recordsOffset,
-                                   void* requester);
     // -- end acct18 --
     // ---- end of request methods ----
 
@@ -740,6 +687,7 @@ private:
     void registerHandlers();
 
     std::unique_ptr<CChatHandlers> m_chatHandlers;
+    std::unique_ptr<CResultsHandlers> m_resultsHandlers;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
@@ -850,7 +798,6 @@ private:
     void onSeatReserved(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onJackpotAwarded(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onClientSeatsForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onMixedGameTypeChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onTablesServerDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);

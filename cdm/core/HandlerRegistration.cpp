@@ -7,6 +7,7 @@
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
+#include "cdm/results/ResultsHandlers.h"
 
 namespace Vivor::cdm {
 
@@ -33,7 +34,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::LobbyTournamentInfo>(*this, &CClientDataModel::onLobbyTournamentInfo);
     table.message<msg::RealTimeRebuyAddonReentryCounters>(*this, &CClientDataModel::onRealTimeRebuyAddonReentryCounters);
     table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
-    table.message<msg::PlayerTables>(*this, &CClientDataModel::onPlayerTables);
+    table.message<msg::PlayerTables>(*m_resultsHandlers, &CResultsHandlers::onPlayerTables);
     table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
     table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
     table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);

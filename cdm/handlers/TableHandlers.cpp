@@ -1,8 +1,7 @@
 // The table messages the lobby server sends: a table's players and wait list,
 // the table the player is sent to, a seat held for the player, tables that
-// close or lose their server, a mixed game's stakes, a player search's tables,
-// the seats of a replay, and the small table messages (jackpot, custom text,
-// lobby chat).
+// close or lose their server, a mixed game's stakes, the seats of a replay,
+// and the small table messages (jackpot, custom text).
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -12,7 +11,6 @@
 #include "cdm/games/Games.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
-#include "cdm/stores/PlayerTablesLookups.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/common/VivorConfiguration.h"
@@ -25,7 +23,6 @@
 #include "protocol/serialization/Serializer.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace Vivor::cdm {
@@ -214,41 +211,6 @@ void CClientDataModel::onClientSeatsForReplay(const CServerRef& /*server*/, cons
 {
     stores().games().saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
                                msg::get(*message, msg::ClientSeatsForReplay::seats));
-}
-
-// "PlayerTables": the tables at which a searched player sits. Lists whose
-// lengths disagree are dropped whole.
-void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
-{
-    const std::vector<CTableInfo>& found = msg::get(*message, msg::PlayerTables::tables);
-    const std::vector<unsigned int>& entryIdxs = msg::get(*message, msg::PlayerTables::playerEntryIdxs);
-    const std::vector<unsigned int>& clubIds = msg::get(*message, msg::PlayerTables::paymentClubIds);
-    if (found.size() != entryIdxs.size() || (!clubIds.empty() && clubIds.size() != found.size()))
-        return;
-
-    std::vector<std::int32_t> tableIds;
-    std::vector<std::uint64_t> entryIndexes;
-    std::vector<std::int32_t> payingClubIds;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        stores().tables().applyTableInfo(found[i]);
-        tableIds.push_back(static_cast<std::int32_t>(found[i].tableId));
-        entryIndexes.push_back(entryIdxs[i]);
-        if (!clubIds.empty())
-            payingClubIds.push_back(static_cast<std::int32_t>(clubIds[i]));
-    }
-    const std::uint32_t searchId = msg::get(*message, msg::PlayerTables::srcMsgId);
-    const std::uint32_t playerId = msg::get(*message, msg::PlayerTables::playerId);
-    stores().playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
-                             entryIndexes, payingClubIds);
-
-    std::set<std::uint32_t> distinct;
-    for (const CTableInfo& info : found)
-        distinct.insert(info.tableId);
-    for (const std::uint32_t tableId : distinct)
-        postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
-    auto done = std::make_unique<CNotification>(ntPlayerFoundTablesUpdated, searchId);
-    done->setUIntParam(ntparam::kPlayerId, playerId);
-    postNotification(std::move(done));
 }
 
 // "MixedGameTypeChanged": the mixed table's stakes follow its current game;
