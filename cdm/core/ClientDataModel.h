@@ -18,6 +18,10 @@
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
 #include "cdm/chat/ChatRequests.h"
+#include "cdm/results/ResultsRequests.h"
+#include "cdm/tables/DevicePosition.h"
+#include "cdm/tables/HandHistoryOutput.h"
+#include "cdm/tables/TablesRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -44,7 +48,6 @@
 namespace Vivor {
 class CMessage;
 class CMiniConfig;
-class CPlayerInfoForTableHistory;
 class CPlayerInTournamentInfo;
 class CTableInfo;
 class CTableInfoPermanent;
@@ -75,7 +78,9 @@ class CMyPlayerStore;
 class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CResultsHandlers;
 class CServersStore;
+class CTablesHandlers;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
@@ -86,12 +91,15 @@ class CModelGamesContext;
 class CModelPlayNowSources;
 class CModelTablesServices;
 class CModelTournamentsServices;
-struct CGameStepPosition;
-struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests
+class CClientDataModel : public CDataModelCore,
+                         private IDevicePosition,
+                         private IHandHistoryOutput,
+                         public CChatRequests,
+                         public CTablesRequests,
+                         public CResultsRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -200,62 +208,7 @@ public:
                                  void* requester);
     void requestUpdateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
                                  void* requester);
-    // Hands of a date range (tournament and table 0: every one).
-    void requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                             const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestTournamentsHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                   void* requester);
     // -- end tourn17 --
-    // -- tables17: table requests --
-    // Each catches qal::base::ELogicError and logs it as a warning to
-    // "ClientDM.Requests" with its name and the table id (the game type for
-    // the tables list); nothing further is sent then. Each registers its
-    // message for the requester (none: nullptr).
-    // Opens a table; GetTableState for it follows with the same requester.
-    void requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, const qal::base::CStringUtf8& password,
-                            void* requester);
-    // Nothing while a GetTableState for the table is pending.
-    void requestTableState(std::uint32_t tableId, void* requester);
-    // Watches a table; GetTableState for it follows with the same requester.
-    void requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                               const qal::base::CStringUtf8& password, void* requester);
-    // Nothing at all (not even queued) while the lobby server is not connected.
-    void requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t leaveMethod,
-                                 void* requester);
-    // Unless forced, nothing while a list of the game type is pending and
-    // younger than "TablesListUpdateInterval".
-    void requestTablesList(std::int32_t gameType, bool force, void* requester);
-    // The seat requests send "SitDown" after the table's GPS restriction
-    // check. Without a currency conversion the choice is false, 0, 100000, 5.
-    // With two entries or more the choice is kept for the table's reconnects.
-    void requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx, std::int64_t cash,
-                        const qal::base::CStringUtf8& password, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                        std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
-                        bool returnAfterLeaveWithoutCalculation, std::uint32_t paymentClubId,
-                        const std::vector<std::uint32_t>& playerCommands, void* requester);
-    // A held seat again, with the choice kept by the table's last sit-down.
-    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                              const qal::base::CStringUtf8& password, void* requester);
-    // A held seat again with player commands, never with a conversion.
-    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                              const qal::base::CStringUtf8& password, const std::vector<std::uint32_t>& playerCommands,
-                              void* requester);
-    void requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                            std::int64_t cash, void* requester, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                            std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
-    void requestJoinWaitList(std::uint32_t tableId, const qal::base::CStringUtf8& password, void* requester);
-    void requestLeaveWaitList(std::uint32_t tableId, void* requester);
-    // Each card index goes out as its low 32 bits.
-    void requestPlayAction(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t action,
-                           std::int64_t funds, const std::vector<std::int64_t>& cardIndexes, void* requester);
-    void requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    // With the device position known: sends it to the lobby server first when
-    // the table (a tournament table: its tournament) restricts play by it
-    // ("gpsRestrictionMode" 'E'). Tables and tournaments not stored send nothing.
-    void checkTableGpsRestriction(std::uint32_t tableId);
-    void checkTournamentGpsRestriction(std::uint32_t tournamentId);
-    // -- end tables17 --
     // -- clubs18: club and union requests --
     // None of these catches: a failure to build, register or send reaches the
     // caller. Each registers its message for the requester (none: nullptr)
@@ -346,13 +299,6 @@ public:
     void requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester);
     void requestClubFinancialHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
                                      const qal::base::CStringUtf8& dateTo, bool onlyAgentsCredits, void* requester);
-    // Table results of a time range (table 0: every table); the player rows
-    // given become the two exact id lists, in their order. More than 10,000
-    // rows throw qal::base::EVectorMaxSizeExceed and send nothing.
-    void requestTablesHistory(std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                              const qal::base::CStringUtf8& dateTo, bool onlySessionPlayerHistory,
-                              bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
-                              const std::vector<CPlayerInfoForTableHistory>& rows, void* requester);
     // Unions. Creating one (and its validation) carries the logged-in player
     // as the union's owner.
     void requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester);
@@ -413,8 +359,6 @@ public:
     void requestAddPlayMoney(void* requester);
     void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const qal::base::CStringUtf8& from,
                              const qal::base::CStringUtf8& to, void* requester);
-    // The table's whole hands history.
-    void requestTableHandsHistory(std::uint32_t tableId, void* requester);
     // An empty language is sent as "en".
     void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
                                           bool sendSystemNotifications, void* requester);
@@ -449,69 +393,10 @@ public:
     void requestSetPlayerOptions(const std::vector<TPlayerOption>& options, void* requester);
     void requestRemovePlayerOption(const qal::base::CStringUtf8& key, void* requester);
     void requestRemovePlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    // Tables of the owner's forms. A table with a club id is created for the
-    // club by the logged-in player. The lists hold one entry per mixed game.
-    void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password, void* requester);
-    void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password,
-                            const std::vector<std::uint32_t>& gameTypes, const std::vector<std::uint32_t>& potTypes,
-                            const std::vector<std::int64_t>& lowBets, const std::vector<double>& antesInBB,
-                            void* requester);
-    // With an empty password.
-    void requestUpdateTable(const CTableInfo& table, void* requester);
-    // Without the antes (the update has no field for them) and the password.
-    void requestUpdateTable(const CTableInfo& table, const std::vector<std::uint32_t>& gameTypes,
-                            const std::vector<std::uint32_t>& potTypes, const std::vector<std::int64_t>& lowBets,
-                            const std::vector<double>& antesInBB, void* requester);
-    void requestDeleteTable(std::uint32_t tableId, void* requester);
-    // Players. The two table searches open a player-tables lookup under the
-    // request's message id before sending, and return that id.
-    std::uint32_t requestPlayerTablesByPlayerId(std::uint32_t playerId, void* requester);
-    std::uint32_t requestPlayerTablesByNick(const qal::base::CStringUtf8& nick, void* requester);
-    void requestGameReport(std::uint32_t gameId, void* requester);
-    void requestPlayersByPartOfNick(const qal::base::CStringUtf8& pattern, void* requester);
-    // Registered only for the logged-in player's lobby statistics (table 0);
-    // otherwise sent unregistered.
-    void requestPlayerStatistic(std::uint32_t playerId, std::uint32_t tableId, void* requester);
-    void requestPlayerTournaments(std::uint32_t playerId, void* requester);
-    void requestPlayerNickById(std::uint32_t playerId, void* requester);
-    void requestPlayerIdByNick(const qal::base::CStringUtf8& nick, void* requester);
     // The logged-in player is the initiator of a referral change.
     void requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
     void requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
     void requestReferalsList(std::uint32_t playerId, void* requester);
-    // At a table. Logged (the table id, and what else identifies the call),
-    // except the money return, which is never registered.
-    void requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester);
-    void requestUnreserve(std::uint32_t tableId, void* requester);
-    void requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t command,
-                                  void* requester);
-    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t command,
-                                  const std::vector<std::int32_t>& cardIndexes, void* requester);
-    void requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int64_t amount1,
-                                     std::int64_t amount2, void* requester);
-    void requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint8_t leaveMethod,
-                                 void* requester);
-    void requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx, std::int64_t insuranceAmount,
-                                  std::int64_t subAmount, const std::vector<std::uint32_t>& outs, void* requester);
-    void requestTableSpectators(std::uint32_t tableId, void* requester);
-    void requestSticker(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t stickerProductId,
-                        std::int32_t showTimeSeconds, void* requester);
-    void requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
-                                            std::uint32_t playerEntryIdx, void* requester);
-    void requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId, std::int64_t amount, void* requester);
-    // Paid table features and thrown emoji; logged.
-    void requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId, std::int32_t time,
-                                          void* requester);
-    void requestActivateRabbitHunting(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t productId,
-                                      void* requester);
-    void requestActivateTableTimeBank(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                      std::uint32_t fastPurchaseProductId, bool usePackage,
-                                      std::uint32_t additionalTimeBankInSeconds, void* requester);
-    void requestThrowEmoji(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t productId,
-                           const qal::base::CStringUtf8& emojiCode, void* requester);
     // Tournament control and grant tickets.
     void requestPauseTournament(std::uint32_t tournamentId, void* requester);
     void requestResumeTournament(std::uint32_t tournamentId, void* requester);
@@ -534,8 +419,6 @@ public:
     // The lobby.
     void requestAppWillBeClosed(void* requester);
     void requestCurrencyExchangeRates(void* requester);
-    // With the configured replay request flags.
-    void requestGameReplay(std::uint32_t gameId, void* requester);
     // strategy: from makePlayNowStrategy or makeTemplatePlayNowStrategy.
     void requestPlayNow(const qal::base::CStringUtf8& strategy, bool withSitdown, void* requester);
     void requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
@@ -549,36 +432,6 @@ public:
     // not used. The raw game message is logged.
     void sendRequest(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
     void sendRawGameMessage(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    // The game history queries and the hands offered for replay: true when
-    // handed to the server; false while one of the same type is pending or
-    // when it failed (logged). Type and id sets go out in ascending order.
-    bool requestGetMyGamesTournaments(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                      std::uint32_t playerId, const std::set<std::int32_t>& scheduledTypes,
-                                      const std::set<std::int32_t>& gameTypes, const std::set<std::int32_t>& moneyTypes,
-                                      std::int32_t resultType, const std::set<std::int32_t>& entryFeeTypes,
-                                      std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
-                                             std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResults(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds, std::int32_t recordsLimit,
-                                           std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesCashHands(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyStatistics(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                       std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                       std::int32_t statisticsType, void* requester);
-    // Logs the table id at info level first.
-    bool requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit, std::int32_t recordsOffset,
-                                   void* requester);
     // -- end acct18 --
     // ---- end of request methods ----
 
@@ -609,7 +462,7 @@ public:
     // The "auth" text of the last authorised session, kept across resets.
     qal::base::CStringUtf8 lastAuth();
 
-    // ---- Session reset, credentials and hand-history settings.
+    // ---- Session reset and credentials.
     // Ends the login session: the server's login state, the account, the
     // rematch offers and, when asked, the stored credentials; then the
     // session data of the clubs and the tables. Posts
@@ -629,22 +482,6 @@ public:
     CSngRematchOffer takeRematchOffer(std::uint32_t tournamentId);
     // Stores an offer that just arrived (its arrival time is set here).
     void addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted, std::int32_t timeoutInSeconds);
-
-    void setHandHistoryOptions(bool enabled, const qal::base::CStringUtf8& folder, int days);
-    bool saveHandHistory();
-    qal::base::CStringUtf8 handHistoryFolder();
-    int handHistoryDays();
-    // The folder of this player's hand-history files: the configured folder,
-    // then one folder named after the player; empty without a configured folder.
-    qal::base::CStringUtf8 playerHandHistoryFolder();
-    void storeGameHandHistory(std::uint32_t gameId, const qal::base::CStringUtf8& text);
-    // Marks the game's hand history finished, then has the hand-history
-    // clean-up remove the player's files older than the configured days.
-    void finishGameHandHistory(std::uint32_t gameId);
-    // The clean-up of old hand-history files (folder, days); none: nothing
-    // is removed. The hand-history writer installs it.
-    using THandHistoryCleanup = std::function<void(const qal::base::CStringUtf8& folder, int days)>;
-    void setHandHistoryCleanup(THandHistoryCleanup cleanup);
 
     void setGeoPosition(double latitude, double longitude);
     // False, and the out values untouched, while no position is known.
@@ -713,12 +550,11 @@ public:
     CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
     bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
 
-    // ---- Tournament and table queries.
+    // ---- Tournament queries.
     bool isRegisteredInTournament(std::uint32_t tournamentId);
     int getMyTournamentEntriesCount(std::uint32_t tournamentId);
     bool hasTournamentResult(std::uint32_t tournamentId);
     bool isReEntryAllowed(std::uint32_t tournamentId);
-    CGameStepPosition getLastTableStepPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx, bool isLive);
     CTournamentSummary getTournamentSummary(std::uint32_t tournamentId, std::uint64_t playerEntryIdx);
     // The entry counters of a "PlayerInTournamentStatusRequest" answer.
     void readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters);
@@ -726,8 +562,6 @@ public:
     void updateTournamentTablePlayers(std::uint32_t tournamentId);
     // Copies the table players' cash into the tournament's entrants.
     void updateTournamentPlayersCash(std::uint32_t tournamentId, const std::vector<CTablePlayerInfo>& tablePlayers);
-    CHandStatistics getTableHandStatistics(std::uint32_t tableId, std::uint32_t fromGameId);
-    CHandStatistics getTournamentHandStatistics(std::uint32_t tournamentId, std::uint32_t fromGameId);
 
     // What a successful reply to a request changes in the stores before its
     // response handler runs (the dispatcher calls it).
@@ -739,10 +573,15 @@ private:
 
     void registerHandlers();
 
+    // IDevicePosition: under the model's lock, which holds the position.
+    void sendDevicePositionIf(const std::function<bool()>& restricted) override;
+    // IHandHistoryOutput: the installed writer, with this model.
+    void writeGameHandHistory(const CTableInfoPermanent& table, const CTournamentInfoEx& tournament,
+                              std::uint32_t gameId, const qal::base::CStringUtf8& folder) override;
+
     std::unique_ptr<CChatHandlers> m_chatHandlers;
-    // Posts the seated notification (49) for a successful "SitDown" when the
-    // table's latest game shows the player's seat in play.
-    void postSeatedNotification(const CMessage& request);
+    std::unique_ptr<CTablesHandlers> m_tablesHandlers;
+    std::unique_ptr<CResultsHandlers> m_resultsHandlers;
     // The live parts of every tournament, after the connection closed.
     void clearTournamentDetails();
 
@@ -840,53 +679,16 @@ private:
     // entry's status asked again for statusRequester.
     void applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester);
     // -- end tourn17 --
-    // -- tables17: table, game and game state handlers --
-    // Tables: their players and wait lists, the table the player is sent to,
-    // held seats, closed tables, a mixed game's stakes, a player search's
-    // tables, replay seats, jackpot and custom texts, lobby chat.
-    void onTableState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTableEvent(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGoToTable(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onSeatReserved(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onJackpotAwarded(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClientSeatsForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onMixedGameTypeChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTablesServerDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGetTablesList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                         const std::shared_ptr<CMessage>& reply, void* requester);
-    void onGetTableState(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                         const std::shared_ptr<CMessage>& reply, void* requester);
-    // "SelectTable" and "SubscribeTable".
-    void onSelectTable(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onJoinWaitList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                        const std::shared_ptr<CMessage>& reply, void* requester);
-    void onReserveSeat(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onClientPlayNowRequest(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                const std::shared_ptr<CMessage>& reply, void* requester);
-    // A table that closed leaves the lists, its club's and its tournament's tables.
-    void closeTable(std::uint32_t tableId);
-    // The steps of a hand ("GameState", "RummyGameState"); see GameStateApplication.h.
-    void onGameState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRummyGameState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // -- end tables17 --
-    // -- lobby18: lobby messages, currencies, chat and replay handlers --
+    // -- lobby18: lobby messages, currencies and lists handlers --
     // The lobby's announcements, the versioned currencies and countries lists
-    // with the exchange rates, the player levels, fast messages, lobby chat
-    // history and permissions, the hands prepared for replay, and the stored
-    // password after an accepted change.
+    // with the exchange rates, the player levels, fast messages and
+    // permissions, and the stored password after an accepted change.
     void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
                           const std::shared_ptr<CMessage>& reply, void* requester);
     void onLobbyCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCurrencyList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCurrencyExchangeRateList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCountries(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGameReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onHandsHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onHandsListForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerLevels(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
@@ -927,15 +729,11 @@ private:
     // -- end clubs18 --
     // ---- end of message and response handlers ----
 
-    // Guards the small settings: hand-history options, device position,
-    // display money type and rematch offers.
+    // Guards the small settings: device position, display money type and
+    // rematch offers.
     qal::base::CRecursiveMutex m_mutex;
     qal::base::CStringUtf8 m_lastAuth;
     std::atomic<bool> m_configured{false};
-    bool m_saveHandHistory = false;
-    qal::base::CStringUtf8 m_handHistoryFolder;
-    int m_handHistoryDays = -1;
-    THandHistoryCleanup m_handHistoryCleanup;
     std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
     bool m_hasGeoPosition = false;
     double m_latitude = 0;

@@ -1,12 +1,10 @@
 // The login session as the data model keeps it: resetting it after a logout,
 // a refused login or a lost connection, the stored credentials, rematch
-// offers, the hand-history settings and the device position.
+// offers and the device position.
 
 #include "base/datetime/DateTimeText.h"
 #include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/core/HandHistoryFolder.h"
-#include "cdm/games/Games.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
@@ -130,75 +128,6 @@ void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematc
     offer.arrivedAt = qal::base::addSecondsToTimeString(clock().utcNow(), -kRematchOfferLeadSecs);
     CMutexLock lock(m_mutex.native());
     m_sngRematchOffers[tournamentId] = offer;
-}
-
-void CClientDataModel::setHandHistoryOptions(bool enabled, const CStringUtf8& folder, int days)
-{
-    CMutexLock lock(m_mutex.native());
-    m_saveHandHistory = enabled;
-    m_handHistoryFolder = folder;
-    m_handHistoryDays = days;
-}
-
-bool CClientDataModel::saveHandHistory()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_saveHandHistory;
-}
-
-CStringUtf8 CClientDataModel::handHistoryFolder()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_handHistoryFolder;
-}
-
-int CClientDataModel::handHistoryDays()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_handHistoryDays;
-}
-
-CStringUtf8 CClientDataModel::playerHandHistoryFolder()
-{
-    CStringUtf8 folder = handHistoryFolder();
-    if (folder.empty())
-        return folder;
-    if (!folder.endsWith("/"))
-        folder += "/";
-    CStringUtf8 name = loginName();
-    if (name.empty())
-        name = stores().myPlayer().getPlayerInfo().nickName;
-    folder += playerFolderName(name, stores().myPlayer().getPlayerId());
-    folder += "/";
-    return folder;
-}
-
-void CClientDataModel::storeGameHandHistory(std::uint32_t gameId, const CStringUtf8& text)
-{
-    stores().games().setHandHistoryText(gameId, text);
-}
-
-void CClientDataModel::finishGameHandHistory(std::uint32_t gameId)
-{
-    stores().games().setHandHistoryFinished(gameId);
-    const CStringUtf8 folder = playerHandHistoryFolder();
-    if (folder.empty())
-        return;
-    THandHistoryCleanup cleanup;
-    int days = 0;
-    {
-        CMutexLock lock(m_mutex.native());
-        cleanup = m_handHistoryCleanup;
-        days = m_handHistoryDays;
-    }
-    if (cleanup)
-        cleanup(folder, days);
-}
-
-void CClientDataModel::setHandHistoryCleanup(THandHistoryCleanup cleanup)
-{
-    CMutexLock lock(m_mutex.native());
-    m_handHistoryCleanup = std::move(cleanup);
 }
 
 void CClientDataModel::setGeoPosition(double latitude, double longitude)

@@ -12,6 +12,7 @@
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/tables/TablesHandlers.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/messages/Message.h"
 
@@ -279,7 +280,7 @@ void CClientDataModel::applyRequestSuccess(const CMessage& request)
             static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::tournamentId)),
             static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::playerEntryIdx)), true);
     } else if (request.typeId() == msg::SitDown::kType) {
-        postSeatedNotification(request);
+        m_tablesHandlers->postSeatedNotification(request);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
+#include "cdm/results/ResultsHandlers.h"
+#include "cdm/tables/TablesHandlers.h"
 
 namespace Vivor::cdm {
 
@@ -33,10 +35,10 @@ void CClientDataModel::registerHandlers()
     table.message<msg::LobbyTournamentInfo>(*this, &CClientDataModel::onLobbyTournamentInfo);
     table.message<msg::RealTimeRebuyAddonReentryCounters>(*this, &CClientDataModel::onRealTimeRebuyAddonReentryCounters);
     table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
-    table.message<msg::PlayerTables>(*this, &CClientDataModel::onPlayerTables);
+    table.message<msg::PlayerTables>(*m_resultsHandlers, &CResultsHandlers::onPlayerTables);
     table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
     table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
-    table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);
+    table.message<msg::CustomTextMessage>(*m_tablesHandlers, &CTablesHandlers::onCustomTextMessage);
     table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
     table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
     table.response<msg::ChangePassword>(*this, &CClientDataModel::onChangePassword);
@@ -46,9 +48,9 @@ void CClientDataModel::registerHandlers()
     table.response<msg::GetTournamentsListForGrantTicket>(*this, &CClientDataModel::onTournamentsListForGrantTicket);
     table.message<msg::CurrencyList>(*this, &CClientDataModel::onCurrencyList);
     table.message<msg::CurrencyExchangeRateList>(*this, &CClientDataModel::onCurrencyExchangeRateList);
-    table.message<msg::GameReplay>(*this, &CClientDataModel::onGameReplay);
-    table.message<msg::HandsHistory>(*this, &CClientDataModel::onHandsHistory);
-    table.message<msg::HandsListForReplay>(*this, &CClientDataModel::onHandsListForReplay);
+    table.message<msg::GameReplay>(*m_tablesHandlers, &CTablesHandlers::onGameReplay);
+    table.message<msg::HandsHistory>(*m_tablesHandlers, &CTablesHandlers::onHandsHistory);
+    table.message<msg::HandsListForReplay>(*m_tablesHandlers, &CTablesHandlers::onHandsListForReplay);
     table.message<msg::Countries>(*this, &CClientDataModel::onCountries);
     table.message<msg::PlayerLevels>(*this, &CClientDataModel::onPlayerLevels);
     table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
@@ -56,32 +58,32 @@ void CClientDataModel::registerHandlers()
     table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
     table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
     table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
-    table.response<msg::GetTableState>(*this, &CClientDataModel::onGetTableState);
-    table.response<msg::GetTablesList>(*this, &CClientDataModel::onGetTablesList);
-    table.message<msg::TableState>(*this, &CClientDataModel::onTableState);
-    table.message<msg::GoToTable>(*this, &CClientDataModel::onGoToTable);
-    table.message<msg::GameState>(*this, &CClientDataModel::onGameState);
-    table.message<msg::RummyGameState>(*this, &CClientDataModel::onRummyGameState);
-    table.message<msg::SeatReserved>(*this, &CClientDataModel::onSeatReserved);
+    table.response<msg::GetTableState>(*m_tablesHandlers, &CTablesHandlers::onGetTableState);
+    table.response<msg::GetTablesList>(*m_tablesHandlers, &CTablesHandlers::onGetTablesList);
+    table.message<msg::TableState>(*m_tablesHandlers, &CTablesHandlers::onTableState);
+    table.message<msg::GoToTable>(*m_tablesHandlers, &CTablesHandlers::onGoToTable);
+    table.message<msg::GameState>(*m_tablesHandlers, &CTablesHandlers::onGameState);
+    table.message<msg::RummyGameState>(*m_tablesHandlers, &CTablesHandlers::onRummyGameState);
+    table.message<msg::SeatReserved>(*m_tablesHandlers, &CTablesHandlers::onSeatReserved);
     table.message<msg::TournamentSeatedDown>(*this, &CClientDataModel::onTournamentSeatedDown);
     table.message<msg::TournamentState>(*this, &CClientDataModel::onTournamentState);
     table.message<msg::TournamentStateChanged>(*this, &CClientDataModel::onTournamentStateChanged);
     table.message<msg::PlayerInTournamentStatusNotification>(*this, &CClientDataModel::onPlayerInTournamentStatusNotification);
     table.message<msg::PlayersAwaitingRebuy>(*this, &CClientDataModel::onPlayersAwaitingRebuy);
     table.message<msg::RebuyNotification>(*this, &CClientDataModel::onRebuyNotification);
-    table.message<msg::JackpotAwarded>(*this, &CClientDataModel::onJackpotAwarded);
-    table.message<msg::ClientSeatsForReplay>(*this, &CClientDataModel::onClientSeatsForReplay);
+    table.message<msg::JackpotAwarded>(*m_tablesHandlers, &CTablesHandlers::onJackpotAwarded);
+    table.message<msg::ClientSeatsForReplay>(*m_tablesHandlers, &CTablesHandlers::onClientSeatsForReplay);
     table.response<msg::PlayerInTournamentStatusRequest>(*this, &CClientDataModel::onPlayerInTournamentStatus);
     table.response<msg::RebuyRequest>(*this, &CClientDataModel::onRebuyRequest);
     table.response<msg::TournamentPlayerCommand>(*this, &CClientDataModel::onTournamentPlayerCommand);
-    table.response<msg::SelectTable>(*this, &CClientDataModel::onSelectTable);
-    table.response<msg::SubscribeTable>(*this, &CClientDataModel::onSelectTable);
-    table.response<msg::JoinWaitList>(*this, &CClientDataModel::onJoinWaitList);
-    table.response<msg::ReserveSeat>(*this, &CClientDataModel::onReserveSeat);
+    table.response<msg::SelectTable>(*m_tablesHandlers, &CTablesHandlers::onSelectTable);
+    table.response<msg::SubscribeTable>(*m_tablesHandlers, &CTablesHandlers::onSelectTable);
+    table.response<msg::JoinWaitList>(*m_tablesHandlers, &CTablesHandlers::onJoinWaitList);
+    table.response<msg::ReserveSeat>(*m_tablesHandlers, &CTablesHandlers::onReserveSeat);
     table.response<msg::SubscribeTournament>(*this, &CClientDataModel::onSubscribeTournament);
     table.response<msg::UnsubscribeTournament>(*this, &CClientDataModel::onUnsubscribeTournament);
-    table.message<msg::TableEvent>(*this, &CClientDataModel::onTableEvent);
-    table.response<msg::ClientPlayNowRequest>(*this, &CClientDataModel::onClientPlayNowRequest);
+    table.message<msg::TableEvent>(*m_tablesHandlers, &CTablesHandlers::onTableEvent);
+    table.response<msg::ClientPlayNowRequest>(*m_tablesHandlers, &CTablesHandlers::onClientPlayNowRequest);
     table.message<msg::PlayerEndTournamentNotification>(*this, &CClientDataModel::onPlayerEndTournamentNotification);
     table.message<msg::SngRematchInitial>(*this, &CClientDataModel::onSngRematchInitial);
     table.response<msg::getOwerClubsList>(*this, &CClientDataModel::onOwnerClubsList);
@@ -109,8 +111,8 @@ void CClientDataModel::registerHandlers()
     table.message<msg::ClubCashFromTableNotification>(*this, &CClientDataModel::onClubCashFromTableNotification);
     table.message<msg::referalsList>(*this, &CClientDataModel::onReferalsList);
     table.message<msg::ServerVersion>(*this, &CClientDataModel::onServerVersion);
-    table.message<msg::MixedGameTypeChanged>(*this, &CClientDataModel::onMixedGameTypeChanged);
-    table.message<msg::TablesServerDown>(*this, &CClientDataModel::onTablesServerDown);
+    table.message<msg::MixedGameTypeChanged>(*m_tablesHandlers, &CTablesHandlers::onMixedGameTypeChanged);
+    table.message<msg::TablesServerDown>(*m_tablesHandlers, &CTablesHandlers::onTablesServerDown);
 }
 
 } // namespace Vivor::cdm

@@ -175,20 +175,8 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
         requestPlayerPermissions(0, 0, nullptr);
     requestCurrencies(nullptr);
 
-    if (saveHandHistory()) {
-        const CStringUtf8 folder = playerHandHistoryFolder();
-        if (!folder.empty()) {
-            THandHistoryCleanup cleanup;
-            int days = 0;
-            {
-                qal::base::CMutexLock lock(m_mutex.native());
-                cleanup = m_handHistoryCleanup;
-                days = m_handHistoryDays;
-            }
-            if (cleanup)
-                cleanup(folder, days);
-        }
-    }
+    if (saveHandHistory())
+        removeOldHandHistory();
 }
 
 void CClientDataModel::announceAddressResolver(bool flag, const CStringUtf8& authText)

@@ -193,11 +193,6 @@ void CClientDataModel::requestTransactions(const std::vector<std::int32_t>& mone
     sendRequest(message, requester);
 }
 
-void CClientDataModel::requestTableHandsHistory(std::uint32_t tableId, void* requester)
-{
-    requestHandsHistory(0, tableId, CStringUtf8(), CStringUtf8(), requester);
-}
-
 void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& language, bool sendInfoNotifications,
                                                         bool sendSystemNotifications, void* requester)
 {

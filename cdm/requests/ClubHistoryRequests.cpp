@@ -1,7 +1,7 @@
 // The histories and statistics of the club forms: the player's own club
 // games, the club owner's game results (in total and table or tournament
-// details), one club table's history, the club's financial history, a
-// member's statistics, and the time-based table results.
+// details), one club table's history, the club's financial history and a
+// member's statistics.
 //
 // Dates are date-time texts sent as the forms build them. Each request
 // registers its message for the asking window and hands it to the lobby
@@ -10,7 +10,6 @@
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "protocol/messages/Message.h"
-#include "protocol/records/PlayerInfoForTableHistory.h"
 
 namespace Vivor::cdm {
 
@@ -115,32 +114,6 @@ void CClientDataModel::requestClubMemberInfoStatistics(std::uint32_t clubId, std
     msg::set(*message, msg::GetClubMemberInfoStatistics::clubId, clubId);
     msg::set(*message, msg::GetClubMemberInfoStatistics::playerId, playerId);
     msg::set(*message, msg::GetClubMemberInfoStatistics::withReferals, withReferals);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestTablesHistory(std::uint32_t tableId, const CStringUtf8& dateFrom,
-                                            const CStringUtf8& dateTo, bool onlySessionPlayerHistory,
-                                            bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
-                                            const std::vector<CPlayerInfoForTableHistory>& rows, void* requester)
-{
-    std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetTablesHistory>(dateFrom, dateTo);
-    msg::set(*message, msg::GetTablesHistory::tableId, tableId);
-    msg::set(*message, msg::GetTablesHistory::onlySessionPlayerHistory, onlySessionPlayerHistory);
-    msg::set(*message, msg::GetTablesHistory::onlyClosedTableHistory, onlyClosedTableHistory);
-    msg::set(*message, msg::GetTablesHistory::onlyActivePlayersAndExactList, onlyActivePlayersAndExactList);
-
-    // The two lists come from the same rows, so they always match in length
-    // and order.
-    std::vector<unsigned int> playerIds;
-    std::vector<unsigned int> playerOnTableIds;
-    playerIds.reserve(rows.size());
-    playerOnTableIds.reserve(rows.size());
-    for (const CPlayerInfoForTableHistory& row : rows)
-        playerIds.push_back(row.playerId);
-    for (const CPlayerInfoForTableHistory& row : rows)
-        playerOnTableIds.push_back(row.playerOnTableId);
-    msg::append(*message, msg::GetTablesHistory::exactPlayerIdsList, playerIds);
-    msg::append(*message, msg::GetTablesHistory::exactPlayerOnTableIdsList, playerOnTableIds);
     sendRequest(message, requester);
 }
 

@@ -1,4 +1,4 @@
-// Requests to the lobby: play now, exchange rates, game replays, the owner's
+// Requests to the lobby: play now, exchange rates, the owner's
 // table and tournament templates, the confirmation of a lobby text, the
 // server's table controls, the end of the application, and the generic
 // senders of a message built by the caller.
@@ -6,7 +6,6 @@
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/requests/RequestLog.h"
-#include "config/common/VivorConfiguration.h"
 
 namespace Vivor::cdm {
 
@@ -46,14 +45,6 @@ void CClientDataModel::requestAppWillBeClosed(void* requester)
 void CClientDataModel::requestCurrencyExchangeRates(void* requester)
 {
     sendRequest(msg::create<msg::GetCurrencyExchangeRateList>(), requester);
-}
-
-void CClientDataModel::requestGameReplay(std::uint32_t gameId, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetGameReplay>();
-    msg::set(*message, msg::GetGameReplay::gameId, gameId);
-    msg::set(*message, msg::GetGameReplay::flags, common::CVivorConfiguration::instance().m_replayRequestFlags);
-    sendRequest(message, requester);
 }
 
 // The strategy text is the caller's (makePlayNowStrategy or

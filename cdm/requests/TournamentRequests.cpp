@@ -1,8 +1,8 @@
 // The tournament requests: the tournaments list, a tournament's lobby
 // information, players and tables, registration (own, in spin tournaments and
 // for another player), unregistration, leaving and confirming a seat, entry
-// status, player commands, rebuys and add-ons, creating and updating
-// tournaments, and the hands and tournaments history of a date range.
+// status, player commands, rebuys and add-ons, and creating and updating
+// tournaments.
 //
 // Each builds one message, registers it with the dispatcher for the asking
 // window and hands it to the lobby server. None of them catches anything: a
@@ -252,28 +252,6 @@ void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& tourname
     std::shared_ptr<CMessage> message = msg::create<msg::UpdateTournament>();
     msg::set(*message, msg::UpdateTournament::info, tournament);
     msg::set(*message, msg::UpdateTournament::password, password);
-    sendRequest(message, requester);
-}
-
-// ---- History.
-
-void CClientDataModel::requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId,
-                                           const CStringUtf8& dateFrom, const CStringUtf8& dateTo, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetHandsHistory>();
-    msg::set(*message, msg::GetHandsHistory::tableId, tableId);
-    msg::set(*message, msg::GetHandsHistory::tournamentId, tournamentId);
-    msg::set(*message, msg::GetHandsHistory::dateFrom, dateFrom);
-    msg::set(*message, msg::GetHandsHistory::dateTo, dateTo);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestTournamentsHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
-                                                 void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::HistoryPlayerInTournamentReqest>();
-    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateFrom, dateFrom);
-    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateTo, dateTo);
     sendRequest(message, requester);
 }
 

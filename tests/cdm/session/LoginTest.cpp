@@ -1,11 +1,15 @@
 // Logging in against the test lobby server: the requests held back behind a
-// Login, the result codes, which answer may authorise, and the automatic
-// logins with stored credentials.
+// Login, the result codes, which answer may authorise, the automatic logins
+// with stored credentials, and the hand-history clean-up of an accepted login.
 
 #include "SessionFixture.h"
 
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/ClientMadeReply.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace cdmtest {
 namespace {
@@ -284,6 +288,42 @@ TEST_F(LoginTest, TokenLogsInAgainAfterTheConnectionWasLost)
     m_server->send(makeResultFor(again->messageId(), 2, "1234"));
     ASSERT_TRUE(cycleUntil([&] { return m_model->lobbyServer()->isAuthorised(); }));
     EXPECT_TRUE(lobbyStore().isLoggedIn());
+}
+
+// An accepted login has the hand-history clean-up go over the player's folder
+// when saving hand histories is on and a folder is configured.
+TEST_F(LoginTest, AcceptedLoginCleansUpTheHandHistoryWhenSavingIsOn)
+{
+    std::vector<std::pair<std::string, int>> cleanUps;
+    m_model->setHandHistoryCleanup(
+        [&cleanUps](const qal::base::CStringUtf8& folder, int days) { cleanUps.emplace_back(folder.c_str(), days); });
+    const struct
+    {
+        const char* name;
+        bool enabled;
+        const char* folder;
+        bool cleaned;
+    } cases[] = {
+        {"saving off", false, "/hh", false},
+        {"no folder", true, "", false},
+        {"saving on", true, "/hh", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cleanUps.clear();
+        m_model->setHandHistoryOptions(c.enabled, c.folder, 21);
+        const std::size_t authorised = seenOfType(kAuthorizationStateUpdated).size();
+        const auto login = logIn();
+        m_server->send(makeResultFor(login->messageId(), 2, "1234"));
+        ASSERT_TRUE(cycleUntil([&] { return seenOfType(kAuthorizationStateUpdated).size() > authorised; }));
+        if (!c.cleaned) {
+            EXPECT_TRUE(cleanUps.empty());
+            continue;
+        }
+        ASSERT_EQ(cleanUps.size(), 1u);
+        EXPECT_EQ(cleanUps[0].first, "/hh/player/");
+        EXPECT_EQ(cleanUps[0].second, 21);
+    }
 }
 
 } // namespace

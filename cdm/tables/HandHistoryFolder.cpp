@@ -1,4 +1,4 @@
-#include "cdm/core/HandHistoryFolder.h"
+#include "cdm/tables/HandHistoryFolder.h"
 
 #include <string>
 

@@ -5,10 +5,12 @@
 // it return false. A qal::base::ELogicError is logged as a warning to
 // "ClientDM.Requests" under the method's name.
 
+#include "cdm/results/ResultsRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/AscendingCodes.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/requests/RequestLog.h"
+#include "cdm/results/AscendingCodes.h"
 #include "cdm/stores/MyPlayerStore.h"
 
 #include "base/logging/Logger.h"
@@ -63,7 +65,13 @@ void writeCashQuery(CMessage& message, const CStringUtf8& dateFrom, const CStrin
 
 } // namespace
 
-bool CClientDataModel::requestGetMyGamesTournaments(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+CResultsRequests::CResultsRequests(CRequestChannel& channel, const CMyPlayerStore& myPlayer,
+                                   CPlayerTablesLookups& playerTables)
+    : m_channel(channel), m_myPlayer(myPlayer), m_playerTables(playerTables)
+{
+}
+
+bool CResultsRequests::requestGetMyGamesTournaments(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                     std::uint32_t playerId,
                                                     const std::set<std::int32_t>& scheduledTypes,
                                                     const std::set<std::int32_t>& gameTypes,
@@ -83,26 +91,26 @@ bool CClientDataModel::requestGetMyGamesTournaments(const CStringUtf8& dateFrom,
         msg::set(*message, msg::GetMyGamesTournaments::resultType, resultType);
         msg::append(*message, msg::GetMyGamesTournaments::entryFeeTypes, ascending(entryFeeTypes));
         writePaging<msg::GetMyGamesTournaments>(*message, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
+bool CResultsRequests::requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
                                                            std::int32_t recordsLimit, std::int32_t recordsOffset,
                                                            void* requester)
 {
-    if (isRequestPending(msg::GetMyGamesTournamentsDetails::kType))
+    if (m_channel.isRequestPending(msg::GetMyGamesTournamentsDetails::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesTournamentsDetails ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesTournamentsDetails>();
         msg::append(*message, msg::GetMyGamesTournamentsDetails::playerInTournamentsIds,
                     ascending(playerInTournamentsIds));
         writePaging<msg::GetMyGamesTournamentsDetails>(*message, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestGetMyGamesMyResults(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+bool CResultsRequests::requestGetMyGamesMyResults(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                   std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
                                                   const std::set<std::int32_t>& numSeats,
                                                   const std::set<std::int32_t>& moneyTypes,
@@ -110,31 +118,31 @@ bool CClientDataModel::requestGetMyGamesMyResults(const CStringUtf8& dateFrom, c
                                                   const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
                                                   std::int32_t recordsOffset, void* requester)
 {
-    if (isRequestPending(msg::GetMyGamesMyResults::kType))
+    if (m_channel.isRequestPending(msg::GetMyGamesMyResults::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyResults ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyResults>();
         writeCashQuery<msg::GetMyGamesMyResults>(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes,
                                                  potTypes, resultType, stakesTypes, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds,
+bool CResultsRequests::requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds,
                                                          std::int32_t recordsLimit, std::int32_t recordsOffset,
                                                          void* requester)
 {
-    if (isRequestPending(msg::GetMyGamesMyResultsDetails::kType))
+    if (m_channel.isRequestPending(msg::GetMyGamesMyResultsDetails::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyResultsDetails ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyResultsDetails>();
         msg::append(*message, msg::GetMyGamesMyResultsDetails::playerOnTableIds, ascending(playerOnTableIds));
         writePaging<msg::GetMyGamesMyResultsDetails>(*message, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+bool CResultsRequests::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                   std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
                                                   const std::set<std::int32_t>& numSeats,
                                                   const std::set<std::int32_t>& moneyTypes,
@@ -142,21 +150,21 @@ bool CClientDataModel::requestGetMyGamesCashHands(const CStringUtf8& dateFrom, c
                                                   const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
                                                   std::int32_t recordsOffset, void* requester)
 {
-    if (isRequestPending(msg::GetMyGamesCashHands::kType))
+    if (m_channel.isRequestPending(msg::GetMyGamesCashHands::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesCashHands ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesCashHands>();
         writeCashQuery<msg::GetMyGamesCashHands>(*message, dateFrom, dateTo, playerId, gameTypes, numSeats, moneyTypes,
                                                  potTypes, resultType, stakesTypes, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestGetMyGamesMyStatistics(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+bool CResultsRequests::requestGetMyGamesMyStatistics(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
                                                      std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
                                                      std::int32_t statisticsType, void* requester)
 {
-    if (isRequestPending(msg::GetMyGamesMyStatistics::kType))
+    if (m_channel.isRequestPending(msg::GetMyGamesMyStatistics::kType))
         return false;
     return sendGuarded("CClientDataModel::requestGetMyGamesMyStatistics ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetMyGamesMyStatistics>();
@@ -165,23 +173,23 @@ bool CClientDataModel::requestGetMyGamesMyStatistics(const CStringUtf8& dateFrom
         msg::set(*message, msg::GetMyGamesMyStatistics::playerId, playerId);
         msg::set(*message, msg::GetMyGamesMyStatistics::statisticsType, statisticsType);
         msg::append(*message, msg::GetMyGamesMyStatistics::gameTypes, ascending(gameTypes));
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-bool CClientDataModel::requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit,
+bool CResultsRequests::requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit,
                                                  std::int32_t recordsOffset, void* requester)
 {
     QAL_LOG_INFO(s_logger, concat(CStringUtf8("CClientDataModel::requestHandsListForReplay : "),
                                   CStringUtf8::fromUInt32(tableId)));
-    if (isRequestPending(msg::GetHandsListForReplay::kType))
+    if (m_channel.isRequestPending(msg::GetHandsListForReplay::kType))
         return false;
     return sendGuarded("CClientDataModel::requestHandsListForReplay ", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetHandsListForReplay>();
         msg::set(*message, msg::GetHandsListForReplay::tableId, tableId);
-        msg::set(*message, msg::GetHandsListForReplay::playerId, stores().myPlayer().getPlayerId());
+        msg::set(*message, msg::GetHandsListForReplay::playerId, m_myPlayer.getPlayerId());
         writePaging<msg::GetHandsListForReplay>(*message, recordsLimit, recordsOffset);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 

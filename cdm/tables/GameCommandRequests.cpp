@@ -4,8 +4,10 @@
 // but the money return catches qal::base::ELogicError and logs it as a
 // warning to "ClientDM.Requests" with its identifying arguments.
 
+#include "cdm/tables/TablesRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/requests/RequestLog.h"
 
 namespace Vivor::cdm {
@@ -18,7 +20,7 @@ constexpr std::int32_t kAutoTopUpOff = 40;
 
 // PlayerCommand: the command, the chosen cards in order (none: an empty
 // list) and the two amounts (0 unless the command carries amounts).
-void sendPlayerCommand(CClientDataModel& model, std::uint32_t tableId, std::uint32_t playerEntryIdx,
+void sendPlayerCommand(CRequestChannel& channel, std::uint32_t tableId, std::uint32_t playerEntryIdx,
                        std::int32_t command, const std::vector<std::int32_t>& cardIndexes, std::int64_t amount1,
                        std::int64_t amount2, void* requester)
 {
@@ -29,87 +31,87 @@ void sendPlayerCommand(CClientDataModel& model, std::uint32_t tableId, std::uint
     msg::append(*message, msg::PlayerCommand::cardIndexes, cardIndexes);
     msg::set(*message, msg::PlayerCommand::amount1, amount1);
     msg::set(*message, msg::PlayerCommand::amount2, amount2);
-    model.sendRequest(message, requester);
+    channel.sendRequest(message, requester);
 }
 
 } // namespace
 
-void CClientDataModel::requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester)
+void CTablesRequests::requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestReserveSeat", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::ReserveSeat>();
         msg::set(*message, msg::ReserveSeat::tableId, tableId);
         msg::set(*message, msg::ReserveSeat::seatIdx, seatIdx);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestUnreserve(std::uint32_t tableId, void* requester)
+void CTablesRequests::requestUnreserve(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestUnreserve", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::UnreserveSeat>();
         msg::set(*message, msg::UnreserveSeat::tableId, tableId);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                     void* requester)
+void CTablesRequests::requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                    void* requester)
 {
     guardRequest("CClientDataModel::requestTableSitDownBuyInRange", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::TableSitDownBuyInRangeRequest>();
         msg::set(*message, msg::TableSitDownBuyInRangeRequest::tableId, tableId);
         msg::set(*message, msg::TableSitDownBuyInRangeRequest::playerEntryIdx, playerEntryIdx);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                std::int32_t command, void* requester)
+void CTablesRequests::requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                               std::int32_t command, void* requester)
 {
     requestPlayerGameCommand(tableId, playerEntryIdx, command, {}, requester);
 }
 
-void CClientDataModel::requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                std::int32_t command, const std::vector<std::int32_t>& cardIndexes,
-                                                void* requester)
+void CTablesRequests::requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                               std::int32_t command, const std::vector<std::int32_t>& cardIndexes,
+                                               void* requester)
 {
     guardRequest("CClientDataModel::requestPlayerGameCommand", {tableId}, [&] {
-        sendPlayerCommand(*this, tableId, playerEntryIdx, command, cardIndexes, 0, 0, requester);
+        sendPlayerCommand(m_channel, tableId, playerEntryIdx, command, cardIndexes, 0, 0, requester);
     });
 }
 
-void CClientDataModel::requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                   std::int64_t amount1, std::int64_t amount2, void* requester)
+void CTablesRequests::requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                  std::int64_t amount1, std::int64_t amount2, void* requester)
 {
     guardRequest("CClientDataModel::requestTableAutoTopUpEnable", {tableId}, [&] {
-        sendPlayerCommand(*this, tableId, playerEntryIdx, kAutoTopUpOn, {}, amount1, amount2, requester);
+        sendPlayerCommand(m_channel, tableId, playerEntryIdx, kAutoTopUpOn, {}, amount1, amount2, requester);
     });
 }
 
-void CClientDataModel::requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                    void* requester)
+void CTablesRequests::requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                   void* requester)
 {
     guardRequest("CClientDataModel::requestTableAutoTopUpDisable", {tableId}, [&] {
-        sendPlayerCommand(*this, tableId, playerEntryIdx, kAutoTopUpOff, {}, 0, 0, requester);
+        sendPlayerCommand(m_channel, tableId, playerEntryIdx, kAutoTopUpOff, {}, 0, 0, requester);
     });
 }
 
-void CClientDataModel::requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                               std::uint8_t leaveMethod, void* requester)
+void CTablesRequests::requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                              std::uint8_t leaveMethod, void* requester)
 {
     guardRequest("CClientDataModel::requestStandUpFromTable", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::LeaveTableWithoutUnsubsribe>();
         msg::set(*message, msg::LeaveTableWithoutUnsubsribe::tableId, tableId);
         msg::set(*message, msg::LeaveTableWithoutUnsubsribe::playerEntryIdx, playerEntryIdx);
         msg::set(*message, msg::LeaveTableWithoutUnsubsribe::tbtLeaveMethod, leaveMethod);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx,
-                                                std::int64_t insuranceAmount, std::int64_t subAmount,
-                                                const std::vector<std::uint32_t>& outs, void* requester)
+void CTablesRequests::requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx,
+                                               std::int64_t insuranceAmount, std::int64_t subAmount,
+                                               const std::vector<std::uint32_t>& outs, void* requester)
 {
     guardRequest("CClientDataModel::requestInsuranceDecision", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::InsuranceDecision>();
@@ -118,21 +120,21 @@ void CClientDataModel::requestInsuranceDecision(std::uint32_t tableId, std::uint
         msg::set(*message, msg::InsuranceDecision::insuranceAmount, insuranceAmount);
         msg::set(*message, msg::InsuranceDecision::subAmount, subAmount);
         msg::append(*message, msg::InsuranceDecision::outs, outs);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestTableSpectators(std::uint32_t tableId, void* requester)
+void CTablesRequests::requestTableSpectators(std::uint32_t tableId, void* requester)
 {
     guardRequest("CClientDataModel::requestTableSpectators", {tableId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetTableSpectators>();
         msg::set(*message, msg::GetTableSpectators::tableId, tableId);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestSticker(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t stickerProductId,
-                                      std::int32_t showTimeSeconds, void* requester)
+void CTablesRequests::requestSticker(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t stickerProductId,
+                                     std::int32_t showTimeSeconds, void* requester)
 {
     guardRequest("CClientDataModel::requestSticker", {tableId, playerId, stickerProductId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::sticker>();
@@ -140,42 +142,42 @@ void CClientDataModel::requestSticker(std::uint32_t tableId, std::uint32_t playe
         msg::set(*message, msg::sticker::playerId, playerId);
         msg::set(*message, msg::sticker::stickerProductId, stickerProductId);
         msg::set(*message, msg::sticker::showTimeSeconds, showTimeSeconds);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
-                                                          std::uint32_t playerEntryIdx, void* requester)
+void CTablesRequests::requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
+                                                         std::uint32_t playerEntryIdx, void* requester)
 {
     guardRequest("CClientDataModel::requestGetStoredOnTablePlayerCards", {tableId, playerEntryIdx}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::GetStoredOnTablePlayerCards>();
         msg::set(*message, msg::GetStoredOnTablePlayerCards::tournamentId, tournamentId);
         msg::set(*message, msg::GetStoredOnTablePlayerCards::tableId, tableId);
         msg::set(*message, msg::GetStoredOnTablePlayerCards::playerEntryIdx, playerEntryIdx);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                   void* requester)
+void CTablesRequests::requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                  void* requester)
 {
     guardRequest("CClientDataModel::requestActivePlayerCommands", {tableId, playerEntryIdx}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::ActivePlayerCommandsRequest>();
         msg::set(*message, msg::ActivePlayerCommandsRequest::tableId, tableId);
         msg::set(*message, msg::ActivePlayerCommandsRequest::playerEntryIdx, playerEntryIdx);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
 // No answer is awaited: the message is not registered and no window hears of it.
-void CClientDataModel::requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId, std::int64_t amount,
-                                               void* /*requester*/)
+void CTablesRequests::requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId, std::int64_t amount,
+                                              void* /*requester*/)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::TableMoneyReturn>();
     msg::set(*message, msg::TableMoneyReturn::tableId, tableId);
     msg::set(*message, msg::TableMoneyReturn::playerId, playerId);
     msg::set(*message, msg::TableMoneyReturn::amount, amount);
-    lobbyServer()->send(message);
+    m_channel.lobbyServer()->send(message);
 }
 
 } // namespace Vivor::cdm

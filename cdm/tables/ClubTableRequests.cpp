@@ -3,8 +3,10 @@
 // table with CreateTable. Mixed-game tables carry one entry per game in each
 // of their lists.
 
+#include "cdm/tables/TablesRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/records/TableInfo.h"
 
@@ -25,16 +27,16 @@ void appendMixedGameLists(CMessage& message, const std::vector<std::uint32_t>& g
 
 } // namespace
 
-void CClientDataModel::requestCreateTable(const CTableInfo& table, const CStringUtf8& password, void* requester)
+void CTablesRequests::requestCreateTable(const CTableInfo& table, const CStringUtf8& password, void* requester)
 {
     requestCreateTable(table, password, {}, {}, {}, {}, requester);
 }
 
-void CClientDataModel::requestCreateTable(const CTableInfo& table, const CStringUtf8& password,
-                                          const std::vector<std::uint32_t>& gameTypes,
-                                          const std::vector<std::uint32_t>& potTypes,
-                                          const std::vector<std::int64_t>& lowBets,
-                                          const std::vector<double>& antesInBB, void* requester)
+void CTablesRequests::requestCreateTable(const CTableInfo& table, const CStringUtf8& password,
+                                         const std::vector<std::uint32_t>& gameTypes,
+                                         const std::vector<std::uint32_t>& potTypes,
+                                         const std::vector<std::int64_t>& lowBets,
+                                         const std::vector<double>& antesInBB, void* requester)
 {
     // A club's table is created on behalf of the club by its member.
     if (table.club != 0) {
@@ -42,46 +44,46 @@ void CClientDataModel::requestCreateTable(const CTableInfo& table, const CString
         msg::set(*message, msg::createTableForClub::info, table);
         msg::set(*message, msg::createTableForClub::password, password);
         msg::set(*message, msg::createTableForClub::clubId, table.club);
-        msg::set(*message, msg::createTableForClub::creatorPlayerId, stores().myPlayer().getPlayerId());
+        msg::set(*message, msg::createTableForClub::creatorPlayerId, m_myPlayer.getPlayerId());
         appendMixedGameLists<msg::createTableForClub>(*message, gameTypes, potTypes, lowBets);
         msg::append(*message, msg::createTableForClub::mixedGameAntesInBB, antesInBB);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     } else {
         std::shared_ptr<CMessage> message = msg::create<msg::CreateTable>();
         msg::set(*message, msg::CreateTable::info, table);
         msg::set(*message, msg::CreateTable::password, password);
         appendMixedGameLists<msg::CreateTable>(*message, gameTypes, potTypes, lowBets);
         msg::append(*message, msg::CreateTable::mixedGameAntesInBB, antesInBB);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     }
 }
 
-void CClientDataModel::requestUpdateTable(const CTableInfo& table, void* requester)
+void CTablesRequests::requestUpdateTable(const CTableInfo& table, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::UpdateTable>();
     msg::set(*message, msg::UpdateTable::table, table);
     msg::set(*message, msg::UpdateTable::password, CStringUtf8());
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 // UpdateTable has no field for the antes of a mixed game: they are not sent,
 // and the password is left unset.
-void CClientDataModel::requestUpdateTable(const CTableInfo& table, const std::vector<std::uint32_t>& gameTypes,
-                                          const std::vector<std::uint32_t>& potTypes,
-                                          const std::vector<std::int64_t>& lowBets,
-                                          const std::vector<double>& /*antesInBB*/, void* requester)
+void CTablesRequests::requestUpdateTable(const CTableInfo& table, const std::vector<std::uint32_t>& gameTypes,
+                                         const std::vector<std::uint32_t>& potTypes,
+                                         const std::vector<std::int64_t>& lowBets,
+                                         const std::vector<double>& /*antesInBB*/, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::UpdateTable>();
     msg::set(*message, msg::UpdateTable::table, table);
     appendMixedGameLists<msg::UpdateTable>(*message, gameTypes, potTypes, lowBets);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestDeleteTable(std::uint32_t tableId, void* requester)
+void CTablesRequests::requestDeleteTable(std::uint32_t tableId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::DeleteTable>();
     msg::set(*message, msg::DeleteTable::tableId, tableId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

@@ -1,17 +1,19 @@
 // The game state handlers: every step of a hand arrives as a complete game
 // state with the animation events that lead to it.
 
-#include "catalog/TypedFields.h"
-#include "cdm/core/NotificationParams.h"
-#include "cdm/handlers/GameStateApplication.h"
+#include "cdm/tables/TablesHandlers.h"
 
-#include "cdm/core/ClientDataModel.h"
+#include "catalog/TypedFields.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/games/Games.h"
-#include "cdm/handlers/HandHistoryWriting.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/tables/HandHistoryOutput.h"
+#include "cdm/tables/TablesRequests.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "game/state/ClientGameState.h"
 #include "protocol/messages/Message.h"
@@ -117,16 +119,16 @@ CTableInfoPermanent knownTablePart(CTablesStore& tables, const CClientGameStateB
 
 } // namespace
 
-void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const TAnimationEvents& events)
+void CTablesHandlers::applyGameState(CClientGameStateBase& state, const TAnimationEvents& events)
 {
-    CTablesStore& tables = model.tables();
+    CTablesStore& tables = m_tables;
     const std::uint32_t tableId = state.tableId;
     const auto playerEntryIdx = static_cast<std::uint32_t>(state.playerEntryIdx);
 
     // The table's last game as it stood before this state.
     CClientGameStateBase previous;
     const std::uint32_t previousGameId = tables.getLastTableGameId(tableId, playerEntryIdx, false);
-    const bool previousFound = model.games().copyGameState(previousGameId, previous, false);
+    const bool previousFound = m_games.copyGameState(previousGameId, previous, false);
 
     tables.addTableGame(tableId, playerEntryIdx, state.gameId);
     const CTableInfoPermanent permanent = knownTablePart(tables, state);
@@ -134,7 +136,7 @@ void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const 
 
     // Stores the state and its events and posts ntGameUpdated; the state's
     // names are masked from here on as the store keeps them.
-    model.games().applyGameStateMessage(events, state);
+    m_games.applyGameStateMessage(events, state);
 
     CTableInfoState tableState = tables.getTableInfoState(tableId);
     // A table whose state was never stored has a default state without its
@@ -206,18 +208,18 @@ void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const 
         }
         auto updated = std::make_unique<CNotification>(ntTableUpdated, tableId);
         updated->setUIntParamValue(playerEntryIdx);
-        model.postNotification(std::move(updated));
+        m_poster.postNotification(std::move(updated));
         // The full records and the wait list come with the table's state.
         if (changed)
-            model.requestTableState(tableId, nullptr);
+            m_requests.requestTableState(tableId, nullptr);
     }
 
-    if (!fastFold && model.saveHandHistory()) {
-        const qal::base::CStringUtf8 folder = model.playerHandHistoryFolder();
+    if (!fastFold && m_requests.saveHandHistory()) {
+        const qal::base::CStringUtf8 folder = m_requests.playerHandHistoryFolder();
         if (!folder.empty()) {
             const CTournamentInfoEx tournament =
-                permanent.tour != 0 ? model.tournaments().getTournamentInfoEx(permanent.tour) : CTournamentInfoEx();
-            writeHandHistory(model, permanent, tournament, state.gameId, folder);
+                permanent.tour != 0 ? m_tournaments.getTournamentInfoEx(permanent.tour) : CTournamentInfoEx();
+            m_handHistory.writeGameHandHistory(permanent, tournament, state.gameId, folder);
         }
     }
 
@@ -230,28 +232,28 @@ void applyGameState(CClientDataModel& model, CClientGameStateBase& state, const 
         !isReservedSeat(previous.seats.at(static_cast<std::size_t>(previous.clientIdx))))
         return;
     // The player's own sit-down posts this itself, with the real values, when its result arrives.
-    if (model.isTableRequestPendingFor<msg::SitDown>(tableId, playerEntryIdx))
+    if (m_channel.isTableRequestPendingFor<msg::SitDown>(tableId, playerEntryIdx))
         return;
-    auto seated = std::make_unique<CNotification>(ntPlayerSeated, tableId, &model);
+    auto seated = std::make_unique<CNotification>(ntPlayerSeated, tableId, m_ownRequester);
     seated->setIntParamValue(static_cast<std::int32_t>(state.clientIdx));
     seated->setUIntParamValue(playerEntryIdx);
     seated->setIntParam(ntparam::kIsRealSitdown, 0);
     seated->setIntParam(ntparam::kNumPlayerCommands, 0);
-    model.postNotification(std::move(seated));
+    m_poster.postNotification(std::move(seated));
 }
 
-void CClientDataModel::onGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     CClientGameState state = msg::get(*message, msg::GameState::gameState);
     const TAnimationEvents events = msg::get(*message, msg::GameState::events);
-    applyGameState(*this, state, events);
+    applyGameState(state, events);
 }
 
-void CClientDataModel::onRummyGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onRummyGameState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     CRummyClientGameState state = msg::get(*message, msg::RummyGameState::gameState);
     const TAnimationEvents events = msg::get(*message, msg::RummyGameState::events);
-    applyGameState(*this, state, events);
+    applyGameState(state, events);
 }
 
 } // namespace Vivor::cdm

@@ -3,8 +3,9 @@
 // The hand-history writer belongs to the text utilities, a layer above the
 // data model, so it installs itself here when the program starts. The game
 // state handler hands it each game of a table while saving hand histories is
-// on; it writes the game's text into the folder it is given and is done.
-// Without a writer installed nothing is written.
+// on (through the model, which the writer receives whole; HandHistoryOutput.h);
+// it writes the game's text into the folder it is given and is done. Without
+// a writer installed nothing is written.
 
 #include "base/strings/StringUtf8.h"
 

@@ -1,23 +1,23 @@
 // The table messages the lobby server sends: a table's players and wait list,
 // the table the player is sent to, a seat held for the player, tables that
-// close or lose their server, a mixed game's stakes, a player search's tables,
-// the seats of a replay, and the small table messages (jackpot, custom text,
-// lobby chat).
+// close or lose their server, a mixed game's stakes, the seats of a replay,
+// and the small table messages (jackpot, custom text).
+
+#include "cdm/tables/TablesHandlers.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/games/Games.h"
+#include "cdm/search/MaskedPlayerName.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
-#include "cdm/stores/PlayerTablesLookups.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/common/VivorConfiguration.h"
 #include "protocol/messages/Message.h"
-#include "protocol/records/ChatMessageInfo.h"
 #include "protocol/records/ClientSeat.h"
 #include "protocol/records/TableEvent.h"
 #include "protocol/records/TableInfo.h"
@@ -25,7 +25,6 @@
 #include "protocol/serialization/Serializer.h"
 
 #include <algorithm>
-#include <set>
 #include <vector>
 
 namespace Vivor::cdm {
@@ -48,10 +47,10 @@ bool isClosingEvent(std::int32_t eventType)
 class CTableStatePlayers
 {
 public:
-    CTableStatePlayers(CClientDataModel& model, const CTableInfoPermanent& permanent)
-        : m_model(model),
-          m_myPlayerId(model.myPlayer().getPlayerId()),
-          m_myRate(model.myPlayer().getLevel()),
+    CTableStatePlayers(CMyPlayerStore& myPlayer, const CTableInfoPermanent& permanent)
+        : m_myPlayer(myPlayer),
+          m_myPlayerId(myPlayer.getPlayerId()),
+          m_myRate(myPlayer.getLevel()),
           m_maskNames(common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars != 0 &&
                       !permanent.hasTableFlags(kTableFlagKeepPlayerNames))
     {
@@ -63,12 +62,12 @@ public:
     {
         CTablePlayerInfo player = record;
         if (m_maskNames) {
-            player.displayName = m_model.maskedPlayerName(player.playerId, player.displayName);
-            player.playerNick = m_model.maskedPlayerName(player.playerId, player.playerNick);
+            player.displayName = masked(player.playerId, player.displayName);
+            player.playerNick = masked(player.playerId, player.playerNick);
         }
         if (record.playerId == m_myPlayerId && static_cast<std::int32_t>(record.playerRate) != m_myRate) {
             m_myRate = static_cast<std::int32_t>(record.playerRate);
-            m_model.myPlayer().setPlayerRate(m_myRate);
+            m_myPlayer.setPlayerRate(m_myRate);
             m_levelChanged = true;
         }
         return player;
@@ -77,7 +76,14 @@ public:
     bool levelChanged() const { return m_levelChanged; }
 
 private:
-    CClientDataModel& m_model;
+    // Another player's name as the client keeps it (the own name unmasked).
+    CStringUtf8 masked(std::uint32_t playerId, const CStringUtf8& name) const
+    {
+        return maskedPlayerName(playerId, name, m_myPlayer.getPlayerId(),
+                                common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars);
+    }
+
+    CMyPlayerStore& m_myPlayer;
     std::uint32_t m_myPlayerId;
     std::int32_t m_myRate;
     bool m_maskNames;
@@ -86,25 +92,42 @@ private:
 
 } // namespace
 
+CTablesHandlers::CTablesHandlers(CRequestChannel& channel, INotificationPoster& poster, CTablesRequests& requests,
+                                 IHandHistoryOutput& handHistory, void* ownRequester, CTablesStore& tables,
+                                 CTournamentsStore& tournaments, CClubsStore& clubs, CGames& games,
+                                 CMyPlayerStore& myPlayer)
+    : m_channel(channel),
+      m_poster(poster),
+      m_requests(requests),
+      m_handHistory(handHistory),
+      m_ownRequester(ownRequester),
+      m_tables(tables),
+      m_tournaments(tournaments),
+      m_clubs(clubs),
+      m_games(games),
+      m_myPlayer(myPlayer)
+{
+}
+
 // "TableState": the table's seated players, wait list, player count and, for a
 // cash table, the lowest and highest stack.
-void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tableId = msg::get(*message, msg::TableState::tableId);
     const std::vector<CTablePlayerInfo>& seats = msg::get(*message, msg::TableState::seats);
     const std::vector<CTablePlayerInfo>& waitList = msg::get(*message, msg::TableState::waitList);
 
-    CTableInfoState state = stores().tables().getTableInfoState(tableId);
+    CTableInfoState state = m_tables.getTableInfoState(tableId);
     state.tableId = tableId;
     state.plrs = seats.size();
-    const CTableInfoPermanent permanent = stores().tables().getTableInfoPermanent(tableId);
+    const CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
     const bool countsStacks = permanent.tableId == tableId && !permanent.hasTableFlags(kFastFoldTableFlag);
     if (countsStacks) {
         state.cash[0] = 0;
         state.cash[1] = 0;
     }
 
-    CTableStatePlayers taker(*this, permanent);
+    CTableStatePlayers taker(m_myPlayer, permanent);
     std::vector<CTablePlayerInfo> players;
     players.reserve(seats.size());
     bool first = true;
@@ -124,20 +147,20 @@ void CClientDataModel::onTableState(const CServerRef& /*server*/, const std::sha
     if (taker.levelChanged()) {
         auto account = std::make_unique<CNotification>(ntAccountUpdated);
         account->setTag("tableState");
-        postNotification(std::move(account));
+        m_poster.postNotification(std::move(account));
     }
 
-    const bool cashTable = stores().tables().getTableInfoPermanent(tableId).tour == 0;
-    stores().tables().setTableState(state);
+    const bool cashTable = m_tables.getTableInfoPermanent(tableId).tour == 0;
+    m_tables.setTableState(state);
     if (cashTable)
-        stores().tables().setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
-    stores().tables().setTablePlayers(tableId, players);
-    stores().tables().setTableWaitList(tableId, waiting);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
+        m_tables.setTableCash(tableId, state.cash[0], state.cash[1], state.cash[2]);
+    m_tables.setTablePlayers(tableId, players);
+    m_tables.setTableWaitList(tableId, waiting);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
 }
 
 // "TableEvent": the events after which a table window closes the table close it here too.
-void CClientDataModel::onTableEvent(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onTableEvent(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CTableEvent& event = msg::get(*message, msg::TableEvent::event);
     if (isClosingEvent(event.eventType))
@@ -145,7 +168,7 @@ void CClientDataModel::onTableEvent(const CServerRef& /*server*/, const std::sha
 }
 
 // "TablesServerDown": every listed table closes, in order.
-void CClientDataModel::onTablesServerDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onTablesServerDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::vector<unsigned int> tableIds = msg::get(*message, msg::TablesServerDown::tableIds);
     for (const unsigned int tableId : tableIds)
@@ -154,112 +177,77 @@ void CClientDataModel::onTablesServerDown(const CServerRef& /*server*/, const st
 
 // A closed table stays stored but leaves the lists, its club's tables and its
 // tournament's tables.
-void CClientDataModel::closeTable(std::uint32_t tableId)
+void CTablesHandlers::closeTable(std::uint32_t tableId)
 {
-    stores().tables().markTableRemoved(tableId);
-    const std::uint32_t clubId = stores().clubs().removeClubTable(tableId);
+    m_tables.markTableRemoved(tableId);
+    const std::uint32_t clubId = m_clubs.removeClubTable(tableId);
     if (clubId != 0)
-        postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
-    const std::uint32_t tournamentId = stores().tournaments().removeTableFromTournaments(tableId);
+        m_poster.postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
+    const std::uint32_t tournamentId = m_tournaments.removeTableFromTournaments(tableId);
     if (tournamentId != 0)
-        postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
-    postNotification(std::make_unique<CNotification>(ntTableClosed, tableId));
-    postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
+        m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableClosed, tableId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
 }
 
 // "GoToTable": the server sends the player to a table (also the answer to "SelectTable").
-void CClientDataModel::onGoToTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onGoToTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CTableInfo& info = msg::get(*message, msg::GoToTable::info);
-    stores().tables().applyTableInfo(info);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, info.tableId));
+    m_tables.applyTableInfo(info);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, info.tableId));
     auto goTo = std::make_unique<CNotification>(ntTableGoto, info.tableId);
     goTo->setIntParamValue(msg::get(*message, msg::GoToTable::seatIdx));
     goTo->setUIntParamValue(msg::get(*message, msg::GoToTable::playerEntryIdx));
-    postNotification(std::move(goTo));
+    m_poster.postNotification(std::move(goTo));
 }
 
 // "SeatReserved": a seat is held for the player, who leaves the wait list.
-void CClientDataModel::onSeatReserved(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onSeatReserved(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tableId = msg::get(*message, msg::SeatReserved::tableId);
-    stores().tables().removeMyPlayerFromWaitList(tableId);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
+    m_tables.removeMyPlayerFromWaitList(tableId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
     auto reserved = std::make_unique<CNotification>(ntTableSeatReserved, tableId);
     reserved->setIntParamValue(msg::get(*message, msg::SeatReserved::seatIdx));
     reserved->setUIntParam(ntparam::kPlayerEntryIdx, msg::get(*message, msg::SeatReserved::playerEntryIdx));
     reserved->setIntParam(ntparam::kTimeout, msg::get(*message, msg::SeatReserved::timeout));
-    postNotification(std::move(reserved));
+    m_poster.postNotification(std::move(reserved));
 }
 
-void CClientDataModel::onJackpotAwarded(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onJackpotAwarded(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     auto awarded = std::make_unique<CNotification>(ntJackpotAwarded, msg::get(*message, msg::JackpotAwarded::tableId));
     awarded->setTag(msg::get(*message, msg::JackpotAwarded::message));
-    postNotification(std::move(awarded));
+    m_poster.postNotification(std::move(awarded));
 }
 
-void CClientDataModel::onCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onCustomTextMessage(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     auto text =
         std::make_unique<CNotification>(ntCustomTextMessage, msg::get(*message, msg::CustomTextMessage::tableId));
     text->setIntParamValue(msg::get(*message, msg::CustomTextMessage::type));
     text->setTag(msg::get(*message, msg::CustomTextMessage::message));
-    postNotification(std::move(text));
+    m_poster.postNotification(std::move(text));
 }
 
 // "ClientSeatsForReplay": the seats of a finished game with the mucked cards,
 // kept for that game's next update.
-void CClientDataModel::onClientSeatsForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onClientSeatsForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    stores().games().saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
+    m_games.saveSeatsForReplay(msg::get(*message, msg::ClientSeatsForReplay::gameId),
                                msg::get(*message, msg::ClientSeatsForReplay::seats));
-}
-
-// "PlayerTables": the tables at which a searched player sits. Lists whose
-// lengths disagree are dropped whole.
-void CClientDataModel::onPlayerTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
-{
-    const std::vector<CTableInfo>& found = msg::get(*message, msg::PlayerTables::tables);
-    const std::vector<unsigned int>& entryIdxs = msg::get(*message, msg::PlayerTables::playerEntryIdxs);
-    const std::vector<unsigned int>& clubIds = msg::get(*message, msg::PlayerTables::paymentClubIds);
-    if (found.size() != entryIdxs.size() || (!clubIds.empty() && clubIds.size() != found.size()))
-        return;
-
-    std::vector<std::int32_t> tableIds;
-    std::vector<std::uint64_t> entryIndexes;
-    std::vector<std::int32_t> payingClubIds;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-        stores().tables().applyTableInfo(found[i]);
-        tableIds.push_back(static_cast<std::int32_t>(found[i].tableId));
-        entryIndexes.push_back(entryIdxs[i]);
-        if (!clubIds.empty())
-            payingClubIds.push_back(static_cast<std::int32_t>(clubIds[i]));
-    }
-    const std::uint32_t searchId = msg::get(*message, msg::PlayerTables::srcMsgId);
-    const std::uint32_t playerId = msg::get(*message, msg::PlayerTables::playerId);
-    stores().playerTables().setResult(static_cast<std::int32_t>(searchId), static_cast<std::int32_t>(playerId), tableIds,
-                             entryIndexes, payingClubIds);
-
-    std::set<std::uint32_t> distinct;
-    for (const CTableInfo& info : found)
-        distinct.insert(info.tableId);
-    for (const std::uint32_t tableId : distinct)
-        postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId));
-    auto done = std::make_unique<CNotification>(ntPlayerFoundTablesUpdated, searchId);
-    done->setUIntParam(ntparam::kPlayerId, playerId);
-    postNotification(std::move(done));
 }
 
 // "MixedGameTypeChanged": the mixed table's stakes follow its current game;
 // its game and pot type stay as stored.
-void CClientDataModel::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onMixedGameTypeChanged(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tableId = msg::get(*message, msg::MixedGameTypeChanged::tableId);
-    stores().tables().setTableStakes(tableId, msg::get(*message, msg::MixedGameTypeChanged::smallBlind),
+    m_tables.setTableStakes(tableId, msg::get(*message, msg::MixedGameTypeChanged::smallBlind),
                             msg::get(*message, msg::MixedGameTypeChanged::bigBlind),
                             msg::get(*message, msg::MixedGameTypeChanged::maxBetThreshold));
-    postNotification(std::make_unique<CNotification>(ntMixedGameTypeChanged, tableId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntMixedGameTypeChanged, tableId));
 }
 
 } // namespace Vivor::cdm

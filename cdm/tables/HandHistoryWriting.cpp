@@ -1,4 +1,4 @@
-#include "cdm/handlers/HandHistoryWriting.h"
+#include "cdm/tables/HandHistoryWriting.h"
 
 #include <mutex>
 #include <utility>

@@ -3,13 +3,15 @@
 // store (kept out of the lobby lists) before the hand goes into the games
 // store, which builds a new game's state from the table stored just before.
 
+#include "cdm/tables/TablesHandlers.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/games/Games.h"
-#include "cdm/handlers/ReplayTableNames.h"
 #include "cdm/stores/TablesStore.h"
+#include "cdm/tables/ReplayTableNames.h"
 #include "game/replay/GameReplayInfo.h"
 #include "protocol/cards/CardText.h"
 #include "protocol/cards/CardsSet.h"
@@ -39,14 +41,6 @@ CTableInfo replayTable(std::uint32_t tableId, const CStringUtf8& name)
     return table;
 }
 
-// One hand: its table first, then its record.
-void storeReplayRecord(CClientDataModel& model, std::uint32_t gameId, const CTableInfo& table,
-                       const CHandHistoryRec& record)
-{
-    model.tables().storeReplayTable(gameId, table);
-    model.games().applyHandHistoryRecord(record);
-}
-
 // A game of the hands list with the total pot the list gives for it.
 struct CIndexedGame
 {
@@ -56,27 +50,33 @@ struct CIndexedGame
 
 } // namespace
 
-void CClientDataModel::onGameReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::storeReplayRecord(std::uint32_t gameId, const CTableInfo& table, const CHandHistoryRec& record)
+{
+    m_tables.storeReplayTable(gameId, table);
+    m_games.applyHandHistoryRecord(record);
+}
+
+void CTablesHandlers::onGameReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CGameReplayInfo& replay = msg::get(*message, msg::GameReplay::replay);
     if (replay.snapshots.empty())
         return;
-    stores().tables().storeReplayTable(replay.gameId, replay.tableInfo);
-    stores().games().applyGameReplay(replay.gameId, replay.snapshots);
+    m_tables.storeReplayTable(replay.gameId, replay.tableInfo);
+    m_games.applyGameReplay(replay.gameId, replay.snapshots);
 
     auto notification = std::make_unique<CNotification>(ntGameReplayReceived, replay.gameId);
     notification->setTag(CStringUtf8::fromUInt32(replay.tableInfo.tableId));
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
 }
 
-void CClientDataModel::onHandsHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onHandsHistory(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     // The requesting form hears the reply as ntResponse and reads the stores.
     for (const CHandHistoryRec& record : msg::get(*message, msg::HandsHistory::recs))
-        storeReplayRecord(*this, record.gameId, replayTable(record.tableId, record.tableName), record);
+        storeReplayRecord(record.gameId, replayTable(record.tableId, record.tableName), record);
 }
 
-void CClientDataModel::onHandsListForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTablesHandlers::onHandsListForReplay(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::vector<CGameInfo>& games = msg::get(*message, msg::HandsListForReplay::games);
     const std::vector<long long>& pots = msg::get(*message, msg::HandsListForReplay::gamePots);
@@ -112,7 +112,7 @@ void CClientDataModel::onHandsListForReplay(const CServerRef& /*server*/, const 
         record.playerPot = participation.pot;
         record.tablePot = found->second.pot;
         record.replayReady = true;
-        storeReplayRecord(*this, game.id, table, record);
+        storeReplayRecord(game.id, table, record);
     }
 }
 

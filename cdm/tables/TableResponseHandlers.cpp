@@ -1,9 +1,11 @@
 // The replies to the table requests: the tables list, a table's state, opening
 // a table, the wait list, a seat reservation and play now.
 
+#include "cdm/tables/TablesHandlers.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/stores/TablesStore.h"
@@ -44,41 +46,41 @@ bool isStoredTable(CTablesStore& tables, std::uint32_t tableId)
 
 // "GetTablesList": a "TablesList" replaces the lobby's list of that game type;
 // a failure leaves the lists as they are.
-void CClientDataModel::onGetTablesList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                       const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTablesHandlers::onGetTablesList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                      const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (reply->typeId() != msg::TablesList::kType)
         return;
     const std::int32_t gameType = msg::get(*request, msg::GetTablesList::gameType);
-    stores().tables().applyTablesList(msg::get(*reply, msg::TablesList::tables), gameType, false);
+    m_tables.applyTablesList(msg::get(*reply, msg::TablesList::tables), gameType, false);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
     updated->setIntParamValue(gameType);
-    postNotification(std::move(updated));
+    m_poster.postNotification(std::move(updated));
 }
 
 // "GetTableState": the "TableState" answer has its own handler. A failure the
 // client made up itself (the request timed out, or went out on a connection
 // that was lost) says nothing about the table, which stays as it is. Any other
 // answer means the server no longer serves the table.
-void CClientDataModel::onGetTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                       const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTablesHandlers::onGetTableState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                      const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (reply->typeId() == msg::TableState::kType || isClientMadeReply(*reply))
         return;
     const std::uint32_t tableId = msg::get(*request, msg::GetTableState::tableId);
-    stores().tournaments().removeTableFromTournaments(tableId);
-    if (!isStoredTable(stores().tables(), tableId))
+    m_tournaments.removeTableFromTournaments(tableId);
+    if (!isStoredTable(m_tables, tableId))
         return;
-    stores().tables().markTableRemoved(tableId);
+    m_tables.markTableRemoved(tableId);
     auto updated = std::make_unique<CNotification>(ntTablesListUpdated, 0);
-    updated->setIntParamValue(stores().tables().getTableInfoPermanent(tableId).GT);
-    postNotification(std::move(updated));
+    updated->setIntParamValue(m_tables.getTableInfoPermanent(tableId).GT);
+    m_poster.postNotification(std::move(updated));
 }
 
 // "SelectTable" and "SubscribeTable": the password that opened the table is
 // kept for it once the server let the player in.
-void CClientDataModel::onSelectTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                     const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTablesHandlers::onSelectTable(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                    const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     const bool subscribe = msg::is<msg::SubscribeTable>(*request);
     const auto [tableId, password] = subscribe ? tableAndPassword<msg::SubscribeTable>(*request)
@@ -88,42 +90,42 @@ void CClientDataModel::onSelectTable(const CServerRef& /*server*/, const std::sh
     const bool succeeded = (subscribe && isSuccessResult(*reply)) ||
                            (msg::is<msg::SelectTable>(*request) && msg::is<msg::GoToTable>(*reply));
     if (succeeded)
-        stores().tables().setTablePassword(tableId, password);
+        m_tables.setTablePassword(tableId, password);
 }
 
 // "JoinWaitList": once accepted, the player joins or leaves the table's wait list.
-void CClientDataModel::onJoinWaitList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                      const std::shared_ptr<CMessage>& reply, void* requester)
+void CTablesHandlers::onJoinWaitList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                     const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (!isSuccessResult(*reply))
         return;
     const std::uint32_t tableId = msg::get(*request, msg::JoinWaitList::tableId);
     const CStringUtf8& password = msg::get(*request, msg::JoinWaitList::password);
     if (!password.empty())
-        stores().tables().setTablePassword(tableId, password);
+        m_tables.setTablePassword(tableId, password);
     if (msg::get(*request, msg::JoinWaitList::join))
-        stores().tables().addMyPlayerToWaitList(tableId);
+        m_tables.addMyPlayerToWaitList(tableId);
     else
-        stores().tables().removeMyPlayerFromWaitList(tableId);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId, requester));
+        m_tables.removeMyPlayerFromWaitList(tableId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, tableId, requester));
 }
 
 // "ReserveSeat": the asking window learns that its reservation was accepted.
-void CClientDataModel::onReserveSeat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                     const std::shared_ptr<CMessage>& reply, void* requester)
+void CTablesHandlers::onReserveSeat(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                    const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (!isSuccessResult(*reply))
         return;
     auto accepted = std::make_unique<CNotification>(ntReserveSeatSucceeded,
                                                     msg::get(*request, msg::ReserveSeat::tableId), requester);
     accepted->setIntParamValue(msg::get(*request, msg::ReserveSeat::seatIdx));
-    postNotification(std::move(accepted));
+    m_poster.postNotification(std::move(accepted));
 }
 
 // "ClientPlayNowRequest": the tables found are stored; those found from a
 // table template stay out of the lobby lists.
-void CClientDataModel::onClientPlayNowRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                              const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTablesHandlers::onClientPlayNowRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                             const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (reply->typeId() != msg::ClientPlayNowResponse::kType)
         return;
@@ -131,7 +133,7 @@ void CClientDataModel::onClientPlayNowRequest(const CServerRef& /*server*/, cons
         std::string(msg::get(*request, msg::ClientPlayNowRequest::strategy).c_str()).find("TemplateTableId") !=
         std::string::npos;
     for (const CTableInfo& info : msg::get(*reply, msg::ClientPlayNowResponse::tables))
-        stores().tables().applyPlayNowTable(info, fromTemplate);
+        m_tables.applyPlayNowTable(info, fromTemplate);
 }
 
 } // namespace Vivor::cdm

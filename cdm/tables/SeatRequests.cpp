@@ -2,11 +2,14 @@
 // to it all send "SitDown" with its fourteen fields, after the GPS restriction
 // check of the table has sent the device position where the table asks for it.
 
+#include "cdm/tables/TablesRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/requests/RequestLog.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/tables/DevicePosition.h"
 
 namespace Vivor::cdm {
 
@@ -65,44 +68,38 @@ std::shared_ptr<CMessage> makeSitDown(const CSitDownFields& fields)
 
 } // namespace
 
-void CClientDataModel::checkTableGpsRestriction(std::uint32_t tableId)
+// The tables and tournaments are read while the position is held, so it
+// cannot change between the reads and the send.
+void CTablesRequests::checkTableGpsRestriction(std::uint32_t tableId)
 {
-    // Held across the reads and the send, so the position cannot change in between.
-    qal::base::CMutexLock lock(m_mutex.native());
-    double latitude = 0;
-    double longitude = 0;
-    if (!getGeoPosition(latitude, longitude))
-        return;
-    const CTableInfoPermanent permanent = stores().tables().getTableInfoPermanent(tableId);
-    if (permanent.tableId == 0)
-        return;
-    // A tournament's table follows its tournament's rule, never its own.
-    if (permanent.tour != 0) {
-        checkTournamentGpsRestriction(permanent.tour);
-        return;
-    }
-    if (permanent.gpsRestrictionMode == kGpsRestrictionEnabled)
-        sendDeviceGPSCoordinates(lobbyServer());
+    m_devicePosition.sendDevicePositionIf([&] {
+        const CTableInfoPermanent permanent = m_tables.getTableInfoPermanent(tableId);
+        if (permanent.tableId == 0)
+            return false;
+        // A tournament's table follows its tournament's rule, never its own.
+        if (permanent.tour != 0)
+            return isTournamentGpsRestricted(permanent.tour);
+        return permanent.gpsRestrictionMode == kGpsRestrictionEnabled;
+    });
 }
 
-void CClientDataModel::checkTournamentGpsRestriction(std::uint32_t tournamentId)
+void CTablesRequests::checkTournamentGpsRestriction(std::uint32_t tournamentId)
 {
-    qal::base::CMutexLock lock(m_mutex.native());
-    double latitude = 0;
-    double longitude = 0;
-    if (!getGeoPosition(latitude, longitude))
-        return;
-    const CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
-    if (tournament.id != 0 && tournament.gpsRestrictionMode == kGpsRestrictionEnabled)
-        sendDeviceGPSCoordinates(lobbyServer());
+    m_devicePosition.sendDevicePositionIf([&] { return isTournamentGpsRestricted(tournamentId); });
 }
 
-void CClientDataModel::requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
-                                      std::int64_t cash, const CStringUtf8& password, bool useCurrencyConversion,
-                                      std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
-                                      std::uint32_t acceptedPrecision, bool returnAfterLeaveWithoutCalculation,
-                                      std::uint32_t paymentClubId, const std::vector<std::uint32_t>& playerCommands,
-                                      void* requester)
+bool CTablesRequests::isTournamentGpsRestricted(std::uint32_t tournamentId)
+{
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfoEx(tournamentId);
+    return tournament.id != 0 && tournament.gpsRestrictionMode == kGpsRestrictionEnabled;
+}
+
+void CTablesRequests::requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx,
+                                     std::int64_t cash, const CStringUtf8& password, bool useCurrencyConversion,
+                                     std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                     std::uint32_t acceptedPrecision, bool returnAfterLeaveWithoutCalculation,
+                                     std::uint32_t paymentClubId, const std::vector<std::uint32_t>& playerCommands,
+                                     void* requester)
 {
     guardRequest("CClientDataModel::requestSitDown", {tableId}, [&] {
         checkTableGpsRestriction(tableId);
@@ -116,16 +113,16 @@ void CClientDataModel::requestSitDown(std::uint32_t tableId, std::uint32_t entry
         fields.paymentClubId = paymentClubId;
         fields.returnAfterLeaveWithoutCalculation = returnAfterLeaveWithoutCalculation;
         fields.playerCommands = playerCommands;
-        sendRequest(makeSitDown(fields), requester);
+        m_channel.sendRequest(makeSitDown(fields), requester);
         // Several entries at once: a reconnect of any of them repeats the choice.
         if (entryCnt >= 2)
-            stores().tables().setSitDownConversion(tableId, useCurrencyConversion, srcCurrencyId,
+            m_tables.setSitDownConversion(tableId, useCurrencyConversion, srcCurrencyId,
                                           static_cast<std::uint64_t>(acceptedExchangeRate), acceptedPrecision);
     });
 }
 
-void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                                            const CStringUtf8& password, void* requester)
+void CTablesRequests::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                           const CStringUtf8& password, void* requester)
 {
     guardRequest("CClientDataModel::requestSeatReconnect", {tableId}, [&] {
         checkTableGpsRestriction(tableId);
@@ -135,16 +132,16 @@ void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t
         fields.password = password;
         fields.playerEntryIdx = playerEntryIdx;
         std::uint64_t rate = static_cast<std::uint64_t>(fields.exchange.acceptedExchangeRate);
-        stores().tables().getSitDownConversion(tableId, fields.exchange.useCurrencyConversion, fields.exchange.srcCurrencyId,
+        m_tables.getSitDownConversion(tableId, fields.exchange.useCurrencyConversion, fields.exchange.srcCurrencyId,
                                       rate, fields.exchange.acceptedPrecision);
         fields.exchange.acceptedExchangeRate = static_cast<std::int64_t>(rate);
-        sendRequest(makeSitDown(fields), requester);
+        m_channel.sendRequest(makeSitDown(fields), requester);
     });
 }
 
-void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                                            const CStringUtf8& password,
-                                            const std::vector<std::uint32_t>& playerCommands, void* requester)
+void CTablesRequests::requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                           const CStringUtf8& password,
+                                           const std::vector<std::uint32_t>& playerCommands, void* requester)
 {
     guardRequest("CClientDataModel::requestSeatReconnect", {tableId}, [&] {
         checkTableGpsRestriction(tableId);
@@ -154,14 +151,14 @@ void CClientDataModel::requestSeatReconnect(std::uint32_t tableId, std::uint32_t
         fields.password = password;
         fields.playerEntryIdx = playerEntryIdx;
         fields.playerCommands = playerCommands;
-        sendRequest(makeSitDown(fields), requester);
+        m_channel.sendRequest(makeSitDown(fields), requester);
     });
 }
 
-void CClientDataModel::requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                                          std::int64_t cash, void* requester, bool useCurrencyConversion,
-                                          std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
-                                          std::uint32_t acceptedPrecision)
+void CTablesRequests::requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
+                                         std::int64_t cash, void* requester, bool useCurrencyConversion,
+                                         std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                         std::uint32_t acceptedPrecision)
 {
     guardRequest("CClientDataModel::requestAddSeatCash", {tableId}, [&] {
         checkTableGpsRestriction(tableId);
@@ -171,7 +168,7 @@ void CClientDataModel::requestAddSeatCash(std::uint32_t tableId, std::uint32_t p
         fields.cash = cash;
         fields.playerEntryIdx = playerEntryIdx;
         fields.exchange = {useCurrencyConversion, srcCurrencyId, acceptedExchangeRate, acceptedPrecision};
-        sendRequest(makeSitDown(fields), requester);
+        m_channel.sendRequest(makeSitDown(fields), requester);
     });
 }
 

@@ -1,4 +1,4 @@
-#include "cdm/handlers/ReplayTableNames.h"
+#include "cdm/tables/ReplayTableNames.h"
 
 #include "base/errors/Exception.h"
 

@@ -2,41 +2,43 @@
 // bank) and emoji thrown at a table. Each catches qal::base::ELogicError and
 // logs it as a warning to "ClientDM.Requests"; nothing further is sent then.
 
+#include "cdm/tables/TablesRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/requests/RequestLog.h"
 
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
 
-void CClientDataModel::requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId,
-                                                        std::int32_t time, void* requester)
+void CTablesRequests::requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId,
+                                                       std::int32_t time, void* requester)
 {
     guardRequest("CClientDataModel::requestActivateInsuranceTimeBank", {tableId, productId, time}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::ActivateInsuranceTimeBank>();
         msg::set(*message, msg::ActivateInsuranceTimeBank::tableId, tableId);
         msg::set(*message, msg::ActivateInsuranceTimeBank::productId, productId);
         msg::set(*message, msg::ActivateInsuranceTimeBank::time, time);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestActivateRabbitHunting(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                    std::uint32_t productId, void* requester)
+void CTablesRequests::requestActivateRabbitHunting(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                   std::uint32_t productId, void* requester)
 {
     guardRequest("CClientDataModel::requestActivateRabbitHunting", {tableId, productId}, [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::ActivateRabbitHunting>();
         msg::set(*message, msg::ActivateRabbitHunting::tableId, tableId);
         msg::set(*message, msg::ActivateRabbitHunting::playerEntryIdx, playerEntryIdx);
         msg::set(*message, msg::ActivateRabbitHunting::productId, productId);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
-void CClientDataModel::requestActivateTableTimeBank(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                                    std::uint32_t fastPurchaseProductId, bool usePackage,
-                                                    std::uint32_t additionalTimeBankInSeconds, void* requester)
+void CTablesRequests::requestActivateTableTimeBank(std::uint32_t tableId, std::uint32_t playerEntryIdx,
+                                                   std::uint32_t fastPurchaseProductId, bool usePackage,
+                                                   std::uint32_t additionalTimeBankInSeconds, void* requester)
 {
     guardRequest("CClientDataModel::requestActivateTableTimeBank",
                  {tableId, fastPurchaseProductId, usePackage ? 1 : 0}, [&] {
@@ -47,12 +49,12 @@ void CClientDataModel::requestActivateTableTimeBank(std::uint32_t tableId, std::
                      msg::set(*message, msg::ActivateTableTimeBank::usePackage, usePackage);
                      msg::set(*message, msg::ActivateTableTimeBank::additionalTimeBankInSeconds,
                               additionalTimeBankInSeconds);
-                     sendRequest(message, requester);
+                     m_channel.sendRequest(message, requester);
                  });
 }
 
-void CClientDataModel::requestThrowEmoji(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t productId,
-                                         const CStringUtf8& emojiCode, void* requester)
+void CTablesRequests::requestThrowEmoji(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t productId,
+                                        const CStringUtf8& emojiCode, void* requester)
 {
     guardRequest("CClientDataModel::requestThrowEmoji", [&] {
         std::shared_ptr<CMessage> message = msg::create<msg::ThrowEmoji>();
@@ -60,7 +62,7 @@ void CClientDataModel::requestThrowEmoji(std::uint32_t tableId, std::uint32_t pl
         msg::set(*message, msg::ThrowEmoji::playerId, playerId);
         msg::set(*message, msg::ThrowEmoji::productId, productId);
         msg::set(*message, msg::ThrowEmoji::emojiCode, emojiCode);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     });
 }
 
