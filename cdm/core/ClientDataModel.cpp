@@ -1,5 +1,6 @@
 #include "cdm/core/ClientDataModel.h"
 
+#include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 
@@ -24,7 +25,11 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
                                    const CStringUtf8& caCertificate, CDataModelRuntime runtime)
     : CDataModelCore(clientCertificate, caCertificate, std::move(runtime)),
       CChatRequests(*this, stores().chatMessages()),
-      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages()))
+      CCashierRequests(*this, stores().currencies(), stores().myPlayer(), stores().moneyQueries(),
+                       stores().currencySource()),
+      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
+      m_cashierHandlers(std::make_unique<CCashierHandlers>(*this, stores().currencies(), stores().exchangeRates(),
+                                                           stores().myPlayer(), stores().lobby(), *this))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)
@@ -36,11 +41,6 @@ CClientDataModel::~CClientDataModel()
 {
     // The worker runs the handlers below: it stops while they still exist.
     stopWorker();
-}
-
-const ICurrencyInfoSource& CClientDataModel::currencySource() const noexcept
-{
-    return stores().currencySource();
 }
 
 } // namespace Vivor::cdm

@@ -17,6 +17,7 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
+#include "cdm/cashier/CashierRequests.h"
 #include "cdm/chat/ChatRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
@@ -61,6 +62,7 @@ class CSSLContext;
 namespace Vivor::cdm {
 
 class CCClientDataModelCurrencySource;
+class CCashierHandlers;
 class CChatHandlers;
 class CChatMessages;
 class CClubsStore;
@@ -91,7 +93,7 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests
+class CClientDataModel : public CDataModelCore, public CChatRequests, public CCashierRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -133,18 +135,13 @@ public:
     // GetClientConfig and RulesConfigRequest, at once, to servers of protocol 256 and later.
     void requestClientConfig(const CServerRef& server);
     void requestCountries();
-    // Nothing while a currency list request is pending.
-    void requestCurrencies(void* requester);
     void requestPlayerLevels(void* requester);
     void requestFastMessages(void* requester);
     void requestLobbyState(void* requester);
-    void requestBalanceWithTableStacks(std::int32_t moneyType, void* requester);
     void requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester);
-    // Values pushed to a connected server without a reply: the display money
-    // type, and the device position once one is known.
-    void sendSessionDisplayMoneyType(const CServerRef& server);
+    // The device position, pushed to a connected server without a reply once
+    // one is known.
     void sendDeviceGPSCoordinates(const CServerRef& server);
-    void sendDisplayMoneyType();
     void sendDeviceLocation();
     // The version of the value-to-text converters the server sent, sent back
     // with GetClientConfig; 0 before any.
@@ -395,8 +392,6 @@ public:
     // the record's; the player's notifications are switched on.
     void requestRegister(const class CMyPlayerInfo& player, const qal::base::CStringUtf8& password,
                          std::uint32_t referrerPlayerId, void* requester);
-    void requestBalance(void* requester);
-    void requestRefreshExternalPlayerBalances(void* requester);
     void requestChangePassword(const qal::base::CStringUtf8& oldPassword, const qal::base::CStringUtf8& newPassword,
                                void* requester);
     void requestSetPassword(std::uint32_t playerId, const qal::base::CStringUtf8& newPassword, void* requester);
@@ -410,28 +405,17 @@ public:
                                        const qal::base::CStringUtf8& firstName,
                                        const qal::base::CStringUtf8& familyName, void* requester);
     void requestChangeEMail(const qal::base::CStringUtf8& eMail, void* requester);
-    void requestAddPlayMoney(void* requester);
-    void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const qal::base::CStringUtf8& from,
-                             const qal::base::CStringUtf8& to, void* requester);
     // The table's whole hands history.
     void requestTableHandsHistory(std::uint32_t tableId, void* requester);
     // An empty language is sent as "en".
     void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
                                           bool sendSystemNotifications, void* requester);
-    void requestMoneyTransferToPlayer(std::int64_t amount, const qal::base::CStringUtf8& playerNick,
-                                      std::int32_t moneyType, const qal::base::CStringUtf8& notes, void* requester);
     void requestActivateAccountByNick(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& activationCode,
                                       void* requester);
     void requestResendActivationCode(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& password,
                                      void* requester);
-    void requestPlayerLimits(std::int32_t moneyType, void* requester);
-    // operation: the limit type of the responsible-gaming limits.
-    void requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType, std::int64_t value,
-                                   void* requester);
     void requestSetPersonalGroupActivity(const qal::base::CStringUtf8& name, void* requester);
     void requestDeleteUser(void* requester);
-    // Logged.
-    void requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester);
     // The player's options kept by the server, read, stored and removed by
     // key. Values travel as text: a flag as "1" or "0", integers in decimal,
     // a double with at most 13 significant digits.
@@ -533,7 +517,6 @@ public:
     void requestGrantTicketTournamentSatellite(std::uint32_t tournamentId, void* requester);
     // The lobby.
     void requestAppWillBeClosed(void* requester);
-    void requestCurrencyExchangeRates(void* requester);
     // With the configured replay request flags.
     void requestGameReplay(std::uint32_t gameId, void* requester);
     // strategy: from makePlayNowStrategy or makeTemplatePlayNowStrategy.
@@ -596,7 +579,6 @@ public:
     CTournamentSubscriptions& subscribedTournaments() noexcept { return stores().subscribedTournaments(); }
     CCurrencies& currencies() noexcept { return stores().currencies(); }
     CCurrencyExchangeRates& exchangeRates() noexcept { return stores().exchangeRates(); }
-    const ICurrencyInfoSource& currencySource() const noexcept;
     CCountries& countries() noexcept { return stores().countries(); }
     CPlayerLevelsStore& playerLevels() noexcept { return stores().playerLevels(); }
     CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return stores().tournamentOwnPlayers(); }
@@ -651,34 +633,6 @@ public:
     bool getGeoPosition(double& latitude, double& longitude);
     // Closes the lobby connection when it is up (it reconnects by itself).
     void dropConnection();
-
-    // ---- Money (the currency stores and the account).
-    std::uint32_t getPreferredMoneyType() const;
-    qal::base::CStringUtf8 preferredCurrencyIsoCode() const;
-    std::int32_t getDisplayMoneyType();
-    // Stores the money type and sends it to the lobby server.
-    void setDisplayMoneyType(std::int32_t moneyType);
-    CCurrencyInfo getDisplayCurrency(const CCurrencyInfo& fallback);
-    qal::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
-    qal::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferred,
-                                                     const qal::base::CStringUtf8& suffix,
-                                                     const qal::base::CStringUtf8& fallback) const;
-    std::int64_t balanceInCurrency(std::uint32_t currencyId) const;
-    std::int64_t convertAmount(std::int64_t amount, std::uint32_t fromCurrency, std::uint32_t toCurrency,
-                               const CCurrencyExchangeRateInfo& rate) const;
-    bool getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
-                           CCurrencyExchangeRateInfo& out) const;
-    // A tournament's buy-in and entry fee in its money type.
-    bool getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const;
-    // A table's buy-in amount in its money type.
-    bool getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
-                           CCurrencyExchangeRateInfo& out) const;
-    // recordFlags and recordValue: the exemption fields of the game record.
-    std::int64_t noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue, std::int32_t moneyType,
-                                        std::int32_t gameType) const;
-    bool isNotMobileAppLogin() const;
-    qal::base::CStringUtf8 chooseDisplayName(const qal::base::CStringUtf8& name,
-                                             const qal::base::CStringUtf8& displayName) const;
 
     // ---- Play now and names.
     qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
@@ -740,6 +694,7 @@ private:
     void registerHandlers();
 
     std::unique_ptr<CChatHandlers> m_chatHandlers;
+    std::unique_ptr<CCashierHandlers> m_cashierHandlers;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
@@ -763,8 +718,6 @@ private:
     void onLobbyState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerStatistic(const CServerRef& server, const std::shared_ptr<CMessage>& request,
                            const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerBalanceWithTableStacks(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                        const std::shared_ptr<CMessage>& reply, void* requester);
     // Posts notification 78 (flag, auth text) when "AddressResolverURL" is configured.
     void announceAddressResolver(bool flag, const qal::base::CStringUtf8& authText);
     // Steps of the session handlers.
@@ -881,8 +834,6 @@ private:
     void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
                           const std::shared_ptr<CMessage>& reply, void* requester);
     void onLobbyCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyExchangeRateList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onCountries(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onGameReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onHandsHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
@@ -927,8 +878,8 @@ private:
     // -- end clubs18 --
     // ---- end of message and response handlers ----
 
-    // Guards the small settings: hand-history options, device position,
-    // display money type and rematch offers.
+    // Guards the small settings: hand-history options, device position and
+    // rematch offers.
     qal::base::CRecursiveMutex m_mutex;
     qal::base::CStringUtf8 m_lastAuth;
     std::atomic<bool> m_configured{false};
@@ -940,7 +891,6 @@ private:
     bool m_hasGeoPosition = false;
     double m_latitude = 0;
     double m_longitude = 0;
-    std::int32_t m_displayMoneyType = '_';
 };
 
 } // namespace Vivor::cdm

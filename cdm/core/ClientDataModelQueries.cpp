@@ -1,108 +1,17 @@
-// The data model's queries over its account, money, chat and country stores:
-// each answer comes from one store (or the money queries over several), each
-// taken under its own lock.
+// The data model's queries over its play-now, player level and country
+// stores: each answer comes from one store, taken under its own lock.
 
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/search/MaskedPlayerName.h"
 #include "cdm/search/PlayNowParameters.h"
 #include "cdm/stores/Countries.h"
-#include "cdm/stores/Currencies.h"
-#include "cdm/stores/MoneyQueries.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "config/common/VivorConfiguration.h"
-#include "protocol/records/TableInfoPermanent.h"
-#include "protocol/records/TournamentInfo.h"
 
 namespace Vivor::cdm {
 
-using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
-
-// ---- Money.
-
-std::uint32_t CClientDataModel::getPreferredMoneyType() const
-{
-    return stores().moneyQueries().getPreferredMoneyType();
-}
-
-CStringUtf8 CClientDataModel::preferredCurrencyIsoCode() const
-{
-    return stores().moneyQueries().preferredCurrencyIsoCode();
-}
-
-std::int32_t CClientDataModel::getDisplayMoneyType()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_displayMoneyType;
-}
-
-void CClientDataModel::setDisplayMoneyType(std::int32_t moneyType)
-{
-    CMutexLock lock(m_mutex.native());
-    m_displayMoneyType = moneyType;
-    sendDisplayMoneyType();
-}
-
-CCurrencyInfo CClientDataModel::getDisplayCurrency(const CCurrencyInfo& fallback)
-{
-    return stores().moneyQueries().getDisplayCurrency(getDisplayMoneyType(), fallback);
-}
-
-CStringUtf8 CClientDataModel::getRealMoneyBalanceAsStr() const
-{
-    return stores().moneyQueries().getRealMoneyBalanceAsStr();
-}
-
-CStringUtf8 CClientDataModel::getRealMoneyTypeGroupName(bool useFullName, bool usePreferred, const CStringUtf8& suffix,
-                                                        const CStringUtf8& fallback) const
-{
-    return stores().moneyQueries().getRealMoneyTypeGroupName(useFullName, usePreferred, suffix, fallback);
-}
-
-std::int64_t CClientDataModel::balanceInCurrency(std::uint32_t currencyId) const
-{
-    return stores().moneyQueries().balanceInCurrency(currencyId);
-}
-
-std::int64_t CClientDataModel::convertAmount(std::int64_t amount, std::uint32_t fromCurrency,
-                                             std::uint32_t toCurrency, const CCurrencyExchangeRateInfo& rate) const
-{
-    return stores().moneyQueries().convertAmount(amount, fromCurrency, toCurrency, rate);
-}
-
-bool CClientDataModel::getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
-                                         CCurrencyExchangeRateInfo& out) const
-{
-    return stores().moneyQueries().getConversionRate(moneyType, amount1, amount2, out);
-}
-
-bool CClientDataModel::getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const
-{
-    return stores().moneyQueries().getConversionRate(tournament.MT, tournament.buyIn, tournament.entryFee, out);
-}
-
-bool CClientDataModel::getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
-                                         CCurrencyExchangeRateInfo& out) const
-{
-    return stores().moneyQueries().getConversionRate(table.MT, amount, out);
-}
-
-std::int64_t CClientDataModel::noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue,
-                                                      std::int32_t moneyType, std::int32_t gameType) const
-{
-    return stores().moneyQueries().noFundsThresholdFactor(recordFlags, recordValue, moneyType, gameType);
-}
-
-bool CClientDataModel::isNotMobileAppLogin() const
-{
-    return stores().moneyQueries().isNotMobileAppLogin();
-}
-
-CStringUtf8 CClientDataModel::chooseDisplayName(const CStringUtf8& name, const CStringUtf8& displayName) const
-{
-    return stores().moneyQueries().chooseDisplayName(name, displayName);
-}
 
 // ---- Play now and names.
 

@@ -4,6 +4,7 @@
 // completes a pending request of their request type.
 
 #include "catalog/TypedFields.h"
+#include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
@@ -23,7 +24,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::LoginResult>(*this, &CClientDataModel::onResult);
     table.message<msg::UserDetails>(*this, &CClientDataModel::onUserDetails);
     table.response<msg::PlayerStatisticRequest>(*this, &CClientDataModel::onPlayerStatistic);
-    table.response<msg::GetPlayerBalanceWithTableStacks>(*this, &CClientDataModel::onPlayerBalanceWithTableStacks);
+    table.response<msg::GetPlayerBalanceWithTableStacks>(*m_cashierHandlers, &CCashierHandlers::onPlayerBalanceWithTableStacks);
     table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
     table.message<msg::LobbyState>(*this, &CClientDataModel::onLobbyState);
     table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
@@ -44,8 +45,8 @@ void CClientDataModel::registerHandlers()
     // The "TournamentsListForGrantTicket" reply completes the request it answers,
     // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
     table.response<msg::GetTournamentsListForGrantTicket>(*this, &CClientDataModel::onTournamentsListForGrantTicket);
-    table.message<msg::CurrencyList>(*this, &CClientDataModel::onCurrencyList);
-    table.message<msg::CurrencyExchangeRateList>(*this, &CClientDataModel::onCurrencyExchangeRateList);
+    table.message<msg::CurrencyList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyList);
+    table.message<msg::CurrencyExchangeRateList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyExchangeRateList);
     table.message<msg::GameReplay>(*this, &CClientDataModel::onGameReplay);
     table.message<msg::HandsHistory>(*this, &CClientDataModel::onHandsHistory);
     table.message<msg::HandsListForReplay>(*this, &CClientDataModel::onHandsListForReplay);

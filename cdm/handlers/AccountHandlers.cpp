@@ -1,6 +1,5 @@
 // The logged-in player's own data and the lobby statistics: "UserDetails",
-// the player's statistics and balances with the money on tables, and
-// "LobbyState".
+// the player's statistics, and "LobbyState".
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -150,27 +149,6 @@ void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std
          msg::get(*reply, msg::PlayerStatisticResponse::playerStatisticsByGameTypes))
         stores().myPlayer().setPlayerStatistic(statistic);
     postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
-}
-
-void CClientDataModel::onPlayerBalanceWithTableStacks(const CServerRef& /*server*/,
-                                                      const std::shared_ptr<CMessage>& request,
-                                                      const std::shared_ptr<CMessage>& reply, void* /*requester*/)
-{
-    if (reply->typeId() != msg::PlayerBalanceWithTableStacks::kType)
-        return;
-    const std::int32_t moneyType = msg::get(*request, msg::GetPlayerBalanceWithTableStacks::moneyType);
-    const std::int64_t balance = msg::get(*reply, msg::PlayerBalanceWithTableStacks::balance);
-    const std::int64_t tableStacks = msg::get(*reply, msg::PlayerBalanceWithTableStacks::tableStacks);
-    stores().myPlayer().setBalance(moneyType, balance);
-    stores().myPlayer().setTableStacks(moneyType, tableStacks);
-    if (!stores().lobby().hasTableStacksTotal(moneyType))
-        stores().lobby().setTableStacksTotal(moneyType, balance + tableStacks);
-    for (const CCashInfo& entry : msg::get(*reply, msg::PlayerBalanceWithTableStacks::cashInfoList))
-        stores().myPlayer().setTableStacks(entry.mt, entry.ma);
-
-    auto notification = std::make_unique<CNotification>(ntAccountUpdated);
-    notification->setTag("tableStacks");
-    postNotification(std::move(notification));
 }
 
 void CClientDataModel::onLobbyState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)

@@ -1,8 +1,6 @@
-// The requests on the player's own account: registration, balances,
-// passwords, the mailing address and registration details, the e-mail
-// address, play money, transactions, notification settings, responsible
-// gaming limits, money transfers, activation, the preferred currency and the
-// deletion of the account.
+// The requests on the player's own account: registration, passwords, the
+// mailing address and registration details, the e-mail address, notification
+// settings, activation and the deletion of the account.
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -22,7 +20,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr std::int32_t kPlayMoneyType = 'P';
 // The notification language of a player who chose none.
 constexpr const char* kDefaultNotificationLanguage = "en";
 
@@ -109,16 +106,6 @@ void CClientDataModel::requestRegister(const CMyPlayerInfo& player, const CStrin
     sendRequest(message, requester);
 }
 
-void CClientDataModel::requestBalance(void* requester)
-{
-    sendRequest(msg::create<msg::GetBalance>(), requester);
-}
-
-void CClientDataModel::requestRefreshExternalPlayerBalances(void* requester)
-{
-    sendRequest(msg::create<msg::RefreshExternalPlayerBalances>(), requester);
-}
-
 void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
                                              void* requester)
 {
@@ -176,23 +163,6 @@ void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, void* reques
     sendRequest(message, requester);
 }
 
-void CClientDataModel::requestAddPlayMoney(void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::AddPlayMoney>();
-    msg::set(*message, msg::AddPlayMoney::moneyType, kPlayMoneyType);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestTransactions(const std::vector<std::int32_t>& moneyTypes, const CStringUtf8& from,
-                                           const CStringUtf8& to, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetTransactions>();
-    msg::append(*message, msg::GetTransactions::moneyTypes, moneyTypes);
-    msg::set(*message, msg::GetTransactions::fromStamp, from);
-    msg::set(*message, msg::GetTransactions::toStamp, to);
-    sendRequest(message, requester);
-}
-
 void CClientDataModel::requestTableHandsHistory(std::uint32_t tableId, void* requester)
 {
     requestHandsHistory(0, tableId, CStringUtf8(), CStringUtf8(), requester);
@@ -206,19 +176,6 @@ void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& langu
              language.empty() ? CStringUtf8(kDefaultNotificationLanguage) : language);
     msg::set(*message, msg::ChangeNotificationDetails::sendInfoNotifications, sendInfoNotifications);
     msg::set(*message, msg::ChangeNotificationDetails::sendSystemNotifications, sendSystemNotifications);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestMoneyTransferToPlayer(std::int64_t amount, const CStringUtf8& playerNick,
-                                                    std::int32_t moneyType, const CStringUtf8& notes, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::RequestMoneyTransferToPlayer>();
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerNick, playerNick);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerCity, CStringUtf8());
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::amount, amount);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::moneyType, moneyType);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::notes, notes);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::skinKey, CStringUtf8());
     sendRequest(message, requester);
 }
 
@@ -240,27 +197,6 @@ void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, cons
     sendRequest(message, requester);
 }
 
-void CClientDataModel::requestPlayerLimits(std::int32_t moneyType, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerLimits>();
-    msg::set(*message, msg::GetPlayerLimits::playerId, stores().myPlayer().getPlayerId());
-    msg::set(*message, msg::GetPlayerLimits::moneyType, moneyType);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType,
-                                                 std::int64_t value, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::ClientChangePlayerLimits>();
-    msg::set(*message, msg::ClientChangePlayerLimits::operation, operation);
-    msg::set(*message, msg::ClientChangePlayerLimits::active, active);
-    msg::set(*message, msg::ClientChangePlayerLimits::value, value);
-    msg::set(*message, msg::ClientChangePlayerLimits::moneyType, moneyType);
-    msg::set(*message, msg::ClientChangePlayerLimits::startDate, CStringUtf8());
-    msg::set(*message, msg::ClientChangePlayerLimits::endDate, CStringUtf8());
-    sendRequest(message, requester);
-}
-
 void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::SetPersonalGroupActivity>();
@@ -273,15 +209,6 @@ void CClientDataModel::requestDeleteUser(void* requester)
     std::shared_ptr<CMessage> message = msg::create<msg::DeleteUser>();
     msg::set(*message, msg::DeleteUser::playerId, stores().myPlayer().getPlayerId());
     sendRequest(message, requester);
-}
-
-void CClientDataModel::requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester)
-{
-    guardRequest("CClientDataModel::requestChangePreferredCurrency", {preferredCurrencyId}, [&] {
-        std::shared_ptr<CMessage> message = msg::create<msg::ChangePreferredCurrency>();
-        msg::set(*message, msg::ChangePreferredCurrency::preferredCurrencyId, preferredCurrencyId);
-        sendRequest(message, requester);
-    });
 }
 
 } // namespace Vivor::cdm

@@ -1,4 +1,4 @@
-// Requests to the lobby: play now, exchange rates, game replays, the owner's
+// Requests to the lobby: play now, game replays, the owner's
 // table and tournament templates, the confirmation of a lobby text, the
 // server's table controls, the end of the application, and the generic
 // senders of a message built by the caller.
@@ -41,11 +41,6 @@ void CClientDataModel::sendRawGameMessage(const std::shared_ptr<CMessage>& reque
 void CClientDataModel::requestAppWillBeClosed(void* requester)
 {
     sendRequest(msg::create<msg::AppWillBeClosed>(), requester);
-}
-
-void CClientDataModel::requestCurrencyExchangeRates(void* requester)
-{
-    sendRequest(msg::create<msg::GetCurrencyExchangeRateList>(), requester);
 }
 
 void CClientDataModel::requestGameReplay(std::uint32_t gameId, void* requester)

@@ -1,7 +1,6 @@
 // The requests of the session: logging in and out, the client version, the
-// server-sent configuration, currencies, countries, player levels, fast
-// messages, the lobby state and chat, permissions and balances, and the two
-// values pushed to the server (display money type, device position).
+// server-sent configuration, countries, player levels, fast messages, the
+// lobby state and permissions, and the device position pushed to the server.
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -103,15 +102,6 @@ void CClientDataModel::requestCountries()
     lobbyServer()->send(message);
 }
 
-void CClientDataModel::requestCurrencies(void* requester)
-{
-    if (isRequestPending(msg::GetCurrencyList::kType))
-        return;
-    std::shared_ptr<CMessage> message = msg::create<msg::GetCurrencyList>();
-    msg::set(*message, msg::GetCurrencyList::version, static_cast<std::int64_t>(stores().currencies().getVersion()));
-    sendRequest(message, requester);
-}
-
 void CClientDataModel::requestPlayerLevels(void* requester)
 {
     guardRequest("CClientDataModel::requestPlayerLevels",
@@ -129,14 +119,6 @@ void CClientDataModel::requestLobbyState(void* requester)
     sendRequest(msg::create<msg::GetLobbyState>(), requester);
 }
 
-void CClientDataModel::requestBalanceWithTableStacks(std::int32_t moneyType, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerBalanceWithTableStacks>();
-    msg::set(*message, msg::GetPlayerBalanceWithTableStacks::playerId, 0);
-    msg::set(*message, msg::GetPlayerBalanceWithTableStacks::moneyType, moneyType);
-    sendRequest(message, requester);
-}
-
 void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester)
 {
     guardRequest("CClientDataModel::requestPlayerPermissions", {itemType, itemId}, [&] {
@@ -146,15 +128,6 @@ void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uin
         msg::set(*message, msg::GetAllowedPlayerPermissions::itemId, itemId);
         sendRequest(message, requester);
     });
-}
-
-void CClientDataModel::sendSessionDisplayMoneyType(const CServerRef& server)
-{
-    if (!server || !server->isConnected())
-        return;
-    std::shared_ptr<CMessage> message = msg::create<msg::SetSessionDisplayMoneyType>();
-    msg::set(*message, msg::SetSessionDisplayMoneyType::displayMoneyType, getDisplayMoneyType());
-    server->sendNow(message);
 }
 
 void CClientDataModel::sendDeviceGPSCoordinates(const CServerRef& server)
@@ -167,11 +140,6 @@ void CClientDataModel::sendDeviceGPSCoordinates(const CServerRef& server)
     msg::set(*message, msg::SetDeviceGPSCoordinates::latitude, latitude);
     msg::set(*message, msg::SetDeviceGPSCoordinates::longitude, longitude);
     server->sendNow(message);
-}
-
-void CClientDataModel::sendDisplayMoneyType()
-{
-    sendSessionDisplayMoneyType(lobbyServer());
 }
 
 void CClientDataModel::sendDeviceLocation()
