@@ -2,6 +2,7 @@
 
 #include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
+#include "cdm/lobby/LobbyHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 
 namespace Vivor::cdm {
@@ -27,9 +28,12 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
       CChatRequests(*this, stores().chatMessages()),
       CCashierRequests(*this, stores().currencies(), stores().myPlayer(), stores().moneyQueries(),
                        stores().currencySource()),
+      CLobbyRequests(*this, stores().countries(), stores().playerLevels(), stores().myPlayer(), stores().playNow()),
       m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
       m_cashierHandlers(std::make_unique<CCashierHandlers>(*this, stores().currencies(), stores().exchangeRates(),
-                                                           stores().myPlayer(), stores().lobby(), *this))
+                                                           stores().myPlayer(), stores().lobby(), *this)),
+      m_lobbyHandlers(std::make_unique<CLobbyHandlers>(*this, *this, stores().miniConfig(), stores().lobby(),
+                                                       stores().countries(), stores().playerLevels()))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)

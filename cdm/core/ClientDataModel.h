@@ -19,6 +19,7 @@
 #include "cdm/core/Notification.h"
 #include "cdm/cashier/CashierRequests.h"
 #include "cdm/chat/ChatRequests.h"
+#include "cdm/lobby/LobbyRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -70,6 +71,7 @@ class CCountries;
 class CCurrencies;
 class CCurrencyExchangeRates;
 class CDispatcher;
+class CLobbyHandlers;
 class CGames;
 class CLobbyStore;
 class CMoneyQueries;
@@ -93,7 +95,7 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests, public CCashierRequests
+class CClientDataModel : public CDataModelCore, public CChatRequests, public CCashierRequests, public CLobbyRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -118,6 +120,7 @@ public:
                                                const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
     using CDataModelCore::sendRequest;
+    using CLobbyRequests::sendRequest;
 
     // ---- request methods (cdm/requests/) ----
     // The session requests. The requester (the asking form, or none) hears
@@ -134,11 +137,6 @@ public:
     void resendClientVersion();
     // GetClientConfig and RulesConfigRequest, at once, to servers of protocol 256 and later.
     void requestClientConfig(const CServerRef& server);
-    void requestCountries();
-    void requestPlayerLevels(void* requester);
-    void requestFastMessages(void* requester);
-    void requestLobbyState(void* requester);
-    void requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester);
     // The device position, pushed to a connected server without a reply once
     // one is known.
     void sendDeviceGPSCoordinates(const CServerRef& server);
@@ -515,23 +513,8 @@ public:
     void requestTournamentsForGrantTicket(std::uint32_t grantTicketId, void* requester);
     void requestGrantTicketList(std::uint32_t tournamentId, void* requester);
     void requestGrantTicketTournamentSatellite(std::uint32_t tournamentId, void* requester);
-    // The lobby.
-    void requestAppWillBeClosed(void* requester);
     // With the configured replay request flags.
     void requestGameReplay(std::uint32_t gameId, void* requester);
-    // strategy: from makePlayNowStrategy or makeTemplatePlayNowStrategy.
-    void requestPlayNow(const qal::base::CStringUtf8& strategy, bool withSitdown, void* requester);
-    void requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestResumeTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestStopTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestManualTableTemplatesList(void* requester);
-    void requestManualTournamentTemplatesList(void* requester);
-    // Logged.
-    void requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, void* requester);
-    // A message built by the caller, as sendRequest; the middle argument is
-    // not used. The raw game message is logged.
-    void sendRequest(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    void sendRawGameMessage(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
     // The game history queries and the hands offered for replay: true when
     // handed to the server; false while one of the same type is pending or
     // when it failed (logged). Type and id sets go out in ascending order.
@@ -634,39 +617,6 @@ public:
     // Closes the lobby connection when it is up (it reconnects by itself).
     void dropConnection();
 
-    // ---- Play now and names.
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             const std::set<std::int32_t>& potTypes,
-                                             const std::set<std::uint64_t>& allowedSeats, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             std::int32_t potType, std::uint64_t tableSize, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 templateTableParameters(std::uint32_t templateTableId, std::int32_t moneyType,
-                                                   const qal::base::CStringUtf8& sortBy,
-                                                   const qal::base::CStringUtf8& password,
-                                                   std::int64_t fixedBuyIn) const;
-    // Another player's name as the client keeps it (the own name unmasked).
-    qal::base::CStringUtf8 maskedPlayerName(std::uint32_t playerId, const qal::base::CStringUtf8& name) const;
-
-    // ---- Player levels and fast messages.
-    CPlayerLevelInfo getPlayerLevelInfo() const;
-    CPlayerLevelInfo getPlayerLevelInfo(std::uint32_t levelId) const;
-    std::map<std::uint32_t, CPlayerLevelInfo> getPlayerLevels() const;
-    std::map<std::uint32_t, CFastMessageInfo> getFastMessages() const;
-
-    // ---- Countries.
-    bool hasNoCountries();
-    std::vector<CCountryInfo> getCountries();
-    CCountryInfo getCountryInfoById(std::uint32_t id);
-    CCountryInfo getCountryInfoByCode(const qal::base::CStringUtf8& isoCode);
-    CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
-    bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
-
     // ---- Tournament and table queries.
     bool isRegisteredInTournament(std::uint32_t tournamentId);
     int getMyTournamentEntriesCount(std::uint32_t tournamentId);
@@ -695,6 +645,7 @@ private:
 
     std::unique_ptr<CChatHandlers> m_chatHandlers;
     std::unique_ptr<CCashierHandlers> m_cashierHandlers;
+    std::unique_ptr<CLobbyHandlers> m_lobbyHandlers;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
@@ -715,7 +666,6 @@ private:
     void onNotifyFromServer(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onAuthState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onUserDetails(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerStatistic(const CServerRef& server, const std::shared_ptr<CMessage>& request,
                            const std::shared_ptr<CMessage>& reply, void* requester);
     // Posts notification 78 (flag, auth text) when "AddressResolverURL" is configured.
@@ -833,13 +783,9 @@ private:
     // password after an accepted change.
     void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
                           const std::shared_ptr<CMessage>& reply, void* requester);
-    void onLobbyCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCountries(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onGameReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onHandsHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onHandsListForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerLevels(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end lobby18 --
     // -- clubs18: club and union handlers --

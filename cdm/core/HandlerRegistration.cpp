@@ -8,6 +8,7 @@
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
+#include "cdm/lobby/LobbyHandlers.h"
 
 namespace Vivor::cdm {
 
@@ -26,7 +27,7 @@ void CClientDataModel::registerHandlers()
     table.response<msg::PlayerStatisticRequest>(*this, &CClientDataModel::onPlayerStatistic);
     table.response<msg::GetPlayerBalanceWithTableStacks>(*m_cashierHandlers, &CCashierHandlers::onPlayerBalanceWithTableStacks);
     table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
-    table.message<msg::LobbyState>(*this, &CClientDataModel::onLobbyState);
+    table.message<msg::LobbyState>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyState);
     table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
     table.message<msg::TournamentsList>(*this, &CClientDataModel::onTournamentsList);
     table.message<msg::TournamentTables>(*this, &CClientDataModel::onTournamentTables);
@@ -36,7 +37,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
     table.message<msg::PlayerTables>(*this, &CClientDataModel::onPlayerTables);
     table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
-    table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
+    table.message<msg::LobbyCustomTextMessage>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyCustomTextMessage);
     table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);
     table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
     table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
@@ -50,9 +51,9 @@ void CClientDataModel::registerHandlers()
     table.message<msg::GameReplay>(*this, &CClientDataModel::onGameReplay);
     table.message<msg::HandsHistory>(*this, &CClientDataModel::onHandsHistory);
     table.message<msg::HandsListForReplay>(*this, &CClientDataModel::onHandsListForReplay);
-    table.message<msg::Countries>(*this, &CClientDataModel::onCountries);
-    table.message<msg::PlayerLevels>(*this, &CClientDataModel::onPlayerLevels);
-    table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
+    table.message<msg::Countries>(*m_lobbyHandlers, &CLobbyHandlers::onCountries);
+    table.message<msg::PlayerLevels>(*m_lobbyHandlers, &CLobbyHandlers::onPlayerLevels);
+    table.message<msg::FastMessages>(*m_lobbyHandlers, &CLobbyHandlers::onFastMessages);
     table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
     table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
     table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);

@@ -1,5 +1,4 @@
-// The logged-in player's own data and the lobby statistics: "UserDetails",
-// the player's statistics, and "LobbyState".
+// The logged-in player's own data: "UserDetails" and the player's statistics.
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -9,7 +8,6 @@
 #include "config/mini/MiniConfig.h"
 #include "protocol/money/CashInfo.h"
 #include "protocol/records/AttributesInfo.h"
-#include "protocol/records/LobbyStateInfo.h"
 #include "protocol/records/PlayerFeatureInfo.h"
 #include "protocol/records/PlayerStatisticInfo.h"
 
@@ -18,8 +16,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-constexpr int kLobbyStateRecordProtocolVersion = 370;
 
 // The player record as "UserDetails" gives it.
 CMyPlayerInfo readPlayerInfo(const CMessage& message)
@@ -64,39 +60,6 @@ CMyPlayerInfo readPlayerInfo(const CMessage& message)
         static_cast<std::int32_t>(msg::get(message, msg::UserDetails::numRemainingRegistrationSteps));
     static_cast<CAttributesMixin&>(info) = msg::get(message, msg::UserDetails::attributes);
     return info;
-}
-
-// The statistics of the old form of "LobbyState" (before the whole record),
-// with its nine jackpots in the money type the mini config names.
-CLobbyStateInfo readOldLobbyState(const CMessage& message, std::int32_t jackpotMoneyType)
-{
-    CLobbyStateInfo state;
-    state.upTime = msg::get(message, msg::LobbyState::upTime);
-    state.numSessions = msg::get(message, msg::LobbyState::sessions);
-    state.activePlayers = msg::get(message, msg::LobbyState::activePlayers);
-    state.activeTables = msg::get(message, msg::LobbyState::activeTables);
-    state.activeTournaments = msg::get(message, msg::LobbyState::activeTournaments);
-    state.softPaused = msg::get(message, msg::LobbyState::softPaused);
-    state.chatDisabled = msg::get(message, msg::LobbyState::chatDisabled);
-    state.tablesEffective = msg::get(message, msg::LobbyState::tablesEffective);
-    state.sessionsEffective = msg::get(message, msg::LobbyState::sessionsEffective);
-    state.playingPlayersEffective = msg::get(message, msg::LobbyState::playingPlayersEffective);
-    state.tablesNonEmpty = msg::get(message, msg::LobbyState::tablesNonEmpty);
-
-    // The nine jackpots, in this order.
-    const auto addJackpot = [&](const auto& field, char jackpotType) {
-        state.addJackpot(jackpotMoneyType, jackpotType, msg::get(message, field));
-    };
-    addJackpot(msg::LobbyState::badBeatJackpot, 'B');
-    addJackpot(msg::LobbyState::monteCarloBoardJackpot, 'M');
-    addJackpot(msg::LobbyState::monteCarloBoardJackpotAllInOrFold, 'Q');
-    addJackpot(msg::LobbyState::smartJackpot, 'S');
-    addJackpot(msg::LobbyState::betdealJackpot_micro, 'F');
-    addJackpot(msg::LobbyState::betdealJackpot_low, 'E');
-    addJackpot(msg::LobbyState::betdealJackpot_middle, 'D');
-    addJackpot(msg::LobbyState::betdealJackpot_high, 'C');
-    addJackpot(msg::LobbyState::betdealJackpot_vip, 'A');
-    return state;
 }
 
 } // namespace
@@ -149,16 +112,6 @@ void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std
          msg::get(*reply, msg::PlayerStatisticResponse::playerStatisticsByGameTypes))
         stores().myPlayer().setPlayerStatistic(statistic);
     postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
-}
-
-void CClientDataModel::onLobbyState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
-{
-    const CLobbyStateInfo state =
-        serverProtocolVersion() < kLobbyStateRecordProtocolVersion
-            ? readOldLobbyState(*message, stores().miniConfig().option(&CMiniConfigOptions::m_JackpotMoneyType))
-            : msg::get(*message, msg::LobbyState::lobbyState);
-    stores().lobby().setLobbyState(state);
-    postNotification(std::make_unique<CNotification>(ntLobbyStateUpdated));
 }
 
 } // namespace Vivor::cdm

@@ -1,6 +1,5 @@
 // The requests of the session: logging in and out, the client version, the
-// server-sent configuration, countries, player levels, fast messages, the
-// lobby state and permissions, and the device position pushed to the server.
+// server-sent configuration, and the device position pushed to the server.
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -91,43 +90,6 @@ void CClientDataModel::requestClientConfig(const CServerRef& server)
     msg::set(*rules, msg::RulesConfigRequest::levelsConfigVersion, stores().miniConfig().levelsConfigVersion());
     server->sendNow(config);
     server->sendNow(rules);
-}
-
-void CClientDataModel::requestCountries()
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetCountries>();
-    msg::set(*message, msg::GetCountries::skin, CStringUtf8());
-    msg::set(*message, msg::GetCountries::locale, CStringUtf8());
-    msg::set(*message, msg::GetCountries::version, static_cast<std::int64_t>(stores().countries().getVersion()));
-    lobbyServer()->send(message);
-}
-
-void CClientDataModel::requestPlayerLevels(void* requester)
-{
-    guardRequest("CClientDataModel::requestPlayerLevels",
-                 [&] { sendRequest(msg::create<msg::GetPlayerLevels>(), requester); });
-}
-
-void CClientDataModel::requestFastMessages(void* requester)
-{
-    guardRequest("CClientDataModel::requestFastMessages",
-                 [&] { sendRequest(msg::create<msg::GetFastMessages>(), requester); });
-}
-
-void CClientDataModel::requestLobbyState(void* requester)
-{
-    sendRequest(msg::create<msg::GetLobbyState>(), requester);
-}
-
-void CClientDataModel::requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester)
-{
-    guardRequest("CClientDataModel::requestPlayerPermissions", {itemType, itemId}, [&] {
-        std::shared_ptr<CMessage> message = msg::create<msg::GetAllowedPlayerPermissions>();
-        msg::set(*message, msg::GetAllowedPlayerPermissions::playerId, 0);
-        msg::set(*message, msg::GetAllowedPlayerPermissions::itemType, itemType);
-        msg::set(*message, msg::GetAllowedPlayerPermissions::itemId, itemId);
-        sendRequest(message, requester);
-    });
 }
 
 void CClientDataModel::sendDeviceGPSCoordinates(const CServerRef& server)
