@@ -3,6 +3,7 @@
 #include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/lobby/LobbyHandlers.h"
+#include "cdm/session/SessionHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 
 namespace Vivor::cdm {
@@ -29,11 +30,16 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
       CCashierRequests(*this, stores().currencies(), stores().myPlayer(), stores().moneyQueries(),
                        stores().currencySource()),
       CLobbyRequests(*this, stores().countries(), stores().playerLevels(), stores().myPlayer(), stores().playNow()),
+      CSessionRequests(*this, stores().lobby(), stores().myPlayer(), stores().miniConfig(), stores().currencies(),
+                       stores().countries(), stores().games(), *this, *this),
       m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
       m_cashierHandlers(std::make_unique<CCashierHandlers>(*this, stores().currencies(), stores().exchangeRates(),
                                                            stores().myPlayer(), stores().lobby(), *this)),
       m_lobbyHandlers(std::make_unique<CLobbyHandlers>(*this, *this, stores().miniConfig(), stores().lobby(),
-                                                       stores().countries(), stores().playerLevels()))
+                                                       stores().countries(), stores().playerLevels())),
+      m_sessionHandlers(std::make_unique<CSessionHandlers>(*this, *this, clock(), connectionIndicator(), *this,
+                                                           stores().miniConfig(), stores().lobby(),
+                                                           stores().myPlayer(), *this, *this, *this, *this))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)

@@ -20,6 +20,8 @@
 #include "cdm/cashier/CashierRequests.h"
 #include "cdm/chat/ChatRequests.h"
 #include "cdm/lobby/LobbyRequests.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -72,6 +74,7 @@ class CCurrencies;
 class CCurrencyExchangeRates;
 class CDispatcher;
 class CLobbyHandlers;
+class CSessionHandlers;
 class CGames;
 class CLobbyStore;
 class CMoneyQueries;
@@ -95,7 +98,8 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests, public CCashierRequests, public CLobbyRequests
+class CClientDataModel : public CDataModelCore, public CChatRequests, public CCashierRequests, public CLobbyRequests,
+                         public CSessionRequests, public ISessionControl
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -123,28 +127,6 @@ public:
     using CLobbyRequests::sendRequest;
 
     // ---- request methods (cdm/requests/) ----
-    // The session requests. The requester (the asking form, or none) hears
-    // ntBeginRequest at once and the reply later as ntResponse.
-    // Stores the credentials and sends a Login, which holds back every later
-    // request until its result. Nothing while a login is in progress; on a
-    // server whose protocol was refused the Login ends at once as lost.
-    void requestLogin(const qal::base::CStringUtf8& login, const qal::base::CStringUtf8& password,
-                      const qal::base::CStringUtf8& tfaAuth, std::int32_t tfaType, bool remember, void* requester);
-    // Forgets the credentials and the session's data; sends Logout only when authorised.
-    void logout(void* requester);
-    // The client version again (after a change of language or skin), and the
-    // configuration, countries and currencies from their start.
-    void resendClientVersion();
-    // GetClientConfig and RulesConfigRequest, at once, to servers of protocol 256 and later.
-    void requestClientConfig(const CServerRef& server);
-    // The device position, pushed to a connected server without a reply once
-    // one is known.
-    void sendDeviceGPSCoordinates(const CServerRef& server);
-    void sendDeviceLocation();
-    // The version of the value-to-text converters the server sent, sent back
-    // with GetClientConfig; 0 before any.
-    std::int64_t convertersVersion() const noexcept { return m_convertersVersion.load(); }
-    void setConvertersVersion(std::int64_t version) noexcept { m_convertersVersion.store(version); }
     // -- tourn17: tournament requests --
     // None of these catches: a failure to build, register or send reaches the
     // caller. Each registers its message for the requester (none: nullptr).
@@ -386,51 +368,8 @@ public:
     // to build, register or send reaches the caller, except in the methods
     // commented "logged": they catch qal::base::ELogicError, write one warning
     // to "ClientDM.Requests" naming themselves and send nothing further.
-    // The account. The configured bonus code, when there is one, wins over
-    // the record's; the player's notifications are switched on.
-    void requestRegister(const class CMyPlayerInfo& player, const qal::base::CStringUtf8& password,
-                         std::uint32_t referrerPlayerId, void* requester);
-    void requestChangePassword(const qal::base::CStringUtf8& oldPassword, const qal::base::CStringUtf8& newPassword,
-                               void* requester);
-    void requestSetPassword(std::uint32_t playerId, const qal::base::CStringUtf8& newPassword, void* requester);
-    void requestChangeMailingAddress(const qal::base::CStringUtf8& firstName, const qal::base::CStringUtf8& lastName,
-                                     const qal::base::CStringUtf8& address, const qal::base::CStringUtf8& city,
-                                     const qal::base::CStringUtf8& zipCode, std::uint32_t countryId,
-                                     const qal::base::CStringUtf8& state, const qal::base::CStringUtf8& phoneNumber,
-                                     void* requester);
-    void requestUpdateRegistrationInfo(std::uint32_t countryId, const qal::base::CStringUtf8& city,
-                                       const qal::base::CStringUtf8& dateOfBirth, std::int32_t gender,
-                                       const qal::base::CStringUtf8& firstName,
-                                       const qal::base::CStringUtf8& familyName, void* requester);
-    void requestChangeEMail(const qal::base::CStringUtf8& eMail, void* requester);
     // The table's whole hands history.
     void requestTableHandsHistory(std::uint32_t tableId, void* requester);
-    // An empty language is sent as "en".
-    void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
-                                          bool sendSystemNotifications, void* requester);
-    void requestActivateAccountByNick(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& activationCode,
-                                      void* requester);
-    void requestResendActivationCode(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& password,
-                                     void* requester);
-    void requestSetPersonalGroupActivity(const qal::base::CStringUtf8& name, void* requester);
-    void requestDeleteUser(void* requester);
-    // The player's options kept by the server, read, stored and removed by
-    // key. Values travel as text: a flag as "1" or "0", integers in decimal,
-    // a double with at most 13 significant digits.
-    using TPlayerOption = std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>; // key, value
-    void requestPlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const qal::base::CStringUtf8& value,
-                                void* requester);
-    // Keeps a text literal from being taken for the flag.
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const char* value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, bool value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::uint32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int64_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, double value, void* requester);
-    void requestSetPlayerOptions(const std::vector<TPlayerOption>& options, void* requester);
-    void requestRemovePlayerOption(const qal::base::CStringUtf8& key, void* requester);
-    void requestRemovePlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
     // Tables of the owner's forms. A table with a club id is created for the
     // club by the logged-in player. The lists hold one entry per mixed game.
     void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password, void* requester);
@@ -567,55 +506,26 @@ public:
     CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return stores().tournamentOwnPlayers(); }
     CChatMessages& chatMessages() noexcept { return stores().chatMessages(); }
 
-    // ---- Session state kept by the handlers.
-    // The server-sent configuration has been applied once ("ConfigureClient").
-    bool isConfigured() const noexcept { return m_configured.load(); }
-    void setConfigured() noexcept { m_configured.store(true); }
-    // The "auth" text of the last authorised session, kept across resets.
-    qal::base::CStringUtf8 lastAuth();
-
-    // ---- Session reset, credentials and hand-history settings.
+    // ---- Session reset.
     // Ends the login session: the server's login state, the account, the
     // rematch offers and, when asked, the stored credentials; then the
     // session data of the clubs and the tables. Posts
     // ntAuthorizationStateUpdated when a session was authorised.
-    void resetSession(bool clearCredentials);
+    void resetSession(bool clearCredentials) override;
     // resetSession(false), then the lobby state and the live parts of the
     // tables and tournaments, after the connection closed.
-    void resetAfterDisconnect();
-    qal::base::CStringUtf8 loginName();
-    qal::base::CStringUtf8 loginPassword();
-    qal::base::CStringUtf8 loginToken();
-    // The token and the remember choice that goes with it.
-    void setLoginToken(const qal::base::CStringUtf8& token, std::int32_t value);
+    void resetAfterDisconnect() override;
+    // The version the lobby server announced, kept by the core.
+    void setServerProtocolVersion(int version) noexcept override
+    {
+        CDataModelCore::setServerProtocolVersion(version);
+    }
 
     bool hasRematchOffer(std::uint32_t tournamentId);
     // Removes and returns the offer; an empty offer (tournament id 0) when none.
     CSngRematchOffer takeRematchOffer(std::uint32_t tournamentId);
     // Stores an offer that just arrived (its arrival time is set here).
     void addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted, std::int32_t timeoutInSeconds);
-
-    void setHandHistoryOptions(bool enabled, const qal::base::CStringUtf8& folder, int days);
-    bool saveHandHistory();
-    qal::base::CStringUtf8 handHistoryFolder();
-    int handHistoryDays();
-    // The folder of this player's hand-history files: the configured folder,
-    // then one folder named after the player; empty without a configured folder.
-    qal::base::CStringUtf8 playerHandHistoryFolder();
-    void storeGameHandHistory(std::uint32_t gameId, const qal::base::CStringUtf8& text);
-    // Marks the game's hand history finished, then has the hand-history
-    // clean-up remove the player's files older than the configured days.
-    void finishGameHandHistory(std::uint32_t gameId);
-    // The clean-up of old hand-history files (folder, days); none: nothing
-    // is removed. The hand-history writer installs it.
-    using THandHistoryCleanup = std::function<void(const qal::base::CStringUtf8& folder, int days)>;
-    void setHandHistoryCleanup(THandHistoryCleanup cleanup);
-
-    void setGeoPosition(double latitude, double longitude);
-    // False, and the out values untouched, while no position is known.
-    bool getGeoPosition(double& latitude, double& longitude);
-    // Closes the lobby connection when it is up (it reconnects by itself).
-    void dropConnection();
 
     // ---- Tournament and table queries.
     bool isRegisteredInTournament(std::uint32_t tournamentId);
@@ -646,40 +556,14 @@ private:
     std::unique_ptr<CChatHandlers> m_chatHandlers;
     std::unique_ptr<CCashierHandlers> m_cashierHandlers;
     std::unique_ptr<CLobbyHandlers> m_lobbyHandlers;
+    std::unique_ptr<CSessionHandlers> m_sessionHandlers;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
     // The live parts of every tournament, after the connection closed.
     void clearTournamentDetails();
 
-    // Message handlers.
-    void onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // ---- message and response handlers (cdm/handlers/) ----
-    // The session: handshake, protocol check, server-sent configuration,
-    // login outcome, account details, balances and lobby statistics.
-    void onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // "Result" and "LoginResult".
-    void onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onNotifyFromServer(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onAuthState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onUserDetails(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerStatistic(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                           const std::shared_ptr<CMessage>& reply, void* requester);
-    // Posts notification 78 (flag, auth text) when "AddressResolverURL" is configured.
-    void announceAddressResolver(bool flag, const qal::base::CStringUtf8& authText);
-    // Steps of the session handlers.
-    void acceptLogin(const CServerRef& server, const CMessage& result);
-    void refuseServerProtocol(const CServerRef& server, int version);
-    void sendSessionRequests(const CServerRef& server, int version);
-    // Logs in again with the stored credentials (the token when one is kept),
-    // at once or through the server's queue.
-    void loginAgain(const CServerRef& server, bool immediate);
-    qal::base::CStringUtf8 storedLoginName();
-    qal::base::CStringUtf8 storedLoginSecret();
-    std::atomic<std::int64_t> m_convertersVersion{0};
     // -- tourn17: tournament handlers --
     // Tournaments as a whole: lists, lobby records and rounds, tables,
     // players (paged), prizes, blind levels and states, satellites, the
@@ -777,16 +661,10 @@ private:
     void onRummyGameState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end tables17 --
     // -- lobby18: lobby messages, currencies, chat and replay handlers --
-    // The lobby's announcements, the versioned currencies and countries lists
-    // with the exchange rates, the player levels, fast messages, lobby chat
-    // history and permissions, the hands prepared for replay, and the stored
-    // password after an accepted change.
-    void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
+    // The hands prepared for replay and the hands history.
     void onGameReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onHandsHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onHandsListForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end lobby18 --
     // -- clubs18: club and union handlers --
     // Clubs lists (answers to the owner's, the player's and one club's list
@@ -824,19 +702,9 @@ private:
     // -- end clubs18 --
     // ---- end of message and response handlers ----
 
-    // Guards the small settings: hand-history options, device position and
-    // rematch offers.
+    // Guards the rematch offers.
     qal::base::CRecursiveMutex m_mutex;
-    qal::base::CStringUtf8 m_lastAuth;
-    std::atomic<bool> m_configured{false};
-    bool m_saveHandHistory = false;
-    qal::base::CStringUtf8 m_handHistoryFolder;
-    int m_handHistoryDays = -1;
-    THandHistoryCleanup m_handHistoryCleanup;
     std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
-    bool m_hasGeoPosition = false;
-    double m_latitude = 0;
-    double m_longitude = 0;
 };
 
 } // namespace Vivor::cdm

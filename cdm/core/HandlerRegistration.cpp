@@ -9,6 +9,7 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
 #include "cdm/lobby/LobbyHandlers.h"
+#include "cdm/session/SessionHandlers.h"
 
 namespace Vivor::cdm {
 
@@ -17,18 +18,18 @@ void CClientDataModel::registerHandlers()
     CHandlerTable table(*dispatcher());
     // The order is fixed; each type appears once per table (a second handler
     // for a type throws).
-    table.message<msg::ConnectionOpened>(*this, &CClientDataModel::onConnectionOpened);
-    table.message<msg::ConnectionClosed>(*this, &CClientDataModel::onConnectionClosed);
-    table.message<msg::NotifyFromServer>(*this, &CClientDataModel::onNotifyFromServer);
-    table.message<msg::AuthState>(*this, &CClientDataModel::onAuthState);
-    table.message<msg::Result>(*this, &CClientDataModel::onResult);
-    table.message<msg::LoginResult>(*this, &CClientDataModel::onResult);
-    table.message<msg::UserDetails>(*this, &CClientDataModel::onUserDetails);
-    table.response<msg::PlayerStatisticRequest>(*this, &CClientDataModel::onPlayerStatistic);
+    table.message<msg::ConnectionOpened>(*m_sessionHandlers, &CSessionHandlers::onConnectionOpened);
+    table.message<msg::ConnectionClosed>(*m_sessionHandlers, &CSessionHandlers::onConnectionClosed);
+    table.message<msg::NotifyFromServer>(*m_sessionHandlers, &CSessionHandlers::onNotifyFromServer);
+    table.message<msg::AuthState>(*m_sessionHandlers, &CSessionHandlers::onAuthState);
+    table.message<msg::Result>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::LoginResult>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::UserDetails>(*m_sessionHandlers, &CSessionHandlers::onUserDetails);
+    table.response<msg::PlayerStatisticRequest>(*m_sessionHandlers, &CSessionHandlers::onPlayerStatistic);
     table.response<msg::GetPlayerBalanceWithTableStacks>(*m_cashierHandlers, &CCashierHandlers::onPlayerBalanceWithTableStacks);
-    table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
+    table.message<msg::ConfigureClient>(*m_sessionHandlers, &CSessionHandlers::onConfigureClient);
     table.message<msg::LobbyState>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyState);
-    table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
+    table.message<msg::RulesConfig>(*m_sessionHandlers, &CSessionHandlers::onRulesConfig);
     table.message<msg::TournamentsList>(*this, &CClientDataModel::onTournamentsList);
     table.message<msg::TournamentTables>(*this, &CClientDataModel::onTournamentTables);
     table.message<msg::TournamentPlayers>(*this, &CClientDataModel::onTournamentPlayers);
@@ -41,7 +42,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);
     table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
     table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
-    table.response<msg::ChangePassword>(*this, &CClientDataModel::onChangePassword);
+    table.response<msg::ChangePassword>(*m_sessionHandlers, &CSessionHandlers::onChangePassword);
     table.response<msg::GrantTicketTournamentSatteliteRequest>(*this, &CClientDataModel::onGrantTicketTournamentSattelite);
     // The "TournamentsListForGrantTicket" reply completes the request it answers,
     // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
@@ -57,7 +58,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
     table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
     table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
-    table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
+    table.message<msg::PlayerSecurityPermissions>(*m_sessionHandlers, &CSessionHandlers::onPlayerSecurityPermissions);
     table.response<msg::GetTableState>(*this, &CClientDataModel::onGetTableState);
     table.response<msg::GetTablesList>(*this, &CClientDataModel::onGetTablesList);
     table.message<msg::TableState>(*this, &CClientDataModel::onTableState);
@@ -110,7 +111,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::ClubCashToTableNotification>(*this, &CClientDataModel::onClubCashToTableNotification);
     table.message<msg::ClubCashFromTableNotification>(*this, &CClientDataModel::onClubCashFromTableNotification);
     table.message<msg::referalsList>(*this, &CClientDataModel::onReferalsList);
-    table.message<msg::ServerVersion>(*this, &CClientDataModel::onServerVersion);
+    table.message<msg::ServerVersion>(*m_sessionHandlers, &CSessionHandlers::onServerVersion);
     table.message<msg::MixedGameTypeChanged>(*this, &CClientDataModel::onMixedGameTypeChanged);
     table.message<msg::TablesServerDown>(*this, &CClientDataModel::onTablesServerDown);
 }

@@ -1,15 +1,24 @@
-// The logged-in player's own data: "UserDetails" and the player's statistics.
+// The logged-in player's own data: "UserDetails", the player's statistics
+// and security permissions, and the stored password after the server accepted
+// a password change.
+
+#include "cdm/session/SessionHandlers.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/cashier/CashierRequests.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerInfo.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/mini/MiniConfig.h"
+#include "protocol/messages/Message.h"
 #include "protocol/money/CashInfo.h"
 #include "protocol/records/AttributesInfo.h"
 #include "protocol/records/PlayerFeatureInfo.h"
 #include "protocol/records/PlayerStatisticInfo.h"
+
+#include <vector>
 
 namespace Vivor::cdm {
 
@@ -64,54 +73,72 @@ CMyPlayerInfo readPlayerInfo(const CMessage& message)
 
 } // namespace
 
-void CClientDataModel::onUserDetails(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onUserDetails(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    const bool firstDetails = stores().myPlayer().getPlayerInfo().nickName.empty();
+    const bool firstDetails = m_myPlayer.getPlayerInfo().nickName.empty();
     const CMyPlayerInfo info = readPlayerInfo(*message);
-    stores().myPlayer().setPlayerInfo(info);
+    m_myPlayer.setPlayerInfo(info);
 
     const std::vector<CCashInfo>& cash = msg::get(*message, msg::UserDetails::cashInfoList);
     for (const CCashInfo& entry : cash)
-        stores().myPlayer().setBalance(entry.mt, entry.ma);
-    stores().myPlayer().setPlayerRate(static_cast<std::int32_t>(msg::get(*message, msg::UserDetails::playerRate)));
-    stores().myPlayer().setLobbyShopActionBlocked(msg::get(*message, msg::UserDetails::lobbyShopActionBlocked));
-    stores().myPlayer().setGroupActivityAssigned(msg::get(*message, msg::UserDetails::isGroupActivityAssigned));
+        m_myPlayer.setBalance(entry.mt, entry.ma);
+    m_myPlayer.setPlayerRate(static_cast<std::int32_t>(msg::get(*message, msg::UserDetails::playerRate)));
+    m_myPlayer.setLobbyShopActionBlocked(msg::get(*message, msg::UserDetails::lobbyShopActionBlocked));
+    m_myPlayer.setGroupActivityAssigned(msg::get(*message, msg::UserDetails::isGroupActivityAssigned));
 
     auto notification = std::make_unique<CNotification>(ntAccountUpdated);
     notification->setIntParamValue(firstDetails ? 1 : 0);
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
 
     if (!cash.empty())
-        requestBalanceWithTableStacks(cash.front().mt, nullptr);
+        m_cashier.requestBalanceWithTableStacks(cash.front().mt, nullptr);
 
     // The server may know the player by e-mail or phone number: the login
     // kept for logging in again follows it.
-    if (!stores().lobby().loginName().empty()) {
-        if (stores().miniConfig().option(&CMiniConfigOptions::m_UseEmailAsLoginAtAuthentication) && !info.eMail.empty())
-            stores().lobby().setLogin(info.eMail);
-        else if (stores().miniConfig().option(&CMiniConfigOptions::m_UsePhoneAsLoginAtAuthentication) &&
+    if (!m_lobby.loginName().empty()) {
+        if (m_miniConfig.option(&CMiniConfigOptions::m_UseEmailAsLoginAtAuthentication) && !info.eMail.empty())
+            m_lobby.setLogin(info.eMail);
+        else if (m_miniConfig.option(&CMiniConfigOptions::m_UsePhoneAsLoginAtAuthentication) &&
                  !info.phoneNumber.empty())
-            stores().lobby().setLogin(info.phoneNumber);
+            m_lobby.setLogin(info.phoneNumber);
     }
 
     for (const CPlayerStatisticInfo& statistic :
          msg::get(*message, msg::UserDetails::playerStatisticsByGameTypes))
-        stores().myPlayer().setPlayerStatistic(statistic);
+        m_myPlayer.setPlayerStatistic(statistic);
     for (const CPlayerFeatureInfo& feature : msg::get(*message, msg::UserDetails::playerFeatures))
-        stores().myPlayer().setPlayerFeature(feature);
+        m_myPlayer.setPlayerFeature(feature);
 }
 
-void CClientDataModel::onPlayerStatistic(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+void CSessionHandlers::onPlayerStatistic(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
                                          const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (reply->typeId() != msg::PlayerStatisticResponse::kType ||
         msg::get(*request, msg::PlayerStatisticRequest::tableId) != 0 ||
-        msg::get(*request, msg::PlayerStatisticRequest::playerId) != stores().myPlayer().getPlayerId())
+        msg::get(*request, msg::PlayerStatisticRequest::playerId) != m_myPlayer.getPlayerId())
         return;
     for (const CPlayerStatisticInfo& statistic :
          msg::get(*reply, msg::PlayerStatisticResponse::playerStatisticsByGameTypes))
-        stores().myPlayer().setPlayerStatistic(statistic);
-    postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
+        m_myPlayer.setPlayerStatistic(statistic);
+    m_poster.postNotification(std::make_unique<CNotification>(ntPlayerStatisticUpdated));
+}
+
+void CSessionHandlers::onChangePassword(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+{
+    // The asking form hears the outcome through ntResponse; here only the
+    // password kept for logging in again follows an accepted change.
+    if (reply->typeId() != msg::Result::kType || msg::get(*reply, msg::Result::resultCode) != 0)
+        return;
+    m_lobby.setPassword(msg::get(*request, msg::ChangePassword::newPassword));
+}
+
+void CSessionHandlers::onPlayerSecurityPermissions(const CServerRef& /*server*/,
+                                                   const std::shared_ptr<CMessage>& message)
+{
+    const std::vector<unsigned int>& received = msg::get(*message, msg::PlayerSecurityPermissions::permissions);
+    m_myPlayer.setPermissions(std::vector<std::uint32_t>(received.begin(), received.end()));
+    m_poster.postNotification(std::make_unique<CNotification>(ntPermissionsUpdated));
 }
 
 } // namespace Vivor::cdm
