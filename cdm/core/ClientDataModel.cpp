@@ -1,7 +1,10 @@
 #include "cdm/core/ClientDataModel.h"
 
+#include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
+#include "cdm/lobby/LobbyHandlers.h"
 #include "cdm/results/ResultsHandlers.h"
+#include "cdm/session/SessionHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 #include "cdm/tables/HandHistoryWriting.h"
 #include "cdm/tables/TablesHandlers.h"
@@ -30,11 +33,23 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
       CTablesRequests(*this, *this, stores().tables(), stores().tournaments(), stores().games(), stores().lobby(),
                       stores().myPlayer()),
       CResultsRequests(*this, stores().myPlayer(), stores().playerTables()),
+      CCashierRequests(*this, stores().currencies(), stores().myPlayer(), stores().moneyQueries(),
+                       stores().currencySource()),
+      CLobbyRequests(*this, stores().countries(), stores().playerLevels(), stores().myPlayer(), stores().playNow()),
+      CSessionRequests(*this, stores().lobby(), stores().myPlayer(), stores().miniConfig(), stores().currencies(),
+                       stores().countries(), *this, *this),
       m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
       m_tablesHandlers(std::make_unique<CTablesHandlers>(
           *this, *this, *this, static_cast<IHandHistoryOutput&>(*this), static_cast<void*>(this), stores().tables(),
           stores().tournaments(), stores().clubs(), stores().games(), stores().myPlayer())),
-      m_resultsHandlers(std::make_unique<CResultsHandlers>(*this, stores().tables(), stores().playerTables()))
+      m_resultsHandlers(std::make_unique<CResultsHandlers>(*this, stores().tables(), stores().playerTables())),
+      m_cashierHandlers(std::make_unique<CCashierHandlers>(*this, stores().currencies(), stores().exchangeRates(),
+                                                           stores().myPlayer(), stores().lobby(), *this)),
+      m_lobbyHandlers(std::make_unique<CLobbyHandlers>(*this, *this, stores().miniConfig(), stores().lobby(),
+                                                       stores().countries(), stores().playerLevels())),
+      m_sessionHandlers(std::make_unique<CSessionHandlers>(*this, *this, clock(), connectionIndicator(), *this,
+                                                           stores().miniConfig(), stores().lobby(),
+                                                           stores().myPlayer(), *this, *this, *this, *this, *this))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)
@@ -48,15 +63,9 @@ CClientDataModel::~CClientDataModel()
     stopWorker();
 }
 
-const ICurrencyInfoSource& CClientDataModel::currencySource() const noexcept
-{
-    return stores().currencySource();
-}
-
 void CClientDataModel::sendDevicePositionIf(const std::function<bool()>& restricted)
 {
-    // Held across the check and the send, so the position cannot change in between.
-    qal::base::CMutexLock lock(m_mutex.native());
+    // Only whether a position is known; the send reads the position itself.
     double latitude = 0;
     double longitude = 0;
     if (!getGeoPosition(latitude, longitude))

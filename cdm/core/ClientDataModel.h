@@ -17,11 +17,15 @@
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
+#include "cdm/cashier/CashierRequests.h"
 #include "cdm/chat/ChatRequests.h"
 #include "cdm/results/ResultsRequests.h"
 #include "cdm/tables/DevicePosition.h"
 #include "cdm/tables/HandHistoryOutput.h"
 #include "cdm/tables/TablesRequests.h"
+#include "cdm/lobby/LobbyRequests.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -64,6 +68,7 @@ class CSSLContext;
 namespace Vivor::cdm {
 
 class CCClientDataModelCurrencySource;
+class CCashierHandlers;
 class CChatHandlers;
 class CChatMessages;
 class CClubsStore;
@@ -71,6 +76,8 @@ class CCountries;
 class CCurrencies;
 class CCurrencyExchangeRates;
 class CDispatcher;
+class CLobbyHandlers;
+class CSessionHandlers;
 class CGames;
 class CLobbyStore;
 class CMoneyQueries;
@@ -97,9 +104,13 @@ struct CTournamentSummary;
 class CClientDataModel : public CDataModelCore,
                          private IDevicePosition,
                          private IHandHistoryOutput,
+                         public ISessionControl,
                          public CChatRequests,
                          public CTablesRequests,
-                         public CResultsRequests
+                         public CResultsRequests,
+                         public CCashierRequests,
+                         public CLobbyRequests,
+                         public CSessionRequests
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -124,40 +135,9 @@ public:
                                                const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
     using CDataModelCore::sendRequest;
+    using CLobbyRequests::sendRequest;
 
     // ---- request methods (cdm/requests/) ----
-    // The session requests. The requester (the asking form, or none) hears
-    // ntBeginRequest at once and the reply later as ntResponse.
-    // Stores the credentials and sends a Login, which holds back every later
-    // request until its result. Nothing while a login is in progress; on a
-    // server whose protocol was refused the Login ends at once as lost.
-    void requestLogin(const qal::base::CStringUtf8& login, const qal::base::CStringUtf8& password,
-                      const qal::base::CStringUtf8& tfaAuth, std::int32_t tfaType, bool remember, void* requester);
-    // Forgets the credentials and the session's data; sends Logout only when authorised.
-    void logout(void* requester);
-    // The client version again (after a change of language or skin), and the
-    // configuration, countries and currencies from their start.
-    void resendClientVersion();
-    // GetClientConfig and RulesConfigRequest, at once, to servers of protocol 256 and later.
-    void requestClientConfig(const CServerRef& server);
-    void requestCountries();
-    // Nothing while a currency list request is pending.
-    void requestCurrencies(void* requester);
-    void requestPlayerLevels(void* requester);
-    void requestFastMessages(void* requester);
-    void requestLobbyState(void* requester);
-    void requestBalanceWithTableStacks(std::int32_t moneyType, void* requester);
-    void requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester);
-    // Values pushed to a connected server without a reply: the display money
-    // type, and the device position once one is known.
-    void sendSessionDisplayMoneyType(const CServerRef& server);
-    void sendDeviceGPSCoordinates(const CServerRef& server);
-    void sendDisplayMoneyType();
-    void sendDeviceLocation();
-    // The version of the value-to-text converters the server sent, sent back
-    // with GetClientConfig; 0 before any.
-    std::int64_t convertersVersion() const noexcept { return m_convertersVersion.load(); }
-    void setConvertersVersion(std::int64_t version) noexcept { m_convertersVersion.store(version); }
     // -- tourn17: tournament requests --
     // None of these catches: a failure to build, register or send reaches the
     // caller. Each registers its message for the requester (none: nullptr).
@@ -337,62 +317,6 @@ public:
     // to build, register or send reaches the caller, except in the methods
     // commented "logged": they catch qal::base::ELogicError, write one warning
     // to "ClientDM.Requests" naming themselves and send nothing further.
-    // The account. The configured bonus code, when there is one, wins over
-    // the record's; the player's notifications are switched on.
-    void requestRegister(const class CMyPlayerInfo& player, const qal::base::CStringUtf8& password,
-                         std::uint32_t referrerPlayerId, void* requester);
-    void requestBalance(void* requester);
-    void requestRefreshExternalPlayerBalances(void* requester);
-    void requestChangePassword(const qal::base::CStringUtf8& oldPassword, const qal::base::CStringUtf8& newPassword,
-                               void* requester);
-    void requestSetPassword(std::uint32_t playerId, const qal::base::CStringUtf8& newPassword, void* requester);
-    void requestChangeMailingAddress(const qal::base::CStringUtf8& firstName, const qal::base::CStringUtf8& lastName,
-                                     const qal::base::CStringUtf8& address, const qal::base::CStringUtf8& city,
-                                     const qal::base::CStringUtf8& zipCode, std::uint32_t countryId,
-                                     const qal::base::CStringUtf8& state, const qal::base::CStringUtf8& phoneNumber,
-                                     void* requester);
-    void requestUpdateRegistrationInfo(std::uint32_t countryId, const qal::base::CStringUtf8& city,
-                                       const qal::base::CStringUtf8& dateOfBirth, std::int32_t gender,
-                                       const qal::base::CStringUtf8& firstName,
-                                       const qal::base::CStringUtf8& familyName, void* requester);
-    void requestChangeEMail(const qal::base::CStringUtf8& eMail, void* requester);
-    void requestAddPlayMoney(void* requester);
-    void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const qal::base::CStringUtf8& from,
-                             const qal::base::CStringUtf8& to, void* requester);
-    // An empty language is sent as "en".
-    void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
-                                          bool sendSystemNotifications, void* requester);
-    void requestMoneyTransferToPlayer(std::int64_t amount, const qal::base::CStringUtf8& playerNick,
-                                      std::int32_t moneyType, const qal::base::CStringUtf8& notes, void* requester);
-    void requestActivateAccountByNick(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& activationCode,
-                                      void* requester);
-    void requestResendActivationCode(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& password,
-                                     void* requester);
-    void requestPlayerLimits(std::int32_t moneyType, void* requester);
-    // operation: the limit type of the responsible-gaming limits.
-    void requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType, std::int64_t value,
-                                   void* requester);
-    void requestSetPersonalGroupActivity(const qal::base::CStringUtf8& name, void* requester);
-    void requestDeleteUser(void* requester);
-    // Logged.
-    void requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester);
-    // The player's options kept by the server, read, stored and removed by
-    // key. Values travel as text: a flag as "1" or "0", integers in decimal,
-    // a double with at most 13 significant digits.
-    using TPlayerOption = std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>; // key, value
-    void requestPlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const qal::base::CStringUtf8& value,
-                                void* requester);
-    // Keeps a text literal from being taken for the flag.
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const char* value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, bool value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::uint32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int64_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, double value, void* requester);
-    void requestSetPlayerOptions(const std::vector<TPlayerOption>& options, void* requester);
-    void requestRemovePlayerOption(const qal::base::CStringUtf8& key, void* requester);
-    void requestRemovePlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
     // The logged-in player is the initiator of a referral change.
     void requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
     void requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
@@ -416,22 +340,6 @@ public:
     void requestTournamentsForGrantTicket(std::uint32_t grantTicketId, void* requester);
     void requestGrantTicketList(std::uint32_t tournamentId, void* requester);
     void requestGrantTicketTournamentSatellite(std::uint32_t tournamentId, void* requester);
-    // The lobby.
-    void requestAppWillBeClosed(void* requester);
-    void requestCurrencyExchangeRates(void* requester);
-    // strategy: from makePlayNowStrategy or makeTemplatePlayNowStrategy.
-    void requestPlayNow(const qal::base::CStringUtf8& strategy, bool withSitdown, void* requester);
-    void requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestResumeTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestStopTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestManualTableTemplatesList(void* requester);
-    void requestManualTournamentTemplatesList(void* requester);
-    // Logged.
-    void requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, void* requester);
-    // A message built by the caller, as sendRequest; the middle argument is
-    // not used. The raw game message is logged.
-    void sendRequest(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    void sendRawGameMessage(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
     // -- end acct18 --
     // ---- end of request methods ----
 
@@ -449,106 +357,32 @@ public:
     CTournamentSubscriptions& subscribedTournaments() noexcept { return stores().subscribedTournaments(); }
     CCurrencies& currencies() noexcept { return stores().currencies(); }
     CCurrencyExchangeRates& exchangeRates() noexcept { return stores().exchangeRates(); }
-    const ICurrencyInfoSource& currencySource() const noexcept;
     CCountries& countries() noexcept { return stores().countries(); }
     CPlayerLevelsStore& playerLevels() noexcept { return stores().playerLevels(); }
     CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return stores().tournamentOwnPlayers(); }
     CChatMessages& chatMessages() noexcept { return stores().chatMessages(); }
 
-    // ---- Session state kept by the handlers.
-    // The server-sent configuration has been applied once ("ConfigureClient").
-    bool isConfigured() const noexcept { return m_configured.load(); }
-    void setConfigured() noexcept { m_configured.store(true); }
-    // The "auth" text of the last authorised session, kept across resets.
-    qal::base::CStringUtf8 lastAuth();
-
+    // ---- Session reset.
     // ---- Session reset and credentials.
     // Ends the login session: the server's login state, the account, the
     // rematch offers and, when asked, the stored credentials; then the
     // session data of the clubs and the tables. Posts
     // ntAuthorizationStateUpdated when a session was authorised.
-    void resetSession(bool clearCredentials);
+    void resetSession(bool clearCredentials) override;
     // resetSession(false), then the lobby state and the live parts of the
     // tables and tournaments, after the connection closed.
-    void resetAfterDisconnect();
-    qal::base::CStringUtf8 loginName();
-    qal::base::CStringUtf8 loginPassword();
-    qal::base::CStringUtf8 loginToken();
-    // The token and the remember choice that goes with it.
-    void setLoginToken(const qal::base::CStringUtf8& token, std::int32_t value);
+    void resetAfterDisconnect() override;
+    // The version the lobby server announced, kept by the core.
+    void setServerProtocolVersion(int version) noexcept override
+    {
+        CDataModelCore::setServerProtocolVersion(version);
+    }
 
     bool hasRematchOffer(std::uint32_t tournamentId);
     // Removes and returns the offer; an empty offer (tournament id 0) when none.
     CSngRematchOffer takeRematchOffer(std::uint32_t tournamentId);
     // Stores an offer that just arrived (its arrival time is set here).
     void addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted, std::int32_t timeoutInSeconds);
-
-    void setGeoPosition(double latitude, double longitude);
-    // False, and the out values untouched, while no position is known.
-    bool getGeoPosition(double& latitude, double& longitude);
-    // Closes the lobby connection when it is up (it reconnects by itself).
-    void dropConnection();
-
-    // ---- Money (the currency stores and the account).
-    std::uint32_t getPreferredMoneyType() const;
-    qal::base::CStringUtf8 preferredCurrencyIsoCode() const;
-    std::int32_t getDisplayMoneyType();
-    // Stores the money type and sends it to the lobby server.
-    void setDisplayMoneyType(std::int32_t moneyType);
-    CCurrencyInfo getDisplayCurrency(const CCurrencyInfo& fallback);
-    qal::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
-    qal::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferred,
-                                                     const qal::base::CStringUtf8& suffix,
-                                                     const qal::base::CStringUtf8& fallback) const;
-    std::int64_t balanceInCurrency(std::uint32_t currencyId) const;
-    std::int64_t convertAmount(std::int64_t amount, std::uint32_t fromCurrency, std::uint32_t toCurrency,
-                               const CCurrencyExchangeRateInfo& rate) const;
-    bool getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
-                           CCurrencyExchangeRateInfo& out) const;
-    // A tournament's buy-in and entry fee in its money type.
-    bool getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const;
-    // A table's buy-in amount in its money type.
-    bool getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
-                           CCurrencyExchangeRateInfo& out) const;
-    // recordFlags and recordValue: the exemption fields of the game record.
-    std::int64_t noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue, std::int32_t moneyType,
-                                        std::int32_t gameType) const;
-    bool isNotMobileAppLogin() const;
-    qal::base::CStringUtf8 chooseDisplayName(const qal::base::CStringUtf8& name,
-                                             const qal::base::CStringUtf8& displayName) const;
-
-    // ---- Play now and names.
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             const std::set<std::int32_t>& potTypes,
-                                             const std::set<std::uint64_t>& allowedSeats, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             std::int32_t potType, std::uint64_t tableSize, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 templateTableParameters(std::uint32_t templateTableId, std::int32_t moneyType,
-                                                   const qal::base::CStringUtf8& sortBy,
-                                                   const qal::base::CStringUtf8& password,
-                                                   std::int64_t fixedBuyIn) const;
-    // Another player's name as the client keeps it (the own name unmasked).
-    qal::base::CStringUtf8 maskedPlayerName(std::uint32_t playerId, const qal::base::CStringUtf8& name) const;
-
-    // ---- Player levels and fast messages.
-    CPlayerLevelInfo getPlayerLevelInfo() const;
-    CPlayerLevelInfo getPlayerLevelInfo(std::uint32_t levelId) const;
-    std::map<std::uint32_t, CPlayerLevelInfo> getPlayerLevels() const;
-    std::map<std::uint32_t, CFastMessageInfo> getFastMessages() const;
-
-    // ---- Countries.
-    bool hasNoCountries();
-    std::vector<CCountryInfo> getCountries();
-    CCountryInfo getCountryInfoById(std::uint32_t id);
-    CCountryInfo getCountryInfoByCode(const qal::base::CStringUtf8& isoCode);
-    CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
-    bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
 
     // ---- Tournament queries.
     bool isRegisteredInTournament(std::uint32_t tournamentId);
@@ -582,40 +416,13 @@ private:
     std::unique_ptr<CChatHandlers> m_chatHandlers;
     std::unique_ptr<CTablesHandlers> m_tablesHandlers;
     std::unique_ptr<CResultsHandlers> m_resultsHandlers;
+    std::unique_ptr<CCashierHandlers> m_cashierHandlers;
+    std::unique_ptr<CLobbyHandlers> m_lobbyHandlers;
+    std::unique_ptr<CSessionHandlers> m_sessionHandlers;
     // The live parts of every tournament, after the connection closed.
     void clearTournamentDetails();
 
-    // Message handlers.
-    void onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // ---- message and response handlers (cdm/handlers/) ----
-    // The session: handshake, protocol check, server-sent configuration,
-    // login outcome, account details, balances and lobby statistics.
-    void onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // "Result" and "LoginResult".
-    void onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onNotifyFromServer(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onAuthState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onUserDetails(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerStatistic(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                           const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerBalanceWithTableStacks(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                        const std::shared_ptr<CMessage>& reply, void* requester);
-    // Posts notification 78 (flag, auth text) when "AddressResolverURL" is configured.
-    void announceAddressResolver(bool flag, const qal::base::CStringUtf8& authText);
-    // Steps of the session handlers.
-    void acceptLogin(const CServerRef& server, const CMessage& result);
-    void refuseServerProtocol(const CServerRef& server, int version);
-    void sendSessionRequests(const CServerRef& server, int version);
-    // Logs in again with the stored credentials (the token when one is kept),
-    // at once or through the server's queue.
-    void loginAgain(const CServerRef& server, bool immediate);
-    qal::base::CStringUtf8 storedLoginName();
-    qal::base::CStringUtf8 storedLoginSecret();
-    std::atomic<std::int64_t> m_convertersVersion{0};
     // -- tourn17: tournament handlers --
     // Tournaments as a whole: lists, lobby records and rounds, tables,
     // players (paged), prizes, blind levels and states, satellites, the
@@ -680,18 +487,9 @@ private:
     void applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester);
     // -- end tourn17 --
     // -- lobby18: lobby messages, currencies and lists handlers --
-    // The lobby's announcements, the versioned currencies and countries lists
+    // The hands prepared for replay and the hands history.
     // with the exchange rates, the player levels, fast messages and
     // permissions, and the stored password after an accepted change.
-    void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onLobbyCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyExchangeRateList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCountries(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerLevels(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end lobby18 --
     // -- clubs18: club and union handlers --
     // Clubs lists (answers to the owner's, the player's and one club's list
@@ -731,14 +529,9 @@ private:
 
     // Guards the small settings: device position, display money type and
     // rematch offers.
+    // Guards the rematch offers.
     qal::base::CRecursiveMutex m_mutex;
-    qal::base::CStringUtf8 m_lastAuth;
-    std::atomic<bool> m_configured{false};
     std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
-    bool m_hasGeoPosition = false;
-    double m_latitude = 0;
-    double m_longitude = 0;
-    std::int32_t m_displayMoneyType = '_';
 };
 
 } // namespace Vivor::cdm

@@ -1,9 +1,8 @@
-// The login session as the data model keeps it: resetting it after a logout,
-// a refused login or a lost connection, the stored credentials, rematch
-// offers and the device position.
+// The end of a login session, which reaches every domain of the model:
+// after a logout, a refused login or a lost connection. And the rematch
+// offers of the session.
 
 #include "base/datetime/DateTimeText.h"
-#include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/LobbyStore.h"
@@ -23,12 +22,6 @@ constexpr std::int32_t kRematchOfferLeadSecs = 2;
 
 } // namespace
 
-CStringUtf8 CClientDataModel::lastAuth()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_lastAuth;
-}
-
 void CClientDataModel::resetSession(bool clearCredentials)
 {
     // The login under way or granted on the lobby connection ends: what waits
@@ -40,11 +33,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
     }
 
     if (stores().lobby().isLoggedIn()) {
-        const CStringUtf8 auth = stores().miniConfig().authText();
-        {
-            CMutexLock lock(m_mutex.native());
-            m_lastAuth = auth;
-        }
+        setLastAuth(stores().miniConfig().authText());
         const auto [accessToken, identityProvider] = stores().myPlayer().getOAuthCredentials();
         stores().lobby().clearLoggedIn();
         stores().myPlayer().resetLoggedInState();
@@ -80,27 +69,6 @@ void CClientDataModel::resetAfterDisconnect()
     clearTournamentDetails();
 }
 
-CStringUtf8 CClientDataModel::loginName()
-{
-    return stores().lobby().loginName();
-}
-
-CStringUtf8 CClientDataModel::loginPassword()
-{
-    return stores().lobby().loginPassword();
-}
-
-CStringUtf8 CClientDataModel::loginToken()
-{
-    return stores().lobby().token();
-}
-
-void CClientDataModel::setLoginToken(const CStringUtf8& token, std::int32_t value)
-{
-    stores().lobby().setToken(token);
-    stores().lobby().setRemember(value);
-}
-
 bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId)
 {
     CMutexLock lock(m_mutex.native());
@@ -128,39 +96,6 @@ void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematc
     offer.arrivedAt = qal::base::addSecondsToTimeString(clock().utcNow(), -kRematchOfferLeadSecs);
     CMutexLock lock(m_mutex.native());
     m_sngRematchOffers[tournamentId] = offer;
-}
-
-void CClientDataModel::setGeoPosition(double latitude, double longitude)
-{
-    CMutexLock lock(m_mutex.native());
-    m_latitude = latitude;
-    m_longitude = longitude;
-    m_hasGeoPosition = true;
-}
-
-bool CClientDataModel::getGeoPosition(double& latitude, double& longitude)
-{
-    CMutexLock lock(m_mutex.native());
-    if (!m_hasGeoPosition)
-        return false;
-    latitude = m_latitude;
-    longitude = m_longitude;
-    return true;
-}
-
-void CClientDataModel::dropConnection()
-{
-    std::shared_ptr<CConnection> connection;
-    {
-        CMutexLock lock(m_mutex.native());
-        if (lobbyServer()->isConnected())
-            connection = lobbyServer()->connection();
-    }
-    // Outside the model's lock: the loss fails the requests sent on the
-    // connection, and their handlers run under the dispatcher's lock, which
-    // the worker thread takes before the model's.
-    if (connection)
-        connection->disconnect();
 }
 
 } // namespace Vivor::cdm

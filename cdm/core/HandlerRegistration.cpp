@@ -4,10 +4,13 @@
 // completes a pending request of their request type.
 
 #include "catalog/TypedFields.h"
+#include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
+#include "cdm/lobby/LobbyHandlers.h"
 #include "cdm/results/ResultsHandlers.h"
+#include "cdm/session/SessionHandlers.h"
 #include "cdm/tables/TablesHandlers.h"
 
 namespace Vivor::cdm {
@@ -17,18 +20,18 @@ void CClientDataModel::registerHandlers()
     CHandlerTable table(*dispatcher());
     // The order is fixed; each type appears once per table (a second handler
     // for a type throws).
-    table.message<msg::ConnectionOpened>(*this, &CClientDataModel::onConnectionOpened);
-    table.message<msg::ConnectionClosed>(*this, &CClientDataModel::onConnectionClosed);
-    table.message<msg::NotifyFromServer>(*this, &CClientDataModel::onNotifyFromServer);
-    table.message<msg::AuthState>(*this, &CClientDataModel::onAuthState);
-    table.message<msg::Result>(*this, &CClientDataModel::onResult);
-    table.message<msg::LoginResult>(*this, &CClientDataModel::onResult);
-    table.message<msg::UserDetails>(*this, &CClientDataModel::onUserDetails);
-    table.response<msg::PlayerStatisticRequest>(*this, &CClientDataModel::onPlayerStatistic);
-    table.response<msg::GetPlayerBalanceWithTableStacks>(*this, &CClientDataModel::onPlayerBalanceWithTableStacks);
-    table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
-    table.message<msg::LobbyState>(*this, &CClientDataModel::onLobbyState);
-    table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
+    table.message<msg::ConnectionOpened>(*m_sessionHandlers, &CSessionHandlers::onConnectionOpened);
+    table.message<msg::ConnectionClosed>(*m_sessionHandlers, &CSessionHandlers::onConnectionClosed);
+    table.message<msg::NotifyFromServer>(*m_sessionHandlers, &CSessionHandlers::onNotifyFromServer);
+    table.message<msg::AuthState>(*m_sessionHandlers, &CSessionHandlers::onAuthState);
+    table.message<msg::Result>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::LoginResult>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::UserDetails>(*m_sessionHandlers, &CSessionHandlers::onUserDetails);
+    table.response<msg::PlayerStatisticRequest>(*m_sessionHandlers, &CSessionHandlers::onPlayerStatistic);
+    table.response<msg::GetPlayerBalanceWithTableStacks>(*m_cashierHandlers, &CCashierHandlers::onPlayerBalanceWithTableStacks);
+    table.message<msg::ConfigureClient>(*m_sessionHandlers, &CSessionHandlers::onConfigureClient);
+    table.message<msg::LobbyState>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyState);
+    table.message<msg::RulesConfig>(*m_sessionHandlers, &CSessionHandlers::onRulesConfig);
     table.message<msg::TournamentsList>(*this, &CClientDataModel::onTournamentsList);
     table.message<msg::TournamentTables>(*this, &CClientDataModel::onTournamentTables);
     table.message<msg::TournamentPlayers>(*this, &CClientDataModel::onTournamentPlayers);
@@ -37,27 +40,27 @@ void CClientDataModel::registerHandlers()
     table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
     table.message<msg::PlayerTables>(*m_resultsHandlers, &CResultsHandlers::onPlayerTables);
     table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
-    table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
+    table.message<msg::LobbyCustomTextMessage>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyCustomTextMessage);
     table.message<msg::CustomTextMessage>(*m_tablesHandlers, &CTablesHandlers::onCustomTextMessage);
     table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
     table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
-    table.response<msg::ChangePassword>(*this, &CClientDataModel::onChangePassword);
+    table.response<msg::ChangePassword>(*m_sessionHandlers, &CSessionHandlers::onChangePassword);
     table.response<msg::GrantTicketTournamentSatteliteRequest>(*this, &CClientDataModel::onGrantTicketTournamentSattelite);
     // The "TournamentsListForGrantTicket" reply completes the request it answers,
     // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
     table.response<msg::GetTournamentsListForGrantTicket>(*this, &CClientDataModel::onTournamentsListForGrantTicket);
-    table.message<msg::CurrencyList>(*this, &CClientDataModel::onCurrencyList);
-    table.message<msg::CurrencyExchangeRateList>(*this, &CClientDataModel::onCurrencyExchangeRateList);
+    table.message<msg::CurrencyList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyList);
+    table.message<msg::CurrencyExchangeRateList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyExchangeRateList);
     table.message<msg::GameReplay>(*m_tablesHandlers, &CTablesHandlers::onGameReplay);
     table.message<msg::HandsHistory>(*m_tablesHandlers, &CTablesHandlers::onHandsHistory);
     table.message<msg::HandsListForReplay>(*m_tablesHandlers, &CTablesHandlers::onHandsListForReplay);
-    table.message<msg::Countries>(*this, &CClientDataModel::onCountries);
-    table.message<msg::PlayerLevels>(*this, &CClientDataModel::onPlayerLevels);
-    table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
+    table.message<msg::Countries>(*m_lobbyHandlers, &CLobbyHandlers::onCountries);
+    table.message<msg::PlayerLevels>(*m_lobbyHandlers, &CLobbyHandlers::onPlayerLevels);
+    table.message<msg::FastMessages>(*m_lobbyHandlers, &CLobbyHandlers::onFastMessages);
     table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
     table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
     table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
-    table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
+    table.message<msg::PlayerSecurityPermissions>(*m_sessionHandlers, &CSessionHandlers::onPlayerSecurityPermissions);
     table.response<msg::GetTableState>(*m_tablesHandlers, &CTablesHandlers::onGetTableState);
     table.response<msg::GetTablesList>(*m_tablesHandlers, &CTablesHandlers::onGetTablesList);
     table.message<msg::TableState>(*m_tablesHandlers, &CTablesHandlers::onTableState);
@@ -110,7 +113,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::ClubCashToTableNotification>(*this, &CClientDataModel::onClubCashToTableNotification);
     table.message<msg::ClubCashFromTableNotification>(*this, &CClientDataModel::onClubCashFromTableNotification);
     table.message<msg::referalsList>(*this, &CClientDataModel::onReferalsList);
-    table.message<msg::ServerVersion>(*this, &CClientDataModel::onServerVersion);
+    table.message<msg::ServerVersion>(*m_sessionHandlers, &CSessionHandlers::onServerVersion);
     table.message<msg::MixedGameTypeChanged>(*m_tablesHandlers, &CTablesHandlers::onMixedGameTypeChanged);
     table.message<msg::TablesServerDown>(*m_tablesHandlers, &CTablesHandlers::onTablesServerDown);
 }

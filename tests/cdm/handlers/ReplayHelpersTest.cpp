@@ -1,4 +1,4 @@
-#include "cdm/handlers/PlayerLevelsOrder.h"
+#include "cdm/lobby/PlayerLevelsOrder.h"
 #include "cdm/tables/ReplayTableNames.h"
 
 #include <gtest/gtest.h>

@@ -240,6 +240,43 @@ INSTANTIATE_TEST_SUITE_P(Codes, SessionEndTest,
                                            RefusalCase{"code5", 5, false, true}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+struct HandHistoryCase
+{
+    const char* name;
+    bool saving;
+    const char* folder;
+    bool cleans;
+};
+
+class LoginHandHistoryTest : public LoginTest, public ::testing::WithParamInterface<HandHistoryCase>
+{
+};
+
+// An accepted login has the clean-up remove the player's old hand-history
+// files, and only while hand histories are saved into a configured folder.
+TEST_P(LoginHandHistoryTest, AcceptedLoginCleansThePlayersFolderOnlyWhileSaving)
+{
+    std::vector<std::pair<std::string, int>> cleanUps;
+    m_model->setHandHistoryCleanup(
+        [&cleanUps](const qal::base::CStringUtf8& folder, int days) { cleanUps.emplace_back(folder.c_str(), days); });
+    m_model->setHandHistoryOptions(GetParam().saving, GetParam().folder, 21);
+    logInAccepted();
+
+    if (!GetParam().cleans) {
+        EXPECT_TRUE(cleanUps.empty());
+        return;
+    }
+    ASSERT_EQ(cleanUps.size(), 1u);
+    EXPECT_EQ(cleanUps[0].first, "/hh/player/");
+    EXPECT_EQ(cleanUps[0].second, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LoginHandHistoryTest,
+                         ::testing::Values(HandHistoryCase{"saving", true, "/hh", true},
+                                           HandHistoryCase{"notSaving", false, "/hh", false},
+                                           HandHistoryCase{"noFolder", true, "", false}),
+                         [](const ::testing::TestParamInfo<HandHistoryCase>& info) { return info.param.name; });
+
 // A second "ServerVersion" while logged in logs in again at once with the
 // stored credentials and the session's auth text; the answer to that Login
 // authorises.
@@ -288,42 +325,6 @@ TEST_F(LoginTest, TokenLogsInAgainAfterTheConnectionWasLost)
     m_server->send(makeResultFor(again->messageId(), 2, "1234"));
     ASSERT_TRUE(cycleUntil([&] { return m_model->lobbyServer()->isAuthorised(); }));
     EXPECT_TRUE(lobbyStore().isLoggedIn());
-}
-
-// An accepted login has the hand-history clean-up go over the player's folder
-// when saving hand histories is on and a folder is configured.
-TEST_F(LoginTest, AcceptedLoginCleansUpTheHandHistoryWhenSavingIsOn)
-{
-    std::vector<std::pair<std::string, int>> cleanUps;
-    m_model->setHandHistoryCleanup(
-        [&cleanUps](const qal::base::CStringUtf8& folder, int days) { cleanUps.emplace_back(folder.c_str(), days); });
-    const struct
-    {
-        const char* name;
-        bool enabled;
-        const char* folder;
-        bool cleaned;
-    } cases[] = {
-        {"saving off", false, "/hh", false},
-        {"no folder", true, "", false},
-        {"saving on", true, "/hh", true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        cleanUps.clear();
-        m_model->setHandHistoryOptions(c.enabled, c.folder, 21);
-        const std::size_t authorised = seenOfType(kAuthorizationStateUpdated).size();
-        const auto login = logIn();
-        m_server->send(makeResultFor(login->messageId(), 2, "1234"));
-        ASSERT_TRUE(cycleUntil([&] { return seenOfType(kAuthorizationStateUpdated).size() > authorised; }));
-        if (!c.cleaned) {
-            EXPECT_TRUE(cleanUps.empty());
-            continue;
-        }
-        ASSERT_EQ(cleanUps.size(), 1u);
-        EXPECT_EQ(cleanUps[0].first, "/hh/player/");
-        EXPECT_EQ(cleanUps[0].second, 21);
-    }
 }
 
 } // namespace

@@ -1,12 +1,11 @@
-// The requests on the player's own account: registration, balances,
-// passwords, the mailing address and registration details, the e-mail
-// address, play money, transactions, notification settings, responsible
-// gaming limits, money transfers, activation, the preferred currency and the
-// deletion of the account.
+// The requests on the player's own account: registration, passwords, the
+// mailing address and registration details, the e-mail address, notification
+// settings, activation and the deletion of the account.
+
+#include "cdm/session/SessionRequests.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/RequestLog.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/stores/MyPlayerInfo.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/common/VivorConfiguration.h"
@@ -22,7 +21,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr std::int32_t kPlayMoneyType = 'P';
 // The notification language of a player who chose none.
 constexpr const char* kDefaultNotificationLanguage = "en";
 
@@ -41,7 +39,7 @@ CStringUtf8 registrationBonusCode(const CMyPlayerInfo& player)
 
 } // namespace
 
-void CClientDataModel::requestRegister(const CMyPlayerInfo& player, const CStringUtf8& password,
+void CSessionRequests::requestRegister(const CMyPlayerInfo& player, const CStringUtf8& password,
                                        std::uint32_t referrerPlayerId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::Register>();
@@ -106,37 +104,27 @@ void CClientDataModel::requestRegister(const CMyPlayerInfo& player, const CStrin
     msg::set(m, msg::Register::isPhoneNumberVerified, false);
     msg::set(m, msg::Register::verificationLevel, 0);
     msg::set(m, msg::Register::receivePromos, false);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestBalance(void* requester)
-{
-    sendRequest(msg::create<msg::GetBalance>(), requester);
-}
-
-void CClientDataModel::requestRefreshExternalPlayerBalances(void* requester)
-{
-    sendRequest(msg::create<msg::RefreshExternalPlayerBalances>(), requester);
-}
-
-void CClientDataModel::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
+void CSessionRequests::requestChangePassword(const CStringUtf8& oldPassword, const CStringUtf8& newPassword,
                                              void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ChangePassword>();
     msg::set(*message, msg::ChangePassword::oldPassword, oldPassword);
     msg::set(*message, msg::ChangePassword::newPassword, newPassword);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSetPassword(std::uint32_t playerId, const CStringUtf8& newPassword, void* requester)
+void CSessionRequests::requestSetPassword(std::uint32_t playerId, const CStringUtf8& newPassword, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::SetPassword>();
     msg::set(*message, msg::SetPassword::playerId, playerId);
     msg::set(*message, msg::SetPassword::newPassword, newPassword);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName, const CStringUtf8& lastName,
+void CSessionRequests::requestChangeMailingAddress(const CStringUtf8& firstName, const CStringUtf8& lastName,
                                                    const CStringUtf8& address, const CStringUtf8& city,
                                                    const CStringUtf8& zipCode, std::uint32_t countryId,
                                                    const CStringUtf8& state, const CStringUtf8& phoneNumber,
@@ -151,10 +139,10 @@ void CClientDataModel::requestChangeMailingAddress(const CStringUtf8& firstName,
     msg::set(*message, msg::ChangeMailingAddress::countryId, countryId);
     msg::set(*message, msg::ChangeMailingAddress::state, state);
     msg::set(*message, msg::ChangeMailingAddress::phoneNumber, phoneNumber);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestUpdateRegistrationInfo(std::uint32_t countryId, const CStringUtf8& city,
+void CSessionRequests::requestUpdateRegistrationInfo(std::uint32_t countryId, const CStringUtf8& city,
                                                      const CStringUtf8& dateOfBirth, std::int32_t gender,
                                                      const CStringUtf8& firstName, const CStringUtf8& familyName,
                                                      void* requester)
@@ -166,34 +154,17 @@ void CClientDataModel::requestUpdateRegistrationInfo(std::uint32_t countryId, co
     msg::set(*message, msg::UpdateRegistrationInfo::gender, gender);
     msg::set(*message, msg::UpdateRegistrationInfo::firstName, firstName);
     msg::set(*message, msg::UpdateRegistrationInfo::familyName, familyName);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestChangeEMail(const CStringUtf8& eMail, void* requester)
+void CSessionRequests::requestChangeEMail(const CStringUtf8& eMail, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ChangeEMail>();
     msg::set(*message, msg::ChangeEMail::eMail, eMail);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestAddPlayMoney(void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::AddPlayMoney>();
-    msg::set(*message, msg::AddPlayMoney::moneyType, kPlayMoneyType);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestTransactions(const std::vector<std::int32_t>& moneyTypes, const CStringUtf8& from,
-                                           const CStringUtf8& to, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetTransactions>();
-    msg::append(*message, msg::GetTransactions::moneyTypes, moneyTypes);
-    msg::set(*message, msg::GetTransactions::fromStamp, from);
-    msg::set(*message, msg::GetTransactions::toStamp, to);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& language, bool sendInfoNotifications,
+void CSessionRequests::requestChangeNotificationDetails(const CStringUtf8& language, bool sendInfoNotifications,
                                                         bool sendSystemNotifications, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ChangeNotificationDetails>();
@@ -201,82 +172,39 @@ void CClientDataModel::requestChangeNotificationDetails(const CStringUtf8& langu
              language.empty() ? CStringUtf8(kDefaultNotificationLanguage) : language);
     msg::set(*message, msg::ChangeNotificationDetails::sendInfoNotifications, sendInfoNotifications);
     msg::set(*message, msg::ChangeNotificationDetails::sendSystemNotifications, sendSystemNotifications);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestMoneyTransferToPlayer(std::int64_t amount, const CStringUtf8& playerNick,
-                                                    std::int32_t moneyType, const CStringUtf8& notes, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::RequestMoneyTransferToPlayer>();
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerNick, playerNick);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::playerCity, CStringUtf8());
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::amount, amount);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::moneyType, moneyType);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::notes, notes);
-    msg::set(*message, msg::RequestMoneyTransferToPlayer::skinKey, CStringUtf8());
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& activationCode,
+void CSessionRequests::requestActivateAccountByNick(const CStringUtf8& nick, const CStringUtf8& activationCode,
                                                     void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ActivateAccountByNick>();
     msg::set(*message, msg::ActivateAccountByNick::nick, nick);
     msg::set(*message, msg::ActivateAccountByNick::activationCode, activationCode);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
+void CSessionRequests::requestResendActivationCode(const CStringUtf8& nick, const CStringUtf8& password,
                                                    void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ResendActivationCode>();
     msg::set(*message, msg::ResendActivationCode::nick, nick);
     msg::set(*message, msg::ResendActivationCode::password, password);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestPlayerLimits(std::int32_t moneyType, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerLimits>();
-    msg::set(*message, msg::GetPlayerLimits::playerId, stores().myPlayer().getPlayerId());
-    msg::set(*message, msg::GetPlayerLimits::moneyType, moneyType);
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType,
-                                                 std::int64_t value, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::ClientChangePlayerLimits>();
-    msg::set(*message, msg::ClientChangePlayerLimits::operation, operation);
-    msg::set(*message, msg::ClientChangePlayerLimits::active, active);
-    msg::set(*message, msg::ClientChangePlayerLimits::value, value);
-    msg::set(*message, msg::ClientChangePlayerLimits::moneyType, moneyType);
-    msg::set(*message, msg::ClientChangePlayerLimits::startDate, CStringUtf8());
-    msg::set(*message, msg::ClientChangePlayerLimits::endDate, CStringUtf8());
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestSetPersonalGroupActivity(const CStringUtf8& name, void* requester)
+void CSessionRequests::requestSetPersonalGroupActivity(const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::SetPersonalGroupActivity>();
     msg::set(*message, msg::SetPersonalGroupActivity::name, name);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestDeleteUser(void* requester)
+void CSessionRequests::requestDeleteUser(void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::DeleteUser>();
-    msg::set(*message, msg::DeleteUser::playerId, stores().myPlayer().getPlayerId());
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester)
-{
-    guardRequest("CClientDataModel::requestChangePreferredCurrency", {preferredCurrencyId}, [&] {
-        std::shared_ptr<CMessage> message = msg::create<msg::ChangePreferredCurrency>();
-        msg::set(*message, msg::ChangePreferredCurrency::preferredCurrencyId, preferredCurrencyId);
-        sendRequest(message, requester);
-    });
+    msg::set(*message, msg::DeleteUser::playerId, m_myPlayer.getPlayerId());
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

@@ -3,6 +3,8 @@
 // session requests that follow it, the server-sent configuration, and the
 // reset when the connection closes.
 
+#include "cdm/session/SessionHandlers.h"
+
 #include "base/datetime/DateTimeText.h"
 #include "base/errors/Exception.h"
 #include "base/format/FormatText.h"
@@ -11,10 +13,19 @@
 #include "base/xml/XmlParser.h"
 #include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/cashier/CashierRequests.h"
+#include "cdm/chat/ChatRequests.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/device/DeviceDescription.h"
 #include "cdm/dispatch/Dispatcher.h"
-#include "cdm/requests/ClientVersionMessage.h"
+#include "cdm/lobby/LobbyRequests.h"
+#include "cdm/quality/ConnectionIndicator.h"
+#include "cdm/session/ClientVersionMessage.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
 #include "cdm/stores/LobbyStore.h"
 #include "config/mini/MiniConfig.h"
 #include "game/text/StringBundle.h"
@@ -55,10 +66,32 @@ void parseServerXml(const CStringUtf8& text, TiXmlDocument& document)
 
 } // namespace
 
+CSessionHandlers::CSessionHandlers(const CRequestChannel& channel, INotificationPoster& poster, IModelClock& clock,
+                                   CConnectionIndicator& connectionIndicator, ISessionControl& control,
+                                   CMiniConfig& miniConfig, CLobbyStore& lobby, CMyPlayerStore& myPlayer,
+                                   CSessionRequests& session, CLobbyRequests& lobbyRequests,
+                                   CCashierRequests& cashier, CChatRequests& chat,
+                                   CTablesRequests& tables)
+    : m_channel(channel),
+      m_poster(poster),
+      m_clock(clock),
+      m_connectionIndicator(connectionIndicator),
+      m_control(control),
+      m_miniConfig(miniConfig),
+      m_lobby(lobby),
+      m_myPlayer(myPlayer),
+      m_session(session),
+      m_lobbyRequests(lobbyRequests),
+      m_cashier(cashier),
+      m_chat(chat),
+      m_tables(tables)
+{
+}
+
 // "ConnectionOpened": the session starts with "ClientVersion". What the
 // server reference kept while the connection was down waits for the
 // server's answer ("ServerVersion").
-void CClientDataModel::onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
+void CSessionHandlers::onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
 {
     if (!server)
         return;
@@ -66,29 +99,29 @@ void CClientDataModel::onConnectionOpened(const CServerRef& server, const std::s
     server->setHandshakeSent(true);
 }
 
-void CClientDataModel::onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
+void CSessionHandlers::onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& /*message*/)
 {
-    connectionIndicator().markLost();
+    m_connectionIndicator.markLost();
     // A refused protocol belongs to the connection that announced it.
     if (server)
         server->setProtocolRefused(false);
-    resetAfterDisconnect();
+    m_control.resetAfterDisconnect();
 }
 
-void CClientDataModel::onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message)
 {
     if (!isLobby(server))
         return;
     const int version = static_cast<int>(msg::get(*message, msg::ServerVersion::protocolVersion));
-    setServerProtocolVersion(version);
+    m_control.setServerProtocolVersion(version);
     if (version < kMinServerProtocolVersion) {
         refuseServerProtocol(server, version);
         return;
     }
 
     sendSessionRequests(server, version);
-    sendDeviceGPSCoordinates(server);
-    if (stores().lobby().isLoggedIn() && !server->isLoginInProgress())
+    m_session.sendDeviceGPSCoordinates(server);
+    if (m_lobby.isLoggedIn() && !server->isLoginInProgress())
         loginAgain(server, true);
     server->setHandshakeSent(true);
     if (!server->isLoginInProgress())
@@ -98,7 +131,7 @@ void CClientDataModel::onServerVersion(const CServerRef& server, const std::shar
 // A server older than the client can speak to is reported and gets nothing
 // more: no session request, no login, and what waited to be sent ends at
 // once as lost. The mark lasts until the connection closes.
-void CClientDataModel::refuseServerProtocol(const CServerRef& server, int version)
+void CSessionHandlers::refuseServerProtocol(const CServerRef& server, int version)
 {
     QAL_LOG_WARN(s_logger, qal::base::formatText("Server protocol inconsistence: protocol=%1, min=%2, max=%3", version,
                                                  kMinServerProtocolVersion, kClientProtocolVersion));
@@ -107,52 +140,52 @@ void CClientDataModel::refuseServerProtocol(const CServerRef& server, int versio
     notification->setTag(qal::base::formatText(defaultStringBundle().getText("error.server-protocol-inconsistence"),
                                                version, server->name(), kMinServerProtocolVersion,
                                                kClientProtocolVersion));
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
     server->dropQueue();
 }
 
 // The requests every session starts with, in this order; none has a requester.
-void CClientDataModel::sendSessionRequests(const CServerRef& server, int version)
+void CSessionHandlers::sendSessionRequests(const CServerRef& server, int version)
 {
-    requestLobbyState(nullptr);
-    requestClientConfig(server);
-    requestCurrencies(nullptr);
-    lobbyServer()->sendNow(msg::create<msg::GetCurrencyExchangeRateList>());
+    m_lobbyRequests.requestLobbyState(nullptr);
+    m_session.requestClientConfig(server);
+    m_cashier.requestCurrencies(nullptr);
+    m_channel.lobbyServer()->sendNow(msg::create<msg::GetCurrencyExchangeRateList>());
     std::shared_ptr<CMessage> label = msg::create<msg::SetDeviceLabel>();
     msg::set(*label, msg::SetDeviceLabel::deviceLabel, deviceDescription());
     server->sendNow(label);
-    sendSessionDisplayMoneyType(server);
-    requestCountries();
+    m_cashier.sendSessionDisplayMoneyType(server);
+    m_lobbyRequests.requestCountries();
     if (version >= kLevelsProtocolVersion) {
-        requestPlayerLevels(nullptr);
-        requestFastMessages(nullptr);
-        requestSubscribeToLobbyChat(nullptr);
-        requestPlayerPermissions(0, 0, nullptr);
-        requestLobbyChatHistory(nullptr);
+        m_lobbyRequests.requestPlayerLevels(nullptr);
+        m_lobbyRequests.requestFastMessages(nullptr);
+        m_chat.requestSubscribeToLobbyChat(nullptr);
+        m_lobbyRequests.requestPlayerPermissions(0, 0, nullptr);
+        m_chat.requestLobbyChatHistory(nullptr);
     }
 }
 
-void CClientDataModel::loginAgain(const CServerRef& server, bool immediate)
+void CSessionHandlers::loginAgain(const CServerRef& server, bool immediate)
 {
-    server->sendLogin(*dispatcher(), storedLoginName(), storedLoginSecret(), CStringUtf8(), kNoTfaType,
-                      stores().miniConfig().authText(), nullptr, immediate, stores().lobby().rememberFlag());
+    server->sendLogin(*m_channel.dispatcher(), storedLoginName(), storedLoginSecret(), CStringUtf8(), kNoTfaType,
+                      m_miniConfig.authText(), nullptr, immediate, m_lobby.rememberFlag());
     server->setLoginInProgress(true);
 }
 
 // A kept token stands in for the login and password: the login goes empty
 // and the token travels as the password.
-CStringUtf8 CClientDataModel::storedLoginName()
+CStringUtf8 CSessionHandlers::storedLoginName()
 {
-    return stores().lobby().token().empty() ? stores().lobby().loginName() : CStringUtf8();
+    return m_lobby.token().empty() ? m_lobby.loginName() : CStringUtf8();
 }
 
-CStringUtf8 CClientDataModel::storedLoginSecret()
+CStringUtf8 CSessionHandlers::storedLoginSecret()
 {
-    const CStringUtf8 token = stores().lobby().token();
-    return token.empty() ? stores().lobby().loginPassword() : token;
+    const CStringUtf8 token = m_lobby.token();
+    return token.empty() ? m_lobby.loginPassword() : token;
 }
 
-void CClientDataModel::onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message)
 {
     if (!isLobby(server)) {
         QAL_LOG_INFO(s_logger, "ConfigureClient is not from Lobby - skip");
@@ -165,21 +198,21 @@ void CClientDataModel::onConfigureClient(const CServerRef& server, const std::sh
             // converters do not read a server document yet.
             TiXmlDocument document;
             parseServerXml(converters, document);
-            setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
+            m_session.setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
         }
         const CStringUtf8& miniConfig = msg::get(*message, msg::ConfigureClient::miniConfigXML);
         if (!miniConfig.empty()) {
             TiXmlDocument document;
             parseServerXml(miniConfig, document);
-            stores().miniConfig().load(qal::base::xml::CXmlElem(document.RootElement()),
-                               msg::get(*message, msg::ConfigureClient::miniConfigVersion));
+            m_miniConfig.load(qal::base::xml::CXmlElem(document.RootElement()),
+                              msg::get(*message, msg::ConfigureClient::miniConfigVersion));
         }
-        stores().miniConfig().setServerTimeOffset(
-            qal::base::timeDiff(clock().utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
+        m_miniConfig.setServerTimeOffset(
+            qal::base::timeDiff(m_clock.utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
 
-        stores().lobby().setOnline(true);
-        setConfigured();
-        postNotification(std::make_unique<CNotification>(ntReady));
+        m_lobby.setOnline(true);
+        m_session.setConfigured();
+        m_poster.postNotification(std::make_unique<CNotification>(ntReady));
 
         // Logs in again by itself when it holds a password or a token, but
         // never to a server whose protocol was refused.
@@ -187,7 +220,7 @@ void CClientDataModel::onConfigureClient(const CServerRef& server, const std::sh
             !storedLoginSecret().empty())
             loginAgain(server, false);
     } catch (...) {
-        if (!isConfigured()) {
+        if (!m_session.isConfigured()) {
             QAL_LOG_INFO(s_logger, concat(CStringUtf8("Before server->disconnect() due to exception. gs server="),
                                           server->description()));
             server->disconnect();
@@ -196,17 +229,17 @@ void CClientDataModel::onConfigureClient(const CServerRef& server, const std::sh
     }
 }
 
-void CClientDataModel::onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message)
 {
     if (!isLobby(server)) {
         QAL_LOG_INFO(s_logger, "RulesConfig is not from Lobby - skip");
         return;
     }
-    stores().miniConfig().setPrizeConfig(msg::holder(*message, msg::RulesConfig::prizeConfig),
-                                 msg::get(*message, msg::RulesConfig::prizeConfigVersion));
-    stores().miniConfig().setLevelsConfig(msg::holder(*message, msg::RulesConfig::levelsConfig),
-                                  msg::get(*message, msg::RulesConfig::levelsConfigVersion));
-    postNotification(std::make_unique<CNotification>(ntConfigUpdated));
+    m_miniConfig.setPrizeConfig(msg::holder(*message, msg::RulesConfig::prizeConfig),
+                                msg::get(*message, msg::RulesConfig::prizeConfigVersion));
+    m_miniConfig.setLevelsConfig(msg::holder(*message, msg::RulesConfig::levelsConfig),
+                                 msg::get(*message, msg::RulesConfig::levelsConfigVersion));
+    m_poster.postNotification(std::make_unique<CNotification>(ntConfigUpdated));
 }
 
 } // namespace Vivor::cdm

@@ -2,14 +2,23 @@
 // "LoginResult" by their result code, "NotifyFromServer" ending a session,
 // and the session's "auth" text.
 
+#include "cdm/session/SessionHandlers.h"
+
 #include "base/errors/Exception.h"
 #include "base/errors/ExceptionReport.h"
 #include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/cashier/CashierRequests.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/RequestChannel.h"
+#include "cdm/lobby/LobbyRequests.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/tables/TablesRequests.h"
 #include "config/common/VivorConfiguration.h"
 #include "config/mini/MiniConfig.h"
 #include "game/text/StringBundle.h"
@@ -70,11 +79,11 @@ bool endsSessionForgettingCredentials(std::int32_t notifyCode)
     }
 }
 
-void postServerErrorText(CClientDataModel& model, const CStringUtf8& text)
+void postServerErrorText(INotificationPoster& poster, const CStringUtf8& text)
 {
     auto notification = std::make_unique<CNotification>(ntServerErrorText);
     notification->setTag(text);
-    model.postNotification(std::move(notification));
+    poster.postNotification(std::move(notification));
 }
 
 // "Result" and "LoginResult" carry a request's outcome in fields of the same
@@ -101,11 +110,11 @@ CResultFields resultFields(const CMessage& message)
 
 } // namespace
 
-void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message)
 {
     const std::int32_t code = resultFields(*message).code;
     if (endsSessionKeepingCredentials(code)) {
-        resetSession(false);
+        m_control.resetSession(false);
         return;
     }
     switch (code) {
@@ -113,12 +122,12 @@ void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<
         acceptLogin(server, *message);
         break;
     case kLoginRefusedForgetCredentials:
-        resetSession(true);
+        m_control.resetSession(true);
         break;
     case kLoginRefusedNoPermissions:
-        resetSession(true);
-        if (serverProtocolVersion() >= kLevelsProtocolVersion)
-            requestPlayerPermissions(0, 0, nullptr);
+        m_control.resetSession(true);
+        if (m_channel.serverProtocolVersion() >= kLevelsProtocolVersion)
+            m_lobbyRequests.requestPlayerPermissions(0, 0, nullptr);
         break;
     case kProtocolInconsistence:
         try {
@@ -127,10 +136,10 @@ void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<
         } catch (...) {
             QAL_LOG_WARN(s_logger, qal::base::currentExceptionReport("Protocol inconsistence:"));
         }
-        postServerErrorText(*this, resultFields(*message).text);
+        postServerErrorText(m_poster, resultFields(*message).text);
         break;
     case kLoginTokenRefused:
-        stores().lobby().setToken(CStringUtf8());
+        m_lobby.setToken(CStringUtf8());
         if (server)
             server->setLoginInProgress(false);
         break;
@@ -142,7 +151,7 @@ void CClientDataModel::onResult(const CServerRef& server, const std::shared_ptr<
 // A login is accepted only by the answer to the Login this client sent last
 // on that server, and only with a player id it can read; nothing of the
 // session changes before both are known good.
-void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& result)
+void CSessionHandlers::acceptLogin(const CServerRef& server, const CMessage& result)
 {
     if (!server)
         return;
@@ -158,46 +167,46 @@ void CClientDataModel::acceptLogin(const CServerRef& server, const CMessage& res
         playerId = resultFields(result).text.toUInt32(10);
     } catch (const qal::base::EConversionException& error) {
         QAL_LOG_WARN(s_logger, concat(CStringUtf8("Login accepted without a readable player id: "), error.message()));
-        resetSession(false);
-        postServerErrorText(*this, defaultStringBundle().getText(kUnreadableLoginReplyTextKey));
+        m_control.resetSession(false);
+        postServerErrorText(m_poster, defaultStringBundle().getText(kUnreadableLoginReplyTextKey));
         return;
     }
 
     server->setLoginInProgress(false);
     server->setAuthorised(true);
     server->flushQueue();
-    stores().lobby().markLoggedIn();
-    stores().myPlayer().setPlayerId(playerId);
-    postNotification(std::make_unique<CNotification>(ntAuthorizationStateUpdated));
+    m_lobby.markLoggedIn();
+    m_myPlayer.setPlayerId(playerId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntAuthorizationStateUpdated));
     if (common::CVivorConfiguration::instance().m_postIpResolverRequest)
-        announceAddressResolver(true, stores().miniConfig().authText());
-    if (serverProtocolVersion() >= kLevelsProtocolVersion)
-        requestPlayerPermissions(0, 0, nullptr);
-    requestCurrencies(nullptr);
+        announceAddressResolver(true, m_miniConfig.authText());
+    if (m_channel.serverProtocolVersion() >= kLevelsProtocolVersion)
+        m_lobbyRequests.requestPlayerPermissions(0, 0, nullptr);
+    m_cashier.requestCurrencies(nullptr);
 
-    if (saveHandHistory())
-        removeOldHandHistory();
+    if (m_tables.saveHandHistory())
+        m_tables.removeOldHandHistory();
 }
 
-void CClientDataModel::announceAddressResolver(bool flag, const CStringUtf8& authText)
+void CSessionHandlers::announceAddressResolver(bool flag, const CStringUtf8& authText)
 {
-    if (stores().miniConfig().getUrlValue("AddressResolverURL", false).empty())
+    if (m_miniConfig.getUrlValue("AddressResolverURL", false).empty())
         return;
     auto notification = std::make_unique<CNotification>(ntAddressResolverRequest);
     notification->setIntParamValue(flag ? 1 : 0);
     notification->setTag(authText);
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
 }
 
-void CClientDataModel::onNotifyFromServer(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onNotifyFromServer(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     if (endsSessionForgettingCredentials(msg::get(*message, msg::NotifyFromServer::resultCode)))
-        resetSession(true);
+        m_control.resetSession(true);
 }
 
-void CClientDataModel::onAuthState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CSessionHandlers::onAuthState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
-    stores().miniConfig().setAuthText(msg::get(*message, msg::AuthState::auth));
+    m_miniConfig.setAuthText(msg::get(*message, msg::AuthState::auth));
 }
 
 } // namespace Vivor::cdm

@@ -1,4 +1,4 @@
-#include "cdm/requests/ClientVersionMessage.h"
+#include "cdm/session/ClientVersionMessage.h"
 
 #include "catalog/TypedFields.h"
 #include "cdm/connection/Connection.h"
