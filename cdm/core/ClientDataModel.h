@@ -75,11 +75,13 @@ class CMyPlayerStore;
 class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CReferralsStore;
 class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
 class CTournamentsStore;
+class CUnionsStore;
 class CModelChatAccount;
 class CModelClubsServices;
 class CModelGamesContext;
@@ -591,6 +593,8 @@ public:
     CTablesStore& tables() noexcept { return stores().tables(); }
     CTournamentsStore& tournaments() noexcept { return stores().tournaments(); }
     CClubsStore& clubs() noexcept { return stores().clubs(); }
+    CUnionsStore& unions() noexcept { return stores().unions(); }
+    CReferralsStore& referrals() noexcept { return stores().referrals(); }
     CGames& games() noexcept { return stores().games(); }
     CPlayerTablesLookups& playerTables() noexcept { return stores().playerTables(); }
     CTournamentSubscriptions& subscribedTournaments() noexcept { return stores().subscribedTournaments(); }

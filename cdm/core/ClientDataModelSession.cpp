@@ -7,7 +7,7 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandHistoryFolder.h"
 #include "cdm/games/Games.h"
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/ClubStoresReset.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
@@ -70,7 +70,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
         postNotification(std::move(notification));
     }
 
-    stores().clubs().reset();
+    resetClubStores(stores().clubs(), stores().unions(), stores().referrals());
     stores().tables().clearTables();
 }
 

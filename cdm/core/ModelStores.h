@@ -34,11 +34,13 @@ class CNotificationQueue;
 class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CReferralsStore;
 class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
 class CTournamentsStore;
+class CUnionsStore;
 class IModelClock;
 class INotificationPoster;
 
@@ -60,6 +62,8 @@ public:
     CTablesStore& tables() const noexcept { return *m_tables; }
     CTournamentsStore& tournaments() const noexcept { return *m_tournaments; }
     CClubsStore& clubs() const noexcept { return *m_clubs; }
+    CUnionsStore& unions() const noexcept { return *m_unions; }
+    CReferralsStore& referrals() const noexcept { return *m_referrals; }
     CGames& games() const noexcept { return *m_games; }
     CPlayerTablesLookups& playerTables() const noexcept { return *m_playerTables; }
     CTournamentSubscriptions& subscribedTournaments() const noexcept { return *m_subscribedTournaments; }
@@ -84,6 +88,8 @@ private:
     std::unique_ptr<CTournamentsStore> m_tournaments;
     std::unique_ptr<CModelClubsServices> m_clubsServices;
     std::unique_ptr<CClubsStore> m_clubs;
+    std::unique_ptr<CUnionsStore> m_unions;
+    std::unique_ptr<CReferralsStore> m_referrals;
     std::unique_ptr<CModelGamesContext> m_gamesContext;
     std::unique_ptr<CGames> m_games;
     std::unique_ptr<CPlayerTablesLookups> m_playerTables;

@@ -14,6 +14,7 @@
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/ReferralsStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/mini/MiniConfig.h"
@@ -280,7 +281,7 @@ void CClientDataModel::onReferalsList(const CServerRef&, const std::shared_ptr<C
     const std::uint32_t playerId = msg::get(*message, msg::referalsList::playerId);
     if (playerId == 0)
         return;
-    stores().clubs().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
+    stores().referrals().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
                                msg::get(*message, msg::referalsList::referrers));
     postNotification(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
 }

@@ -8,7 +8,7 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ClubInfo.h"
 #include "protocol/records/ClubUnionInfo.h"
@@ -20,7 +20,7 @@ void CClientDataModel::onClubUnionList(const CServerRef&, const std::shared_ptr<
 {
     // A record without an id names no union and is skipped; the unions after
     // it are still stored. Unions the list does not hold are left alone.
-    stores().clubs().applyClubUnionsList(msg::get(*message, msg::clubUnionList::unions));
+    stores().unions().applyClubUnionsList(msg::get(*message, msg::clubUnionList::unions));
     postNotification(std::make_unique<CNotification>(ntUnionsListUpdated));
 }
 
@@ -29,7 +29,7 @@ void CClientDataModel::onClubUnionMembersList(const CServerRef&, const std::shar
     const std::uint32_t unionId = msg::get(*message, msg::clubUnionMembersList::unionId);
     if (unionId == 0)
         return;
-    stores().clubs().setUnionMemberClubs(msg::get(*message, msg::clubUnionMembersList::localNow), unionId,
+    stores().unions().setUnionMemberClubs(msg::get(*message, msg::clubUnionMembersList::localNow), unionId,
                                 msg::get(*message, msg::clubUnionMembersList::members));
     postNotification(std::make_unique<CNotification>(ntUnionMemberClubsUpdated, unionId));
 }
@@ -39,7 +39,7 @@ void CClientDataModel::onClubUnionMembershipRequestList(const CServerRef&, const
     const std::uint32_t unionId = msg::get(*message, msg::clubUnionMembershipRequestList::unionId);
     if (unionId == 0)
         return;
-    stores().clubs().setUnionMembershipRequests(
+    stores().unions().setUnionMembershipRequests(
         unionId, msg::get(*message, msg::clubUnionMembershipRequestList::membershipRequests));
     postNotification(std::make_unique<CNotification>(ntUnionMembershipRequestsUpdated, unionId));
 }
@@ -58,7 +58,7 @@ void CClientDataModel::onClubUnionMembershipRequestDecisionNotify(const CServerR
 
 void CClientDataModel::onClubUnionBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    stores().clubs().setUnionMoneyAmount(msg::get(*message, msg::ClubUnionBalance::unionId),
+    stores().unions().setUnionMoneyAmount(msg::get(*message, msg::ClubUnionBalance::unionId),
                                 msg::get(*message, msg::ClubUnionBalance::mt),
                                 msg::get(*message, msg::ClubUnionBalance::mtAmount));
     postNotification(std::make_unique<CNotification>(ntUnionBalanceChanged));
@@ -66,7 +66,7 @@ void CClientDataModel::onClubUnionBalance(const CServerRef&, const std::shared_p
 
 void CClientDataModel::onClubUnionJackpotBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    stores().clubs().setUnionJackpotAmount(msg::get(*message, msg::ClubUnionJackpotBalance::unionId),
+    stores().unions().setUnionJackpotAmount(msg::get(*message, msg::ClubUnionJackpotBalance::unionId),
                                   msg::get(*message, msg::ClubUnionJackpotBalance::mt),
                                   msg::get(*message, msg::ClubUnionJackpotBalance::mtAmount));
     postNotification(std::make_unique<CNotification>(ntUnionJackpotBalanceChanged));

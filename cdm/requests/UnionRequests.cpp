@@ -12,8 +12,8 @@
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/requests/UnionTransferAmount.h"
-#include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ClubUnionInfo.h"
 
@@ -130,9 +130,9 @@ namespace {
 // change made. A union the store does not hold gives the empty record
 // (id 0), and nothing goes out for it.
 template <typename Change>
-std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unionId, Change&& change)
+std::shared_ptr<CMessage> makeUnionUpdate(const CUnionsStore& unions, std::uint32_t unionId, Change&& change)
 {
-    CClubUnionInfo info = clubs.getClubUnionInfo(unionId);
+    CClubUnionInfo info = unions.getClubUnionInfo(unionId);
     if (info.id != unionId)
         return nullptr;
     change(info);
@@ -147,7 +147,7 @@ std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unio
 void CClientDataModel::requestRenameClubUnion(std::uint32_t unionId, const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.name = name; });
+        makeUnionUpdate(stores().unions(), unionId, [&](CClubUnionInfo& info) { info.name = name; });
     if (message)
         sendRequest(message, requester);
 }
@@ -155,7 +155,7 @@ void CClientDataModel::requestRenameClubUnion(std::uint32_t unionId, const CStri
 void CClientDataModel::requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
+        makeUnionUpdate(stores().unions(), unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
     if (message)
         sendRequest(message, requester);
 }
@@ -163,7 +163,7 @@ void CClientDataModel::requestSetClubUnionGamePermissionSchema(std::uint32_t uni
 void CClientDataModel::requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank,
                                                          bool jackpotAutoTopUp, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) {
+    std::shared_ptr<CMessage> message = makeUnionUpdate(stores().unions(), unionId, [&](CClubUnionInfo& info) {
         info.useSeparateJackpotBank = useSeparateJackpotBank;
         info.jackpotAutoTopUp = jackpotAutoTopUp;
     });
