@@ -18,6 +18,8 @@
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
 #include "cdm/chat/ChatRequests.h"
+#include "cdm/clubs/ClubTournamentsList.h"
+#include "cdm/clubs/ClubsRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
@@ -63,6 +65,7 @@ namespace Vivor::cdm {
 class CCClientDataModelCurrencySource;
 class CChatHandlers;
 class CChatMessages;
+class CClubsHandlers;
 class CClubsStore;
 class CCountries;
 class CCurrencies;
@@ -93,7 +96,8 @@ struct CHandStatistics;
 struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
-class CClientDataModel : public CDataModelCore, public CChatRequests
+class CClientDataModel : public CDataModelCore, public CChatRequests, public CClubsRequests,
+                         private IClubTournamentsList
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -258,96 +262,6 @@ public:
     void checkTableGpsRestriction(std::uint32_t tableId);
     void checkTournamentGpsRestriction(std::uint32_t tournamentId);
     // -- end tables17 --
-    // -- clubs18: club and union requests --
-    // None of these catches: a failure to build, register or send reaches the
-    // caller. Each registers its message for the requester (none: nullptr)
-    // and sends it through the lobby server's queue. The acting player goes
-    // out as 0 except where a comment names the logged-in player.
-    // The clubs the player owns, and those he belongs to. Unless forced,
-    // nothing while a like request is pending (the two do not block each other).
-    void requestClubsList(bool force, void* requester);
-    void requestPlayerClubsList(bool force, void* requester);
-    void requestPlayerClubInfo(std::uint32_t clubId, void* requester);
-    void requestSearchClub(std::uint32_t searchId, void* requester);
-    void requestClubInvitationText(std::uint32_t clubId, void* requester);
-    void requestClubNoticeText(std::uint32_t clubId, void* requester);
-    void requestCreateClub(const qal::base::CStringUtf8& name, void* requester);
-    void requestRenameClub(std::uint32_t clubId, const qal::base::CStringUtf8& name, void* requester);
-    void requestSetClubNoticeText(std::uint32_t clubId, const qal::base::CStringUtf8& notice, void* requester);
-    void requestDestroyClub(std::uint32_t clubId, void* requester);
-    void requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId, void* requester);
-    // agentPlayerId: the agent the applicant names, 0 for none.
-    void requestClubMembership(std::uint32_t clubId, const qal::base::CStringUtf8& requestText,
-                               std::uint32_t agentPlayerId, void* requester);
-    void requestClubMembershipRequestList(std::uint32_t clubId, void* requester);
-    // decision: true accepts. A player withdraws his own request with his id and false.
-    void requestClubMembershipDecision(std::uint32_t clubId, std::uint32_t playerId, bool decision,
-                                       const qal::base::CStringUtf8& decisionComment, void* requester);
-    void requestClubMembersList(std::uint32_t clubId, void* requester);
-    // With his own id a player leaves the club.
-    void requestDeleteClubMember(std::uint32_t clubId, std::uint32_t playerId, void* requester);
-    // The member management requests carry the logged-in player as the one acting.
-    // role 'M', 'C', 'A' or 'P'; agentType 'S' or 'X'.
-    void requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role, char agentType,
-                               void* requester);
-    void requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t agentPlayerId,
-                                void* requester);
-    void requestClubUnassignAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t agentPlayerId,
-                                  void* requester);
-    void requestClubSetAgentOptions(std::uint32_t clubId, std::uint32_t playerId, bool canApproveMemberRequests,
-                                    bool accessToAllGames, void* requester);
-    void requestClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId, void* requester);
-    // Dates are date-time texts, sent as given.
-    void requestClubMemberInfoStatistics(std::uint32_t clubId, std::uint32_t playerId,
-                                         const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                         bool withReferals, void* requester);
-    // Unless forced, nothing while a list of the same club is pending and
-    // younger than "TablesListUpdateInterval".
-    void requestClubTablesList(std::uint32_t clubId, bool force, void* requester);
-    // Sends the whole record under its club and table.
-    void requestUpdateClubTable(const CTableInfo& table, void* requester);
-    void requestDestroyClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestResumeClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestExtendClubTableDuration(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t extraTimeValue,
-                                        void* requester);
-    void requestClubTableParticipationRequestList(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestClubTableParticipationDecision(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t playerId,
-                                               bool decision, void* requester);
-    void requestClubKickOutPlayerFromTable(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t playerId,
-                                           void* requester);
-    // Nothing while a list of the same club is pending and younger than
-    // "TournamentsListUpdateInterval", nor while the lobby server is not
-    // connected (nothing is queued).
-    void requestClubTournamentsList(std::uint32_t clubId, void* requester);
-    void requestClubTournamentRegistrationRequestList(std::uint32_t clubId, std::uint32_t tournamentId,
-                                                      void* requester);
-    void requestClubTournamentRegistrationDecision(std::uint32_t clubId, std::uint32_t tournamentId,
-                                                   std::uint32_t playerId, bool decision, void* requester);
-    // Club chips to a member or agent, and claimed back; the two flags stand
-    // in the order of each message.
-    void requestClubOwnerToPlayerTransfer(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
-                                          std::int64_t amount, bool toAgentTransfer, bool fromAgentTransfer,
-                                          char transferOption, const qal::base::CStringUtf8& paramNotes,
-                                          void* requester);
-    void requestClubPlayerToOwnerTransfer(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
-                                          std::int64_t amount, bool fromAgentTransfer, bool toAgentTransfer,
-                                          char transferOption, const qal::base::CStringUtf8& paramNotes,
-                                          void* requester);
-    void requestClubPlayerHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                  void* requester);
-    void requestClubOwnerHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
-                                 const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTotal(std::uint32_t clubId, std::uint32_t userId, const qal::base::CStringUtf8& dateFrom,
-                                      const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTableDetails(std::uint32_t clubId, std::uint32_t userId, std::uint32_t tableId,
-                                             const qal::base::CStringUtf8& dateFrom,
-                                             const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTournamentDetails(std::uint32_t clubId, std::uint32_t userId,
-                                                  std::uint32_t tournamentId, const qal::base::CStringUtf8& dateFrom,
-                                                  const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestClubFinancialHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
-                                     const qal::base::CStringUtf8& dateTo, bool onlyAgentsCredits, void* requester);
     // Table results of a time range (table 0: every table); the player rows
     // given become the two exact id lists, in their order. More than 10,000
     // rows throw qal::base::EVectorMaxSizeExceed and send nothing.
@@ -356,37 +270,6 @@ public:
                               bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
                               const std::vector<CPlayerInfoForTableHistory>& rows, void* requester);
     // Unions. Creating one (and its validation) carries the logged-in player
-    // as the union's owner.
-    void requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester);
-    void requestCreateClubUnion(std::uint32_t unionOwnerClubId, const qal::base::CStringUtf8& name, void* requester);
-    void requestSearchClubUnion(std::uint32_t searchId, void* requester);
-    void requestDestroyClubUnion(std::uint32_t unionId, void* requester);
-    void requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId, void* requester);
-    void requestClubUnionMembership(std::uint32_t unionId, std::uint32_t requestedClubId,
-                                    const qal::base::CStringUtf8& requestText, void* requester);
-    void requestClubUnionMembershipRequestList(std::uint32_t unionId, void* requester);
-    void requestClubUnionMembershipDecision(std::uint32_t unionId, std::uint32_t requestedClubId, bool decision,
-                                            const qal::base::CStringUtf8& decisionComment, void* requester);
-    void requestClubUnionMembersList(std::uint32_t unionId, void* requester);
-    // The union's owner removes a member club; a member club's owner leaves with his club.
-    void requestDeleteClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, void* requester);
-    void requestClubUnionInfo(std::uint32_t unionId, void* requester);
-    // The three changes send the union's whole stored record with the change
-    // made; nothing for a union the clubs store does not hold.
-    void requestRenameClubUnion(std::uint32_t unionId, const qal::base::CStringUtf8& name, void* requester);
-    // schema: 'U' the union creates the games, 'M' the member clubs do.
-    void requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester);
-    void requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank, bool jackpotAutoTopUp,
-                                           void* requester);
-    // A claim-back is a transfer of the negated amount.
-    void requestUnionToClubTransfer(std::uint32_t unionId, std::uint32_t clubId, std::int32_t moneyType,
-                                    std::int64_t amount, bool claimBack, void* requester);
-    void requestUnionOwnerClubToJackpotTransfer(std::uint32_t unionId, std::int32_t jackpotType,
-                                                std::int32_t jackpotMoneyType, std::int64_t amount,
-                                                std::int32_t unionOwnerClubMoneyType, void* requester);
-    void requestClubUnionFinancialHistory(std::uint32_t unionId, const qal::base::CStringUtf8& dateFrom,
-                                          const qal::base::CStringUtf8& dateTo, void* requester);
-    // -- end clubs18 --
     // -- acct18: account, chat, club table, game command, player, lobby and result requests --
     // Each registers its message for the requester (none: nullptr) and sends
     // it through the lobby server unless its comment says otherwise. A failure
@@ -477,10 +360,6 @@ public:
     void requestPlayerTournaments(std::uint32_t playerId, void* requester);
     void requestPlayerNickById(std::uint32_t playerId, void* requester);
     void requestPlayerIdByNick(const qal::base::CStringUtf8& nick, void* requester);
-    // The logged-in player is the initiator of a referral change.
-    void requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
-    void requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
-    void requestReferalsList(std::uint32_t playerId, void* requester);
     // At a table. Logged (the table id, and what else identifies the call),
     // except the money return, which is never registered.
     void requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester);
@@ -744,6 +623,9 @@ private:
     void registerHandlers();
 
     std::unique_ptr<CChatHandlers> m_chatHandlers;
+    std::unique_ptr<CClubsHandlers> m_clubsHandlers;
+    // A club's tournaments list, applied like the general one.
+    void applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId) override;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
@@ -895,40 +777,6 @@ private:
     void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
     // -- end lobby18 --
-    // -- clubs18: club and union handlers --
-    // Clubs lists (answers to the owner's, the player's and one club's list
-    // requests), a club's members, requests, tables and tournaments, unions
-    // with their member clubs and requests, balances, the owner's history,
-    // club game notices and referrals.
-    void onOwnerClubsList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerClubsList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                           const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerClubInfo(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUpdateTableForClub(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                              const std::shared_ptr<CMessage>& reply, void* requester);
-    void onClubMembersList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubMembershipRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTablesList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTournamentsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTableParticipationRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTableParticipationRequestNotify(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTournamentRegistrationRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubPlayerBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubOwnerHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubGameDoneNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubCashToTableNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubCashFromTableNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onReferalsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembersList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembershipRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembershipRequestDecisionNotify(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionJackpotBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // -- end clubs18 --
     // ---- end of message and response handlers ----
 
     // Guards the small settings: hand-history options, device position,

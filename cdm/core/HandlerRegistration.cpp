@@ -5,6 +5,7 @@
 
 #include "catalog/TypedFields.h"
 #include "cdm/chat/ChatHandlers.h"
+#include "cdm/clubs/ClubsHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
 
@@ -84,30 +85,30 @@ void CClientDataModel::registerHandlers()
     table.response<msg::ClientPlayNowRequest>(*this, &CClientDataModel::onClientPlayNowRequest);
     table.message<msg::PlayerEndTournamentNotification>(*this, &CClientDataModel::onPlayerEndTournamentNotification);
     table.message<msg::SngRematchInitial>(*this, &CClientDataModel::onSngRematchInitial);
-    table.response<msg::getOwerClubsList>(*this, &CClientDataModel::onOwnerClubsList);
-    table.response<msg::getPlayerClubsList>(*this, &CClientDataModel::onPlayerClubsList);
-    table.response<msg::getPlayerClubInfo>(*this, &CClientDataModel::onPlayerClubInfo);
-    table.message<msg::clubMembersList>(*this, &CClientDataModel::onClubMembersList);
-    table.message<msg::clubMembershipRequestList>(*this, &CClientDataModel::onClubMembershipRequestList);
-    table.message<msg::clubTablesList>(*this, &CClientDataModel::onClubTablesList);
-    table.response<msg::updateTableForClub>(*this, &CClientDataModel::onUpdateTableForClub);
-    table.message<msg::clubTableParticipationRequestList>(*this, &CClientDataModel::onClubTableParticipationRequestList);
-    table.message<msg::clubTableParticipationRequestNotify>(*this, &CClientDataModel::onClubTableParticipationRequestNotify);
-    table.message<msg::clubUnionMembershipRequestDecisionNotify>(*this, &CClientDataModel::onClubUnionMembershipRequestDecisionNotify);
-    table.message<msg::ClubTournamentRegistrationRequestList>(*this, &CClientDataModel::onClubTournamentRegistrationRequestList);
-    table.message<msg::ClubTournamentsList>(*this, &CClientDataModel::onClubTournamentsList);
-    table.message<msg::ClubOwnerHistory>(*this, &CClientDataModel::onClubOwnerHistory);
-    table.message<msg::ClubBalance>(*this, &CClientDataModel::onClubBalance);
-    table.message<msg::ClubPlayerBalance>(*this, &CClientDataModel::onClubPlayerBalance);
-    table.message<msg::ClubUnionBalance>(*this, &CClientDataModel::onClubUnionBalance);
-    table.message<msg::ClubUnionJackpotBalance>(*this, &CClientDataModel::onClubUnionJackpotBalance);
-    table.message<msg::clubUnionMembershipRequestList>(*this, &CClientDataModel::onClubUnionMembershipRequestList);
-    table.message<msg::clubUnionMembersList>(*this, &CClientDataModel::onClubUnionMembersList);
-    table.message<msg::clubUnionList>(*this, &CClientDataModel::onClubUnionList);
-    table.message<msg::ClubGameDoneNotification>(*this, &CClientDataModel::onClubGameDoneNotification);
-    table.message<msg::ClubCashToTableNotification>(*this, &CClientDataModel::onClubCashToTableNotification);
-    table.message<msg::ClubCashFromTableNotification>(*this, &CClientDataModel::onClubCashFromTableNotification);
-    table.message<msg::referalsList>(*this, &CClientDataModel::onReferalsList);
+    table.response<msg::getOwerClubsList>(*m_clubsHandlers, &CClubsHandlers::onOwnerClubsList);
+    table.response<msg::getPlayerClubsList>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubsList);
+    table.response<msg::getPlayerClubInfo>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubInfo);
+    table.message<msg::clubMembersList>(*m_clubsHandlers, &CClubsHandlers::onClubMembersList);
+    table.message<msg::clubMembershipRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubMembershipRequestList);
+    table.message<msg::clubTablesList>(*m_clubsHandlers, &CClubsHandlers::onClubTablesList);
+    table.response<msg::updateTableForClub>(*m_clubsHandlers, &CClubsHandlers::onUpdateTableForClub);
+    table.message<msg::clubTableParticipationRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubTableParticipationRequestList);
+    table.message<msg::clubTableParticipationRequestNotify>(*m_clubsHandlers, &CClubsHandlers::onClubTableParticipationRequestNotify);
+    table.message<msg::clubUnionMembershipRequestDecisionNotify>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembershipRequestDecisionNotify);
+    table.message<msg::ClubTournamentRegistrationRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubTournamentRegistrationRequestList);
+    table.message<msg::ClubTournamentsList>(*m_clubsHandlers, &CClubsHandlers::onClubTournamentsList);
+    table.message<msg::ClubOwnerHistory>(*m_clubsHandlers, &CClubsHandlers::onClubOwnerHistory);
+    table.message<msg::ClubBalance>(*m_clubsHandlers, &CClubsHandlers::onClubBalance);
+    table.message<msg::ClubPlayerBalance>(*m_clubsHandlers, &CClubsHandlers::onClubPlayerBalance);
+    table.message<msg::ClubUnionBalance>(*m_clubsHandlers, &CClubsHandlers::onClubUnionBalance);
+    table.message<msg::ClubUnionJackpotBalance>(*m_clubsHandlers, &CClubsHandlers::onClubUnionJackpotBalance);
+    table.message<msg::clubUnionMembershipRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembershipRequestList);
+    table.message<msg::clubUnionMembersList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembersList);
+    table.message<msg::clubUnionList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionList);
+    table.message<msg::ClubGameDoneNotification>(*m_clubsHandlers, &CClubsHandlers::onClubGameDoneNotification);
+    table.message<msg::ClubCashToTableNotification>(*m_clubsHandlers, &CClubsHandlers::onClubCashToTableNotification);
+    table.message<msg::ClubCashFromTableNotification>(*m_clubsHandlers, &CClubsHandlers::onClubCashFromTableNotification);
+    table.message<msg::referalsList>(*m_clubsHandlers, &CClubsHandlers::onReferalsList);
     table.message<msg::ServerVersion>(*this, &CClientDataModel::onServerVersion);
     table.message<msg::MixedGameTypeChanged>(*this, &CClientDataModel::onMixedGameTypeChanged);
     table.message<msg::TablesServerDown>(*this, &CClientDataModel::onTablesServerDown);

@@ -1,6 +1,6 @@
 // Requests about players: at which tables a player sits, nick and id
-// look-ups, nick completion, statistics, a player's tournaments, referral
-// links and a game's report.
+// look-ups, nick completion, statistics, a player's tournaments and a game's
+// report.
 
 #include "catalog/TypedFields.h"
 #include "cdm/core/ClientDataModel.h"
@@ -12,10 +12,6 @@ namespace Vivor::cdm {
 using qal::base::CStringUtf8;
 
 namespace {
-
-// The actions of ReferalControl.
-constexpr std::uint32_t kAddReferal = 0;
-constexpr std::uint32_t kRemoveReferal = 1;
 
 // Opens the lookup that the request's "PlayerTables" answer fills, then sends
 // the request. The lookup comes first: the answer is handled on the worker
@@ -34,17 +30,6 @@ std::uint32_t sendPlayerTablesLookup(CClientDataModel& model, const std::shared_
         throw;
     }
     return id;
-}
-
-void sendReferalControl(CClientDataModel& model, std::uint32_t refererPlayerId, std::uint32_t referalPlayerId,
-                        std::uint32_t action, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::ReferalControl>();
-    msg::set(*message, msg::ReferalControl::refererPlayerId, refererPlayerId);
-    msg::set(*message, msg::ReferalControl::referalPlayerId, referalPlayerId);
-    msg::set(*message, msg::ReferalControl::initiatorPlayerId, model.myPlayer().getPlayerId());
-    msg::set(*message, msg::ReferalControl::action, action);
-    model.sendRequest(message, requester);
 }
 
 } // namespace
@@ -112,24 +97,6 @@ void CClientDataModel::requestPlayerIdByNick(const CStringUtf8& nick, void* requ
     std::shared_ptr<CMessage> message = msg::create<msg::GetPlayerIdByNick_210>();
     msg::set(*message, msg::GetPlayerIdByNick_210::playerNick, nick);
     msg::set(*message, msg::GetPlayerIdByNick_210::skinKey, CStringUtf8());
-    sendRequest(message, requester);
-}
-
-void CClientDataModel::requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester)
-{
-    sendReferalControl(*this, refererPlayerId, referalPlayerId, kAddReferal, requester);
-}
-
-void CClientDataModel::requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId,
-                                            void* requester)
-{
-    sendReferalControl(*this, refererPlayerId, referalPlayerId, kRemoveReferal, requester);
-}
-
-void CClientDataModel::requestReferalsList(std::uint32_t playerId, void* requester)
-{
-    std::shared_ptr<CMessage> message = msg::create<msg::getReferalsList>();
-    msg::set(*message, msg::getReferalsList::playerId, playerId);
     sendRequest(message, requester);
 }
 

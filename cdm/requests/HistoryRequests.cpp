@@ -1,0 +1,44 @@
+// The time-based table results: the tables of a date range (one or every
+// table), optionally narrowed to an exact list of player rows.
+//
+// Each builds one message, registers it with the dispatcher for the asking
+// window and hands it to the lobby server. None of them catches anything.
+
+#include "catalog/TypedFields.h"
+#include "cdm/core/ClientDataModel.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/PlayerInfoForTableHistory.h"
+
+namespace Vivor::cdm {
+
+using qal::base::CStringUtf8;
+
+void CClientDataModel::requestTablesHistory(std::uint32_t tableId, const CStringUtf8& dateFrom,
+                                            const CStringUtf8& dateTo, bool onlySessionPlayerHistory,
+                                            bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
+                                            const std::vector<CPlayerInfoForTableHistory>& rows, void* requester)
+{
+    std::shared_ptr<CMessage> message = msg::create<msg::GetTablesHistory>();
+    msg::set(*message, msg::GetTablesHistory::dateFrom, dateFrom);
+    msg::set(*message, msg::GetTablesHistory::dateTo, dateTo);
+    msg::set(*message, msg::GetTablesHistory::tableId, tableId);
+    msg::set(*message, msg::GetTablesHistory::onlySessionPlayerHistory, onlySessionPlayerHistory);
+    msg::set(*message, msg::GetTablesHistory::onlyClosedTableHistory, onlyClosedTableHistory);
+    msg::set(*message, msg::GetTablesHistory::onlyActivePlayersAndExactList, onlyActivePlayersAndExactList);
+
+    // The two lists come from the same rows, so they always match in length
+    // and order.
+    std::vector<unsigned int> playerIds;
+    std::vector<unsigned int> playerOnTableIds;
+    playerIds.reserve(rows.size());
+    playerOnTableIds.reserve(rows.size());
+    for (const CPlayerInfoForTableHistory& row : rows)
+        playerIds.push_back(row.playerId);
+    for (const CPlayerInfoForTableHistory& row : rows)
+        playerOnTableIds.push_back(row.playerOnTableId);
+    msg::append(*message, msg::GetTablesHistory::exactPlayerIdsList, playerIds);
+    msg::append(*message, msg::GetTablesHistory::exactPlayerOnTableIdsList, playerOnTableIds);
+    sendRequest(message, requester);
+}
+
+} // namespace Vivor::cdm
