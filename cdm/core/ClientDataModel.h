@@ -20,12 +20,13 @@
 #include "cdm/chat/ChatRequests.h"
 #include "cdm/clubs/ClubTournamentsList.h"
 #include "cdm/clubs/ClubsRequests.h"
+#include "cdm/tournaments/TournamentGpsCheck.h"
+#include "cdm/tournaments/TournamentsRequests.h"
 #include "cdm/core/DataModelCore.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/quality/ConnectionIndicator.h"
 
-#include "cdm/core/RematchOffer.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
@@ -83,6 +84,7 @@ class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
+class CTournamentsHandlers;
 class CTournamentsStore;
 class CUnionsStore;
 class CModelChatAccount;
@@ -97,7 +99,7 @@ struct CPlayerEntryStatus;
 struct CTournamentSummary;
 
 class CClientDataModel : public CDataModelCore, public CChatRequests, public CClubsRequests,
-                         private IClubTournamentsList
+                         public CTournamentsRequests, private IClubTournamentsList, private ITournamentGpsCheck
 {
 public:
     // Builds every member, registers the handlers, connects to the lobby
@@ -156,62 +158,11 @@ public:
     // with GetClientConfig; 0 before any.
     std::int64_t convertersVersion() const noexcept { return m_convertersVersion.load(); }
     void setConvertersVersion(std::int64_t version) noexcept { m_convertersVersion.store(version); }
-    // -- tourn17: tournament requests --
-    // None of these catches: a failure to build, register or send reaches the
-    // caller. Each registers its message for the requester (none: nullptr).
-    // The list of a tournament type (-1: every type). Nothing while a like
-    // request is pending and younger than "TournamentsListUpdateInterval",
-    // nor while the lobby server is not connected (nothing is queued).
-    void requestTournamentsList(std::int32_t tournamentType, void* requester);
-    void requestLobbyTournamentInfo(std::uint32_t tournamentId, void* requester);
-    // One page of a tournament's players. With paging on, the following pages
-    // are asked as the replies come in and the players are applied once all
-    // are there; a load already under way for the tournament keeps its page
-    // size, sort order and requester.
-    void requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
-                                  const qal::base::CStringUtf8& sortBy, bool paging, void* requester);
-    void requestHistoryTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
-                                         const qal::base::CStringUtf8& sortBy, void* requester);
-    void requestTournamentTables(std::uint32_t tournamentId, void* requester);
-    // The player's own registration; grantTicketId and paymentClubId 0 for
-    // none. Without a currency conversion: false, 0, 100000, 5.
-    void requestRegisterInTournament(std::uint32_t tournamentId, const qal::base::CStringUtf8& password,
-                                     std::uint32_t numEntries, std::uint32_t grantTicketId, void* requester,
-                                     bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                                     std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
-                                     std::uint32_t paymentClubId);
-    // Spin tournaments of one buy-in.
-    void requestRegisterInSpinTournaments(std::int64_t buyIn, std::uint32_t numberOfTournaments,
-                                          std::int32_t moneyType, const qal::base::CStringUtf8& prizeTableName,
-                                          void* requester, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                                          std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
-    void requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    // A registration made for another player.
-    void requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                          const qal::base::CStringUtf8& nickName, bool withoutPayment,
-                                          std::uint32_t numEntries, void* requester);
-    void requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                            std::uint32_t playerEntryIdx, void* requester);
-    void requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    // Sends the device position first when the tournament restricts play by it.
-    void requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    void requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    void requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                        std::uint32_t command, void* requester);
-    // type: 'R' a rebuy, '2' a double rebuy, 'A' an add-on.
-    void requestRebuy(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, std::int32_t type, void* requester);
-    // A club's tournament (club id not 0) is created for the club by the
-    // logged-in player; any other with CreateTournament.
-    void requestCreateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
-                                 void* requester);
-    void requestUpdateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
-                                 void* requester);
     // Hands of a date range (tournament and table 0: every one).
     void requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
                              const qal::base::CStringUtf8& dateTo, void* requester);
     void requestTournamentsHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
                                    void* requester);
-    // -- end tourn17 --
     // -- tables17: table requests --
     // Each catches qal::base::ELogicError and logs it as a warning to
     // "ClientDM.Requests" with its name and the table id (the game type for
@@ -393,25 +344,6 @@ public:
                                       std::uint32_t additionalTimeBankInSeconds, void* requester);
     void requestThrowEmoji(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t productId,
                            const qal::base::CStringUtf8& emojiCode, void* requester);
-    // Tournament control and grant tickets.
-    void requestPauseTournament(std::uint32_t tournamentId, void* requester);
-    void requestResumeTournament(std::uint32_t tournamentId, void* requester);
-    void requestDeleteTournament(std::uint32_t tournamentId, void* requester);
-    void requestCancelTournament(std::uint32_t tournamentId, void* requester);
-    void requestStartTournament(std::uint32_t tournamentId, void* requester);
-    // A tournament already followed gains the window without a request, unless forced.
-    void requestSubscribeTournament(std::uint32_t tournamentId, void* requester, bool force);
-    // Sent only when the last window stops following and the lobby server is connected.
-    void requestUnsubscribeTournament(std::uint32_t tournamentId, void* requester);
-    // Nothing while one for the tournament is pending.
-    void requestTournamentPrizeDistribution(std::uint32_t tournamentId, void* requester);
-    void requestSngRematch(std::uint32_t tournamentId, bool isAgreed, void* requester);
-    void requestPlayerGrantTickets(void* requester);
-    void requestConvertGrantTicketToMoney(std::uint32_t grantTicketId, void* requester);
-    // Nothing while one for the grant ticket is pending.
-    void requestTournamentsForGrantTicket(std::uint32_t grantTicketId, void* requester);
-    void requestGrantTicketList(std::uint32_t tournamentId, void* requester);
-    void requestGrantTicketTournamentSatellite(std::uint32_t tournamentId, void* requester);
     // The lobby.
     void requestAppWillBeClosed(void* requester);
     void requestCurrencyExchangeRates(void* requester);
@@ -507,12 +439,6 @@ public:
     // The token and the remember choice that goes with it.
     void setLoginToken(const qal::base::CStringUtf8& token, std::int32_t value);
 
-    bool hasRematchOffer(std::uint32_t tournamentId);
-    // Removes and returns the offer; an empty offer (tournament id 0) when none.
-    CSngRematchOffer takeRematchOffer(std::uint32_t tournamentId);
-    // Stores an offer that just arrived (its arrival time is set here).
-    void addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted, std::int32_t timeoutInSeconds);
-
     void setHandHistoryOptions(bool enabled, const qal::base::CStringUtf8& folder, int days);
     bool saveHandHistory();
     qal::base::CStringUtf8 handHistoryFolder();
@@ -596,19 +522,8 @@ public:
     CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
     bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
 
-    // ---- Tournament and table queries.
-    bool isRegisteredInTournament(std::uint32_t tournamentId);
-    int getMyTournamentEntriesCount(std::uint32_t tournamentId);
-    bool hasTournamentResult(std::uint32_t tournamentId);
-    bool isReEntryAllowed(std::uint32_t tournamentId);
+    // ---- Table queries.
     CGameStepPosition getLastTableStepPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx, bool isLive);
-    CTournamentSummary getTournamentSummary(std::uint32_t tournamentId, std::uint64_t playerEntryIdx);
-    // The entry counters of a "PlayerInTournamentStatusRequest" answer.
-    void readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters);
-    // Rebuilds the players of each table of the tournament from its entrants.
-    void updateTournamentTablePlayers(std::uint32_t tournamentId);
-    // Copies the table players' cash into the tournament's entrants.
-    void updateTournamentPlayersCash(std::uint32_t tournamentId, const std::vector<CTablePlayerInfo>& tablePlayers);
     CHandStatistics getTableHandStatistics(std::uint32_t tableId, std::uint32_t fromGameId);
     CHandStatistics getTournamentHandStatistics(std::uint32_t tournamentId, std::uint32_t fromGameId);
 
@@ -626,11 +541,12 @@ private:
     std::unique_ptr<CClubsHandlers> m_clubsHandlers;
     // A club's tournaments list, applied like the general one.
     void applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId) override;
+    std::unique_ptr<CTournamentsHandlers> m_tournamentsHandlers;
+    // The device position ahead of a tournament seat, as for a table's.
+    void checkTournamentGps(std::uint32_t tournamentId) override;
     // Posts the seated notification (49) for a successful "SitDown" when the
     // table's latest game shows the player's seat in play.
     void postSeatedNotification(const CMessage& request);
-    // The live parts of every tournament, after the connection closed.
-    void clearTournamentDetails();
 
     // Message handlers.
     void onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& message);
@@ -663,69 +579,6 @@ private:
     qal::base::CStringUtf8 storedLoginName();
     qal::base::CStringUtf8 storedLoginSecret();
     std::atomic<std::int64_t> m_convertersVersion{0};
-    // -- tourn17: tournament handlers --
-    // Tournaments as a whole: lists, lobby records and rounds, tables,
-    // players (paged), prizes, blind levels and states, satellites, the
-    // tournaments each player is registered in, subscriptions.
-    void onTournamentsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentPlayers(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyTournamentInfo(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRealTimeRebuyAddonReentryCounters(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerTournaments(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentStateChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGrantTicketTournamentSattelite(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentsListForGrantTicket(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                         const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentPrizeDistribution(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onSubscribeTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                               const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUnsubscribeTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                 const std::shared_ptr<CMessage>& reply, void* requester);
-    // Applies list rows (club id 0: the general list, which never removes a
-    // club's tournament; a club's list removes only that club's).
-    void applyTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId);
-    void applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables);
-    // The rows with the message's "ownPlayers" added, then the tournament's
-    // table players; ends the tournament's paged load.
-    void applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
-                                std::vector<CPlayerInTournamentInfo> rows);
-    // A complete players list: names masked as configured, the player's
-    // seated entries marked, merged into the store; posts notification 51.
-    void applyTournamentPlayersList(std::uint32_t tournamentId, std::vector<CPlayerInTournamentInfo> players,
-                                    bool appendOnly);
-    void applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId, const CMessage& reply);
-    void applyShootoutRounds(std::uint32_t tournamentId, const std::vector<CTournamentShootoutRoundInfo>& rounds);
-    // The logged-in player's own entries: invitations, registrations, seats,
-    // entry status, rebuys, player commands, awaiting-rebuy tables, the end
-    // of the player's tournament and rematch offers.
-    void onTournamentInvite(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRegisterInTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUnregisterInTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                  const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentSeatedDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerInTournamentStatusNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayersAwaitingRebuy(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRebuyNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerInTournamentStatus(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                    const std::shared_ptr<CMessage>& reply, void* requester);
-    void onRebuyRequest(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                        const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentPlayerCommand(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                   const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerEndTournamentNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onSngRematchInitial(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // A "PlayerInTournamentStatusNotification" (other types are ignored) into
-    // the player's entries; notification 38 goes to the requester.
-    void applyEntryStatus(const CMessage& message, void* requester);
-    // A rebuy or add-on outcome: its notification for the requester, then the
-    // entry's status asked again for statusRequester.
-    void applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester);
-    // -- end tourn17 --
     // -- tables17: table, game and game state handlers --
     // Tables: their players and wait lists, the table the player is sent to,
     // held seats, closed tables, a mixed game's stakes, a player search's
@@ -780,7 +633,7 @@ private:
     // ---- end of message and response handlers ----
 
     // Guards the small settings: hand-history options, device position,
-    // display money type and rematch offers.
+    // display money type.
     qal::base::CRecursiveMutex m_mutex;
     qal::base::CStringUtf8 m_lastAuth;
     std::atomic<bool> m_configured{false};
@@ -788,7 +641,6 @@ private:
     qal::base::CStringUtf8 m_handHistoryFolder;
     int m_handHistoryDays = -1;
     THandHistoryCleanup m_handHistoryCleanup;
-    std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
     bool m_hasGeoPosition = false;
     double m_latitude = 0;
     double m_longitude = 0;

@@ -1,8 +1,7 @@
 // The login session as the data model keeps it: resetting it after a logout,
-// a refused login or a lost connection, the stored credentials, rematch
-// offers, the hand-history settings and the device position.
+// a refused login or a lost connection, the stored credentials, the
+// hand-history settings and the device position.
 
-#include "base/datetime/DateTimeText.h"
 #include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandHistoryFolder.h"
@@ -10,6 +9,7 @@
 #include "cdm/stores/ClubStoresReset.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/TablesStore.h"
 #include "config/mini/MiniConfig.h"
 
@@ -17,13 +17,6 @@ namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
-
-namespace {
-
-// Offers are dated a little early so that the countdown shown never outlasts the server's.
-constexpr std::int32_t kRematchOfferLeadSecs = 2;
-
-} // namespace
 
 CStringUtf8 CClientDataModel::lastAuth()
 {
@@ -50,10 +43,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
         const auto [accessToken, identityProvider] = stores().myPlayer().getOAuthCredentials();
         stores().lobby().clearLoggedIn();
         stores().myPlayer().resetLoggedInState();
-        {
-            CMutexLock lock(m_mutex.native());
-            m_sngRematchOffers.clear();
-        }
+        stores().rematchOffers().clear();
         if (clearCredentials) {
             stores().lobby().setLogin(CStringUtf8());
             stores().lobby().setPassword(CStringUtf8());
@@ -101,35 +91,6 @@ void CClientDataModel::setLoginToken(const CStringUtf8& token, std::int32_t valu
 {
     stores().lobby().setToken(token);
     stores().lobby().setRemember(value);
-}
-
-bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    return m_sngRematchOffers.count(tournamentId) != 0;
-}
-
-CSngRematchOffer CClientDataModel::takeRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    const auto found = m_sngRematchOffers.find(tournamentId);
-    if (found == m_sngRematchOffers.end())
-        return CSngRematchOffer();
-    CSngRematchOffer offer = found->second;
-    m_sngRematchOffers.erase(found);
-    return offer;
-}
-
-void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted,
-                                       std::int32_t timeoutInSeconds)
-{
-    CSngRematchOffer offer;
-    offer.tournamentId = tournamentId;
-    offer.isRematchStarted = isRematchStarted;
-    offer.timeoutInSeconds = timeoutInSeconds;
-    offer.arrivedAt = qal::base::addSecondsToTimeString(clock().utcNow(), -kRematchOfferLeadSecs);
-    CMutexLock lock(m_mutex.native());
-    m_sngRematchOffers[tournamentId] = offer;
 }
 
 void CClientDataModel::setHandHistoryOptions(bool enabled, const CStringUtf8& folder, int days)

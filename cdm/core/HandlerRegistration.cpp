@@ -8,6 +8,7 @@
 #include "cdm/clubs/ClubsHandlers.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/HandlerTable.h"
+#include "cdm/tournaments/TournamentsHandlers.h"
 
 namespace Vivor::cdm {
 
@@ -28,23 +29,23 @@ void CClientDataModel::registerHandlers()
     table.message<msg::ConfigureClient>(*this, &CClientDataModel::onConfigureClient);
     table.message<msg::LobbyState>(*this, &CClientDataModel::onLobbyState);
     table.message<msg::RulesConfig>(*this, &CClientDataModel::onRulesConfig);
-    table.message<msg::TournamentsList>(*this, &CClientDataModel::onTournamentsList);
-    table.message<msg::TournamentTables>(*this, &CClientDataModel::onTournamentTables);
-    table.message<msg::TournamentPlayers>(*this, &CClientDataModel::onTournamentPlayers);
-    table.message<msg::LobbyTournamentInfo>(*this, &CClientDataModel::onLobbyTournamentInfo);
-    table.message<msg::RealTimeRebuyAddonReentryCounters>(*this, &CClientDataModel::onRealTimeRebuyAddonReentryCounters);
-    table.message<msg::TournamentInvite>(*this, &CClientDataModel::onTournamentInvite);
+    table.message<msg::TournamentsList>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentsList);
+    table.message<msg::TournamentTables>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentTables);
+    table.message<msg::TournamentPlayers>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPlayers);
+    table.message<msg::LobbyTournamentInfo>(*m_tournamentsHandlers, &CTournamentsHandlers::onLobbyTournamentInfo);
+    table.message<msg::RealTimeRebuyAddonReentryCounters>(*m_tournamentsHandlers, &CTournamentsHandlers::onRealTimeRebuyAddonReentryCounters);
+    table.message<msg::TournamentInvite>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentInvite);
     table.message<msg::PlayerTables>(*this, &CClientDataModel::onPlayerTables);
-    table.message<msg::PlayerTournaments>(*this, &CClientDataModel::onPlayerTournaments);
+    table.message<msg::PlayerTournaments>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerTournaments);
     table.message<msg::LobbyCustomTextMessage>(*this, &CClientDataModel::onLobbyCustomTextMessage);
     table.message<msg::CustomTextMessage>(*this, &CClientDataModel::onCustomTextMessage);
-    table.response<msg::RegisterInTournament>(*this, &CClientDataModel::onRegisterInTournament);
-    table.response<msg::UnregisterInTournament>(*this, &CClientDataModel::onUnregisterInTournament);
+    table.response<msg::RegisterInTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onRegisterInTournament);
+    table.response<msg::UnregisterInTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onUnregisterInTournament);
     table.response<msg::ChangePassword>(*this, &CClientDataModel::onChangePassword);
-    table.response<msg::GrantTicketTournamentSatteliteRequest>(*this, &CClientDataModel::onGrantTicketTournamentSattelite);
+    table.response<msg::GrantTicketTournamentSatteliteRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onGrantTicketTournamentSattelite);
     // The "TournamentsListForGrantTicket" reply completes the request it answers,
     // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
-    table.response<msg::GetTournamentsListForGrantTicket>(*this, &CClientDataModel::onTournamentsListForGrantTicket);
+    table.response<msg::GetTournamentsListForGrantTicket>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentsListForGrantTicket);
     table.message<msg::CurrencyList>(*this, &CClientDataModel::onCurrencyList);
     table.message<msg::CurrencyExchangeRateList>(*this, &CClientDataModel::onCurrencyExchangeRateList);
     table.message<msg::GameReplay>(*this, &CClientDataModel::onGameReplay);
@@ -55,7 +56,7 @@ void CClientDataModel::registerHandlers()
     table.message<msg::FastMessages>(*this, &CClientDataModel::onFastMessages);
     table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
     table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
-    table.response<msg::TournamentPrizeDistributionRequest>(*this, &CClientDataModel::onTournamentPrizeDistribution);
+    table.response<msg::TournamentPrizeDistributionRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPrizeDistribution);
     table.message<msg::PlayerSecurityPermissions>(*this, &CClientDataModel::onPlayerSecurityPermissions);
     table.response<msg::GetTableState>(*this, &CClientDataModel::onGetTableState);
     table.response<msg::GetTablesList>(*this, &CClientDataModel::onGetTablesList);
@@ -64,27 +65,27 @@ void CClientDataModel::registerHandlers()
     table.message<msg::GameState>(*this, &CClientDataModel::onGameState);
     table.message<msg::RummyGameState>(*this, &CClientDataModel::onRummyGameState);
     table.message<msg::SeatReserved>(*this, &CClientDataModel::onSeatReserved);
-    table.message<msg::TournamentSeatedDown>(*this, &CClientDataModel::onTournamentSeatedDown);
-    table.message<msg::TournamentState>(*this, &CClientDataModel::onTournamentState);
-    table.message<msg::TournamentStateChanged>(*this, &CClientDataModel::onTournamentStateChanged);
-    table.message<msg::PlayerInTournamentStatusNotification>(*this, &CClientDataModel::onPlayerInTournamentStatusNotification);
-    table.message<msg::PlayersAwaitingRebuy>(*this, &CClientDataModel::onPlayersAwaitingRebuy);
-    table.message<msg::RebuyNotification>(*this, &CClientDataModel::onRebuyNotification);
+    table.message<msg::TournamentSeatedDown>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentSeatedDown);
+    table.message<msg::TournamentState>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentState);
+    table.message<msg::TournamentStateChanged>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentStateChanged);
+    table.message<msg::PlayerInTournamentStatusNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerInTournamentStatusNotification);
+    table.message<msg::PlayersAwaitingRebuy>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayersAwaitingRebuy);
+    table.message<msg::RebuyNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onRebuyNotification);
     table.message<msg::JackpotAwarded>(*this, &CClientDataModel::onJackpotAwarded);
     table.message<msg::ClientSeatsForReplay>(*this, &CClientDataModel::onClientSeatsForReplay);
-    table.response<msg::PlayerInTournamentStatusRequest>(*this, &CClientDataModel::onPlayerInTournamentStatus);
-    table.response<msg::RebuyRequest>(*this, &CClientDataModel::onRebuyRequest);
-    table.response<msg::TournamentPlayerCommand>(*this, &CClientDataModel::onTournamentPlayerCommand);
+    table.response<msg::PlayerInTournamentStatusRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerInTournamentStatus);
+    table.response<msg::RebuyRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onRebuyRequest);
+    table.response<msg::TournamentPlayerCommand>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPlayerCommand);
     table.response<msg::SelectTable>(*this, &CClientDataModel::onSelectTable);
     table.response<msg::SubscribeTable>(*this, &CClientDataModel::onSelectTable);
     table.response<msg::JoinWaitList>(*this, &CClientDataModel::onJoinWaitList);
     table.response<msg::ReserveSeat>(*this, &CClientDataModel::onReserveSeat);
-    table.response<msg::SubscribeTournament>(*this, &CClientDataModel::onSubscribeTournament);
-    table.response<msg::UnsubscribeTournament>(*this, &CClientDataModel::onUnsubscribeTournament);
+    table.response<msg::SubscribeTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onSubscribeTournament);
+    table.response<msg::UnsubscribeTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onUnsubscribeTournament);
     table.message<msg::TableEvent>(*this, &CClientDataModel::onTableEvent);
     table.response<msg::ClientPlayNowRequest>(*this, &CClientDataModel::onClientPlayNowRequest);
-    table.message<msg::PlayerEndTournamentNotification>(*this, &CClientDataModel::onPlayerEndTournamentNotification);
-    table.message<msg::SngRematchInitial>(*this, &CClientDataModel::onSngRematchInitial);
+    table.message<msg::PlayerEndTournamentNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerEndTournamentNotification);
+    table.message<msg::SngRematchInitial>(*m_tournamentsHandlers, &CTournamentsHandlers::onSngRematchInitial);
     table.response<msg::getOwerClubsList>(*m_clubsHandlers, &CClubsHandlers::onOwnerClubsList);
     table.response<msg::getPlayerClubsList>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubsList);
     table.response<msg::getPlayerClubInfo>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubInfo);

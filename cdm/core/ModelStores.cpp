@@ -19,6 +19,7 @@
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "cdm/stores/PlayerTablesLookups.h"
 #include "cdm/stores/ReferralsStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
@@ -62,7 +63,8 @@ CModelStores::CModelStores(const std::shared_ptr<IModelClock>& clock, CNotificat
       m_chatAccount(std::make_unique<CModelChatAccount>(*m_myPlayer)),
       m_chatMessages(std::make_unique<CChatMessages>(*m_chatAccount, *clock)),
       m_playNowSources(std::make_unique<CModelPlayNowSources>(*m_currencies, *m_myPlayer)),
-      m_playNow(std::make_unique<CPlayNowParameters>(*m_playNowSources))
+      m_playNow(std::make_unique<CPlayNowParameters>(*m_playNowSources)),
+      m_rematchOffers(std::make_unique<CRematchOffers>(*clock))
 {
 }
 

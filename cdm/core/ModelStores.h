@@ -35,6 +35,7 @@ class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
 class CReferralsStore;
+class CRematchOffers;
 class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
@@ -76,6 +77,7 @@ public:
     CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept { return *m_tournamentOwnPlayers; }
     CChatMessages& chatMessages() const noexcept { return *m_chatMessages; }
     CPlayNowParameters& playNow() const noexcept { return *m_playNow; }
+    CRematchOffers& rematchOffers() const noexcept { return *m_rematchOffers; }
 
 private:
     std::unique_ptr<CMiniConfig> m_miniConfig;
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<CChatMessages> m_chatMessages;
     std::unique_ptr<CModelPlayNowSources> m_playNowSources;
     std::unique_ptr<CPlayNowParameters> m_playNow;
+    std::unique_ptr<CRematchOffers> m_rematchOffers;
 };
 
 } // namespace Vivor::cdm

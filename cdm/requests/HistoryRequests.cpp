@@ -1,5 +1,6 @@
-// The time-based table results: the tables of a date range (one or every
-// table), optionally narrowed to an exact list of player rows.
+// The histories of a date range: the hands (of a tournament, a table or
+// every one), the player's tournaments, and the time-based table results
+// (one or every table, optionally narrowed to an exact list of player rows).
 //
 // Each builds one message, registers it with the dispatcher for the asking
 // window and hands it to the lobby server. None of them catches anything.
@@ -12,6 +13,26 @@
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
+
+void CClientDataModel::requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId,
+                                           const CStringUtf8& dateFrom, const CStringUtf8& dateTo, void* requester)
+{
+    std::shared_ptr<CMessage> message = msg::create<msg::GetHandsHistory>();
+    msg::set(*message, msg::GetHandsHistory::tableId, tableId);
+    msg::set(*message, msg::GetHandsHistory::tournamentId, tournamentId);
+    msg::set(*message, msg::GetHandsHistory::dateFrom, dateFrom);
+    msg::set(*message, msg::GetHandsHistory::dateTo, dateTo);
+    sendRequest(message, requester);
+}
+
+void CClientDataModel::requestTournamentsHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+                                                 void* requester)
+{
+    std::shared_ptr<CMessage> message = msg::create<msg::HistoryPlayerInTournamentReqest>();
+    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateFrom, dateFrom);
+    msg::set(*message, msg::HistoryPlayerInTournamentReqest::dateTo, dateTo);
+    sendRequest(message, requester);
+}
 
 void CClientDataModel::requestTablesHistory(std::uint32_t tableId, const CStringUtf8& dateFrom,
                                             const CStringUtf8& dateTo, bool onlySessionPlayerHistory,
