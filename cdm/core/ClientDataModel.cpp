@@ -1,13 +1,19 @@
 #include "cdm/core/ClientDataModel.h"
 
+#include "catalog/TypedFields.h"
 #include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
+#include "cdm/clubs/ClubsHandlers.h"
 #include "cdm/lobby/LobbyHandlers.h"
 #include "cdm/results/ResultsHandlers.h"
 #include "cdm/session/SessionHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/tables/HandHistoryWriting.h"
 #include "cdm/tables/TablesHandlers.h"
+#include "cdm/tournaments/TournamentsHandlers.h"
+
+#include <utility>
 
 namespace Vivor::cdm {
 
@@ -38,6 +44,11 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
       CLobbyRequests(*this, stores().countries(), stores().playerLevels(), stores().myPlayer(), stores().playNow()),
       CSessionRequests(*this, stores().lobby(), stores().myPlayer(), stores().miniConfig(), stores().currencies(),
                        stores().countries(), *this, *this),
+      CClubsRequests(*this, stores().myPlayer(), stores().unions()),
+      CTournamentsRequests(*this, *this, clock(), stores().tournaments(), stores().tables(), stores().myPlayer(),
+                           stores().lobby(), stores().servers(), stores().miniConfig(), stores().tournamentOwnPlayers(),
+                           stores().subscribedTournaments(), stores().rematchOffers(),
+                           static_cast<ITournamentGpsCheck&>(*this)),
       m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
       m_tablesHandlers(std::make_unique<CTablesHandlers>(
           *this, *this, *this, static_cast<IHandHistoryOutput&>(*this), static_cast<void*>(this), stores().tables(),
@@ -49,7 +60,15 @@ CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const C
                                                        stores().countries(), stores().playerLevels())),
       m_sessionHandlers(std::make_unique<CSessionHandlers>(*this, *this, clock(), connectionIndicator(), *this,
                                                            stores().miniConfig(), stores().lobby(),
-                                                           stores().myPlayer(), *this, *this, *this, *this, *this))
+                                                           stores().myPlayer(), *this, *this, *this, *this, *this)),
+      m_clubsHandlers(std::make_unique<CClubsHandlers>(*this, stores().clubs(), stores().unions(), stores().referrals(),
+                                                       stores().tables(), stores().tournaments(), stores().myPlayer(),
+                                                       stores().miniConfig(),
+                                                       static_cast<IClubTournamentsList&>(*this))),
+      m_tournamentsHandlers(std::make_unique<CTournamentsHandlers>(
+          *this, clock(), static_cast<CTournamentsRequests&>(*this), stores().tournaments(), stores().tables(),
+          stores().clubs(), stores().myPlayer(), stores().tournamentOwnPlayers(), stores().subscribedTournaments(),
+          stores().rematchOffers(), static_cast<void*>(this)))
 {
     registerHandlers();
     if (lobbyEndpoint != nullptr)
@@ -61,6 +80,30 @@ CClientDataModel::~CClientDataModel()
 {
     // The worker runs the handlers below: it stops while they still exist.
     stopWorker();
+}
+
+void CClientDataModel::applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId)
+{
+    m_tournamentsHandlers->applyTournamentsList(rows, clubId);
+}
+
+void CClientDataModel::checkTournamentGps(std::uint32_t tournamentId)
+{
+    checkTournamentGpsRestriction(tournamentId);
+}
+
+void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
+                                                             const CStringUtf8& tag, bool firstDisconnect)
+{
+    CTournamentsRequests::postTournamentConnectionNotifications(endpoint, type, tag, firstDisconnect);
+}
+
+void CClientDataModel::applyRequestSuccess(const CMessage& request)
+{
+    if (request.typeId() == msg::TournamentConfirm::kType)
+        applyTournamentConfirmSuccess(request);
+    else if (request.typeId() == msg::SitDown::kType)
+        m_tablesHandlers->postSeatedNotification(request);
 }
 
 void CClientDataModel::sendDevicePositionIf(const std::function<bool()>& restricted)

@@ -1,26 +1,17 @@
 // The end of a login session, which reaches every domain of the model:
-// after a logout, a refused login or a lost connection. And the rematch
-// offers of the session.
+// after a logout, a refused login or a lost connection.
 
-#include "base/datetime/DateTimeText.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/ClubStoresReset.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/TablesStore.h"
 #include "config/mini/MiniConfig.h"
 
 namespace Vivor::cdm {
 
-using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
-
-namespace {
-
-// Offers are dated a little early so that the countdown shown never outlasts the server's.
-constexpr std::int32_t kRematchOfferLeadSecs = 2;
-
-} // namespace
 
 void CClientDataModel::resetSession(bool clearCredentials)
 {
@@ -37,10 +28,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
         const auto [accessToken, identityProvider] = stores().myPlayer().getOAuthCredentials();
         stores().lobby().clearLoggedIn();
         stores().myPlayer().resetLoggedInState();
-        {
-            CMutexLock lock(m_mutex.native());
-            m_sngRematchOffers.clear();
-        }
+        stores().rematchOffers().clear();
         if (clearCredentials) {
             stores().lobby().setLogin(CStringUtf8());
             stores().lobby().setPassword(CStringUtf8());
@@ -57,7 +45,7 @@ void CClientDataModel::resetSession(bool clearCredentials)
         postNotification(std::move(notification));
     }
 
-    stores().clubs().reset();
+    resetClubStores(stores().clubs(), stores().unions(), stores().referrals());
     stores().tables().clearTables();
 }
 
@@ -67,35 +55,6 @@ void CClientDataModel::resetAfterDisconnect()
     stores().lobby().resetLobbyState();
     stores().tables().resetTablesDynamicState();
     clearTournamentDetails();
-}
-
-bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    return m_sngRematchOffers.count(tournamentId) != 0;
-}
-
-CSngRematchOffer CClientDataModel::takeRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    const auto found = m_sngRematchOffers.find(tournamentId);
-    if (found == m_sngRematchOffers.end())
-        return CSngRematchOffer();
-    CSngRematchOffer offer = found->second;
-    m_sngRematchOffers.erase(found);
-    return offer;
-}
-
-void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted,
-                                       std::int32_t timeoutInSeconds)
-{
-    CSngRematchOffer offer;
-    offer.tournamentId = tournamentId;
-    offer.isRematchStarted = isRematchStarted;
-    offer.timeoutInSeconds = timeoutInSeconds;
-    offer.arrivedAt = qal::base::addSecondsToTimeString(clock().utcNow(), -kRematchOfferLeadSecs);
-    CMutexLock lock(m_mutex.native());
-    m_sngRematchOffers[tournamentId] = offer;
 }
 
 } // namespace Vivor::cdm

@@ -6,15 +6,23 @@
 // player is registered in. They run on the worker thread; each writes the
 // stores first and then tells the forms.
 
+#include "cdm/tournaments/TournamentsHandlers.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/NotificationTypes.h"
+#include "cdm/search/MaskedPlayerName.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
+#include "cdm/stores/TournamentRecords.h"
 #include "cdm/stores/TournamentSubscriptions.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/tournaments/TournamentsRequests.h"
 #include "config/common/VivorConfiguration.h"
+#include "protocol/messages/Message.h"
 #include "protocol/records/PlayerInTournamentInfo.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TournamentFuturePrizeDistribution.h"
@@ -53,17 +61,29 @@ void applyGrantTicketRow(CTournamentsStore& tournaments, const CTournamentInfo& 
 
 } // namespace
 
+CTournamentsHandlers::CTournamentsHandlers(INotificationPoster& poster, const IModelClock& clock,
+                                           CTournamentsRequests& requests, CTournamentsStore& tournaments,
+                                           CTablesStore& tables, CClubsStore& clubs, const CMyPlayerStore& myPlayer,
+                                           CTournamentPlayersAccumulator& ownPlayers,
+                                           CTournamentSubscriptions& subscriptions, CRematchOffers& rematchOffers,
+                                           void* ownRequester)
+    : m_poster(poster), m_clock(clock), m_requests(requests), m_tournaments(tournaments), m_tables(tables),
+      m_clubs(clubs), m_myPlayer(myPlayer), m_ownPlayers(ownPlayers), m_subscriptions(subscriptions),
+      m_rematchOffers(rematchOffers), m_ownRequester(ownRequester)
+{
+}
+
 // ---- Shared routines.
 
-void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId)
+void CTournamentsHandlers::applyTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId)
 {
     std::unordered_set<std::uint32_t> received;
     std::vector<std::uint32_t> clubTournaments;
     std::vector<std::uint32_t> unionTournaments;
     for (const CTournamentInfo& row : rows) {
-        stores().tournaments().updateTournament(row);
+        m_tournaments.updateTournament(row);
         // An unchanged row still brings back a tournament hidden earlier.
-        stores().tournaments().restoreTournament(row.id);
+        m_tournaments.restoreTournament(row.id);
         received.insert(row.id);
         if ((row.flags & kUnionTournamentFlag) != 0)
             unionTournaments.push_back(row.id);
@@ -74,37 +94,37 @@ void CClientDataModel::applyTournamentsList(const std::vector<CTournamentInfo>& 
     // The general list speaks for the tournaments of no club, a club's list
     // for that club's own: each removes only what it speaks for.
     const std::vector<std::uint32_t> known =
-        clubId == 0 ? stores().tournaments().getTournamentIds() : stores().clubs().getClubTournaments(clubId, false);
+        clubId == 0 ? m_tournaments.getTournamentIds() : m_clubs.getClubTournaments(clubId, false);
     for (const std::uint32_t tournamentId : known) {
         if (received.count(tournamentId) != 0)
             continue;
-        if (stores().tournaments().getTournamentInfoEx(tournamentId).club == clubId)
-            stores().tournaments().removeTournament(tournamentId);
+        if (m_tournaments.getTournamentInfoEx(tournamentId).club == clubId)
+            m_tournaments.removeTournament(tournamentId);
     }
     if (clubId != 0)
-        stores().clubs().setClubTournaments(clubId, clubTournaments, unionTournaments);
+        m_clubs.setClubTournaments(clubId, clubTournaments, unionTournaments);
 }
 
-void CClientDataModel::applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables)
+void CTournamentsHandlers::applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables)
 {
     std::vector<std::uint32_t> tableIds;
     tableIds.reserve(tables.size());
     for (const CTableInfo& table : tables) {
         tableIds.push_back(table.tableId);
         if (table.updateKind == CTableInfo::kUpdateFull)
-            stores().tables().setTableCash(table.tableId, table.cash[0], table.cash[1], table.cash[2]);
+            m_tables.setTableCash(table.tableId, table.cash[0], table.cash[1], table.cash[2]);
     }
-    stores().tournaments().setTournamentTables(tournamentId, tableIds);
+    m_tournaments.setTournamentTables(tournamentId, tableIds);
 }
 
-void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
-                                              std::vector<CPlayerInTournamentInfo> rows)
+void CTournamentsHandlers::applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
+                                                  std::vector<CPlayerInTournamentInfo> rows)
 {
     // The logged-in player's own entries come apart from the page; those the
     // page already holds are not listed twice.
     std::vector<CPlayerInTournamentInfo> ownRows =
         msg::get(message, msg::TournamentPlayers::ownPlayers);
-    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
+    const std::uint32_t myPlayerId = m_myPlayer.getPlayerId();
     for (const CPlayerInTournamentInfo& row : rows) {
         if (ownRows.empty())
             break;
@@ -119,67 +139,68 @@ void CClientDataModel::applyTournamentPlayers(const CMessage& message, std::uint
     rows.insert(rows.end(), ownRows.begin(), ownRows.end());
 
     applyTournamentPlayersList(tournamentId, rows, false);
-    updateTournamentTablePlayers(tournamentId);
-    stores().tournamentOwnPlayers().erase(tournamentId);
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_requests.updateTournamentTablePlayers(tournamentId);
+    m_ownPlayers.erase(tournamentId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
-void CClientDataModel::applyTournamentPlayersList(std::uint32_t tournamentId,
-                                                  std::vector<CPlayerInTournamentInfo> players, bool appendOnly)
+void CTournamentsHandlers::applyTournamentPlayersList(std::uint32_t tournamentId,
+                                                      std::vector<CPlayerInTournamentInfo> players, bool appendOnly)
 {
-    const bool maskNames = common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars != 0;
-    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
+    const auto maskedChars = common::CVivorConfiguration::instance().m_anonymizePlayerNameWithNumOfStartingChars;
+    const bool maskNames = maskedChars != 0;
+    const std::uint32_t myPlayerId = m_myPlayer.getPlayerId();
     for (CPlayerInTournamentInfo& row : players) {
         if (maskNames) {
-            row.displayName = maskedPlayerName(row.playerId, row.displayName);
-            row.nick = maskedPlayerName(row.playerId, row.nick);
+            row.displayName = maskedPlayerName(row.playerId, row.displayName, myPlayerId, maskedChars);
+            row.nick = maskedPlayerName(row.playerId, row.nick, myPlayerId, maskedChars);
         }
         if (row.playerId == myPlayerId && !row.isUnchanged() && row.tableId != 0)
-            stores().tournaments().setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
+            m_tournaments.setEntrySeated(tournamentId, static_cast<std::uint32_t>(row.plEntryIdx), true);
     }
-    stores().tournaments().mergeTournamentPlayers(tournamentId, players, appendOnly);
-    postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
+    m_tournaments.mergeTournamentPlayers(tournamentId, players, appendOnly);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
 }
 
-void CClientDataModel::applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId,
-                                              const CMessage& reply)
+void CTournamentsHandlers::applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId,
+                                                  const CMessage& reply)
 {
     const std::vector<CTournamentPrizeDistribution> rows =
         msg::get(reply, msg::TournamentPrizeDistributionResponse::distributionTable);
     const std::vector<CTournamentFuturePrizeDistribution> futureRows =
         msg::get(reply, msg::TournamentPrizeDistributionResponse::futurePrizeDistributionTable);
-    stores().tournaments().setPrizeDistribution(tournamentId, rows, futureRows);
+    m_tournaments.setPrizeDistribution(tournamentId, rows, futureRows);
     auto notification = std::make_unique<CNotification>(ntTournamentPrizeTablesUpdated, tournamentId);
     notification->setTag(server ? server->name() : CStringUtf8());
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
 }
 
-void CClientDataModel::applyShootoutRounds(std::uint32_t tournamentId,
-                                           const std::vector<CTournamentShootoutRoundInfo>& rounds)
+void CTournamentsHandlers::applyShootoutRounds(std::uint32_t tournamentId,
+                                               const std::vector<CTournamentShootoutRoundInfo>& rounds)
 {
-    stores().tournaments().mergeShootoutRounds(tournamentId, rounds);
-    postNotification(std::make_unique<CNotification>(ntTournamentShootoutRoundsUpdated, tournamentId));
+    m_tournaments.mergeShootoutRounds(tournamentId, rounds);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentShootoutRoundsUpdated, tournamentId));
 }
 
 // ---- Message handlers.
 
-void CClientDataModel::onTournamentsList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentsList(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     applyTournamentsList(msg::get(*message, msg::TournamentsList::tournaments), 0);
-    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
-void CClientDataModel::onTournamentTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentTables(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentTables::tournamentId);
     const std::vector<CTableInfo>& tables = msg::get(*message, msg::TournamentTables::tables);
-    stores().tables().applyTablesList(tables, 0, true);
+    m_tables.applyTablesList(tables, 0, true);
     applyTournamentTables(tournamentId, tables);
-    postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTablesListUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
-void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentPlayers(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentPlayers::tournamentId);
     const std::vector<CPlayerInTournamentInfo>& rows = msg::get(*message, msg::TournamentPlayers::players);
@@ -187,12 +208,12 @@ void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const s
     const std::int32_t offset = msg::get(*message, msg::TournamentPlayers::offset);
 
     CTournamentPlayersAccumulator::CPageOutcome outcome =
-        stores().tournamentOwnPlayers().addPage(tournamentId, rows, totalAmount, offset);
+        m_ownPlayers.addPage(tournamentId, rows, totalAmount, offset);
     switch (outcome.action) {
     case CTournamentPlayersAccumulator::EPageAction::RequestNextPage:
         // The load stays under way: the next page is asked without paging.
-        requestTournamentPlayers(tournamentId, outcome.nextOffset, outcome.nextAmount, outcome.sortBy, false,
-                                 outcome.requester);
+        m_requests.requestTournamentPlayers(tournamentId, outcome.nextOffset, outcome.nextAmount, outcome.sortBy, false,
+                                            outcome.requester);
         break;
     case CTournamentPlayersAccumulator::EPageAction::ApplyGatheredRows:
         applyTournamentPlayers(*message, tournamentId, std::move(outcome.gatheredRows));
@@ -203,7 +224,7 @@ void CClientDataModel::onTournamentPlayers(const CServerRef& /*server*/, const s
     }
 }
 
-void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onLobbyTournamentInfo(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     CTournamentInfoEx info = msg::get(*message, msg::LobbyTournamentInfo::info);
     const std::uint32_t tournamentId = info.id;
@@ -211,35 +232,35 @@ void CClientDataModel::onLobbyTournamentInfo(const CServerRef& /*server*/, const
         // Late registration shows as open until the player's latest entry of
         // this tournament has no registration time left.
         if ((info.flags & CTournamentInfo::kFlagLateRegistration) != 0) {
-            const int entries = getMyTournamentEntriesCount(tournamentId);
+            const int entries = m_requests.getMyTournamentEntriesCount(tournamentId);
             for (int index = std::max(entries - 1, 0); index >= 0; --index) {
                 const CPlayerEntryStatus status =
-                    stores().tournaments().getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(index));
+                    m_tournaments.getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(index));
                 if (status.tournamentId != tournamentId)
                     continue;
-                if (status.getRemainingSeconds(clock()) == 0)
+                if (status.getRemainingSeconds(m_clock) == 0)
                     info.flags &= ~CTournamentInfo::kFlagLateRegistration;
                 break;
             }
         }
-        stores().tournaments().updateTournamentEx(info);
+        m_tournaments.updateTournamentEx(info);
     }
     applyShootoutRounds(tournamentId, msg::get(*message, msg::LobbyTournamentInfo::rounds));
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
-void CClientDataModel::onRealTimeRebuyAddonReentryCounters(const CServerRef& /*server*/,
-                                                           const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onRealTimeRebuyAddonReentryCounters(const CServerRef& /*server*/,
+                                                               const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::tournamentId);
-    stores().tournaments().setRebuyAddonReentryCounters(
+    m_tournaments.setRebuyAddonReentryCounters(
         tournamentId, msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfRebuyMade),
         msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numberOfAddonMade),
         msg::get(*message, msg::RealTimeRebuyAddonReentryCounters::numPlayersReEntry));
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
-void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onPlayerTournaments(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t playerId = msg::get(*message, msg::PlayerTournaments::playerId);
     const std::vector<int>& ids = msg::get(*message, msg::PlayerTournaments::tournaments);
@@ -258,14 +279,14 @@ void CClientDataModel::onPlayerTournaments(const CServerRef& /*server*/, const s
         tournamentIds.push_back(tournamentId);
         registeredStamps.push_back(stamps[i]);
     }
-    stores().tournaments().setPlayerTournaments(playerId, tournamentIds, registeredStamps);
+    m_tournaments.setPlayerTournaments(playerId, tournamentIds, registeredStamps);
     // The listed tournaments must be known to be shown.
     if (!tournamentIds.empty())
-        requestTournamentsList(kAllTournamentTypes, nullptr);
-    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, playerId));
+        m_requests.requestTournamentsList(kAllTournamentTypes, nullptr);
+    m_poster.postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, playerId));
 }
 
-void CClientDataModel::onTournamentState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentState(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentState::tournamentId);
     CTournamentLevelState state;
@@ -281,66 +302,66 @@ void CClientDataModel::onTournamentState(const CServerRef& /*server*/, const std
     state.resumeTime = msg::get(*message, msg::TournamentState::resumeTime);
     state.playTime = msg::get(*message, msg::TournamentState::playTime);
     state.isLevelTimePaused = msg::get(*message, msg::TournamentState::isLevelTimePaused);
-    state.receivedAt = clockSeconds(clock());
-    stores().tournaments().setTournamentLevelState(tournamentId, state);
+    state.receivedAt = clockSeconds(m_clock);
+    m_tournaments.setTournamentLevelState(tournamentId, state);
     // A paused tournament stops the player's rebuy, add-on and re-entry countdowns.
-    stores().tournaments().setEntryCountdownsRunning(tournamentId, msg::get(*message, msg::TournamentState::pauseType));
-    postNotification(std::make_unique<CNotification>(ntTournamentLevelUpdate, tournamentId));
+    m_tournaments.setEntryCountdownsRunning(tournamentId, msg::get(*message, msg::TournamentState::pauseType));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentLevelUpdate, tournamentId));
 }
 
-void CClientDataModel::onTournamentStateChanged(const CServerRef& /*server*/,
-                                                const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentStateChanged(const CServerRef& /*server*/,
+                                                    const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::TournamentStateChanged::tournamentId);
-    stores().tournaments().setTournamentState(tournamentId, msg::get(*message, msg::TournamentStateChanged::state));
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+    m_tournaments.setTournamentState(tournamentId, msg::get(*message, msg::TournamentStateChanged::state));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
 }
 
 // ---- Response handlers.
 
-void CClientDataModel::onGrantTicketTournamentSattelite(const CServerRef& /*server*/,
-                                                        const std::shared_ptr<CMessage>& request,
-                                                        const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTournamentsHandlers::onGrantTicketTournamentSattelite(const CServerRef& /*server*/,
+                                                            const std::shared_ptr<CMessage>& request,
+                                                            const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     const std::uint32_t tournamentId = msg::get(*request, msg::GrantTicketTournamentSatteliteRequest::tournamentId);
     std::vector<std::uint32_t> relatedIds;
     for (const CTournamentInfo& row : msg::get(*reply, msg::GrantTicketTournamentSatteliteResponse::tournaments)) {
-        applyGrantTicketRow(stores().tournaments(), row);
+        applyGrantTicketRow(m_tournaments, row);
         relatedIds.push_back(row.id);
     }
-    stores().tournaments().setRelatedTournaments(tournamentId, relatedIds);
-    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
-    postNotification(std::make_unique<CNotification>(ntTournamentSatellitesUpdated, tournamentId));
+    m_tournaments.setRelatedTournaments(tournamentId, relatedIds);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentSatellitesUpdated, tournamentId));
 }
 
-void CClientDataModel::onTournamentsListForGrantTicket(const CServerRef& /*server*/,
-                                                       const std::shared_ptr<CMessage>& /*request*/,
-                                                       const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTournamentsHandlers::onTournamentsListForGrantTicket(const CServerRef& /*server*/,
+                                                           const std::shared_ptr<CMessage>& /*request*/,
+                                                           const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     for (const CTournamentInfo& row : msg::get(*reply, msg::TournamentsListForGrantTicket::tournaments))
-        applyGrantTicketRow(stores().tournaments(), row);
-    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+        applyGrantTicketRow(m_tournaments, row);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
 }
 
-void CClientDataModel::onTournamentPrizeDistribution(const CServerRef& server,
-                                                     const std::shared_ptr<CMessage>& request,
-                                                     const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTournamentsHandlers::onTournamentPrizeDistribution(const CServerRef& server,
+                                                         const std::shared_ptr<CMessage>& request,
+                                                         const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (reply->typeId() != msg::TournamentPrizeDistributionResponse::kType)
         return;
     applyPrizeDistribution(server, msg::get(*request, msg::TournamentPrizeDistributionRequest::tournamentId), *reply);
 }
 
-void CClientDataModel::onSubscribeTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                             const std::shared_ptr<CMessage>& reply, void* requester)
+void CTournamentsHandlers::onSubscribeTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
+                                                 const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (isSuccessResult(*reply))
-        stores().subscribedTournaments().addSubscriber(msg::get(*request, msg::SubscribeTournament::tournamentId), requester);
+        m_subscriptions.addSubscriber(msg::get(*request, msg::SubscribeTournament::tournamentId), requester);
 }
 
-void CClientDataModel::onUnsubscribeTournament(const CServerRef& /*server*/,
-                                               const std::shared_ptr<CMessage>& /*request*/,
-                                               const std::shared_ptr<CMessage>& /*reply*/, void* /*requester*/)
+void CTournamentsHandlers::onUnsubscribeTournament(const CServerRef& /*server*/,
+                                                   const std::shared_ptr<CMessage>& /*request*/,
+                                                   const std::shared_ptr<CMessage>& /*reply*/, void* /*requester*/)
 {
     // Registered so that the reply completes the request; nothing to keep.
 }

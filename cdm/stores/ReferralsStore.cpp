@@ -1,7 +1,14 @@
 // Referral links: for a player, the players he referred (by the referred
 // player's id) and the players who referred him (by the referrer's id).
 
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/ReferralsStore.h"
+
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationQueue.h"
+#include "cdm/core/NotificationTypes.h"
+
+#include <memory>
+#include <set>
 
 namespace Vivor::cdm {
 
@@ -9,12 +16,12 @@ using qal::base::CMutexLock;
 
 namespace {
 
-using TLinks = std::unordered_map<std::uint32_t, CClubsStore::TReferrals>;
+using TLinks = std::unordered_map<std::uint32_t, CReferralsStore::TReferrals>;
 
-CClubsStore::TReferrals copyLinks(const TLinks& links, std::uint32_t playerId)
+CReferralsStore::TReferrals copyLinks(const TLinks& links, std::uint32_t playerId)
 {
     const auto found = links.find(playerId);
-    return found == links.end() ? CClubsStore::TReferrals() : found->second;
+    return found == links.end() ? CReferralsStore::TReferrals() : found->second;
 }
 
 void removeLink(TLinks& links, std::uint32_t playerId, std::uint32_t key)
@@ -33,55 +40,59 @@ void clearLinks(TLinks& links, std::uint32_t playerId)
 
 } // namespace
 
-void CClubsStore::addReferral(std::uint32_t playerId, const CReferalInfo& referral)
+CReferralsStore::CReferralsStore(CNotificationQueue& notifications) : m_notifications(notifications)
+{
+}
+
+void CReferralsStore::addReferral(std::uint32_t playerId, const CReferalInfo& referral)
 {
     CMutexLock lock(m_mutex.native());
     m_referrals[playerId][referral.rlplr] = referral;
 }
 
-void CClubsStore::removeReferral(std::uint32_t playerId, const CReferalInfo& referral)
+void CReferralsStore::removeReferral(std::uint32_t playerId, const CReferalInfo& referral)
 {
     CMutexLock lock(m_mutex.native());
     removeLink(m_referrals, playerId, referral.rlplr);
 }
 
-void CClubsStore::clearReferrals(std::uint32_t playerId)
+void CReferralsStore::clearReferrals(std::uint32_t playerId)
 {
     CMutexLock lock(m_mutex.native());
     clearLinks(m_referrals, playerId);
 }
 
-CClubsStore::TReferrals CClubsStore::getReferrals(std::uint32_t playerId)
+CReferralsStore::TReferrals CReferralsStore::getReferrals(std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     return copyLinks(m_referrals, playerId);
 }
 
-void CClubsStore::addReferrer(std::uint32_t playerId, const CReferalInfo& referrer)
+void CReferralsStore::addReferrer(std::uint32_t playerId, const CReferalInfo& referrer)
 {
     CMutexLock lock(m_mutex.native());
     m_referrers[playerId][referrer.rrplr] = referrer;
 }
 
-void CClubsStore::removeReferrer(std::uint32_t playerId, const CReferalInfo& referrer)
+void CReferralsStore::removeReferrer(std::uint32_t playerId, const CReferalInfo& referrer)
 {
     CMutexLock lock(m_mutex.native());
     removeLink(m_referrers, playerId, referrer.rrplr);
 }
 
-void CClubsStore::clearReferrers(std::uint32_t playerId)
+void CReferralsStore::clearReferrers(std::uint32_t playerId)
 {
     CMutexLock lock(m_mutex.native());
     clearLinks(m_referrers, playerId);
 }
 
-CClubsStore::TReferrals CClubsStore::getReferrers(std::uint32_t playerId)
+CReferralsStore::TReferrals CReferralsStore::getReferrers(std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     return copyLinks(m_referrers, playerId);
 }
 
-void CClubsStore::applyReferralsList(std::uint32_t playerId, const std::vector<CReferalInfo>& referrals,
+void CReferralsStore::applyReferralsList(std::uint32_t playerId, const std::vector<CReferalInfo>& referrals,
                                      const std::vector<CReferalInfo>& referrers)
 {
     CMutexLock lock(m_mutex.native());
@@ -93,6 +104,21 @@ void CClubsStore::applyReferralsList(std::uint32_t playerId, const std::vector<C
     referring.clear();
     for (const CReferalInfo& referrer : referrers)
         referring[referrer.rrplr] = referrer;
+}
+
+void CReferralsStore::reset()
+{
+    CMutexLock lock(m_mutex.native());
+    // Each player whose links go is told once, in ascending order.
+    std::set<std::uint32_t> players;
+    for (const auto* links : {&m_referrals, &m_referrers})
+        for (const auto& [playerId, byPlayer] : *links)
+            if (!byPlayer.empty())
+                players.insert(playerId);
+    m_referrals.clear();
+    m_referrers.clear();
+    for (std::uint32_t playerId : players)
+        m_notifications.post(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
 }
 
 } // namespace Vivor::cdm

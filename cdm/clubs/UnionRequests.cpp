@@ -9,11 +9,13 @@
 // "unionOwnerPlayerId" goes out as 0 (the server knows who asks) except when
 // a union is created, where it names the logged-in player as its owner.
 
+#include "cdm/clubs/ClubsRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/UnionTransferAmount.h"
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/clubs/UnionTransferAmount.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/ClubUnionInfo.h"
 
@@ -37,91 +39,91 @@ std::shared_ptr<CMessage> makeUnionMessage(std::uint32_t unionId)
 
 // ---- Creating, finding and disbanding a union.
 
-void CClientDataModel::requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester)
+void CClubsRequests::requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreateValidation>();
     msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerClubId, unionOwnerClubId);
-    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerPlayerId, stores().myPlayer().getPlayerId());
-    sendRequest(message, requester);
+    msg::set(*message, msg::ClubUnionCreateValidation::unionOwnerPlayerId, m_myPlayer.getPlayerId());
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestCreateClubUnion(std::uint32_t unionOwnerClubId, const CStringUtf8& name,
-                                              void* requester)
+void CClubsRequests::requestCreateClubUnion(std::uint32_t unionOwnerClubId, const CStringUtf8& name,
+                                            void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionCreate>();
     msg::set(*message, msg::ClubUnionCreate::unionOwnerClubId, unionOwnerClubId);
-    msg::set(*message, msg::ClubUnionCreate::unionOwnerPlayerId, stores().myPlayer().getPlayerId());
+    msg::set(*message, msg::ClubUnionCreate::unionOwnerPlayerId, m_myPlayer.getPlayerId());
     msg::set(*message, msg::ClubUnionCreate::name, name);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSearchClubUnion(std::uint32_t searchId, void* requester)
+void CClubsRequests::requestSearchClubUnion(std::uint32_t searchId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::searchClubUnion>();
     msg::set(*message, msg::searchClubUnion::searchId, searchId);
     msg::set(*message, msg::searchClubUnion::srcMsgId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestDestroyClubUnion(std::uint32_t unionId, void* requester)
+void CClubsRequests::requestDestroyClubUnion(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage<msg::ClubUnionDestroy>(unionId), requester);
+    m_channel.sendRequest(makeUnionMessage<msg::ClubUnionDestroy>(unionId), requester);
 }
 
 // ---- Membership of clubs.
 
-void CClientDataModel::requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId, void* requester)
+void CClubsRequests::requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionMembershipRequestValidation>();
     msg::set(*message, msg::ClubUnionMembershipRequestValidation::requestedPlayerId, 0);
     msg::set(*message, msg::ClubUnionMembershipRequestValidation::requestedClubId, requestedClubId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubUnionMembership(std::uint32_t unionId, std::uint32_t requestedClubId,
-                                                  const CStringUtf8& requestText, void* requester)
+void CClubsRequests::requestClubUnionMembership(std::uint32_t unionId, std::uint32_t requestedClubId,
+                                                const CStringUtf8& requestText, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::ClubUnionMembershipRequest>();
     msg::set(*message, msg::ClubUnionMembershipRequest::unionId, unionId);
     msg::set(*message, msg::ClubUnionMembershipRequest::requestText, requestText);
     msg::set(*message, msg::ClubUnionMembershipRequest::requestedPlayerId, 0);
     msg::set(*message, msg::ClubUnionMembershipRequest::requestedClubId, requestedClubId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubUnionMembershipRequestList(std::uint32_t unionId, void* requester)
+void CClubsRequests::requestClubUnionMembershipRequestList(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage<msg::getClubUnionMembershipRequestList>(unionId), requester);
+    m_channel.sendRequest(makeUnionMessage<msg::getClubUnionMembershipRequestList>(unionId), requester);
 }
 
-void CClientDataModel::requestClubUnionMembershipDecision(std::uint32_t unionId, std::uint32_t requestedClubId,
-                                                          bool decision, const CStringUtf8& decisionComment,
-                                                          void* requester)
+void CClubsRequests::requestClubUnionMembershipDecision(std::uint32_t unionId, std::uint32_t requestedClubId,
+                                                        bool decision, const CStringUtf8& decisionComment,
+                                                        void* requester)
 {
     std::shared_ptr<CMessage> message = makeUnionMessage<msg::decisionForClubUnionMembershipRequest>(unionId);
     msg::set(*message, msg::decisionForClubUnionMembershipRequest::requestedClubId, requestedClubId);
     msg::set(*message, msg::decisionForClubUnionMembershipRequest::decision, decision);
     msg::set(*message, msg::decisionForClubUnionMembershipRequest::decisionComment, decisionComment);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubUnionMembersList(std::uint32_t unionId, void* requester)
+void CClubsRequests::requestClubUnionMembersList(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage<msg::getClubUnionMembersList>(unionId), requester);
+    m_channel.sendRequest(makeUnionMessage<msg::getClubUnionMembersList>(unionId), requester);
 }
 
-void CClientDataModel::requestDeleteClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, void* requester)
+void CClubsRequests::requestDeleteClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, void* requester)
 {
     std::shared_ptr<CMessage> message = makeUnionMessage<msg::delClubUnionMember>(unionId);
     msg::set(*message, msg::delClubUnionMember::clubId, clubId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 // ---- Reading and changing a union.
 
-void CClientDataModel::requestClubUnionInfo(std::uint32_t unionId, void* requester)
+void CClubsRequests::requestClubUnionInfo(std::uint32_t unionId, void* requester)
 {
-    sendRequest(makeUnionMessage<msg::getClubUnionInfo>(unionId), requester);
+    m_channel.sendRequest(makeUnionMessage<msg::getClubUnionInfo>(unionId), requester);
 }
 
 namespace {
@@ -130,9 +132,9 @@ namespace {
 // change made. A union the store does not hold gives the empty record
 // (id 0), and nothing goes out for it.
 template <typename Change>
-std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unionId, Change&& change)
+std::shared_ptr<CMessage> makeUnionUpdate(const CUnionsStore& unions, std::uint32_t unionId, Change&& change)
 {
-    CClubUnionInfo info = clubs.getClubUnionInfo(unionId);
+    CClubUnionInfo info = unions.getClubUnionInfo(unionId);
     if (info.id != unionId)
         return nullptr;
     change(info);
@@ -144,38 +146,38 @@ std::shared_ptr<CMessage> makeUnionUpdate(CClubsStore& clubs, std::uint32_t unio
 
 } // namespace
 
-void CClientDataModel::requestRenameClubUnion(std::uint32_t unionId, const CStringUtf8& name, void* requester)
+void CClubsRequests::requestRenameClubUnion(std::uint32_t unionId, const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.name = name; });
+        makeUnionUpdate(m_unions, unionId, [&](CClubUnionInfo& info) { info.name = name; });
     if (message)
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester)
+void CClubsRequests::requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester)
 {
     std::shared_ptr<CMessage> message =
-        makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
+        makeUnionUpdate(m_unions, unionId, [&](CClubUnionInfo& info) { info.gamePermissionSchema = schema; });
     if (message)
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank,
-                                                         bool jackpotAutoTopUp, void* requester)
+void CClubsRequests::requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank,
+                                                       bool jackpotAutoTopUp, void* requester)
 {
-    std::shared_ptr<CMessage> message = makeUnionUpdate(stores().clubs(), unionId, [&](CClubUnionInfo& info) {
+    std::shared_ptr<CMessage> message = makeUnionUpdate(m_unions, unionId, [&](CClubUnionInfo& info) {
         info.useSeparateJackpotBank = useSeparateJackpotBank;
         info.jackpotAutoTopUp = jackpotAutoTopUp;
     });
     if (message)
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
 }
 
 // ---- Chips and history.
 
-void CClientDataModel::requestUnionToClubTransfer(std::uint32_t unionId, std::uint32_t clubId,
-                                                  std::int32_t moneyType, std::int64_t amount, bool claimBack,
-                                                  void* requester)
+void CClubsRequests::requestUnionToClubTransfer(std::uint32_t unionId, std::uint32_t clubId,
+                                                std::int32_t moneyType, std::int64_t amount, bool claimBack,
+                                                void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::unionToClubTransfer>();
     msg::set(*message, msg::unionToClubTransfer::unionId, unionId);
@@ -183,12 +185,12 @@ void CClientDataModel::requestUnionToClubTransfer(std::uint32_t unionId, std::ui
     msg::set(*message, msg::unionToClubTransfer::moneyType, moneyType);
     msg::set(*message, msg::unionToClubTransfer::amount, unionTransferAmount(amount, claimBack));
     msg::set(*message, msg::unionToClubTransfer::paramNotes, CStringUtf8());
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestUnionOwnerClubToJackpotTransfer(std::uint32_t unionId, std::int32_t jackpotType,
-                                                              std::int32_t jackpotMoneyType, std::int64_t amount,
-                                                              std::int32_t unionOwnerClubMoneyType, void* requester)
+void CClubsRequests::requestUnionOwnerClubToJackpotTransfer(std::uint32_t unionId, std::int32_t jackpotType,
+                                                            std::int32_t jackpotMoneyType, std::int64_t amount,
+                                                            std::int32_t unionOwnerClubMoneyType, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::unionOwnerClubToJackpotTransfer>();
     msg::set(*message, msg::unionOwnerClubToJackpotTransfer::unionId, unionId);
@@ -197,18 +199,18 @@ void CClientDataModel::requestUnionOwnerClubToJackpotTransfer(std::uint32_t unio
     msg::set(*message, msg::unionOwnerClubToJackpotTransfer::amount, amount);
     msg::set(*message, msg::unionOwnerClubToJackpotTransfer::unionOwnerClubMoneyType, unionOwnerClubMoneyType);
     msg::set(*message, msg::unionOwnerClubToJackpotTransfer::paramNotes, CStringUtf8());
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubUnionFinancialHistory(std::uint32_t unionId, const CStringUtf8& dateFrom,
-                                                        const CStringUtf8& dateTo, void* requester)
+void CClubsRequests::requestClubUnionFinancialHistory(std::uint32_t unionId, const CStringUtf8& dateFrom,
+                                                      const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetClubUnionFinancialHistory>();
     msg::set(*message, msg::GetClubUnionFinancialHistory::dateFrom, dateFrom);
     msg::set(*message, msg::GetClubUnionFinancialHistory::dateTo, dateTo);
     msg::set(*message, msg::GetClubUnionFinancialHistory::unionId, unionId);
     msg::set(*message, msg::GetClubUnionFinancialHistory::ownerPlayerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

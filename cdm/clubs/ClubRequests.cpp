@@ -9,9 +9,11 @@
 // acting player go out as 0 (the server knows who asks), except in the three
 // member management messages, which carry the logged-in player's id.
 
+#include "cdm/clubs/ClubsRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
-#include "cdm/requests/ByteCodeField.h"
+#include "cdm/clubs/ByteCodeField.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "protocol/messages/Message.h"
 
@@ -59,134 +61,139 @@ void writeClubTransfer(CMessage& message, std::uint32_t clubId, std::uint32_t pl
 
 } // namespace
 
+CClubsRequests::CClubsRequests(CRequestChannel& channel, const CMyPlayerStore& myPlayer, const CUnionsStore& unions)
+    : m_channel(channel), m_myPlayer(myPlayer), m_unions(unions)
+{
+}
+
 // ---- Club lists, search and texts.
 
-void CClientDataModel::requestClubsList(bool force, void* requester)
+void CClubsRequests::requestClubsList(bool force, void* requester)
 {
     // The forms ask on every visit to the clubs page; one answer is enough.
-    if (!force && isRequestPending(msg::getOwerClubsList::kType))
+    if (!force && m_channel.isRequestPending(msg::getOwerClubsList::kType))
         return;
     std::shared_ptr<CMessage> message = msg::create<msg::getOwerClubsList>();
     msg::set(*message, msg::getOwerClubsList::ownerPlayerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestPlayerClubsList(bool force, void* requester)
+void CClubsRequests::requestPlayerClubsList(bool force, void* requester)
 {
-    if (!force && isRequestPending(msg::getPlayerClubsList::kType))
+    if (!force && m_channel.isRequestPending(msg::getPlayerClubsList::kType))
         return;
     std::shared_ptr<CMessage> message = msg::create<msg::getPlayerClubsList>();
     msg::set(*message, msg::getPlayerClubsList::playerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestPlayerClubInfo(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestPlayerClubInfo(std::uint32_t clubId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::getPlayerClubInfo>();
     msg::set(*message, msg::getPlayerClubInfo::playerId, 0);
     msg::set(*message, msg::getPlayerClubInfo::clubId, clubId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSearchClub(std::uint32_t searchId, void* requester)
+void CClubsRequests::requestSearchClub(std::uint32_t searchId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::searchClub>();
     msg::set(*message, msg::searchClub::searchId, searchId);
     msg::set(*message, msg::searchClub::srcMsgId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubInvitationText(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestClubInvitationText(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage<msg::getClubInvitationText>(clubId), requester);
+    m_channel.sendRequest(makeClubMessage<msg::getClubInvitationText>(clubId), requester);
 }
 
-void CClientDataModel::requestClubNoticeText(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestClubNoticeText(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage<msg::getClubNoticeText>(clubId), requester);
+    m_channel.sendRequest(makeClubMessage<msg::getClubNoticeText>(clubId), requester);
 }
 
 // ---- Creating, changing and disbanding a club.
 
-void CClientDataModel::requestCreateClub(const CStringUtf8& name, void* requester)
+void CClubsRequests::requestCreateClub(const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::createClub>();
     msg::set(*message, msg::createClub::name, name);
     msg::set(*message, msg::createClub::ownerPlayerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestRenameClub(std::uint32_t clubId, const CStringUtf8& name, void* requester)
+void CClubsRequests::requestRenameClub(std::uint32_t clubId, const CStringUtf8& name, void* requester)
 {
     std::shared_ptr<CMessage> message = makeClubMessage<msg::updateClub>(clubId);
     msg::set(*message, msg::updateClub::name, name);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestSetClubNoticeText(std::uint32_t clubId, const CStringUtf8& notice, void* requester)
+void CClubsRequests::requestSetClubNoticeText(std::uint32_t clubId, const CStringUtf8& notice, void* requester)
 {
     std::shared_ptr<CMessage> message = makeClubMessage<msg::setClubNoticeText>(clubId);
     msg::set(*message, msg::setClubNoticeText::notice, notice);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestDestroyClub(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestDestroyClub(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage<msg::destroyClub>(clubId), requester);
+    m_channel.sendRequest(makeClubMessage<msg::destroyClub>(clubId), requester);
 }
 
-void CClientDataModel::requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId,
-                                                       void* requester)
+void CClubsRequests::requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId,
+                                                     void* requester)
 {
     std::shared_ptr<CMessage> message = makeClubMessage<msg::CreateClubGameValidation>(clubId);
     msg::set(*message, msg::CreateClubGameValidation::creatorPlayerId, creatorPlayerId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 // ---- Membership and members.
 
-void CClientDataModel::requestClubMembership(std::uint32_t clubId, const CStringUtf8& requestText,
-                                             std::uint32_t agentPlayerId, void* requester)
+void CClubsRequests::requestClubMembership(std::uint32_t clubId, const CStringUtf8& requestText,
+                                           std::uint32_t agentPlayerId, void* requester)
 {
     std::shared_ptr<CMessage> message = makeClubMessage<msg::clubMembershipRequest>(clubId);
     msg::set(*message, msg::clubMembershipRequest::requestText, requestText);
     msg::set(*message, msg::clubMembershipRequest::playerId, 0);
     msg::set(*message, msg::clubMembershipRequest::agentPlayerId, agentPlayerId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubMembershipRequestList(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestClubMembershipRequestList(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage<msg::getClubMembershipRequestList>(clubId), requester);
+    m_channel.sendRequest(makeClubMessage<msg::getClubMembershipRequestList>(clubId), requester);
 }
 
-void CClientDataModel::requestClubMembershipDecision(std::uint32_t clubId, std::uint32_t playerId, bool decision,
-                                                     const CStringUtf8& decisionComment, void* requester)
+void CClubsRequests::requestClubMembershipDecision(std::uint32_t clubId, std::uint32_t playerId, bool decision,
+                                                   const CStringUtf8& decisionComment, void* requester)
 {
     std::shared_ptr<CMessage> message = makeMemberMessage<msg::decisionForClubMembershipRequest>(clubId, playerId);
     msg::set(*message, msg::decisionForClubMembershipRequest::decision, decision);
     msg::set(*message, msg::decisionForClubMembershipRequest::decisionComment, decisionComment);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubMembersList(std::uint32_t clubId, void* requester)
+void CClubsRequests::requestClubMembersList(std::uint32_t clubId, void* requester)
 {
-    sendRequest(makeClubMessage<msg::getClubMembersList>(clubId), requester);
+    m_channel.sendRequest(makeClubMessage<msg::getClubMembersList>(clubId), requester);
 }
 
-void CClientDataModel::requestDeleteClubMember(std::uint32_t clubId, std::uint32_t playerId, void* requester)
+void CClubsRequests::requestDeleteClubMember(std::uint32_t clubId, std::uint32_t playerId, void* requester)
 {
-    sendRequest(makeMemberMessage<msg::delClubMember>(clubId, playerId), requester);
+    m_channel.sendRequest(makeMemberMessage<msg::delClubMember>(clubId, playerId), requester);
 }
 
-void CClientDataModel::requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role,
-                                             char agentType, void* requester)
+void CClubsRequests::requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role,
+                                           char agentType, void* requester)
 {
     std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubAssignRole>(clubId, playerId);
-    msg::set(*message, msg::ClubAssignRole::assignRolePlayerId, stores().myPlayer().getPlayerId());
+    msg::set(*message, msg::ClubAssignRole::assignRolePlayerId, m_myPlayer.getPlayerId());
     msg::set(*message, msg::ClubAssignRole::role, byteCodeField(role));
     msg::set(*message, msg::ClubAssignRole::agentType, byteCodeField(agentType));
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 namespace {
@@ -203,63 +210,64 @@ std::shared_ptr<CMessage> makeAssignAgent(std::uint32_t clubId, std::uint32_t pl
 
 } // namespace
 
-void CClientDataModel::requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId,
+void CClubsRequests::requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId,
+                                            std::uint32_t agentPlayerId, void* requester)
+{
+    m_channel.sendRequest(makeAssignAgent(clubId, playerId, m_myPlayer.getPlayerId(), agentPlayerId, kLinkAgent),
+                          requester);
+}
+
+void CClubsRequests::requestClubUnassignAgent(std::uint32_t clubId, std::uint32_t playerId,
                                               std::uint32_t agentPlayerId, void* requester)
 {
-    sendRequest(makeAssignAgent(clubId, playerId, stores().myPlayer().getPlayerId(), agentPlayerId, kLinkAgent), requester);
+    m_channel.sendRequest(makeAssignAgent(clubId, playerId, m_myPlayer.getPlayerId(), agentPlayerId, kUnlinkAgent),
+                          requester);
 }
 
-void CClientDataModel::requestClubUnassignAgent(std::uint32_t clubId, std::uint32_t playerId,
-                                                std::uint32_t agentPlayerId, void* requester)
-{
-    sendRequest(makeAssignAgent(clubId, playerId, stores().myPlayer().getPlayerId(), agentPlayerId, kUnlinkAgent),
-                requester);
-}
-
-void CClientDataModel::requestClubSetAgentOptions(std::uint32_t clubId, std::uint32_t playerId,
-                                                  bool canApproveMemberRequests, bool accessToAllGames,
-                                                  void* requester)
+void CClubsRequests::requestClubSetAgentOptions(std::uint32_t clubId, std::uint32_t playerId,
+                                                bool canApproveMemberRequests, bool accessToAllGames,
+                                                void* requester)
 {
     std::shared_ptr<CMessage> message = makeMemberMessage<msg::ClubSetAgentOptions>(clubId, playerId);
-    msg::set(*message, msg::ClubSetAgentOptions::assignOptionsPlayerId, stores().myPlayer().getPlayerId());
+    msg::set(*message, msg::ClubSetAgentOptions::assignOptionsPlayerId, m_myPlayer.getPlayerId());
     msg::set(*message, msg::ClubSetAgentOptions::canApproveMemberRequests, canApproveMemberRequests);
     msg::set(*message, msg::ClubSetAgentOptions::accessToAllGames, accessToAllGames);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId, void* requester)
+void CClubsRequests::requestClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId, void* requester)
 {
-    sendRequest(makeMemberMessage<msg::GetClubAgentDetailsInfo>(clubId, playerId), requester);
+    m_channel.sendRequest(makeMemberMessage<msg::GetClubAgentDetailsInfo>(clubId, playerId), requester);
 }
 
 // ---- Chips between the club and its members.
 
-void CClientDataModel::requestClubOwnerToPlayerTransfer(std::uint32_t clubId, std::uint32_t playerId,
-                                                        std::int32_t moneyType, std::int64_t amount,
-                                                        bool toAgentTransfer, bool fromAgentTransfer,
-                                                        char transferOption, const CStringUtf8& paramNotes,
-                                                        void* requester)
+void CClubsRequests::requestClubOwnerToPlayerTransfer(std::uint32_t clubId, std::uint32_t playerId,
+                                                      std::int32_t moneyType, std::int64_t amount,
+                                                      bool toAgentTransfer, bool fromAgentTransfer,
+                                                      char transferOption, const CStringUtf8& paramNotes,
+                                                      void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::clubOwnerToPlayerTransfer>();
     writeClubTransfer<msg::clubOwnerToPlayerTransfer>(*message, clubId, playerId, moneyType, amount, transferOption,
                                                       paramNotes);
     msg::set(*message, msg::clubOwnerToPlayerTransfer::toAgentTransfer, toAgentTransfer);
     msg::set(*message, msg::clubOwnerToPlayerTransfer::fromAgentTransfer, fromAgentTransfer);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubPlayerToOwnerTransfer(std::uint32_t clubId, std::uint32_t playerId,
-                                                        std::int32_t moneyType, std::int64_t amount,
-                                                        bool fromAgentTransfer, bool toAgentTransfer,
-                                                        char transferOption, const CStringUtf8& paramNotes,
-                                                        void* requester)
+void CClubsRequests::requestClubPlayerToOwnerTransfer(std::uint32_t clubId, std::uint32_t playerId,
+                                                      std::int32_t moneyType, std::int64_t amount,
+                                                      bool fromAgentTransfer, bool toAgentTransfer,
+                                                      char transferOption, const CStringUtf8& paramNotes,
+                                                      void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::clubPlayerToOwnerTransfer>();
     writeClubTransfer<msg::clubPlayerToOwnerTransfer>(*message, clubId, playerId, moneyType, amount, transferOption,
                                                       paramNotes);
     msg::set(*message, msg::clubPlayerToOwnerTransfer::fromAgentTransfer, fromAgentTransfer);
     msg::set(*message, msg::clubPlayerToOwnerTransfer::toAgentTransfer, toAgentTransfer);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

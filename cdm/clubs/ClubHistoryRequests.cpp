@@ -7,8 +7,10 @@
 // registers its message for the asking window and hands it to the lobby
 // server. None of them catches anything.
 
+#include "cdm/clubs/ClubsRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "protocol/messages/Message.h"
 
 namespace Vivor::cdm {
@@ -41,80 +43,80 @@ std::shared_ptr<CMessage> makeOwnerHistoryStep(std::uint32_t clubId, std::uint32
 
 } // namespace
 
-void CClientDataModel::requestClubPlayerHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
-                                                void* requester)
+void CClubsRequests::requestClubPlayerHistory(const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+                                              void* requester)
 {
     std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubPlayerHistory>(dateFrom, dateTo);
     msg::set(*message, msg::GetClubPlayerHistory::playerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubOwnerHistory(std::uint32_t clubId, const CStringUtf8& dateFrom,
-                                               const CStringUtf8& dateTo, void* requester)
+void CClubsRequests::requestClubOwnerHistory(std::uint32_t clubId, const CStringUtf8& dateFrom,
+                                             const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubOwnerHistory>(dateFrom, dateTo);
     msg::set(*message, msg::GetClubOwnerHistory::clubId, clubId);
     msg::set(*message, msg::GetClubOwnerHistory::ownerPlayerId, 0);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubOwnerHistoryTotal(std::uint32_t clubId, std::uint32_t userId,
-                                                    const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
-                                                    void* requester)
+void CClubsRequests::requestClubOwnerHistoryTotal(std::uint32_t clubId, std::uint32_t userId,
+                                                  const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+                                                  void* requester)
 {
-    sendRequest(makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep1Total>(clubId, userId, dateFrom, dateTo),
-                requester);
+    m_channel.sendRequest(
+        makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep1Total>(clubId, userId, dateFrom, dateTo), requester);
 }
 
-void CClientDataModel::requestClubOwnerHistoryTableDetails(std::uint32_t clubId, std::uint32_t userId,
-                                                           std::uint32_t tableId, const CStringUtf8& dateFrom,
-                                                           const CStringUtf8& dateTo, void* requester)
+void CClubsRequests::requestClubOwnerHistoryTableDetails(std::uint32_t clubId, std::uint32_t userId,
+                                                         std::uint32_t tableId, const CStringUtf8& dateFrom,
+                                                         const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message =
         makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep2TableDetails>(clubId, userId, dateFrom, dateTo);
     msg::set(*message, msg::GetClubOwnerHistoryStep2TableDetails::tableId, tableId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubOwnerHistoryTournamentDetails(std::uint32_t clubId, std::uint32_t userId,
-                                                                std::uint32_t tournamentId,
-                                                                const CStringUtf8& dateFrom,
-                                                                const CStringUtf8& dateTo, void* requester)
+void CClubsRequests::requestClubOwnerHistoryTournamentDetails(std::uint32_t clubId, std::uint32_t userId,
+                                                              std::uint32_t tournamentId,
+                                                              const CStringUtf8& dateFrom,
+                                                              const CStringUtf8& dateTo, void* requester)
 {
     std::shared_ptr<CMessage> message =
         makeOwnerHistoryStep<msg::GetClubOwnerHistoryStep2TournamentDetails>(clubId, userId, dateFrom, dateTo);
     msg::set(*message, msg::GetClubOwnerHistoryStep2TournamentDetails::tournamentId, tournamentId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester)
+void CClubsRequests::requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetClubOwnerTableHistory>();
     msg::set(*message, msg::GetClubOwnerTableHistory::clubId, clubId);
     msg::set(*message, msg::GetClubOwnerTableHistory::tableId, tableId);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubFinancialHistory(std::uint32_t clubId, const CStringUtf8& dateFrom,
-                                                   const CStringUtf8& dateTo, bool onlyAgentsCredits,
-                                                   void* requester)
+void CClubsRequests::requestClubFinancialHistory(std::uint32_t clubId, const CStringUtf8& dateFrom,
+                                                 const CStringUtf8& dateTo, bool onlyAgentsCredits,
+                                                 void* requester)
 {
     std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubFinancialHistory>(dateFrom, dateTo);
     msg::set(*message, msg::GetClubFinancialHistory::clubId, clubId);
     msg::set(*message, msg::GetClubFinancialHistory::ownerPlayerId, 0);
     msg::set(*message, msg::GetClubFinancialHistory::onlyAgentsCredits, onlyAgentsCredits);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestClubMemberInfoStatistics(std::uint32_t clubId, std::uint32_t playerId,
-                                                       const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
-                                                       bool withReferals, void* requester)
+void CClubsRequests::requestClubMemberInfoStatistics(std::uint32_t clubId, std::uint32_t playerId,
+                                                     const CStringUtf8& dateFrom, const CStringUtf8& dateTo,
+                                                     bool withReferals, void* requester)
 {
     std::shared_ptr<CMessage> message = makeDatedMessage<msg::GetClubMemberInfoStatistics>(dateFrom, dateTo);
     msg::set(*message, msg::GetClubMemberInfoStatistics::clubId, clubId);
     msg::set(*message, msg::GetClubMemberInfoStatistics::playerId, playerId);
     msg::set(*message, msg::GetClubMemberInfoStatistics::withReferals, withReferals);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

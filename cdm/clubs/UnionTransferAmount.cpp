@@ -1,4 +1,4 @@
-#include "cdm/requests/UnionTransferAmount.h"
+#include "cdm/clubs/UnionTransferAmount.h"
 
 namespace Vivor::cdm {
 

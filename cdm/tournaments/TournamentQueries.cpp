@@ -1,20 +1,27 @@
-// The data model's tournament queries: registration and entries of the
-// logged-in player, re-entry, the tournament summary with its ordering of the
-// entrants, the entry counters of a status answer, the players of a running
-// tournament's tables, and what a confirmed tournament seat marks.
+// The tournament queries: registration and entries of the logged-in player,
+// re-entry, the tournament summary with its ordering of the entrants, the
+// entry counters of a status answer, the players of a running tournament's
+// tables, what a confirmed tournament seat marks, and the connection
+// notifications of the tournaments played on a server.
+
+#include "cdm/tournaments/TournamentsRequests.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/core/TournamentSummary.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentRecords.h"
 #include "cdm/stores/TournamentsStore.h"
-#include "cdm/tables/TablesHandlers.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/messages/Message.h"
+#include "protocol/records/PlayerInTournamentInfo.h"
+#include "protocol/records/TournamentInfoEx.h"
 
 #include <algorithm>
 #include <cstring>
@@ -95,42 +102,42 @@ private:
 
 } // namespace
 
-bool CClientDataModel::isRegisteredInTournament(std::uint32_t tournamentId)
+bool CTournamentsRequests::isRegisteredInTournament(std::uint32_t tournamentId)
 {
-    return stores().tournaments().isPlayerRegistered(tournamentId, stores().myPlayer().getPlayerId());
+    return m_tournaments.isPlayerRegistered(tournamentId, m_myPlayer.getPlayerId());
 }
 
-int CClientDataModel::getMyTournamentEntriesCount(std::uint32_t tournamentId)
+int CTournamentsRequests::getMyTournamentEntriesCount(std::uint32_t tournamentId)
 {
-    return static_cast<int>(stores().tournaments().getEntriesCount(tournamentId, stores().myPlayer().getPlayerId()));
+    return static_cast<int>(m_tournaments.getEntriesCount(tournamentId, m_myPlayer.getPlayerId()));
 }
 
-bool CClientDataModel::hasTournamentResult(std::uint32_t tournamentId)
+bool CTournamentsRequests::hasTournamentResult(std::uint32_t tournamentId)
 {
     // A seated entry, a place, or an entry out at some level.
-    return stores().tournaments().isPlayingTournament(tournamentId);
+    return m_tournaments.isPlayingTournament(tournamentId);
 }
 
-bool CClientDataModel::isReEntryAllowed(std::uint32_t tournamentId)
+bool CTournamentsRequests::isReEntryAllowed(std::uint32_t tournamentId)
 {
-    const CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfoEx(tournamentId);
     if (tournament.id != tournamentId || !isActiveState(tournament.state))
         return false;
-    if (!stores().lobby().isOnline() || !stores().lobby().isLoggedIn())
+    if (!m_lobby.isOnline() || !m_lobby.isLoggedIn())
         return false;
     if ((tournament.flags & kReEntryFlag) == 0)
         return false;
     const int entries = getMyTournamentEntriesCount(tournamentId);
     if (entries < 1)
         return false;
-    return stores().tournaments().getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(entries - 1))
+    return m_tournaments.getMyTournamentEntry(tournamentId, static_cast<std::uint32_t>(entries - 1))
         .reEntryAllowedPersonal;
 }
 
-CTournamentSummary CClientDataModel::getTournamentSummary(std::uint32_t tournamentId, std::uint64_t playerEntryIdx)
+CTournamentSummary CTournamentsRequests::getTournamentSummary(std::uint32_t tournamentId, std::uint64_t playerEntryIdx)
 {
     CTournamentSummary summary;
-    const CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
+    const CTournamentInfoEx tournament = m_tournaments.getTournamentInfoEx(tournamentId);
     if (tournament.id != tournamentId)
         return summary;
 
@@ -146,14 +153,14 @@ CTournamentSummary CClientDataModel::getTournamentSummary(std::uint32_t tourname
         tournament.playerRegistered && tournament.state == 'R' ? tournament.numPlayersLeft : entrants;
     summary.m_playersTotal = tournament.numEntries;
     if (summary.m_isActive)
-        summary.m_levelState = stores().tournaments().getTournamentLevelState(tournamentId);
+        summary.m_levelState = m_tournaments.getTournamentLevelState(tournamentId);
     if (summary.m_isActive || tournament.state == 'D')
-        summary.m_tablesCount = static_cast<std::int64_t>(stores().tournaments().getTournamentTables(tournamentId).size());
+        summary.m_tablesCount = static_cast<std::int64_t>(m_tournaments.getTournamentTables(tournamentId).size());
 
-    std::vector<CPlayerInTournamentInfo> players = stores().tournaments().getTournamentPlayersList(tournamentId);
-    const bool useDisplayName = stores().miniConfig().option(&CMiniConfigOptions::m_UseDisplayNameInsteadOfNickInClient);
+    std::vector<CPlayerInTournamentInfo> players = m_tournaments.getTournamentPlayersList(tournamentId);
+    const bool useDisplayName = m_miniConfig.option(&CMiniConfigOptions::m_UseDisplayNameInsteadOfNickInClient);
     std::sort(players.begin(), players.end(), CEntrantOrder(tournament, useDisplayName));
-    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
+    const std::uint32_t myPlayerId = m_myPlayer.getPlayerId();
     for (std::size_t i = 0; i < players.size(); ++i) {
         const CPlayerInTournamentInfo& entrant = players[i];
         if (isInPlay(entrant)) {
@@ -174,7 +181,7 @@ CTournamentSummary CClientDataModel::getTournamentSummary(std::uint32_t tourname
     return summary;
 }
 
-void CClientDataModel::readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters)
+void CTournamentsRequests::readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters)
 {
     counters.tournamentId =
         static_cast<std::uint32_t>(msg::get(message, msg::PlayerInTournamentStatusNotification::tournamentId));
@@ -209,13 +216,13 @@ void CClientDataModel::readEntryCounters(const CMessage& message, CPlayerEntrySt
         msg::get(message, msg::PlayerInTournamentStatusNotification::finalTournamentTableId));
     counters.awaitingPlayerRebuyAddonDecision =
         msg::get(message, msg::PlayerInTournamentStatusNotification::awaitingPlayerRebuyAddonDecision) != 0;
-    counters.receivedAt = clockSeconds(clock());
+    counters.receivedAt = clockSeconds(m_clock);
 }
 
-void CClientDataModel::updateTournamentTablePlayers(std::uint32_t tournamentId)
+void CTournamentsRequests::updateTournamentTablePlayers(std::uint32_t tournamentId)
 {
     std::map<std::uint32_t, std::vector<CTablePlayerInfo>> tables;
-    for (const CPlayerInTournamentInfo& entrant : stores().tournaments().getTournamentPlayersList(tournamentId)) {
+    for (const CPlayerInTournamentInfo& entrant : m_tournaments.getTournamentPlayersList(tournamentId)) {
         if (entrant.tableId == 0)
             continue;
         CTablePlayerInfo player;
@@ -237,7 +244,7 @@ void CClientDataModel::updateTournamentTablePlayers(std::uint32_t tournamentId)
     }
     for (auto& [tableId, players] : tables) {
         // The table's own list may know an avatar the tournament's does not.
-        const std::vector<CTablePlayerInfo> current = stores().tables().getTablePlayers(tableId);
+        const std::vector<CTablePlayerInfo> current = m_tables.getTablePlayers(tableId);
         for (CTablePlayerInfo& player : players) {
             const auto known = std::find_if(current.begin(), current.end(), [&player](const CTablePlayerInfo& seat) {
                 return seat.playerId == player.playerId;
@@ -245,14 +252,14 @@ void CClientDataModel::updateTournamentTablePlayers(std::uint32_t tournamentId)
             if (known != current.end())
                 player.playerAvatar = known->playerAvatar;
         }
-        stores().tables().setTablePlayers(tableId, players);
+        m_tables.setTablePlayers(tableId, players);
     }
 }
 
-void CClientDataModel::updateTournamentPlayersCash(std::uint32_t tournamentId,
-                                                   const std::vector<CTablePlayerInfo>& tablePlayers)
+void CTournamentsRequests::updateTournamentPlayersCash(std::uint32_t tournamentId,
+                                                       const std::vector<CTablePlayerInfo>& tablePlayers)
 {
-    std::vector<CPlayerInTournamentInfo> entrants = stores().tournaments().getTournamentPlayersList(tournamentId);
+    std::vector<CPlayerInTournamentInfo> entrants = m_tournaments.getTournamentPlayersList(tournamentId);
     if (entrants.empty())
         return;
     for (CPlayerInTournamentInfo& entrant : entrants) {
@@ -263,41 +270,37 @@ void CClientDataModel::updateTournamentPlayersCash(std::uint32_t tournamentId,
         if (player == tablePlayers.end() || player->cash == entrant.cash)
             continue;
         entrant.cash = player->cash;
-        stores().tournaments().updateTournamentPlayer(tournamentId, entrant);
+        m_tournaments.updateTournamentPlayer(tournamentId, entrant);
     }
-    postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournamentId));
 }
 
-void CClientDataModel::clearTournamentDetails()
+void CTournamentsRequests::clearTournamentDetails()
 {
-    stores().tournaments().clearTournamentDetails();
+    m_tournaments.clearTournamentDetails();
 }
 
-void CClientDataModel::applyRequestSuccess(const CMessage& request)
+void CTournamentsRequests::applyTournamentConfirmSuccess(const CMessage& request)
 {
-    if (request.typeId() == msg::TournamentConfirm::kType) {
-        stores().tournaments().setEntrySeated(
-            static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::tournamentId)),
-            static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::playerEntryIdx)), true);
-    } else if (request.typeId() == msg::SitDown::kType) {
-        m_tablesHandlers->postSeatedNotification(request);
-    }
+    m_tournaments.setEntrySeated(
+        static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::tournamentId)),
+        static_cast<std::uint32_t>(msg::get(request, msg::TournamentConfirm::playerEntryIdx)), true);
 }
 
-void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
-                                                             const CStringUtf8& tag, bool firstDisconnect)
+void CTournamentsRequests::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
+                                                                 const CStringUtf8& tag, bool firstDisconnect)
 {
-    const std::uint32_t serverId = stores().servers().getServerInfo(endpoint).info.id;
+    const std::uint32_t serverId = m_servers.getServerInfo(endpoint).info.id;
     if (serverId == 0)
         return;
-    for (const std::uint32_t tournamentId : stores().tournaments().getTournamentIds()) {
-        if (stores().tournaments().getTournamentInfoEx(tournamentId).gameServerId != serverId)
+    for (const std::uint32_t tournamentId : m_tournaments.getTournamentIds()) {
+        if (m_tournaments.getTournamentInfoEx(tournamentId).gameServerId != serverId)
             continue;
         auto notification = std::make_unique<CNotification>(type, tournamentId);
         notification->setTag(tag);
         if (firstDisconnect)
             notification->setIntParam(ntparam::kFirstDisconnect, 1);
-        postNotification(std::move(notification));
+        m_poster.postNotification(std::move(notification));
     }
 }
 

@@ -8,10 +8,13 @@
 // window and hands it to the lobby server. None of them catches anything: a
 // failure to build, register or send reaches the caller.
 
+#include "cdm/tournaments/TournamentsRequests.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/RequestChannel.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
+#include "cdm/tournaments/TournamentGpsCheck.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/TournamentInfoEx.h"
@@ -64,63 +67,76 @@ void writePlayersPage(CMessage& message, std::uint32_t tournamentId, std::int32_
 
 } // namespace
 
+CTournamentsRequests::CTournamentsRequests(CRequestChannel& channel, INotificationPoster& poster,
+                                           const IModelClock& clock, CTournamentsStore& tournaments,
+                                           CTablesStore& tables, const CMyPlayerStore& myPlayer,
+                                           const CLobbyStore& lobby, const CServersStore& servers,
+                                           const CMiniConfig& miniConfig, CTournamentPlayersAccumulator& ownPlayers,
+                                           CTournamentSubscriptions& subscriptions, CRematchOffers& rematchOffers,
+                                           ITournamentGpsCheck& gpsCheck)
+    : m_channel(channel), m_poster(poster), m_clock(clock), m_tournaments(tournaments), m_tables(tables),
+      m_myPlayer(myPlayer), m_lobby(lobby), m_servers(servers), m_miniConfig(miniConfig), m_ownPlayers(ownPlayers),
+      m_subscriptions(subscriptions), m_rematchOffers(rematchOffers), m_gpsCheck(gpsCheck)
+{
+}
+
 // ---- Lists, lobby information, players and tables.
 
-void CClientDataModel::requestTournamentsList(std::int32_t tournamentType, void* requester)
+void CTournamentsRequests::requestTournamentsList(std::int32_t tournamentType, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetTournamentsList>();
     msg::set(*message, msg::GetTournamentsList::tournamentType, tournamentType);
 
     // The lists refresh on a timer in several windows: one request per type
     // is enough until the configured interval has passed.
-    if (isRequestThrottledFor(msg::GetTournamentsList::tournamentType, tournamentType,
+    if (m_channel.isRequestThrottledFor(msg::GetTournamentsList::tournamentType, tournamentType,
                               CMiniConfig::kTournamentsListUpdateInterval))
         return;
     // A list asked while offline would be stale by the time it could go out.
-    if (!lobbyServer()->isConnected())
+    if (!m_channel.lobbyServer()->isConnected())
         return;
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestLobbyTournamentInfo(std::uint32_t tournamentId, void* requester)
+void CTournamentsRequests::requestLobbyTournamentInfo(std::uint32_t tournamentId, void* requester)
 {
-    sendRequest(makeTournamentMessage<msg::GetLobbyTournamentInfo>(tournamentId), requester);
+    m_channel.sendRequest(makeTournamentMessage<msg::GetLobbyTournamentInfo>(tournamentId), requester);
 }
 
-void CClientDataModel::requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
-                                                std::int32_t amount, const CStringUtf8& sortBy, bool paging,
-                                                void* requester)
+void CTournamentsRequests::requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
+                                                    std::int32_t amount, const CStringUtf8& sortBy, bool paging,
+                                                    void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetTournamentPlayers>();
     writePlayersPage<msg::GetTournamentPlayers>(*message, tournamentId, offset, amount, sortBy);
     // A paged load gathers the pages until every player is there; a load
     // already under way for the tournament keeps its own settings.
     if (paging)
-        stores().tournamentOwnPlayers().begin(tournamentId, amount, sortBy, requester);
-    sendRequest(message, requester);
+        m_ownPlayers.begin(tournamentId, amount, sortBy, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestHistoryTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
-                                                       std::int32_t amount, const CStringUtf8& sortBy,
-                                                       void* requester)
+void CTournamentsRequests::requestHistoryTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset,
+                                                           std::int32_t amount, const CStringUtf8& sortBy,
+                                                           void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::GetHistoryTournamentPlayers>();
     writePlayersPage<msg::GetHistoryTournamentPlayers>(*message, tournamentId, offset, amount, sortBy);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestTournamentTables(std::uint32_t tournamentId, void* requester)
+void CTournamentsRequests::requestTournamentTables(std::uint32_t tournamentId, void* requester)
 {
-    sendRequest(makeTournamentMessage<msg::GetTournamentTables>(tournamentId), requester);
+    m_channel.sendRequest(makeTournamentMessage<msg::GetTournamentTables>(tournamentId), requester);
 }
 
 // ---- Registration and seats.
 
-void CClientDataModel::requestRegisterInTournament(std::uint32_t tournamentId, const CStringUtf8& password,
-                                                   std::uint32_t numEntries, std::uint32_t grantTicketId,
-                                                   void* requester, bool useCurrencyConversion,
-                                                   std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
-                                                   std::uint32_t acceptedPrecision, std::uint32_t paymentClubId)
+void CTournamentsRequests::requestRegisterInTournament(std::uint32_t tournamentId, const CStringUtf8& password,
+                                                       std::uint32_t numEntries, std::uint32_t grantTicketId,
+                                                       void* requester, bool useCurrencyConversion,
+                                                       std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                                                       std::uint32_t acceptedPrecision, std::uint32_t paymentClubId)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::RegisterInTournament>();
     msg::set(*message, msg::RegisterInTournament::tournamentId, tournamentId);
@@ -131,15 +147,15 @@ void CClientDataModel::requestRegisterInTournament(std::uint32_t tournamentId, c
     msg::set(*message, msg::RegisterInTournament::paymentClubId, paymentClubId);
     msg::set(*message, msg::RegisterInTournament::externalParams, CStringUtf8());
     msg::set(*message, msg::RegisterInTournament::numEntries, numEntries);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestRegisterInSpinTournaments(std::int64_t buyIn, std::uint32_t numberOfTournaments,
-                                                        std::int32_t moneyType, const CStringUtf8& prizeTableName,
-                                                        void* requester, bool useCurrencyConversion,
-                                                        std::uint32_t srcCurrencyId,
-                                                        std::int64_t acceptedExchangeRate,
-                                                        std::uint32_t acceptedPrecision)
+void CTournamentsRequests::requestRegisterInSpinTournaments(std::int64_t buyIn, std::uint32_t numberOfTournaments,
+                                                            std::int32_t moneyType, const CStringUtf8& prizeTableName,
+                                                            void* requester, bool useCurrencyConversion,
+                                                            std::uint32_t srcCurrencyId,
+                                                            std::int64_t acceptedExchangeRate,
+                                                            std::uint32_t acceptedPrecision)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::RegisterInSpinTournamentsRequest>();
     msg::set(*message, msg::RegisterInSpinTournamentsRequest::moneyType, moneyType);
@@ -151,18 +167,18 @@ void CClientDataModel::requestRegisterInSpinTournaments(std::int64_t buyIn, std:
     writeConversionChoice<msg::RegisterInSpinTournamentsRequest>(*message, useCurrencyConversion, srcCurrencyId,
                                                                  acceptedExchangeRate, acceptedPrecision);
     msg::set(*message, msg::RegisterInSpinTournamentsRequest::externalParams, CStringUtf8());
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                                     void* requester)
+void CTournamentsRequests::requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                                         void* requester)
 {
-    sendRequest(makeEntryMessage<msg::UnregisterInTournament>(tournamentId, playerEntryIdx), requester);
+    m_channel.sendRequest(makeEntryMessage<msg::UnregisterInTournament>(tournamentId, playerEntryIdx), requester);
 }
 
-void CClientDataModel::requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                                        const CStringUtf8& nickName, bool withoutPayment,
-                                                        std::uint32_t numEntries, void* requester)
+void CTournamentsRequests::requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
+                                                            const CStringUtf8& nickName, bool withoutPayment,
+                                                            std::uint32_t numEntries, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::TournamentManagerRegister>();
     msg::set(*message, msg::TournamentManagerRegister::tournamentId, tournamentId);
@@ -170,65 +186,66 @@ void CClientDataModel::requestTournamentManagerRegister(std::uint32_t tournament
     msg::set(*message, msg::TournamentManagerRegister::nickName, nickName);
     msg::set(*message, msg::TournamentManagerRegister::withoutPayment, withoutPayment);
     msg::set(*message, msg::TournamentManagerRegister::numEntries, numEntries);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                                          std::uint32_t playerEntryIdx, void* requester)
+void CTournamentsRequests::requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
+                                                              std::uint32_t playerEntryIdx, void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::TournamentManagerUnregister>();
     msg::set(*message, msg::TournamentManagerUnregister::tournamentId, tournamentId);
     msg::set(*message, msg::TournamentManagerUnregister::playerId, playerId);
     msg::set(*message, msg::TournamentManagerUnregister::playerEntryIdx, playerEntryIdx);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                              void* requester)
+void CTournamentsRequests::requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                                  void* requester)
 {
-    sendRequest(makeEntryMessage<msg::LeaveTournament>(tournamentId, playerEntryIdx), requester);
+    m_channel.sendRequest(makeEntryMessage<msg::LeaveTournament>(tournamentId, playerEntryIdx), requester);
 }
 
-void CClientDataModel::requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                                void* requester)
+void CTournamentsRequests::requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                                    void* requester)
 {
     // A tournament that restricts play by position gets the device's
     // coordinates ahead of the confirmation.
-    checkTournamentGpsRestriction(tournamentId);
-    sendRequest(makeEntryMessage<msg::TournamentConfirm>(tournamentId, playerEntryIdx), requester);
+    m_gpsCheck.checkTournamentGps(tournamentId);
+    m_channel.sendRequest(makeEntryMessage<msg::TournamentConfirm>(tournamentId, playerEntryIdx), requester);
 }
 
 // ---- Play in a tournament.
 
-void CClientDataModel::requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                                       void* requester)
+void CTournamentsRequests::requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                                           void* requester)
 {
-    sendRequest(makeEntryMessage<msg::PlayerInTournamentStatusRequest>(tournamentId, playerEntryIdx), requester);
+    m_channel.sendRequest(makeEntryMessage<msg::PlayerInTournamentStatusRequest>(tournamentId, playerEntryIdx),
+                          requester);
 }
 
-void CClientDataModel::requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                                      std::uint32_t command, void* requester)
+void CTournamentsRequests::requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
+                                                          std::uint32_t command, void* requester)
 {
     std::shared_ptr<CMessage> message = makeEntryMessage<msg::TournamentPlayerCommand>(tournamentId, playerEntryIdx);
     msg::set(*message, msg::TournamentPlayerCommand::command, command);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
-void CClientDataModel::requestRebuy(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, std::int32_t type,
-                                    void* requester)
+void CTournamentsRequests::requestRebuy(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, std::int32_t type,
+                                        void* requester)
 {
     std::shared_ptr<CMessage> message = makeEntryMessage<msg::RebuyRequest>(tournamentId, playerEntryIdx);
     msg::set(*message, msg::RebuyRequest::type, type);
     // The server decides the chips a rebuy or add-on brings.
     msg::set(*message, msg::RebuyRequest::chipsAmount, 0);
     msg::set(*message, msg::RebuyRequest::externalParams, CStringUtf8());
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 // ---- Creation and update.
 
-void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& tournament, const CStringUtf8& password,
-                                               void* requester)
+void CTournamentsRequests::requestCreateTournament(const CTournamentInfoEx& tournament, const CStringUtf8& password,
+                                                   void* requester)
 {
     // A club's tournament is created on behalf of the club by its member.
     if (tournament.club != 0) {
@@ -236,23 +253,23 @@ void CClientDataModel::requestCreateTournament(const CTournamentInfoEx& tourname
         msg::set(*message, msg::CreateTournamentForClub::tournament, tournament);
         msg::set(*message, msg::CreateTournamentForClub::password, password);
         msg::set(*message, msg::CreateTournamentForClub::clubId, tournament.club);
-        msg::set(*message, msg::CreateTournamentForClub::creatorPlayerId, stores().myPlayer().getPlayerId());
-        sendRequest(message, requester);
+        msg::set(*message, msg::CreateTournamentForClub::creatorPlayerId, m_myPlayer.getPlayerId());
+        m_channel.sendRequest(message, requester);
     } else {
         std::shared_ptr<CMessage> message = msg::create<msg::CreateTournament>();
         msg::set(*message, msg::CreateTournament::tournament, tournament);
         msg::set(*message, msg::CreateTournament::password, password);
-        sendRequest(message, requester);
+        m_channel.sendRequest(message, requester);
     }
 }
 
-void CClientDataModel::requestUpdateTournament(const CTournamentInfoEx& tournament, const CStringUtf8& password,
-                                               void* requester)
+void CTournamentsRequests::requestUpdateTournament(const CTournamentInfoEx& tournament, const CStringUtf8& password,
+                                                   void* requester)
 {
     std::shared_ptr<CMessage> message = msg::create<msg::UpdateTournament>();
     msg::set(*message, msg::UpdateTournament::info, tournament);
     msg::set(*message, msg::UpdateTournament::password, password);
-    sendRequest(message, requester);
+    m_channel.sendRequest(message, requester);
 }
 
 } // namespace Vivor::cdm

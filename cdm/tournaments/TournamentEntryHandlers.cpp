@@ -6,12 +6,21 @@
 // run on the worker thread; a notification that answers a request goes to the
 // window that asked.
 
+#include "cdm/tournaments/TournamentsHandlers.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelClock.h"
+#include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
+#include "cdm/core/NotificationPoster.h"
+#include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/TablesStore.h"
+#include "cdm/stores/TournamentRecords.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/tournaments/TournamentsRequests.h"
+#include "protocol/messages/Message.h"
 #include "protocol/records/PlayerInTournamentInfo.h"
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TournamentInfo.h"
@@ -21,7 +30,6 @@
 
 namespace Vivor::cdm {
 
-using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
 
 namespace {
@@ -41,98 +49,101 @@ CStringUtf8 flagText(bool on)
 
 } // namespace
 
-void CClientDataModel::onTournamentInvite(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentInvite(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const CTournamentInfoEx& info = msg::get(*message, msg::TournamentInvite::info);
-    stores().tournaments().updateTournamentEx(info);
-    postNotification(std::make_unique<CNotification>(ntTournamentUpdated, info.id));
+    m_tournaments.updateTournamentEx(info);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, info.id));
     auto invite = std::make_unique<CNotification>(ntTournamentInvite, info.id);
     invite->setUIntParamValue(msg::get(*message, msg::TournamentInvite::playerEntryIdx));
-    postNotification(std::move(invite));
+    m_poster.postNotification(std::move(invite));
 }
 
-void CClientDataModel::onRegisterInTournament(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& request,
-                                              const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTournamentsHandlers::onRegisterInTournament(const CServerRef& /*server*/,
+                                                  const std::shared_ptr<CMessage>& request,
+                                                  const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
-    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
+    const std::uint32_t myPlayerId = m_myPlayer.getPlayerId();
     if (isSuccessResult(*reply)) {
-        stores().tournaments().addPlayerTournament(myPlayerId, msg::get(*request, msg::RegisterInTournament::tournamentId),
-                                           clock().utcNow());
+        m_tournaments.addPlayerTournament(myPlayerId, msg::get(*request, msg::RegisterInTournament::tournamentId),
+                                          m_clock.utcNow());
     } else if (reply->typeId() == msg::RegisterInTournamentsResponse::kType &&
                msg::get(*reply, msg::RegisterInTournamentsResponse::success)) {
         // Several entries bought at once share the server's registration time.
         const CStringUtf8& stamp = msg::get(*reply, msg::RegisterInTournamentsResponse::registeredStamp);
         for (const std::uint32_t tournamentId : msg::get(*reply, msg::RegisterInTournamentsResponse::tournamentIdxs))
-            stores().tournaments().addPlayerTournament(myPlayerId, tournamentId, stamp);
+            m_tournaments.addPlayerTournament(myPlayerId, tournamentId, stamp);
     } else {
         return;
     }
-    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
 }
 
-void CClientDataModel::onUnregisterInTournament(const CServerRef& /*server*/,
-                                                const std::shared_ptr<CMessage>& request,
-                                                const std::shared_ptr<CMessage>& reply, void* /*requester*/)
+void CTournamentsHandlers::onUnregisterInTournament(const CServerRef& /*server*/,
+                                                    const std::shared_ptr<CMessage>& request,
+                                                    const std::shared_ptr<CMessage>& reply, void* /*requester*/)
 {
     if (!isSuccessResult(*reply))
         return;
-    const std::uint32_t myPlayerId = stores().myPlayer().getPlayerId();
-    stores().tournaments().removePlayerTournament(myPlayerId, msg::get(*request, msg::UnregisterInTournament::tournamentId));
-    postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
+    const std::uint32_t myPlayerId = m_myPlayer.getPlayerId();
+    m_tournaments.removePlayerTournament(myPlayerId, msg::get(*request, msg::UnregisterInTournament::tournamentId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntPlayerTournamentsUpdated, myPlayerId));
 }
 
-void CClientDataModel::onTournamentSeatedDown(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onTournamentSeatedDown(const CServerRef& /*server*/,
+                                                  const std::shared_ptr<CMessage>& message)
 {
     const CTableInfo& table = msg::get(*message, msg::TournamentSeatedDown::info);
     // The copy waits for the table window that the seat opens.
-    stores().tables().applyTableInfo(table);
-    stores().tables().putPendingTableInfo(table);
-    stores().tournaments().addTournamentTable(msg::get(*message, msg::TournamentSeatedDown::tournamentId), table.tableId);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
+    m_tables.applyTableInfo(table);
+    m_tables.putPendingTableInfo(table);
+    m_tournaments.addTournamentTable(msg::get(*message, msg::TournamentSeatedDown::tournamentId), table.tableId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
     auto seated = std::make_unique<CNotification>(ntTournamentSitDown, table.tableId);
     seated->setUIntParamValue(msg::get(*message, msg::TournamentSeatedDown::playerEntryIdx));
-    postNotification(std::move(seated));
+    m_poster.postNotification(std::move(seated));
 }
 
-void CClientDataModel::applyEntryStatus(const CMessage& message, void* requester)
+void CTournamentsHandlers::applyEntryStatus(const CMessage& message, void* requester)
 {
     if (message.typeId() != msg::PlayerInTournamentStatusNotification::kType)
         return;
     CPlayerEntryStatus status;
-    readEntryCounters(message, status);
+    m_requests.readEntryCounters(message, status);
     const std::uint32_t tournamentId = msg::get(message, msg::PlayerInTournamentStatusNotification::tournamentId);
     const std::uint32_t playerEntryIdx = msg::get(message, msg::PlayerInTournamentStatusNotification::playerEntryIdx);
-    stores().tournaments().setMyTournamentEntry(tournamentId, playerEntryIdx, status);
+    m_tournaments.setMyTournamentEntry(tournamentId, playerEntryIdx, status);
 
     // Late registration is over for the player: the tournament stops showing it open.
     if (status.secondsToLateRegistrationPeriodEnd <= 0) {
-        CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(tournamentId);
+        CTournamentInfoEx tournament = m_tournaments.getTournamentInfoEx(tournamentId);
         if (tournament.id == tournamentId && (tournament.flags & CTournamentInfo::kFlagLateRegistration) != 0) {
             tournament.flags &= ~CTournamentInfo::kFlagLateRegistration;
-            stores().tournaments().updateTournamentEx(tournament);
-            postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
+            m_tournaments.updateTournamentEx(tournament);
+            m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournamentId));
         }
     }
 
     auto stored = std::make_unique<CNotification>(ntPlayerInTournamentStatus, tournamentId, requester);
     stored->setUIntParamValue(playerEntryIdx);
-    postNotification(std::move(stored));
+    m_poster.postNotification(std::move(stored));
 }
 
-void CClientDataModel::onPlayerInTournamentStatusNotification(const CServerRef& /*server*/,
-                                                              const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onPlayerInTournamentStatusNotification(const CServerRef& /*server*/,
+                                                                  const std::shared_ptr<CMessage>& message)
 {
     applyEntryStatus(*message, nullptr);
 }
 
-void CClientDataModel::onPlayerInTournamentStatus(const CServerRef& /*server*/,
-                                                  const std::shared_ptr<CMessage>& /*request*/,
-                                                  const std::shared_ptr<CMessage>& reply, void* requester)
+void CTournamentsHandlers::onPlayerInTournamentStatus(const CServerRef& /*server*/,
+                                                      const std::shared_ptr<CMessage>& /*request*/,
+                                                      const std::shared_ptr<CMessage>& reply, void* requester)
 {
     applyEntryStatus(*reply, requester);
 }
 
-void CClientDataModel::onPlayersAwaitingRebuy(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onPlayersAwaitingRebuy(const CServerRef& /*server*/,
+                                                  const std::shared_ptr<CMessage>& message)
 {
     const std::vector<unsigned int>& playerIds = msg::get(*message, msg::PlayersAwaitingRebuy::playerIdxs);
     const std::vector<unsigned int>& entryIndexes = msg::get(*message, msg::PlayersAwaitingRebuy::playersEntryIdxs);
@@ -148,14 +159,14 @@ void CClientDataModel::onPlayersAwaitingRebuy(const CServerRef& /*server*/, cons
     // The table tells its tournament. A table the client does not know names
     // none, and filing the record under tournament 0 would make up a bare
     // tournament in the lists: such a message is left aside.
-    const std::uint32_t tournamentId = stores().tables().getTableInfoPermanent(table.tableId).tour;
+    const std::uint32_t tournamentId = m_tables.getTableInfoPermanent(table.tableId).tour;
     if (tournamentId == 0)
         return;
-    stores().tournaments().setAwaitingRebuyTable(tournamentId, table);
-    postNotification(std::make_unique<CNotification>(ntAwaitingRebuyChanged, table.tableId));
+    m_tournaments.setAwaitingRebuyTable(tournamentId, table);
+    m_poster.postNotification(std::make_unique<CNotification>(ntAwaitingRebuyChanged, table.tableId));
 }
 
-void CClientDataModel::applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester)
+void CTournamentsHandlers::applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester)
 {
     const std::uint32_t tournamentId = msg::get(outcome, msg::RebuyNotification::tournamentId);
     const std::uint32_t playerEntryIdx = msg::get(outcome, msg::RebuyNotification::playerEntryIdx);
@@ -168,30 +179,30 @@ void CClientDataModel::applyRebuyOutcome(const CMessage& outcome, void* requeste
     notification->setUIntParamValue(playerEntryIdx);
     notification->setTag(msg::get(outcome, msg::RebuyNotification::text));
     notification->setIntParamValue(msg::get(outcome, msg::RebuyNotification::type));
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
     // The entry's periods and allowances changed with the outcome.
-    requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
+    m_requests.requestPlayerInTournamentStatus(tournamentId, playerEntryIdx, statusRequester);
 }
 
-void CClientDataModel::onRebuyNotification(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onRebuyNotification(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     // An answer to a rebuy request is the response handler's.
     if (msg::get(*message, msg::RebuyNotification::srcMsgId) != 0)
         return;
-    applyRebuyOutcome(*message, nullptr, this);
+    applyRebuyOutcome(*message, nullptr, m_ownRequester);
 }
 
-void CClientDataModel::onRebuyRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& /*request*/,
-                                      const std::shared_ptr<CMessage>& reply, void* requester)
+void CTournamentsHandlers::onRebuyRequest(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& /*request*/,
+                                          const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (reply->typeId() != msg::RebuyNotification::kType)
         return;
     applyRebuyOutcome(*reply, requester, requester);
 }
 
-void CClientDataModel::onTournamentPlayerCommand(const CServerRef& /*server*/,
-                                                 const std::shared_ptr<CMessage>& request,
-                                                 const std::shared_ptr<CMessage>& reply, void* requester)
+void CTournamentsHandlers::onTournamentPlayerCommand(const CServerRef& /*server*/,
+                                                     const std::shared_ptr<CMessage>& request,
+                                                     const std::shared_ptr<CMessage>& reply, void* requester)
 {
     if (reply->typeId() != msg::Result::kType)
         return;
@@ -202,21 +213,21 @@ void CClientDataModel::onTournamentPlayerCommand(const CServerRef& /*server*/,
     notification->setUIntParamValue(msg::get(*request, msg::TournamentPlayerCommand::playerEntryIdx));
     notification->setIntParamValue(
         static_cast<std::int32_t>(msg::get(*request, msg::TournamentPlayerCommand::command)));
-    postNotification(std::move(notification));
+    m_poster.postNotification(std::move(notification));
 }
 
-void CClientDataModel::onPlayerEndTournamentNotification(const CServerRef& /*server*/,
-                                                         const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onPlayerEndTournamentNotification(const CServerRef& /*server*/,
+                                                             const std::shared_ptr<CMessage>& message)
 {
     const CTournamentInfoEx& tournament = msg::get(*message, msg::PlayerEndTournamentNotification::tournament);
     const CPlayerInTournamentInfo& entry = msg::get(*message, msg::PlayerEndTournamentNotification::playerInTournament);
     if (!tournament.isUnchanged()) {
-        stores().tournaments().updateTournamentEx(tournament);
-        postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournament.id));
+        m_tournaments.updateTournamentEx(tournament);
+        m_poster.postNotification(std::make_unique<CNotification>(ntTournamentUpdated, tournament.id));
     }
     if (!entry.isUnchanged()) {
-        stores().tournaments().updateTournamentPlayer(tournament.id, entry);
-        postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournament.id));
+        m_tournaments.updateTournamentPlayer(tournament.id, entry);
+        m_poster.postNotification(std::make_unique<CNotification>(ntTournamentPlayersUpdated, tournament.id));
     }
 
     auto ended = std::make_unique<CNotification>(ntMyTournamentEnded, tournament.id);
@@ -228,19 +239,18 @@ void CClientDataModel::onPlayerEndTournamentNotification(const CServerRef& /*ser
     ended->setParam(ntparam::kWaitingLateRegistrationEnd,
                     flagText((tournament.flags & CTournamentInfo::kFlagLateRegistration) != 0));
     ended->setParam(ntparam::kText, msg::get(*message, msg::PlayerEndTournamentNotification::text));
-    postNotification(std::move(ended));
+    m_poster.postNotification(std::move(ended));
 }
 
-void CClientDataModel::onSngRematchInitial(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
+void CTournamentsHandlers::onSngRematchInitial(const CServerRef& /*server*/, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t tournamentId = msg::get(*message, msg::SngRematchInitial::tournamentId);
     // The forms read the offers on the GUI thread; the first offer of a
     // tournament stands until it is taken.
-    CMutexLock lock(m_mutex.native());
-    if (hasRematchOffer(tournamentId))
-        return;
-    addRematchOffer(tournamentId, msg::get(*message, msg::SngRematchInitial::isRematchStarted),
-                    static_cast<std::int32_t>(msg::get(*message, msg::SngRematchInitial::timeoutInSeconds)));
+    const auto timeoutInSeconds =
+        static_cast<std::int32_t>(msg::get(*message, msg::SngRematchInitial::timeoutInSeconds));
+    m_rematchOffers.addFirstOffer(tournamentId, msg::get(*message, msg::SngRematchInitial::isRematchStarted),
+                                  timeoutInSeconds);
 }
 
 } // namespace Vivor::cdm

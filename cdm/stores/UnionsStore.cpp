@@ -1,15 +1,34 @@
 // Club unions: their records, balances and jackpot bank, member clubs, and
 // the roles the logged-in player holds through them.
 
+#include "cdm/stores/UnionsStore.h"
+
 #include "base/datetime/DateTimeText.h"
+#include "cdm/core/Notification.h"
+#include "cdm/core/NotificationQueue.h"
+#include "cdm/core/NotificationTypes.h"
+#include "cdm/stores/BalanceAmounts.h"
 #include "cdm/stores/ClubsStore.h"
+
+#include <memory>
 
 namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
 
-CClubsStore::CClubUnionEntry& CClubsStore::getOrCreateUnion(std::uint32_t unionId)
+CUnionsStore::CUnionsStore(const CClubsStore& clubs, CNotificationQueue& notifications, const IModelClock& clock)
+    : m_clubs(clubs), m_notifications(notifications), m_clock(clock)
+{
+}
+
+CUnionsStore::~CUnionsStore()
+{
+    CMutexLock lock(m_mutex.native());
+    m_unions.clear();
+}
+
+CUnionsStore::CClubUnionEntry& CUnionsStore::getOrCreateUnion(std::uint32_t unionId)
 {
     auto found = m_unions.find(unionId);
     if (found == m_unions.end()) {
@@ -20,13 +39,19 @@ CClubsStore::CClubUnionEntry& CClubsStore::getOrCreateUnion(std::uint32_t unionI
     return found->second;
 }
 
-CClubsStore::CClubUnionEntry* CClubsStore::findUnion(std::uint32_t unionId)
+CUnionsStore::CClubUnionEntry* CUnionsStore::findUnion(std::uint32_t unionId)
 {
     const auto found = m_unions.find(unionId);
     return found == m_unions.end() ? nullptr : &found->second;
 }
 
-std::vector<CClubUnionInfo> CClubsStore::getClubUnionsList()
+const CUnionsStore::CClubUnionEntry* CUnionsStore::findUnion(std::uint32_t unionId) const
+{
+    const auto found = m_unions.find(unionId);
+    return found == m_unions.end() ? nullptr : &found->second;
+}
+
+std::vector<CClubUnionInfo> CUnionsStore::getClubUnionsList() const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CClubUnionInfo> unions;
@@ -38,20 +63,20 @@ std::vector<CClubUnionInfo> CClubsStore::getClubUnionsList()
     return unions;
 }
 
-CClubUnionInfo CClubsStore::getClubUnionInfo(std::uint32_t unionId)
+CClubUnionInfo CUnionsStore::getClubUnionInfo(std::uint32_t unionId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubUnionEntry* entry = findUnion(unionId);
     return entry ? entry->info : CClubUnionInfo();
 }
 
-void CClubsStore::updateClubUnionInfo(const CClubUnionInfo& info)
+void CUnionsStore::updateClubUnionInfo(const CClubUnionInfo& info)
 {
     CMutexLock lock(m_mutex.native());
     getOrCreateUnion(info.id).info = info;
 }
 
-void CClubsStore::applyClubUnionsList(const std::vector<CClubUnionInfo>& unions)
+void CUnionsStore::applyClubUnionsList(const std::vector<CClubUnionInfo>& unions)
 {
     CMutexLock lock(m_mutex.native());
     for (const CClubUnionInfo& info : unions) {
@@ -61,14 +86,14 @@ void CClubsStore::applyClubUnionsList(const std::vector<CClubUnionInfo>& unions)
     }
 }
 
-void CClubsStore::markClubUnionRemoved(std::uint32_t unionId)
+void CUnionsStore::markClubUnionRemoved(std::uint32_t unionId)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubUnionEntry* entry = findUnion(unionId))
         entry->removed = true;
 }
 
-bool CClubsStore::restoreClubUnion(std::uint32_t unionId)
+bool CUnionsStore::restoreClubUnion(std::uint32_t unionId)
 {
     CMutexLock lock(m_mutex.native());
     CClubUnionEntry* entry = findUnion(unionId);
@@ -78,35 +103,44 @@ bool CClubsStore::restoreClubUnion(std::uint32_t unionId)
     return true;
 }
 
-long long CClubsStore::getUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType)
+void CUnionsStore::reset()
+{
+    CMutexLock lock(m_mutex.native());
+    if (m_unions.empty())
+        return;
+    m_unions.clear();
+    m_notifications.post(std::make_unique<CNotification>(ntUnionsListUpdated));
+}
+
+long long CUnionsStore::getUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubUnionEntry* entry = findUnion(unionId);
-    return entry ? balanceOf(entry->info.balanceList, moneyType) : 0;
+    return entry ? balanceAmount(entry->info.balanceList, moneyType) : 0;
 }
 
-void CClubsStore::setUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType, long long amount)
+void CUnionsStore::setUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType, long long amount)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubUnionEntry* entry = findUnion(unionId))
-        replaceBalance(entry->info.balanceList, moneyType, amount);
+        replaceBalanceAmount(entry->info.balanceList, moneyType, amount);
 }
 
-long long CClubsStore::getUnionJackpotAmount(std::uint32_t unionId, std::int32_t /*moneyType*/)
+long long CUnionsStore::getUnionJackpotAmount(std::uint32_t unionId, std::int32_t /*moneyType*/) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubUnionEntry* entry = findUnion(unionId);
     return entry ? entry->info.badBeatMonteCarloBoardJackpot : 0;
 }
 
-void CClubsStore::setUnionJackpotAmount(std::uint32_t unionId, std::int32_t /*moneyType*/, long long amount)
+void CUnionsStore::setUnionJackpotAmount(std::uint32_t unionId, std::int32_t /*moneyType*/, long long amount)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubUnionEntry* entry = findUnion(unionId))
         entry->info.badBeatMonteCarloBoardJackpot = amount;
 }
 
-std::vector<CClubInfo> CClubsStore::getUnionMemberClubs(std::uint32_t unionId, CStringUtf8& localNow)
+std::vector<CClubInfo> CUnionsStore::getUnionMemberClubs(std::uint32_t unionId, CStringUtf8& localNow) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CClubInfo> clubs;
@@ -120,13 +154,13 @@ std::vector<CClubInfo> CClubsStore::getUnionMemberClubs(std::uint32_t unionId, C
     return clubs;
 }
 
-std::vector<CClubInfo> CClubsStore::getUnionMemberClubs(std::uint32_t unionId)
+std::vector<CClubInfo> CUnionsStore::getUnionMemberClubs(std::uint32_t unionId) const
 {
     CStringUtf8 localNow;
     return getUnionMemberClubs(unionId, localNow);
 }
 
-void CClubsStore::setUnionMemberClubs(const CStringUtf8& localNow, std::uint32_t unionId,
+void CUnionsStore::setUnionMemberClubs(const CStringUtf8& localNow, std::uint32_t unionId,
                                       const std::vector<CClubInfo>& clubs)
 {
     CMutexLock lock(m_mutex.native());
@@ -137,7 +171,7 @@ void CClubsStore::setUnionMemberClubs(const CStringUtf8& localNow, std::uint32_t
         entry.memberClubs[club.id] = club;
 }
 
-CClubInfo CClubsStore::takeUnionMemberClub(std::uint32_t unionId, std::uint32_t clubId)
+CClubInfo CUnionsStore::takeUnionMemberClub(std::uint32_t unionId, std::uint32_t clubId)
 {
     CMutexLock lock(m_mutex.native());
     CClubUnionEntry* entry = findUnion(unionId);
@@ -151,14 +185,14 @@ CClubInfo CClubsStore::takeUnionMemberClub(std::uint32_t unionId, std::uint32_t 
     return club;
 }
 
-void CClubsStore::updateUnionMemberClub(std::uint32_t unionId, const CClubInfo& club)
+void CUnionsStore::updateUnionMemberClub(std::uint32_t unionId, const CClubInfo& club)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubUnionEntry* entry = findUnion(unionId))
         entry->memberClubs[club.id] = club;
 }
 
-void CClubsStore::getUnionRoles(std::uint32_t unionId, char& ownerClubRole, char& maxRole)
+void CUnionsStore::getUnionRoles(std::uint32_t unionId, char& ownerClubRole, char& maxRole) const
 {
     CMutexLock lock(m_mutex.native());
     ownerClubRole = clubrole::kNone;
@@ -170,19 +204,18 @@ void CClubsStore::getUnionRoles(std::uint32_t unionId, char& ownerClubRole, char
     // Records without an id (0) stand for nothing.
     if (entry->info.id == 0)
         return;
-    const CClubEntry* ownerClub = findClub(entry->info.unionOwnerClubId);
-    if (ownerClub && ownerClub->info.id != 0)
-        ownerClubRole = ownerClub->info.playerRole;
+    const CClubInfo ownerClub = m_clubs.getClubInfo(entry->info.unionOwnerClubId);
+    if (ownerClub.id != 0)
+        ownerClubRole = ownerClub.playerRole;
 }
 
-void CClubsStore::getClubUnionRoles(std::uint32_t clubId, char& ownerClubRole, char& maxRole)
+void CUnionsStore::getClubUnionRoles(std::uint32_t clubId, char& ownerClubRole, char& maxRole) const
 {
-    CMutexLock lock(m_mutex.native());
     ownerClubRole = clubrole::kNone;
     maxRole = clubrole::kNone;
-    const CClubEntry* club = findClub(clubId);
-    if (club && club->info.unionId != 0)
-        getUnionRoles(club->info.unionId, ownerClubRole, maxRole);
+    const std::uint32_t unionId = m_clubs.getClubInfo(clubId).unionId;
+    if (unionId != 0)
+        getUnionRoles(unionId, ownerClubRole, maxRole);
 }
 
 } // namespace Vivor::cdm

@@ -6,14 +6,17 @@
 // club form woken by one finds the stores already updated. None catches
 // anything: the dispatcher logs an exception and drops the message.
 
+#include "cdm/clubs/ClubsHandlers.h"
+
 #include "catalog/TypedFields.h"
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/clubs/ClubTournamentsList.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
-#include "cdm/core/NotificationTypes.h"
+#include "cdm/core/NotificationPoster.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/ReferralsStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/mini/MiniConfig.h"
@@ -44,17 +47,18 @@ constexpr std::int32_t kNoClubMoneyType = '_';
 // shown clubs of the kind the list speaks for that it does not hold are
 // hidden. Posts 85, also when nothing changed. Any other reply (a refusing
 // "Result") changes nothing.
-void applyClubsListReply(CClientDataModel& model, const CMessage& reply, CClubsStore::EClubsListKind kind)
+void applyClubsListReply(CClubsStore& clubs, INotificationPoster& poster, const CMessage& reply,
+                         CClubsStore::EClubsListKind kind)
 {
     if (reply.typeId() != msg::clubsList::kType)
         return;
-    model.clubs().applyClubsList(msg::get(reply, msg::clubsList::clubs), kind);
-    model.postNotification(std::make_unique<CNotification>(ntClubsListUpdated));
+    clubs.applyClubsList(msg::get(reply, msg::clubsList::clubs), kind);
+    poster.postNotification(std::make_unique<CNotification>(ntClubsListUpdated));
 }
 
 // A club game notice: the club, the union and the table as texts.
 template <typename M>
-void postClubGameNotice(CClientDataModel& model, int type, const CMessage& message)
+void postClubGameNotice(INotificationPoster& poster, int type, const CMessage& message)
 {
     const std::uint32_t clubId = msg::get(message, M::clubId);
     const std::uint32_t tableId = msg::get(message, M::tableId);
@@ -64,53 +68,62 @@ void postClubGameNotice(CClientDataModel& model, int type, const CMessage& messa
     notification->setUIntParam(ntparam::kClubId, clubId);
     notification->setUIntParam(ntparam::kUnionId, msg::get(message, M::unionId));
     notification->setUIntParam(ntparam::kTableId, tableId);
-    model.postNotification(std::move(notification));
+    poster.postNotification(std::move(notification));
 }
 
 } // namespace
 
+CClubsHandlers::CClubsHandlers(INotificationPoster& poster, CClubsStore& clubs, CUnionsStore& unions,
+                               CReferralsStore& referrals, CTablesStore& tables, CTournamentsStore& tournaments,
+                               CMyPlayerStore& myPlayer, const CMiniConfig& miniConfig,
+                               IClubTournamentsList& tournamentsList)
+    : m_poster(poster), m_clubs(clubs), m_unions(unions), m_referrals(referrals), m_tables(tables),
+      m_tournaments(tournaments), m_myPlayer(myPlayer), m_miniConfig(miniConfig), m_tournamentsList(tournamentsList)
+{
+}
+
 // ---- Clubs lists.
 
-void CClientDataModel::onOwnerClubsList(const CServerRef&, const std::shared_ptr<CMessage>&,
-                                        const std::shared_ptr<CMessage>& reply, void*)
+void CClubsHandlers::onOwnerClubsList(const CServerRef&, const std::shared_ptr<CMessage>&,
+                                      const std::shared_ptr<CMessage>& reply, void*)
 {
-    applyClubsListReply(*this, *reply, CClubsStore::EClubsListKind::OwnedClubs);
+    applyClubsListReply(m_clubs, m_poster, *reply, CClubsStore::EClubsListKind::OwnedClubs);
 }
 
-void CClientDataModel::onPlayerClubsList(const CServerRef&, const std::shared_ptr<CMessage>&,
-                                         const std::shared_ptr<CMessage>& reply, void*)
+void CClubsHandlers::onPlayerClubsList(const CServerRef&, const std::shared_ptr<CMessage>&,
+                                       const std::shared_ptr<CMessage>& reply, void*)
 {
-    applyClubsListReply(*this, *reply, CClubsStore::EClubsListKind::OtherClubs);
+    applyClubsListReply(m_clubs, m_poster, *reply, CClubsStore::EClubsListKind::OtherClubs);
 }
 
-void CClientDataModel::onPlayerClubInfo(const CServerRef&, const std::shared_ptr<CMessage>&,
-                                        const std::shared_ptr<CMessage>& reply, void*)
+void CClubsHandlers::onPlayerClubInfo(const CServerRef&, const std::shared_ptr<CMessage>&,
+                                      const std::shared_ptr<CMessage>& reply, void*)
 {
-    applyClubsListReply(*this, *reply, CClubsStore::EClubsListKind::Additions);
+    applyClubsListReply(m_clubs, m_poster, *reply, CClubsStore::EClubsListKind::Additions);
 }
 
 // ---- A club's contents.
 
-void CClientDataModel::onClubMembersList(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubMembersList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::clubMembersList::clubId);
     if (clubId == 0)
         return;
-    stores().clubs().setClubMembers(clubId, msg::get(*message, msg::clubMembersList::members));
-    postNotification(std::make_unique<CNotification>(ntClubMembersUpdated, clubId));
+    m_clubs.setClubMembers(clubId, msg::get(*message, msg::clubMembersList::members));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubMembersUpdated, clubId));
 }
 
-void CClientDataModel::onClubMembershipRequestList(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubMembershipRequestList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::clubMembershipRequestList::clubId);
     if (clubId == 0)
         return;
-    stores().clubs().setClubMembershipRequests(clubId,
+    m_clubs.setClubMembershipRequests(clubId,
                                       msg::get(*message, msg::clubMembershipRequestList::membershipRequests));
-    postNotification(std::make_unique<CNotification>(ntClubMembershipRequestsUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubMembershipRequestsUpdated, clubId));
 }
 
-void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubTablesList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::clubTablesList::clubId);
     if (clubId == 0)
@@ -118,7 +131,7 @@ void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr
     const std::vector<CTableInfo>& tables = msg::get(*message, msg::clubTablesList::tables);
     // The tables go in first, so a form woken by the club's notification finds
     // every listed table in the tables store.
-    stores().tables().applyClubTablesList(tables, 0, clubId, false);
+    m_tables.applyClubTablesList(tables, 0, clubId, false);
 
     std::vector<std::uint32_t> clubTableIds;
     std::vector<std::uint32_t> unionTableIds;
@@ -128,37 +141,37 @@ void CClientDataModel::onClubTablesList(const CServerRef&, const std::shared_ptr
         else
             clubTableIds.push_back(table.tableId);
     }
-    stores().clubs().setClubTables(clubId, clubTableIds, unionTableIds);
+    m_clubs.setClubTables(clubId, clubTableIds, unionTableIds);
 
-    postNotification(std::make_unique<CNotification>(ntTablesListUpdated));
-    postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
-    postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntTablesListUpdated));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubTablesUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
 }
 
-void CClientDataModel::onClubTournamentsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubTournamentsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     // Club 0 goes through: the rows are applied like any list's.
     const std::uint32_t clubId = msg::get(*message, msg::ClubTournamentsList::clubId);
-    applyTournamentsList(msg::get(*message, msg::ClubTournamentsList::tournaments), clubId);
-    postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
-    postNotification(std::make_unique<CNotification>(ntClubTournamentsUpdated, clubId));
-    postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
+    m_tournamentsList.applyClubTournamentsList(msg::get(*message, msg::ClubTournamentsList::tournaments), clubId);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTournamentsListUpdated));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubTournamentsUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubGamesUpdated, clubId));
 }
 
-void CClientDataModel::onClubTableParticipationRequestList(const CServerRef&,
-                                                           const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubTableParticipationRequestList(const CServerRef&,
+                                                         const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::clubTableParticipationRequestList::clubId);
     const std::uint32_t tableId = msg::get(*message, msg::clubTableParticipationRequestList::tableId);
     if (clubId == 0 || tableId == 0)
         return;
-    stores().clubs().setClubTableParticipationRequests(
+    m_clubs.setClubTableParticipationRequests(
         clubId, tableId, msg::get(*message, msg::clubTableParticipationRequestList::participationRequests));
-    postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
 
-void CClientDataModel::onClubTableParticipationRequestNotify(const CServerRef&,
-                                                             const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubTableParticipationRequestNotify(const CServerRef&,
+                                                           const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::clubTableParticipationRequestNotify::clubId);
     const std::uint32_t tableId = msg::get(*message, msg::clubTableParticipationRequestNotify::tableId);
@@ -170,49 +183,49 @@ void CClientDataModel::onClubTableParticipationRequestNotify(const CServerRef&,
          msg::get(*message, msg::clubTableParticipationRequestNotify::participationRequests)) {
         CClubTableParticipationRequestInfo request = received;
         request.tableId = tableId;
-        stores().clubs().updateClubTableParticipationRequest(request);
+        m_clubs.updateClubTableParticipationRequest(request);
     }
-    postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubTableParticipationRequestsUpdated, clubId));
 }
 
-void CClientDataModel::onClubTournamentRegistrationRequestList(const CServerRef&,
-                                                               const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubTournamentRegistrationRequestList(const CServerRef&,
+                                                             const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::ClubTournamentRegistrationRequestList::clubId);
     const std::uint32_t tournamentId = msg::get(*message, msg::ClubTournamentRegistrationRequestList::tournamentId);
     if (clubId == 0 || tournamentId == 0)
         return;
-    stores().clubs().setClubTournamentRegistrationRequests(
+    m_clubs.setClubTournamentRegistrationRequests(
         clubId, tournamentId, msg::get(*message, msg::ClubTournamentRegistrationRequestList::requests));
-    postNotification(
+    m_poster.postNotification(
         std::make_unique<CNotification>(ntClubTournamentRegistrationRequestsUpdated, clubId));
 }
 
 // ---- A changed club table.
 
-void CClientDataModel::onUpdateTableForClub(const CServerRef&, const std::shared_ptr<CMessage>& request,
-                                            const std::shared_ptr<CMessage>& reply, void*)
+void CClubsHandlers::onUpdateTableForClub(const CServerRef&, const std::shared_ptr<CMessage>& request,
+                                          const std::shared_ptr<CMessage>& reply, void*)
 {
     if (reply->typeId() != msg::Result::kType || msg::get(*reply, msg::Result::resultCode) != 0)
         return;
     // The server took the change: the table as it was sent is the table now.
     const CTableInfo& table = msg::get(*request, msg::updateTableForClub::info);
-    stores().tables().setTablePermanent(table);
-    postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
+    m_tables.setTablePermanent(table);
+    m_poster.postNotification(std::make_unique<CNotification>(ntTableUpdated, table.tableId));
 }
 
 // ---- Balances.
 
-void CClientDataModel::onClubBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::ClubBalance::clubId);
     const std::int32_t moneyType = msg::get(*message, msg::ClubBalance::mt);
-    stores().clubs().setClubMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtAmount));
-    stores().clubs().setClubUnionMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtUnionAmount));
-    postNotification(std::make_unique<CNotification>(ntClubBalanceChanged));
+    m_clubs.setClubMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtAmount));
+    m_clubs.setClubUnionMoneyAmount(clubId, moneyType, msg::get(*message, msg::ClubBalance::mtUnionAmount));
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubBalanceChanged));
 }
 
-void CClientDataModel::onClubPlayerBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubPlayerBalance(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t clubId = msg::get(*message, msg::ClubPlayerBalance::clubId);
     const std::uint32_t playerId = msg::get(*message, msg::ClubPlayerBalance::playerId);
@@ -223,30 +236,30 @@ void CClientDataModel::onClubPlayerBalance(const CServerRef&, const std::shared_
 
     // The mini configuration is replaced whole on the worker thread when the
     // server sends a new one: read the switch under its lock.
-    const bool partitioned = stores().miniConfig().option(&CMiniConfigOptions::m_UseBalancePartitioningBetweenClubs);
+    const bool partitioned = m_miniConfig.option(&CMiniConfigOptions::m_UseBalancePartitioningBetweenClubs);
     // "cmt" only tells whether the player has a club part; the club amounts
     // are filed under "mt".
     const bool hasClubPart = partitioned && clubMoneyType != kNoClubMoneyType;
 
-    if (playerId == stores().myPlayer().getPlayerId()) {
-        stores().myPlayer().setBalance(moneyType, amount);
+    if (playerId == m_myPlayer.getPlayerId()) {
+        m_myPlayer.setBalance(moneyType, amount);
         if (hasClubPart)
-            stores().clubs().setClubPlayerMoney(clubId, moneyType, clubAmount);
+            m_clubs.setClubPlayerMoney(clubId, moneyType, clubAmount);
     }
     if (hasClubPart)
-        stores().clubs().setClubMemberMoney(clubId, playerId, moneyType, clubAmount);
-    postNotification(std::make_unique<CNotification>(ntClubPlayerBalanceChanged));
+        m_clubs.setClubMemberMoney(clubId, playerId, moneyType, clubAmount);
+    m_poster.postNotification(std::make_unique<CNotification>(ntClubPlayerBalanceChanged));
 }
 
 // ---- History, game notices and referrals.
 
-void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubOwnerHistory(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     // Tournaments of the history that the client does not know become known
     // by name, club and types; known ones keep their stored record.
     for (const CClubOwnerHistoryInfoForTournament& row :
          msg::get(*message, msg::ClubOwnerHistory::tournaments)) {
-        CTournamentInfoEx tournament = stores().tournaments().getTournamentInfoEx(row.tournamentId);
+        CTournamentInfoEx tournament = m_tournaments.getTournamentInfoEx(row.tournamentId);
         if (tournament.id != 0)
             continue;
         tournament.id = row.tournamentId;
@@ -256,33 +269,33 @@ void CClientDataModel::onClubOwnerHistory(const CServerRef&, const std::shared_p
         tournament.PT = row.potType;
         tournament.MT = row.moneyType;
         tournament.TT = row.tourType;
-        stores().tournaments().updateTournamentEx(tournament);
+        m_tournaments.updateTournamentEx(tournament);
     }
 }
 
-void CClientDataModel::onClubGameDoneNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubGameDoneNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice<msg::ClubGameDoneNotification>(*this, ntClubGameDone, *message);
+    postClubGameNotice<msg::ClubGameDoneNotification>(m_poster, ntClubGameDone, *message);
 }
 
-void CClientDataModel::onClubCashToTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubCashToTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice<msg::ClubCashToTableNotification>(*this, ntClubCashToTable, *message);
+    postClubGameNotice<msg::ClubCashToTableNotification>(m_poster, ntClubCashToTable, *message);
 }
 
-void CClientDataModel::onClubCashFromTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onClubCashFromTableNotification(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
-    postClubGameNotice<msg::ClubCashFromTableNotification>(*this, ntClubCashFromTable, *message);
+    postClubGameNotice<msg::ClubCashFromTableNotification>(m_poster, ntClubCashFromTable, *message);
 }
 
-void CClientDataModel::onReferalsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
+void CClubsHandlers::onReferalsList(const CServerRef&, const std::shared_ptr<CMessage>& message)
 {
     const std::uint32_t playerId = msg::get(*message, msg::referalsList::playerId);
     if (playerId == 0)
         return;
-    stores().clubs().applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
-                               msg::get(*message, msg::referalsList::referrers));
-    postNotification(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
+    m_referrals.applyReferralsList(playerId, msg::get(*message, msg::referalsList::referals),
+                                   msg::get(*message, msg::referalsList::referrers));
+    m_poster.postNotification(std::make_unique<CNotification>(ntReferalsListUpdated, playerId));
 }
 
 } // namespace Vivor::cdm
