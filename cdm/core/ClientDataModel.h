@@ -161,24 +161,24 @@ public:
 
     // ---- The stores. Each has its own lock and hands out copies; handlers,
     // requests and forms reach them here.
-    CMiniConfig& miniConfig() noexcept { return stores().miniConfig(); }
-    CLobbyStore& lobbyStore() noexcept { return stores().lobby(); }
-    CServersStore& servers() noexcept { return stores().servers(); }
-    CMyPlayerStore& myPlayer() noexcept { return stores().myPlayer(); }
-    CTablesStore& tables() noexcept { return stores().tables(); }
-    CTournamentsStore& tournaments() noexcept { return stores().tournaments(); }
-    CClubsStore& clubs() noexcept { return stores().clubs(); }
-    CUnionsStore& unions() noexcept { return stores().unions(); }
-    CReferralsStore& referrals() noexcept { return stores().referrals(); }
-    CGames& games() noexcept { return stores().games(); }
-    CPlayerTablesLookups& playerTables() noexcept { return stores().playerTables(); }
-    CTournamentSubscriptions& subscribedTournaments() noexcept { return stores().subscribedTournaments(); }
-    CCurrencies& currencies() noexcept { return stores().currencies(); }
-    CCurrencyExchangeRates& exchangeRates() noexcept { return stores().exchangeRates(); }
-    CCountries& countries() noexcept { return stores().countries(); }
-    CPlayerLevelsStore& playerLevels() noexcept { return stores().playerLevels(); }
-    CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return stores().tournamentOwnPlayers(); }
-    CChatMessages& chatMessages() noexcept { return stores().chatMessages(); }
+    const CMiniConfig& miniConfig() const noexcept { return stores().miniConfig(); }
+    const CLobbyStore& lobbyStore() const noexcept { return stores().lobby(); }
+    const CServersStore& servers() const noexcept { return stores().servers(); }
+    const CMyPlayerStore& myPlayer() const noexcept { return stores().myPlayer(); }
+    const CTablesStore& tables() const noexcept { return stores().tables(); }
+    const CTournamentsStore& tournaments() const noexcept { return stores().tournaments(); }
+    const CClubsStore& clubs() const noexcept { return stores().clubs(); }
+    const CUnionsStore& unions() const noexcept { return stores().unions(); }
+    const CReferralsStore& referrals() const noexcept { return stores().referrals(); }
+    const CGames& games() const noexcept { return stores().games(); }
+    const CPlayerTablesLookups& playerTables() const noexcept { return stores().playerTables(); }
+    const CTournamentSubscriptions& subscribedTournaments() const noexcept { return stores().subscribedTournaments(); }
+    const CCurrencies& currencies() const noexcept { return stores().currencies(); }
+    const CCurrencyExchangeRates& exchangeRates() const noexcept { return stores().exchangeRates(); }
+    const CCountries& countries() const noexcept { return stores().countries(); }
+    const CPlayerLevelsStore& playerLevels() const noexcept { return stores().playerLevels(); }
+    const CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept { return stores().tournamentOwnPlayers(); }
+    const CChatMessages& chatMessages() const noexcept { return stores().chatMessages(); }
 
     // ---- Session reset.
     // ---- Session reset and credentials.

@@ -31,6 +31,10 @@ namespace Vivor {
 class CMessage;
 }
 
+namespace testsupport {
+class CModelTestAccess;
+}
+
 namespace Vivor::cdm {
 
 class CDispatcher;
@@ -126,7 +130,9 @@ protected:
     // Every model calls it first in its destructor, while its handlers live.
     void stopWorker() noexcept;
 
-    // The stores, for the worker side and the domains built on the core.
+    // The stores, for the worker side and the domains built on the core. Tests
+    // that seed a model's stores reach them through the test access class.
+    friend class testsupport::CModelTestAccess;
     CModelStores& stores() noexcept { return m_stores; }
     const CModelStores& stores() const noexcept { return m_stores; }
 

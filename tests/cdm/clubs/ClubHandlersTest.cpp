@@ -18,6 +18,7 @@
 #include "protocol/records/TournamentInfo.h"
 #include "protocol/records/TournamentInfoEx.h"
 #include "support/MiniConfigDocuments.h"
+#include "support/ModelTestAccess.h"
 
 #include <chrono>
 #include <future>
@@ -106,7 +107,7 @@ protected:
 
     void setBalancePartitioning(bool on)
     {
-        Vivor::test::loadDocument(model().miniConfig(),
+        Vivor::test::loadDocument(testsupport::CModelTestAccess::stores(model()).miniConfig(),
                                   Vivor::test::miniDocument(std::string("<property-bool name=\"UseBalancePartitioningBetweenClubs\" value=\"") +
                                                             (on ? "true" : "false") + "\"/>"));
     }
@@ -392,8 +393,8 @@ TEST_F(ClubHandlersTest, ClubPlayerBalanceFollowsThePartitioningSwitch)
         {"own player, switch on", true, kMyPlayerId, 'P', 5000, 777, 30, 777},
     };
     for (const Row& row : rows) {
-        model().myPlayer().resetLoggedInState();
-        model().myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(model()).myPlayer().resetLoggedInState();
+        testsupport::CModelTestAccess::stores(model()).myPlayer().setPlayerId(kMyPlayerId);
         CClubInfo info = club(1, kOtherOwner);
         info.setPlayerBalance('R', 10);
         clubs().updateClubInfo(info);
@@ -448,7 +449,7 @@ TEST_F(ClubHandlersTest, OwnerHistoryMakesUnknownTournamentsKnown)
     known.id = 70;
     known.name = "Known";
     known.club = 3;
-    model().tournaments().updateTournamentEx(known);
+    testsupport::CModelTestAccess::stores(model()).tournaments().updateTournamentEx(known);
 
     Vivor::CClubOwnerHistoryInfoForTournament knownRow;
     knownRow.tournamentId = 70;

@@ -24,6 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
 #include "support/RequestFields.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -164,16 +165,16 @@ protected:
     {
         qal::test::CLogCapture::configureAll();
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         take();
     }
 
     void TearDown() override { m_model.reset(); }
 
     CClientDataModel& model() { return *m_model; }
-    CClubsStore& clubs() { return m_model->clubs(); }
-    CUnionsStore& unions() { return m_model->unions(); }
-    CReferralsStore& referrals() { return m_model->referrals(); }
+    CClubsStore& clubs() { return testsupport::CModelTestAccess::stores(*m_model).clubs(); }
+    CUnionsStore& unions() { return testsupport::CModelTestAccess::stores(*m_model).unions(); }
+    CReferralsStore& referrals() { return testsupport::CModelTestAccess::stores(*m_model).referrals(); }
 
     // As if the message had come in from the lobby server.
     void receive(const std::shared_ptr<CMessage>& message)
