@@ -1,41 +1,41 @@
 #pragma once
 
-// The client's mirror of the lobby server. It owns the lobby server reference
-// with its connection, the message dispatcher, the notification queue and its
-// own worker thread. Every 20 ms the worker runs one cycle: the keep-alive
-// ping, the connection step, the received messages (each posted as ntMessage
-// and then dispatched), the request time-outs and the attached external
-// worker (the notification pump). The GUI thread makes requests, asks
-// queries and reads notifications; the worker thread runs every handler.
+// The client's mirror of the lobby server, as the forms see it: the
+// composition of the worker core (thread, cycle, connection, dispatcher,
+// notification queue, stores; cdm/core/DataModelCore.h) with the request
+// classes of every domain, whose operations the forms call on the model, and
+// the worker-side handler objects bound into the dispatcher's handler table.
+// Every 20 ms the worker runs one cycle: the keep-alive ping, the connection
+// step, the received messages (each posted as ntMessage and then dispatched),
+// the request time-outs and the attached external worker (the notification
+// pump). The GUI thread makes requests, asks queries, reads the stores through
+// the const views below and reads notifications; the worker thread runs every
+// handler and is the only one that changes the stores.
 
 #include "base/strings/StringUtf8.h"
-#include "base/system/Mutex.h"
-#include "base/system/Runnable.h"
-#include "base/system/Thread.h"
+#include "cdm/cashier/CashierRequests.h"
+#include "cdm/chat/ChatRequests.h"
+#include "cdm/clubs/ClubTournamentsList.h"
+#include "cdm/clubs/ClubsRequests.h"
 #include "cdm/connection/ServerEndpoint.h"
 #include "cdm/connection/ServerRef.h"
+#include "cdm/core/DataModelCore.h"
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
-#include "cdm/cashier/CashierRequests.h"
-#include "cdm/chat/ChatRequests.h"
+#include "cdm/core/NotificationQueue.h"
+#include "cdm/core/RandomSource.h"
+#include "cdm/dispatch/Dispatcher.h"
+#include "cdm/lobby/LobbyRequests.h"
+#include "cdm/quality/ConnectionIndicator.h"
 #include "cdm/results/ResultsRequests.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
 #include "cdm/tables/DevicePosition.h"
 #include "cdm/tables/HandHistoryOutput.h"
 #include "cdm/tables/TablesRequests.h"
-#include "cdm/lobby/LobbyRequests.h"
-#include "cdm/session/SessionControl.h"
-#include "cdm/session/SessionRequests.h"
-#include "cdm/clubs/ClubTournamentsList.h"
-#include "cdm/clubs/ClubsRequests.h"
 #include "cdm/tournaments/TournamentGpsCheck.h"
 #include "cdm/tournaments/TournamentsRequests.h"
-#include "cdm/core/DataModelCore.h"
-#include "cdm/core/NotificationQueue.h"
-#include "cdm/core/RandomSource.h"
-#include "cdm/quality/ConnectionIndicator.h"
-
-#include "cdm/dispatch/Dispatcher.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
 #include "protocol/records/ChatMessageInfo.h"
@@ -44,33 +44,21 @@
 #include "protocol/records/PlayerLevelInfo.h"
 #include "protocol/records/TablePlayerInfo.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Vivor {
 class CMessage;
 class CMiniConfig;
-class CPlayerInTournamentInfo;
-class CTableInfo;
 class CTableInfoPermanent;
 class CTournamentInfo;
 class CTournamentInfoEx;
-class CTournamentShootoutRoundInfo;
-class ICurrencyInfoSource;
-}
-
-namespace qal::base::net {
-class CSSLContext;
 }
 
 namespace Vivor::cdm {
 
-class CCClientDataModelCurrencySource;
 class CCashierHandlers;
 class CChatHandlers;
 class CChatMessages;
@@ -79,19 +67,16 @@ class CClubsStore;
 class CCountries;
 class CCurrencies;
 class CCurrencyExchangeRates;
-class CDispatcher;
-class CLobbyHandlers;
-class CSessionHandlers;
 class CGames;
+class CLobbyHandlers;
 class CLobbyStore;
-class CMoneyQueries;
 class CMyPlayerStore;
-class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
-class CResultsHandlers;
 class CReferralsStore;
+class CResultsHandlers;
 class CServersStore;
+class CSessionHandlers;
 class CTablesHandlers;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
@@ -99,14 +84,6 @@ class CTournamentSubscriptions;
 class CTournamentsHandlers;
 class CTournamentsStore;
 class CUnionsStore;
-class CModelChatAccount;
-class CModelClubsServices;
-class CModelGamesContext;
-class CModelPlayNowSources;
-class CModelTablesServices;
-class CModelTournamentsServices;
-struct CPlayerEntryStatus;
-struct CTournamentSummary;
 
 class CClientDataModel : public CDataModelCore,
                          private IDevicePosition,
@@ -148,19 +125,7 @@ public:
     using CDataModelCore::sendRequest;
     using CLobbyRequests::sendRequest;
 
-    // ---- request methods (cdm/requests/) ----
-    // Unions. Creating one (and its validation) carries the logged-in player
-    // -- acct18: account, chat, club table, game command, player, lobby and result requests --
-    // Each registers its message for the requester (none: nullptr) and sends
-    // it through the lobby server unless its comment says otherwise. A failure
-    // to build, register or send reaches the caller, except in the methods
-    // commented "logged": they catch qal::base::ELogicError, write one warning
-    // to "ClientDM.Requests" naming themselves and send nothing further.
-    // -- end acct18 --
-    // ---- end of request methods ----
-
-    // ---- The stores. Each has its own lock and hands out copies; handlers,
-    // requests and forms reach them here.
+    // ---- The stores, read-only. Each has its own lock and hands out copies.
     const CMiniConfig& miniConfig() const noexcept { return stores().miniConfig(); }
     const CLobbyStore& lobbyStore() const noexcept { return stores().lobby(); }
     const CServersStore& servers() const noexcept { return stores().servers(); }
@@ -172,16 +137,21 @@ public:
     const CReferralsStore& referrals() const noexcept { return stores().referrals(); }
     const CGames& games() const noexcept { return stores().games(); }
     const CPlayerTablesLookups& playerTables() const noexcept { return stores().playerTables(); }
-    const CTournamentSubscriptions& subscribedTournaments() const noexcept { return stores().subscribedTournaments(); }
+    const CTournamentSubscriptions& subscribedTournaments() const noexcept
+    {
+        return stores().subscribedTournaments();
+    }
     const CCurrencies& currencies() const noexcept { return stores().currencies(); }
     const CCurrencyExchangeRates& exchangeRates() const noexcept { return stores().exchangeRates(); }
     const CCountries& countries() const noexcept { return stores().countries(); }
     const CPlayerLevelsStore& playerLevels() const noexcept { return stores().playerLevels(); }
-    const CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept { return stores().tournamentOwnPlayers(); }
+    const CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept
+    {
+        return stores().tournamentOwnPlayers();
+    }
     const CChatMessages& chatMessages() const noexcept { return stores().chatMessages(); }
 
-    // ---- Session reset.
-    // ---- Session reset and credentials.
+    // ---- The end of a session, which reaches every domain (ISessionControl).
     // Ends the login session: the server's login state, the account, the
     // rematch offers and, when asked, the stored credentials; then the
     // session data of the clubs and the tables. Posts
@@ -196,9 +166,6 @@ public:
         CDataModelCore::setServerProtocolVersion(version);
     }
 
-    // ---- Tournament queries.
-    // ---- Table queries.
-
     // What a successful reply to a request changes in the stores before its
     // response handler runs (the dispatcher calls it).
     void applyRequestSuccess(const CMessage& request) override;
@@ -209,12 +176,17 @@ private:
 
     void registerHandlers();
 
-    // IDevicePosition: under the model's lock, which holds the position.
+    // IDevicePosition: the position goes out only while one is known.
     void sendDevicePositionIf(const std::function<bool()>& restricted) override;
     // IHandHistoryOutput: the installed writer, with this model.
     void writeGameHandHistory(const CTableInfoPermanent& table, const CTournamentInfoEx& tournament,
                               std::uint32_t gameId, const qal::base::CStringUtf8& folder) override;
+    // IClubTournamentsList: a club's tournaments list, applied like the general one.
+    void applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId) override;
+    // ITournamentGpsCheck: the device position ahead of a tournament seat, as for a table's.
+    void checkTournamentGps(std::uint32_t tournamentId) override;
 
+    // The worker side of each domain, bound into the handler table.
     std::unique_ptr<CChatHandlers> m_chatHandlers;
     std::unique_ptr<CTablesHandlers> m_tablesHandlers;
     std::unique_ptr<CResultsHandlers> m_resultsHandlers;
@@ -222,25 +194,7 @@ private:
     std::unique_ptr<CLobbyHandlers> m_lobbyHandlers;
     std::unique_ptr<CSessionHandlers> m_sessionHandlers;
     std::unique_ptr<CClubsHandlers> m_clubsHandlers;
-    // A club's tournaments list, applied like the general one.
-    void applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId) override;
     std::unique_ptr<CTournamentsHandlers> m_tournamentsHandlers;
-    // The device position ahead of a tournament seat, as for a table's.
-    void checkTournamentGps(std::uint32_t tournamentId) override;
-
-    // ---- message and response handlers (cdm/handlers/) ----
-    // -- lobby18: lobby messages, currencies and lists handlers --
-    // The hands prepared for replay and the hands history.
-    // with the exchange rates, the player levels, fast messages and
-    // permissions, and the stored password after an accepted change.
-    // -- end lobby18 --
-    // ---- end of message and response handlers ----
-
-    // Guards the small settings: device position, display money type and
-    // rematch offers.
-    // Guards the rematch offers.
-    // display money type.
-    qal::base::CRecursiveMutex m_mutex;
 };
 
 } // namespace Vivor::cdm
