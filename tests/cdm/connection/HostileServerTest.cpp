@@ -80,6 +80,7 @@ struct CHostileRow
     bool closeAfter;
     EOutcome outcome;
     int lobbyStates; // "LobbyState" messages the model receives
+    bool webSocket = false; // through the WebSocket relay
 };
 
 // A request the model has no handler for ("GoToAway"); the server answers it
@@ -121,13 +122,18 @@ TEST_F(HostileServerTest, WhatTheServerSendsDecidesWhatTheClientDoes)
         {"a type the catalog lacks", lengthField(6) + std::string("\xD0\x07\x01\x00\x00\x00", 6) + lobbyState, false,
          EOutcome::Kept, 1},
         {"a truncated frame, then close", lengthField(100) + std::string(10, '\x01'), true, EOutcome::Lost, 0},
+        // Inside WebSocket frames the same stream breaks the same way.
+        {"length 0 over WebSocket", lengthField(0) + lobbyState, false, EOutcome::Dropped, 0, true},
+        {"\"ConnectionClosed\" over WebSocket", frameOf(2) + lobbyState, false, EOutcome::Kept, 1, true},
     };
 
     for (const CHostileRow& row : rows) {
         SCOPED_TRACE(row.name);
         m_seen.clear();
         qal::test::CLogCapture::configureAll();
-        CTestLobbyServer server;
+        Vivor::cdm::test::CTestLobbyServerOptions options;
+        options.transport = row.webSocket ? ETransport::WebSocket : ETransport::Plain;
+        CTestLobbyServer server(options);
         server.onMessage(kQuietRequest, [&row](CTestSession& session, const CMessage&) {
             if (session.index() != 1)
                 return;
@@ -136,7 +142,7 @@ TEST_F(HostileServerTest, WhatTheServerSendsDecidesWhatTheClientDoes)
                 session.close();
         });
         ASSERT_TRUE(server.isReady());
-        makeModel(endpointOf(server));
+        makeModel(endpointOf(server, row.webSocket));
         ASSERT_TRUE(cycleUntil([&] { return sessionOpen(); }));
         ASSERT_TRUE(cycleUntil([&] { return server.receivedOfType(kFirstSessionRequest).size() == 1; }));
         sendRequest(kQuietRequest);
