@@ -18,11 +18,14 @@
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "cdm/stores/PlayerTablesLookups.h"
+#include "cdm/stores/ReferralsStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/ServersStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
 #include "cdm/stores/TournamentSubscriptions.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "config/common/VivorConfiguration.h"
 #include "config/mini/MiniConfig.h"
 
@@ -42,6 +45,8 @@ CModelStores::CModelStores(const std::shared_ptr<IModelClock>& clock, CNotificat
                                                         common::CVivorConfiguration::instance())),
       m_clubsServices(std::make_unique<CModelClubsServices>(*m_myPlayer)),
       m_clubs(std::make_unique<CClubsStore>(*m_clubsServices, notifications, *clock)),
+      m_unions(std::make_unique<CUnionsStore>(*m_clubs, notifications, *clock)),
+      m_referrals(std::make_unique<CReferralsStore>(notifications)),
       m_gamesContext(std::make_unique<CModelGamesContext>(*this, poster, *clock)),
       m_games(std::make_unique<CGames>(*m_gamesContext)),
       m_playerTables(std::make_unique<CPlayerTablesLookups>()),
@@ -58,7 +63,8 @@ CModelStores::CModelStores(const std::shared_ptr<IModelClock>& clock, CNotificat
       m_chatAccount(std::make_unique<CModelChatAccount>(*m_myPlayer)),
       m_chatMessages(std::make_unique<CChatMessages>(*m_chatAccount, *clock)),
       m_playNowSources(std::make_unique<CModelPlayNowSources>(*m_currencies, *m_myPlayer)),
-      m_playNow(std::make_unique<CPlayNowParameters>(*m_playNowSources))
+      m_playNow(std::make_unique<CPlayNowParameters>(*m_playNowSources)),
+      m_rematchOffers(std::make_unique<CRematchOffers>(*clock))
 {
 }
 

@@ -34,11 +34,14 @@ class CNotificationQueue;
 class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CReferralsStore;
+class CRematchOffers;
 class CServersStore;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
 class CTournamentsStore;
+class CUnionsStore;
 class IModelClock;
 class INotificationPoster;
 
@@ -60,6 +63,8 @@ public:
     CTablesStore& tables() const noexcept { return *m_tables; }
     CTournamentsStore& tournaments() const noexcept { return *m_tournaments; }
     CClubsStore& clubs() const noexcept { return *m_clubs; }
+    CUnionsStore& unions() const noexcept { return *m_unions; }
+    CReferralsStore& referrals() const noexcept { return *m_referrals; }
     CGames& games() const noexcept { return *m_games; }
     CPlayerTablesLookups& playerTables() const noexcept { return *m_playerTables; }
     CTournamentSubscriptions& subscribedTournaments() const noexcept { return *m_subscribedTournaments; }
@@ -72,6 +77,7 @@ public:
     CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept { return *m_tournamentOwnPlayers; }
     CChatMessages& chatMessages() const noexcept { return *m_chatMessages; }
     CPlayNowParameters& playNow() const noexcept { return *m_playNow; }
+    CRematchOffers& rematchOffers() const noexcept { return *m_rematchOffers; }
 
 private:
     std::unique_ptr<CMiniConfig> m_miniConfig;
@@ -84,6 +90,8 @@ private:
     std::unique_ptr<CTournamentsStore> m_tournaments;
     std::unique_ptr<CModelClubsServices> m_clubsServices;
     std::unique_ptr<CClubsStore> m_clubs;
+    std::unique_ptr<CUnionsStore> m_unions;
+    std::unique_ptr<CReferralsStore> m_referrals;
     std::unique_ptr<CModelGamesContext> m_gamesContext;
     std::unique_ptr<CGames> m_games;
     std::unique_ptr<CPlayerTablesLookups> m_playerTables;
@@ -99,6 +107,7 @@ private:
     std::unique_ptr<CChatMessages> m_chatMessages;
     std::unique_ptr<CModelPlayNowSources> m_playNowSources;
     std::unique_ptr<CPlayNowParameters> m_playNow;
+    std::unique_ptr<CRematchOffers> m_rematchOffers;
 };
 
 } // namespace Vivor::cdm

@@ -41,12 +41,12 @@ CCombination::CCombination(const CGameParameters& rules) : CCombination(CCombina
 {
 }
 
-CCombination::CCombination(CCombinationRules::TShared rules) : m_gameRules(rules), m_rules(std::move(rules))
+CCombination::CCombination(CCombinationRules::TShared rules) : m_rules(std::move(rules))
 {
 }
 
 CCombination::CCombination(CCombinationRules::TShared rules, const TSlots& cards, std::int32_t kind, bool low)
-    : m_gameRules(rules), m_rules(std::move(rules)), m_kind(kind), m_combinationCards(cards), m_isLow(low)
+    : m_rules(std::move(rules)), m_kind(kind), m_combinationCards(cards), m_isLow(low)
 {
 }
 
@@ -112,16 +112,14 @@ void CCombination::storeSortedCards(const TCards& cards)
 void CCombination::evaluateForHigh(std::int32_t onlyKind, bool threeCardMode)
 {
     m_isLow = false;
-    m_kind = kernel::evaluateHigh(*m_rules, m_gameRules->gameType(), m_combinationCards, onlyKind, threeCardMode);
+    m_kind = kernel::evaluateHigh(*m_rules, m_rules->gameType(), m_combinationCards, onlyKind, threeCardMode);
 }
 
 void CCombination::evaluateForLow()
 {
     m_isLow = true;
-    // Badacey and badeucy judge the low half under other rules; the table's
-    // own rules are what both copies hold afterwards.
-    if (m_rules->isLowball() && m_rules->evaluationType(true) != m_rules->gameType())
-        m_gameRules = m_rules;
+    // Badacey and badeucy judge the low half under other rules inside the
+    // evaluation; the combination keeps the table's rules.
     m_kind = kernel::evaluateLow(*m_rules, m_combinationCards);
 }
 

@@ -47,8 +47,10 @@ public:
     // included) evaluated again, in the same half, under other rules.
     CCombination reevaluated(const CGameParameters& rules) const;
 
-    // The table's own rules, and the rules the cards are judged under.
-    const CGameParameters& gameRules() const noexcept { return m_gameRules->params(); }
+    // The table's own rules, and the rules the cards are judged under: the
+    // same rules (badacey and badeucy judge their low half under other rules
+    // only while it is evaluated).
+    const CGameParameters& gameRules() const noexcept { return m_rules->params(); }
     const CGameParameters& rules() const noexcept { return m_rules->params(); }
     const CCombinationRules::TShared& sharedRules() const noexcept { return m_rules; }
     std::int32_t kind() const noexcept { return m_kind; }
@@ -138,7 +140,6 @@ private:
 
     std::size_t halfSize() const noexcept;
 
-    CCombinationRules::TShared m_gameRules;
     CCombinationRules::TShared m_rules;
     std::int32_t m_kind = 0;
     TSlots m_combinationCards{-1, -1, -1, -1, -1};

@@ -86,6 +86,12 @@ void CCombinationEvaluator::searchStep(std::size_t size, std::uint64_t handUsed,
 
 CCombination CCombinationEvaluator::bestHigh()
 {
+    TSlots ranked;
+    std::int32_t rankedKind = 0;
+    if (rankedBestHigh(ranked, rankedKind)) {
+        m_firstCandidate = false;
+        return CCombination(m_rules, ranked, rankedKind, false);
+    }
     if (fastHighApplies())
         return fastBestHigh();
     const CCombinationRules& rules = *m_rules;
@@ -109,6 +115,12 @@ CCombination CCombinationEvaluator::bestHigh()
 
 CCombination CCombinationEvaluator::bestLow()
 {
+    TSlots ranked;
+    std::int32_t rankedKind = 0;
+    if (rankedBestLow(ranked, rankedKind)) {
+        m_firstCandidate = false;
+        return CCombination(m_rules, ranked, rankedKind, true);
+    }
     const CCombinationRules& rules = *m_rules;
     TSlots best{};
     std::int32_t bestKind = 0;

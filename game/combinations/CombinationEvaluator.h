@@ -66,9 +66,16 @@ private:
                     std::size_t placed, TSlots& slots, Visit& visit);
 
     // The search for the plain high games, with each candidate scored as one
-    // integer; gives the same result as the full search.
+    // integer; gives the same result as the full search. It serves the deals
+    // the ranked search below does not take.
     bool fastHighApplies() const noexcept;
     CCombination fastBestHigh();
+    // The searches by hand ranks for the plain high games and the
+    // eight-or-better low (CHandRankTables): the best candidate's cards in
+    // search order (sorted again for the low half) and its kind, the same as
+    // the full search gives. False when they do not apply.
+    bool rankedBestHigh(TSlots& slots, std::int32_t& kind) const;
+    bool rankedBestLow(TSlots& slots, std::int32_t& kind) const;
 
     CCombinationRules::TShared m_rules;
     std::int32_t m_onlyKind = 0;

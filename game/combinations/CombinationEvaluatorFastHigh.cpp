@@ -13,6 +13,10 @@
 // apart, so that the comparison is a total order on these scores. The loops
 // carry what the first cards of a candidate share with the next ones: their
 // values, which neighbours are equal, and whether their suits agree.
+//
+// The ranked search (CombinationEvaluatorRanked.cpp) takes most of these deals;
+// this one takes the rest: limits that allow other card sets than any five or
+// two hand and three table cards, and cards given twice.
 
 #include "game/combinations/CombinationEvaluator.h"
 

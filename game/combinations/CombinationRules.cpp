@@ -1,5 +1,7 @@
 #include "game/combinations/CombinationRules.h"
 
+#include "game/combinations/HandRankTables.h"
+
 #include <cstring>
 #include <map>
 #include <stdexcept>
@@ -54,6 +56,24 @@ CCombinationRules::CCombinationRules(const CGameParameters& params)
     }
     m_plainHigh = ranksApart && !m_lowball && !m_big2 && !m_teenPatti && !hasSuitOrder() && !m_aceLow[0] &&
                   !m_deuceToSevenLow[0] && m_size[0] == 5;
+
+    // The low kinds, no low first.
+    const std::int32_t lowKinds[5] = {0, -1, -2, -3, -4};
+    bool lowRanksApart = true;
+    for (std::size_t kind = 0; kind < 5; ++kind) {
+        std::uint32_t below = 0;
+        for (std::size_t other = 0; other < 5; ++other) {
+            const int order = params.compareCombinationKinds(lowKinds[kind], lowKinds[other]);
+            if (other != kind && order == 0)
+                lowRanksApart = false;
+            below += order > 0 ? 1u : 0u;
+        }
+        m_lowKindPlaces[kind] = below;
+    }
+    m_eightOrBetterLow = lowRanksApart && !m_lowball && !m_big2 && !m_teenPatti && !hasSuitOrder() &&
+                         m_aceLow[1] && !m_deuceToSevenLow[1] && m_size[1] == 5;
+    m_highRankTables = CHandRankTables::forHighHalf(*this);
+    m_lowRankTables = CHandRankTables::forLowHalf(*this);
 }
 
 CCombinationRules::TShared CCombinationRules::share(const CGameParameters& params)

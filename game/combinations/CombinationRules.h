@@ -16,6 +16,8 @@
 
 namespace Vivor {
 
+class CHandRankTables;
+
 class CCombinationRules
 {
 public:
@@ -73,6 +75,18 @@ public:
     // 0 for the lowest.
     const std::array<std::uint32_t, 10>& plainKindPlaces() const noexcept { return m_plainKindPlaces; }
 
+    // Eight-or-better low rules: a five-card low half of ace-low values with
+    // no suit ranks, whose kinds 0 and -1 to -4 all rank apart.
+    bool isEightOrBetterLow() const noexcept { return m_eightOrBetterLow; }
+    // For eight-or-better lows: the place of kinds 0, -1, -2, -3 and -4 in the
+    // kind order, 0 for the lowest.
+    const std::array<std::uint32_t, 5>& eightOrBetterKindPlaces() const noexcept { return m_lowKindPlaces; }
+
+    // The hand-rank tables of a plain high half and of an eight-or-better low
+    // half (shared by every rule set that ranks alike); nullptr for others.
+    const CHandRankTables* highRankTables() const noexcept { return m_highRankTables; }
+    const CHandRankTables* lowRankTables() const noexcept { return m_lowRankTables; }
+
 private:
     CGameParameters m_params;
     std::int32_t m_gameType = 0;
@@ -90,6 +104,10 @@ private:
     std::array<int, 10> m_highKindRanks{};
     bool m_plainHigh = false;
     std::array<std::uint32_t, 10> m_plainKindPlaces{};
+    bool m_eightOrBetterLow = false;
+    std::array<std::uint32_t, 5> m_lowKindPlaces{};
+    const CHandRankTables* m_highRankTables = nullptr;
+    const CHandRankTables* m_lowRankTables = nullptr;
 };
 
 // Card-code facts shared by evaluation, comparison and texts.

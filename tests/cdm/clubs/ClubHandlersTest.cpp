@@ -516,21 +516,21 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     Vivor::CReferalInfo referred;
     referred.rrplr = 5;
     referred.rlplr = 50;
-    clubs().addReferral(5, referred);
+    referrals().addReferral(5, referred);
     Vivor::CReferalInfo referrer;
     referrer.rrplr = 4;
     referrer.rlplr = 5;
-    clubs().addReferrer(5, referrer);
+    referrals().addReferrer(5, referrer);
 
     auto empty = makeMessage(628);
     receive(empty);
-    EXPECT_EQ(clubs().getReferrals(5).size(), 1u) << "player 0: nothing";
+    EXPECT_EQ(referrals().getReferrals(5).size(), 1u) << "player 0: nothing";
     expectPosted({}, "player 0");
 
     setField<unsigned int>(*empty, "playerId", 5);
     receive(empty);
-    EXPECT_TRUE(clubs().getReferrals(5).empty());
-    EXPECT_TRUE(clubs().getReferrers(5).empty());
+    EXPECT_TRUE(referrals().getReferrals(5).empty());
+    EXPECT_TRUE(referrals().getReferrers(5).empty());
     expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "empty lists");
 
     auto lists = makeMessage(628);
@@ -540,8 +540,8 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     addRecords(*lists, "referals", std::vector<Vivor::CReferalInfo>{referred, second});
     addRecords(*lists, "referrers", std::vector<Vivor::CReferalInfo>{referrer});
     receive(lists);
-    EXPECT_EQ(clubs().getReferrals(5).size(), 2u);
-    EXPECT_EQ(clubs().getReferrers(5).count(4), 1u);
+    EXPECT_EQ(referrals().getReferrals(5).size(), 2u);
+    EXPECT_EQ(referrals().getReferrers(5).count(4), 1u);
     expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "lists");
 }
 

@@ -11,6 +11,8 @@
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/ReferralsStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "cdm/support/TestLobbyMessages.h"
 #include "protocol/fields/FieldDescriptor.h"
 #include "protocol/fields/SelfHolder.h"
@@ -40,6 +42,8 @@ using Vivor::CVHolder;
 using Vivor::cdm::CClientDataModel;
 using Vivor::cdm::CClubsStore;
 using Vivor::cdm::CNotification;
+using Vivor::cdm::CReferralsStore;
+using Vivor::cdm::CUnionsStore;
 using Vivor::cdm::test::makeMessage;
 
 constexpr std::uint32_t kMyPlayerId = 700;
@@ -168,6 +172,8 @@ protected:
 
     CClientDataModel& model() { return *m_model; }
     CClubsStore& clubs() { return m_model->clubs(); }
+    CUnionsStore& unions() { return m_model->unions(); }
+    CReferralsStore& referrals() { return m_model->referrals(); }
 
     // As if the message had come in from the lobby server.
     void receive(const std::shared_ptr<CMessage>& message)

@@ -1,11 +1,12 @@
-#include "cdm/handlers/PlayerLevelsOrder.h"
-#include "cdm/handlers/ReplayTableNames.h"
+#include "cdm/lobby/PlayerLevelsOrder.h"
+#include "cdm/tables/ReplayTableNames.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+namespace replayhelperstest {
 namespace {
 
 using qal::base::CStringUtf8;
@@ -93,3 +94,4 @@ TEST(PlayerLevelsOrder, ComparesOrdersUnsigned)
 }
 
 } // namespace
+} // namespace replayhelperstest

@@ -2,7 +2,7 @@
 // made of stays one folder inside the configured one.
 
 #include "ModelFixture.h"
-#include "cdm/core/HandHistoryFolder.h"
+#include "cdm/tables/HandHistoryFolder.h"
 #include "cdm/games/Games.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"

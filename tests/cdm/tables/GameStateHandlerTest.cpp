@@ -5,7 +5,7 @@
 #include "TablesFixture.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/handlers/HandHistoryWriting.h"
+#include "cdm/tables/HandHistoryWriting.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "protocol/records/TableInfoPermanent.h"
 #include "protocol/records/TournamentInfoEx.h"

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+namespace vecholdertest {
 namespace {
 
 using namespace Vivor;
@@ -283,3 +284,4 @@ TEST(VecHolder, CloneCopiesElementsAndMarks)
 }
 
 } // namespace
+} // namespace vecholdertest
