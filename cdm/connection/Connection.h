@@ -105,8 +105,6 @@ public:
     int quickRetries() const noexcept { return m_quickRetries; }
     // Seconds the next attempt waits after the last reported loss.
     int retryWaitSecs() const noexcept { return m_retryWaitSecs; }
-    // The server's "ServerVersion" of the current connection arrived.
-    bool isHandshakeComplete() const noexcept { return m_serverVersionSeen; }
 
     bool referenceFlag(EReferenceFlag flag) const noexcept { return m_referenceFlags[flag].load(); }
     void setReferenceFlag(EReferenceFlag flag, bool on) noexcept { m_referenceFlags[flag].store(on); }

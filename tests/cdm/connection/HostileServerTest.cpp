@@ -18,7 +18,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <string>
 
 namespace cdmtest {
-namespace {
+// Named, not anonymous: the test programs compile several files as one.
+namespace hostile {
 
 using Vivor::cdm::ntDisconnected;
 using Vivor::cdm::test::encodeFrame;
@@ -277,5 +278,5 @@ TEST_F(HostileServerTest, FloodLeavesTimeOutsAndNotificationsOnTime)
     EXPECT_TRUE(connection()->isConnected()) << "a server that floods still answers";
 }
 
-} // namespace
+} // namespace hostile
 } // namespace cdmtest

@@ -8,7 +8,8 @@
 #include <cmath>
 
 namespace cdmtest {
-namespace {
+// Named, not anonymous: the test programs compile several files as one.
+namespace reconnecttiming {
 
 using Vivor::cdm::ntDisconnected;
 using Vivor::cdm::test::makeServerVersion;
@@ -137,5 +138,5 @@ TEST_F(ReconnectTimingTest, FailuresBeforeTheHandshakeBackOff)
     }
 }
 
-} // namespace
+} // namespace reconnecttiming
 } // namespace cdmtest
