@@ -36,12 +36,15 @@ void emptyBuffer(CMemoryBuffer& buffer)
 }
 
 // Reads whatever the socket has into the buffer; a full inline buffer moves
-// to a pooled block, a full pooled block takes nothing more for now.
+// to a pooled block, a full pooled block moves its unread bytes to the front
+// once past its first half (so each byte moves at most once) and otherwise
+// takes nothing more for now.
 void receiveAll(qal::base::net::ISocket& socket, CMemoryBuffer& buffer)
 {
     for (;;) {
         if (buffer.freeSize() == 0) {
-            buffer.growToBigBuffer();
+            if (!buffer.holdsBigBuffer() || buffer.readPos() >= buffer.capacity() / 2)
+                buffer.growToBigBuffer();
             if (buffer.freeSize() == 0)
                 return;
         }
@@ -274,8 +277,12 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(qal::base::net::ISocket& s
     if (header.payloadLength > CMemoryBuffer::kBigSize - header.headerSize)
         fail("read: not enough space for frame data");
     const std::uint64_t frameSize = header.headerSize + header.payloadLength;
-    if (size < frameSize)
+    if (size < frameSize) {
+        // The rest of a large frame needs the room in front of it.
+        if (m_frameInput.freeSize() == 0 && m_frameInput.readPos() > 0)
+            m_frameInput.compact();
         return nullptr;
+    }
 
     std::uint8_t* payload = data + header.headerSize;
     if (header.masked)
@@ -301,13 +308,21 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(qal::base::net::ISocket& s
         }
         break;
     case ws::opPing:
+        // A peer that pings without reading the answers would fill the
+        // output buffer: that ends the stream like any other protocol error.
+        if (ws::frameHeaderSize(header.payloadLength, isClient()) + header.payloadLength >
+            CMemoryBuffer::kBigSize - m_frameOutput.unreadSize())
+            fail("read: answers to pings exceed the output buffer");
         writeFrame(ws::opPong, payload, header.payloadLength);
         break;
     default:
         break;
     }
     m_frameInput.consume(frameSize);
-    m_frameInput.compact();
+    // Moving the rest to the front after every frame would copy the buffer
+    // once per frame; once past its first half, each byte moves at most once.
+    if (m_frameInput.unreadSize() == 0 || m_frameInput.readPos() >= m_frameInput.capacity() / 2)
+        m_frameInput.compact();
     m_bytesConsumed += frameSize;
     return dataFrame ? readMessageStream(sourceServer) : nullptr;
 }

@@ -620,6 +620,11 @@ struct CBrokenStreamRow
 TEST_F(WSFrameDistilerTest, ABrokenStreamFailsTheFramingUntilReset)
 {
     const TBytes valid = wsFrame(ws::opBinary, rawFrame(7, 30));
+    // 40,000 pings of 125 bytes: their pongs take more than the 4 MiB buffer.
+    TBytes pingFlood;
+    const TBytes ping = wsFrame(ws::opPing, TBytes(125, 'p'));
+    for (int i = 0; i < 40000; ++i)
+        pingFlood.insert(pingFlood.end(), ping.begin(), ping.end());
     const std::vector<CBrokenStreamRow> rows = {
         {"frame larger than the buffer", joined({testsupport::fromHex("82 7F 00 00 00 00 00 40 00 00"), valid}),
          "read: not enough space for frame data"},
@@ -628,6 +633,8 @@ TEST_F(WSFrameDistilerTest, ABrokenStreamFailsTheFramingUntilReset)
         {"length above the limit inside a data frame",
          joined({wsFrame(ws::opBinary, testsupport::fromHex("01 00 40 00")), valid}),
          "read: Binary message is too long: size=4194305"},
+        {"pings whose answers are never taken", joined({pingFlood, valid}),
+         "read: answers to pings exceed the output buffer"},
     };
     for (const CBrokenStreamRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -637,7 +644,8 @@ TEST_F(WSFrameDistilerTest, ABrokenStreamFailsTheFramingUntilReset)
 
         std::string error;
         std::vector<std::uint32_t> ids;
-        for (int polls = 0; polls < 5; ++polls) {
+        // Reads without sending, as while the peer takes nothing.
+        for (int polls = 0; polls < 40005; ++polls) {
             try {
                 if (const auto message = distiler->read(socket, nullptr))
                     ids.push_back(message->messageId());
@@ -649,6 +657,11 @@ TEST_F(WSFrameDistilerTest, ABrokenStreamFailsTheFramingUntilReset)
         EXPECT_TRUE(ids.empty()) << "nothing after the broken frame is read";
         EXPECT_TRUE(distiler->isFailed());
 
+        // The old connection's bytes go with its socket.
+        char rest[65536];
+        while (socket.recv(rest, sizeof rest) > 0) {
+        }
+        socket.takeSent();
         distiler->resetRead();
         distiler->resetWrite();
         EXPECT_FALSE(distiler->isFailed());
