@@ -83,6 +83,19 @@ void CCatalogBuilder::add(int typeId, const char* name)
 
 void CCatalogBuilder::add(int typeId, const char* name, std::initializer_list<catalog::CFieldSpec> fields)
 {
+    m_factory.registerType(build(typeId, name, fields));
+}
+
+void CCatalogBuilder::addClientMade(int typeId, const char* name, std::initializer_list<catalog::CFieldSpec> fields)
+{
+    std::unique_ptr<CMessageDefinition> definition = build(typeId, name, fields);
+    definition->setClientMade(true);
+    m_factory.registerType(std::move(definition));
+}
+
+std::unique_ptr<CMessageDefinition> CCatalogBuilder::build(int typeId, const char* name,
+                                                           std::initializer_list<catalog::CFieldSpec> fields)
+{
     // The descriptors stay owned here until the definition has taken them all,
     // so that a failure on the way frees every one of them exactly once.
     std::vector<std::unique_ptr<CFieldDescriptor>> owned;
@@ -98,7 +111,7 @@ void CCatalogBuilder::add(int typeId, const char* name, std::initializer_list<ca
     auto definition = std::make_unique<CMessageDefinition>(typeId, name, descriptors.size(), descriptors.data());
     for (auto& descriptor : owned)
         descriptor.release();
-    m_factory.registerType(std::move(definition));
+    return definition;
 }
 
 } // namespace Vivor

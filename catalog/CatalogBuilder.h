@@ -19,6 +19,7 @@
 
 namespace Vivor {
 
+class CMessageDefinition;
 class CMessageFactory;
 
 namespace catalog {
@@ -134,8 +135,14 @@ public:
     // A type with its fields in wire order. A type id that is already
     // registered throws qal::base::ELogicError, as the factory does.
     void add(int typeId, const char* name, std::initializer_list<catalog::CFieldSpec> fields);
+    // A type that only the client makes for itself; the framing refuses one
+    // that arrives from a server.
+    void addClientMade(int typeId, const char* name, std::initializer_list<catalog::CFieldSpec> fields);
 
 private:
+    static std::unique_ptr<CMessageDefinition> build(int typeId, const char* name,
+                                                     std::initializer_list<catalog::CFieldSpec> fields);
+
     CMessageFactory& m_factory;
 };
 

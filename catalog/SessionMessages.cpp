@@ -15,8 +15,9 @@ void registerSessionMessages(CCatalogBuilder& b)
     b.add(120, "Server Result", {u32("srcMsgId"), bool8("success"), u32("objectId"), str("text"), i32("errorCode")});
 
     // Connection and session
-    b.add(2, "ConnectionClosed", {i32("disconnectReason")});
-    b.add(3, "ConnectionOpened", {str("ip"), str("realIp")});
+    // Made by the client's connection for its own data model, never sent by a server.
+    b.addClientMade(2, "ConnectionClosed", {i32("disconnectReason")});
+    b.addClientMade(3, "ConnectionOpened", {str("ip"), str("realIp")});
     b.add(5, "Logout");
     b.add(6, "ClientVersion", {str("clientVersion"), str("locale"), u32("protocolVersion"), str("skinName")});
     b.add(8, "Ping");

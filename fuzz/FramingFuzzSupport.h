@@ -1,11 +1,13 @@
 #pragma once
 
 // Shared parts of the framing fuzz targets: a memory socket fed in chunks of
-// 1 to 32 bytes as a socket would deliver them, and an independent reading of
-// the length-prefixed frames that says which outcome (message or error) each
-// frame must give and from which byte on it may appear.
+// 1 to 32 bytes as a socket would deliver them, the connection's poll shares,
+// and an independent reading of the length-prefixed frames that says which
+// messages the frames must give, from which byte on each may appear, and
+// where a broken length field ends the stream.
 
 #include "base/errors/Exception.h"
+#include "cdm/framing/FramingPoll.h"
 #include "cdm/framing/MemoryBufferedFakeSocket.h"
 #include "cdm/framing/RandomBytesSource.h"
 #include "cdm/framing/RawDistiler.h"
@@ -115,9 +117,20 @@ inline std::uint32_t littleEndian32(const std::uint8_t* p)
     return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
 }
 
+// The shares a poll may take, as a connection would set them: one message,
+// a few messages or bytes, and the connection's own.
+inline Vivor::CPollShare pollShare(std::uint8_t choice)
+{
+    static const Vivor::CPollShare kShares[] = {{1, std::uint64_t(1) << 40}, {3, 64}, {2000, 2 * 1024 * 1024}};
+    return kShares[choice % 3];
+}
+
 // What the raw framing must make of a stream of frames, in order; complete
-// frames only. readyAt maps a stream offset to the input position from which
-// that stream byte is available.
+// frames only. A frame that decodes exactly gives its message; one that does
+// not (unknown or client-made type, a body shorter or longer than its fields,
+// a field that fails) gives nothing; a length of 0 or above 4,194,304 gives
+// its error and ends the stream. readyAt maps a stream offset to the input
+// position from which that stream byte is available.
 template <typename TReadyAt>
 std::vector<COutcome> expectedFrames(const TBytes& stream, std::uint32_t version, TReadyAt&& readyAt)
 {
@@ -128,14 +141,12 @@ std::vector<COutcome> expectedFrames(const TBytes& stream, std::uint32_t version
         const std::uint32_t length = littleEndian32(stream.data() + pos);
         if (length == 0) {
             expected.push_back(errorOutcome("read: Binary message size is zero", readyAt(pos + 3)));
-            pos += 4;
-            continue;
+            break;
         }
         if (length > Vivor::CRawDistiler::kMaxMessageLength) {
             expected.push_back(errorOutcome("read: Binary message is too long: size=" + std::to_string(length),
                                             readyAt(pos + 3)));
-            pos += 4;
-            continue;
+            break;
         }
         if (pos + 4 + length > stream.size())
             break;
@@ -143,45 +154,43 @@ std::vector<COutcome> expectedFrames(const TBytes& stream, std::uint32_t version
         const std::size_t ready = readyAt(pos + 4 + length - 1);
         pos += 4 + length;
 
+        if (length >= 2) {
+            const Vivor::CMessageDefinition* definition =
+                factory.findDefinition(static_cast<std::int16_t>(body[0] | body[1] << 8));
+            if (definition && definition->isClientMade())
+                continue;
+        }
         Vivor::CBinaryInStream in(body, length, version);
         std::shared_ptr<Vivor::CMessage> message;
         try {
             message = factory.readMessage(in, nullptr);
-        } catch (const qal::base::EInvalidMessageType&) {
-            // Skipped by the framing; only a short body is still reported.
-        } catch (const std::exception& error) {
-            // Record readers may throw more than the EException family (a
-            // text field that is no number, for one); the framing passes any
-            // of them on, so they are outcomes like the framing's own errors.
-            expected.push_back(errorOutcome(error.what(), ready));
+        } catch (...) {
             continue;
         }
-        if (in.failed()) {
-            const int typeId = message ? message->typeId() : static_cast<std::int16_t>(body[0] | (length > 1 ? body[1] << 8 : 0));
-            expected.push_back(errorOutcome("read: error in stream: msgType=" + std::to_string(typeId) +
-                                                ", length=" + std::to_string(length) +
-                                                ", size=" + std::to_string(in.bytesRead()),
-                                            ready));
-        } else if (message) {
+        if (message && !in.failed() && in.bytesRead() == length)
             expected.push_back(messageOutcome(*message, version, ready));
-        }
     }
     return expected;
 }
 
-// The observed outcomes match the expected ones, each appearing no earlier
-// than its frame was complete. A repeated last error is allowed when
-// repeatLast is set (a reader that stays stuck on a frame it cannot hold).
-inline void checkOutcomes(const std::vector<COutcome>& observed, const std::vector<COutcome>& expected,
-                          bool repeatLast = false)
+// The observed outcomes are the expected ones, each appearing no earlier than
+// its frame was complete.
+inline void checkOutcomes(const std::vector<COutcome>& observed, const std::vector<COutcome>& expected)
 {
-    FUZZ_CHECK(observed.size() >= expected.size());
-    if (!repeatLast)
-        FUZZ_CHECK(observed.size() == expected.size());
+    FUZZ_CHECK(observed.size() == expected.size());
     for (std::size_t i = 0; i < observed.size(); ++i) {
-        const COutcome& wanted = expected[i < expected.size() ? i : expected.size() - 1];
-        FUZZ_CHECK(observed[i].sameAs(wanted));
-        FUZZ_CHECK(observed[i].position >= wanted.position);
+        FUZZ_CHECK(observed[i].sameAs(expected[i]));
+        FUZZ_CHECK(observed[i].position >= expected[i].position);
+    }
+}
+
+// The observed messages are the first of the expected ones.
+inline void checkPrefix(const std::vector<COutcome>& observed, const std::vector<COutcome>& expected)
+{
+    FUZZ_CHECK(observed.size() <= expected.size());
+    for (std::size_t i = 0; i < observed.size(); ++i) {
+        FUZZ_CHECK(observed[i].isMessage && observed[i].sameAs(expected[i]));
+        FUZZ_CHECK(observed[i].position >= expected[i].position);
     }
 }
 

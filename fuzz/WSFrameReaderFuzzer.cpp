@@ -1,15 +1,18 @@
 // Fuzz target for the WebSocket frame reader of the lobby connection.
 //
-// The input chooses a protocol version, the chunk sizes (1 to 32 bytes) in
-// which the rest arrives, and whether a valid upgrade response comes first.
-// With it, the rest is read as WebSocket frames from the server: the messages
-// and errors produced must be those of an independent reading (data frames of
-// any opcode 0 to 2 joined into one byte stream, read as length-prefixed
-// frames), each no earlier than the WebSocket frame that completes it; every
-// ping is answered by a masked pong with its payload and the first close
-// frame by a masked close, in order, and nothing else is sent. Without it, the
-// bytes are the server's response itself and no message may appear unless the
-// handshake completed.
+// The input chooses a protocol version, the share one poll may take, the
+// chunk sizes (1 to 32 bytes) in which the rest arrives, and whether a valid
+// upgrade response comes first. The framing is polled as the connection polls
+// it, and a framing that fails ends the connection. With a valid response, the
+// rest is read as WebSocket frames from the server: the messages must be those
+// of an independent reading (data frames of any opcode 0 to 2 joined into one
+// byte stream, read as length-prefixed frames), each no earlier than the
+// WebSocket frame that completes it; a broken length field in that stream, or
+// a frame too large for the buffer, fails the framing with its error and
+// nothing after it is read; every ping is answered by a masked pong with its
+// payload and the first close frame by a masked close, in order (up to the
+// failure), and nothing else is sent. Without it, the bytes are the server's
+// response itself and no message may appear unless the handshake completed.
 
 #include "FramingFuzzSupport.h"
 
@@ -59,6 +62,7 @@ struct CReference
     std::size_t frames = 0;
     bool oversized = false;             // a frame the 4 MiB buffer cannot hold
     std::size_t oversizedAt = 0;
+    bool closeExchangeEnded = false;    // a second close frame: the connection ends there
 };
 
 CReference readReference(const TBytes& input, std::size_t start)
@@ -92,8 +96,11 @@ CReference readReference(const TBytes& input, std::size_t start)
             reference.readyAt.insert(reference.readyAt.end(), payload.size(), end);
             break;
         case 8:
-            if (!closeSent)
-                reference.answers.push_back({8, closeAnswer(payload)});
+            if (closeSent) {
+                reference.closeExchangeEnded = true;
+                return reference;
+            }
+            reference.answers.push_back({8, closeAnswer(payload)});
             closeSent = true;
             break;
         case 9:
@@ -114,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 9)
         return 0;
     static const std::uint32_t kVersions[] = {412, 412, 300, 184};
-    const std::uint32_t version = kVersions[(data[0] >> 1) % (sizeof kVersions / sizeof kVersions[0])];
+    const std::uint32_t version = kVersions[(data[0] >> 1) & 3];
+    const Vivor::CPollShare share = pollShare(static_cast<std::uint8_t>(data[0] >> 3));
     const bool validResponse = (data[0] & 1) == 0;
     CChunkPlan chunks(data + 1);
 
@@ -138,18 +146,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<COutcome> observed;
     TBytes sent;
     std::size_t fed = 0;
+    bool failed = false;
     const auto poll = [&] {
-        for (;;) {
-            try {
-                const auto message = distiler.read(socket, nullptr);
-                if (!message)
-                    break;
-                observed.push_back(messageOutcome(*message, version, fed));
-            } catch (const std::exception& error) {
-                observed.push_back(errorOutcome(error.what(), fed));
-                break;
+        if (failed)
+            return;
+        Vivor::EPollEnd end;
+        do {
+            const Vivor::CPollResult result = Vivor::pollFraming(
+                distiler, socket, share, [] { return true; },
+                [&](const std::shared_ptr<Vivor::CMessage>& message) {
+                    observed.push_back(messageOutcome(*message, version, fed));
+                });
+            FUZZ_CHECK(result.messages <= share.maxMessages);
+            end = result.end;
+            if (end == Vivor::EPollEnd::Failed) {
+                // The connection is dropped: its last word is the failure.
+                failed = true;
+                FUZZ_CHECK(distiler.isFailed());
+                if (!result.failure.empty() && result.failure != "the framing failed")
+                    observed.push_back(errorOutcome(result.failure.c_str(), fed));
+                FUZZ_CHECK(!distiler.read(socket, nullptr));
+                return;
             }
-        }
+        } while (end == Vivor::EPollEnd::ShareUsed && share.maxMessages > 1);
         if (distiler.hasPendingWrite())
             distiler.flush(socket);
         const TBytes now = socket.takeSent();
@@ -176,14 +195,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const CReference reference = readReference(input, framesStart);
     std::vector<COutcome> expected = expectedFrames(
         reference.stream, version, [&](std::size_t offset) { return reference.readyAt[offset]; });
-    if (reference.oversized)
+    const bool brokenStream = !expected.empty() && !expected.back().isMessage;
+    if (reference.oversized && !brokenStream)
         expected.push_back(errorOutcome("read: not enough space for frame data", reference.oversizedAt));
     // One poll handles at most one WebSocket frame after a control frame or a
     // skipped message; these polls take what is left.
     for (std::size_t i = 0; i < reference.frames + expected.size() + 2; ++i)
         poll();
 
-    checkOutcomes(observed, expected, reference.oversized);
+    checkOutcomes(observed, expected);
+    FUZZ_CHECK(failed == (brokenStream || reference.oversized || reference.closeExchangeEnded));
 
     // Everything sent after the request: the control answers, masked, in order.
     std::vector<CControlAnswer> answers;
@@ -200,7 +221,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         pos = end;
     }
     FUZZ_CHECK(pos == sent.size());
-    FUZZ_CHECK(answers.size() == reference.answers.size());
+    // A connection dropped early has answered the control frames before the failure.
+    if (failed)
+        FUZZ_CHECK(answers.size() <= reference.answers.size());
+    else
+        FUZZ_CHECK(answers.size() == reference.answers.size());
     for (std::size_t i = 0; i < answers.size(); ++i) {
         FUZZ_CHECK(answers[i].opcode == reference.answers[i].opcode);
         FUZZ_CHECK(answers[i].payload == reference.answers[i].payload);

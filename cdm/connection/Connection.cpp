@@ -15,12 +15,14 @@
 #include "cdm/core/NotificationParams.h"
 #include "cdm/core/RandomSource.h"
 #include "cdm/core/NotificationTypes.h"
+#include "cdm/framing/FramingPoll.h"
 #include "cdm/framing/RawDistiler.h"
 #include "cdm/framing/WSFrameDistiler.h"
 #include "config/common/VivorConfiguration.h"
 #include "protocol/messages/Message.h"
 #include "protocol/messages/MessageFactory.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Vivor::cdm {
@@ -65,7 +67,8 @@ CConnection::CConnection(IModelHost& owner, const CStringUtf8& tag, const CServe
       m_connectAttemptTime(qal::base::zeroDateTimeString()),
       m_lastDisconnectTime(qal::base::zeroDateTimeString()),
       m_lastSentTime(qal::base::zeroDateTimeString()),
-      m_lastReceivedTime(qal::base::zeroDateTimeString())
+      m_lastReceivedTime(qal::base::zeroDateTimeString()),
+      m_establishedTime(qal::base::zeroDateTimeString())
 {
     clearReferenceFlags();
 
@@ -237,6 +240,7 @@ void CConnection::step()
         // A peer that closed while we read leaves nothing to send to.
         if (m_socket->state() == ssConnected)
             sendQueued();
+        checkHandshakeTime();
         break;
     case ssClosing:
         receive();
@@ -250,21 +254,46 @@ void CConnection::step()
             logInfo(joined("Cannot connect to ", m_endpoint.toString()));
             if (first)
                 m_quickRetries = kQuickRetryCredit;
-        } else {
-            const std::int64_t elapsed = secondsSince(m_lastDisconnectTime);
-            if ((m_quickRetries > 0 && elapsed >= 1) || elapsed >= m_reconnectIntervalSecs) {
-                logInfo(joined("Try reconnect again ", m_endpoint.toString()));
-                if (!m_useIPv6 && m_hasIPv6)
-                    m_useIPv6 = true;
-                else if (m_useIPv6 && m_hasIPv4)
-                    m_useIPv6 = false;
-                createSocket();
-            }
+            m_retryWaitSecs = nextRetryWaitSecs();
+        } else if (secondsSince(m_lastDisconnectTime) >= m_retryWaitSecs) {
+            logInfo(joined("Try reconnect again ", m_endpoint.toString()));
+            if (!m_useIPv6 && m_hasIPv6)
+                m_useIPv6 = true;
+            else if (m_useIPv6 && m_hasIPv4)
+                m_useIPv6 = false;
+            createSocket();
         }
         break;
     default:
         break;
     }
+}
+
+int CConnection::nextRetryWaitSecs()
+{
+    if (m_quickRetries > 0)
+        return 1;
+    // The first full wait is the drawn interval; each further one before a
+    // session completes doubles it, less up to a quarter at random so that
+    // clients lost together do not come back together.
+    const int level = m_backoffLevel;
+    m_backoffLevel = std::min(m_backoffLevel + 1, 16);
+    if (level == 0)
+        return m_reconnectIntervalSecs;
+    const std::int64_t doubled =
+        std::min<std::int64_t>(kMaxReconnectWaitSecs, static_cast<std::int64_t>(m_reconnectIntervalSecs) << level);
+    const double jitter = 0.25 * static_cast<double>(m_owner.random().next()) / kRandomMax;
+    return static_cast<int>(doubled - static_cast<std::int64_t>(std::floor(jitter * static_cast<double>(doubled))));
+}
+
+void CConnection::checkHandshakeTime()
+{
+    if (m_serverVersionSeen || m_socket->state() != ssConnected)
+        return;
+    if (secondsSince(m_establishedTime) < kHandshakeTimeoutSecs)
+        return;
+    QAL_LOG_WARN(s_logger, concat(CStringUtf8("Handshake timeout exceeded  "), m_endpoint.toString()));
+    closeSocket();
 }
 
 void CConnection::stepNew()
@@ -275,6 +304,7 @@ void CConnection::stepNew()
 
     logInfo(joined("Connecting to [INIT] ", m_endpoint.toString()));
     m_disconnectHandled = false;
+    m_serverVersionSeen = false;
     m_distiler->resetRead();
     m_distiler->resetWrite();
     m_owner.onServerStateChanged(m_endpoint, ssConnecting);
@@ -332,8 +362,10 @@ void CConnection::closeSocket()
 
 void CConnection::establish()
 {
+    // The loss time stays until the server completes the handshake: a server
+    // that accepts and closes at once does not count as a working connection.
     m_disconnectHandled = false;
-    m_lastDisconnectTime = qal::base::zeroDateTimeString();
+    m_establishedTime = now();
     clearReferenceFlags();
 
     const CStringUtf8 peer = m_socket->peerAddress();
@@ -390,6 +422,7 @@ void CConnection::disconnect()
     const bool first = m_lastDisconnectTime == qal::base::zeroDateTimeString();
     m_lastDisconnectTime = now();
     reportLoss(first);
+    m_retryWaitSecs = nextRetryWaitSecs();
 }
 
 void CConnection::reconnect()
@@ -404,21 +437,55 @@ void CConnection::reconnect()
 
 void CConnection::receive()
 {
-    while (m_socket->state() == ssConnected || m_socket->state() == ssClosing) {
-        std::shared_ptr<CMessage> message = m_distiler->read(*m_socket, nullptr);
-        if (!message)
-            break;
-        {
-            CMutexLock lock(m_mutex.native());
-            m_lastReceivedTime = now();
-        }
-        trace("RECEIVED from ", *message);
-        if (message->typeId() == msg::ServerVersion::kType)
-            m_distiler->setProtocolVersion(
-                static_cast<std::int32_t>(msg::get(*message, msg::ServerVersion::protocolVersion)));
-        m_receivedQueue.pushBack(message);
-        m_owner.onConnectionMessageReceived(*message);
+    const CPollShare share{kMaxMessagesPerPoll, kMaxBytesPerPoll};
+    const CPollResult result = pollFraming(
+        *m_distiler, *m_socket, share,
+        [this] { return m_socket->state() == ssConnected || m_socket->state() == ssClosing; },
+        [this](const std::shared_ptr<CMessage>& message) {
+            {
+                CMutexLock lock(m_mutex.native());
+                m_lastReceivedTime = now();
+            }
+            trace("RECEIVED from ", *message);
+            if (!acceptReceived(*message))
+                return;
+            m_receivedQueue.pushBack(message);
+            m_owner.onConnectionMessageReceived(*message);
+        });
+    if (result.end == EPollEnd::Failed)
+        dropForFramingError(result.failure);
+}
+
+bool CConnection::acceptReceived(const CMessage& message)
+{
+    if (message.typeId() != msg::ServerVersion::kType)
+        return true;
+    // The session is opened once per connection: a repeated "ServerVersion"
+    // would start the whole session sequence again.
+    if (m_serverVersionSeen) {
+        QAL_LOG_WARN(s_logger, concat(CStringUtf8("Repeated ServerVersion ignored from "), m_endpoint.toString()));
+        return false;
     }
+    m_serverVersionSeen = true;
+    // Both sides speak the older of the two protocols.
+    const auto announced = msg::get(message, msg::ServerVersion::protocolVersion);
+    m_distiler->setProtocolVersion(
+        static_cast<std::int32_t>(std::min<std::uint32_t>(announced, static_cast<std::uint32_t>(kClientProtocolVersion))));
+    // A completed handshake makes this a working connection: its loss refills
+    // the quick-retry credit, and the waits start again from the interval.
+    m_lastDisconnectTime = qal::base::zeroDateTimeString();
+    m_backoffLevel = 0;
+    return true;
+}
+
+void CConnection::dropForFramingError(const CStringUtf8& reason)
+{
+    CStringUtf8 text("Framing error, dropping the connection ");
+    text += m_endpoint.toString();
+    text += ": ";
+    text += reason;
+    QAL_LOG_WARN(s_logger, text);
+    closeSocket();
 }
 
 void CConnection::sendQueued()

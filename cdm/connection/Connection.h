@@ -3,11 +3,15 @@
 // One TCP connection (plain or TLS, optionally inside WebSocket frames) to one
 // server endpoint: a state machine that the data model's worker thread polls
 // every cycle. Each poll connects, notices a failed or timed-out attempt, reads
-// every complete message, sends what is queued, and after a loss waits and
-// connects again: 1 s while the quick-retry credit lasts, else the reconnect
-// interval (5 to 10 s, drawn once). State changes reach the data model as
-// state codes, as notifications and as the synthetic messages
-// "ConnectionOpened" and "ConnectionClosed" in the received queue.
+// a bounded share of the messages that arrived, sends what is queued, and
+// after a loss waits and connects again: 1 s while the quick-retry credit
+// lasts, else the reconnect interval (5 to 10 s, drawn once), doubled (with
+// jitter, up to 60 s) after every further full wait until a session completes
+// its handshake ("ServerVersion" received). Only such a session refills the
+// credit. A connection whose server stays silent, or whose byte stream breaks
+// its framing, is dropped. State changes reach the data model as state codes,
+// as notifications and as the synthetic messages "ConnectionOpened" and
+// "ConnectionClosed" in the received queue.
 
 #include "base/strings/StringUtf8.h"
 #include "base/system/Mutex.h"
@@ -43,6 +47,15 @@ constexpr int kClientProtocolVersion = 412;
 constexpr int kConnectTimeoutSecs = 20;
 // The credit given by the first loss after a working connection.
 constexpr int kQuickRetryCredit = 5;
+// Seconds a connected server has to send "ServerVersion" before it is dropped.
+constexpr int kHandshakeTimeoutSecs = kConnectTimeoutSecs;
+// The longest wait between two attempts that keep failing.
+constexpr int kMaxReconnectWaitSecs = 60;
+// What one poll reads and hands on at most; the rest waits in the socket for
+// the next poll, so that sending, time-outs and notifications keep their pace
+// while a server floods the client. A frame already begun is read whole.
+constexpr int kMaxMessagesPerPoll = 2000;
+constexpr std::uint64_t kMaxBytesPerPoll = 2 * 1024 * 1024;
 
 class CConnection
 {
@@ -90,6 +103,8 @@ public:
     qal::base::CStringUtf8 lastReceivedTime() const;
     int reconnectIntervalSecs() const noexcept { return m_reconnectIntervalSecs; }
     int quickRetries() const noexcept { return m_quickRetries; }
+    // Seconds the next attempt waits after the last reported loss.
+    int retryWaitSecs() const noexcept { return m_retryWaitSecs; }
 
     bool referenceFlag(EReferenceFlag flag) const noexcept { return m_referenceFlags[flag].load(); }
     void setReferenceFlag(EReferenceFlag flag, bool on) noexcept { m_referenceFlags[flag].store(on); }
@@ -104,6 +119,12 @@ private:
     // A refused attempt: the credit moves 0, 1, 2, 3, 4, 0.
     void spendQuickRetry() noexcept;
     void receive();
+    // Takes one received message; false when it was refused.
+    bool acceptReceived(const CMessage& message);
+    void dropForFramingError(const qal::base::CStringUtf8& reason);
+    void checkHandshakeTime();
+    // The wait before the next attempt, decided when a loss is reported.
+    int nextRetryWaitSecs();
     void sendQueued();
     void postConnectionNotification(int type, bool first);
     void clearReferenceFlags() noexcept;
@@ -133,6 +154,11 @@ private:
     qal::base::CStringUtf8 m_lastReceivedTime;
     std::atomic<bool> m_referenceFlags[rfCount];
     int m_quickRetries = 0;
+    // Full waits since the last completed handshake; each doubles the next.
+    int m_backoffLevel = 0;
+    int m_retryWaitSecs = 1;
+    bool m_serverVersionSeen = false;
+    qal::base::CStringUtf8 m_establishedTime;
     int m_lastNotificationType = 0;
     std::int64_t m_lastNotificationTime = 0;
     std::atomic<bool> m_connected{false};

@@ -47,6 +47,7 @@ CServerCB::~CServerCB()
     {
         CMutexLock lock(m_mutex.native());
         m_sendQueue.clear();
+        m_waitingIds.clear();
         QAL_LOG_INFO(s_logger, concat(concat(concat(CStringUtf8("ServerCB destroyed this="), addressText(this)),
                                              " tag="),
                                       m_name));
@@ -186,6 +187,7 @@ void CServerCB::send(const std::shared_ptr<CMessage>& message)
         return;
     }
     m_sendQueue.push_back(message);
+    ++m_waitingIds[message->messageId()];
     if (!m_connection)
         reconnect(false);
 }
@@ -209,7 +211,15 @@ std::vector<std::shared_ptr<CMessage>> CServerCB::takeQueue()
     std::vector<std::shared_ptr<CMessage>> taken(std::make_move_iterator(m_sendQueue.begin()),
                                                  std::make_move_iterator(m_sendQueue.end()));
     m_sendQueue.clear();
+    m_waitingIds.clear();
     return taken;
+}
+
+void CServerCB::forgetWaiting(std::uint32_t messageId)
+{
+    const auto found = m_waitingIds.find(messageId);
+    if (found != m_waitingIds.end() && --found->second <= 0)
+        m_waitingIds.erase(found);
 }
 
 void CServerCB::flushQueue()
@@ -229,6 +239,7 @@ void CServerCB::flushQueue()
             while (!m_sendQueue.empty()) {
                 std::shared_ptr<CMessage> message = std::move(m_sendQueue.front());
                 m_sendQueue.pop_front();
+                forgetWaiting(message->messageId());
                 sendNow(message);
             }
         }
@@ -262,8 +273,7 @@ void CServerCB::failDropped(const std::vector<std::shared_ptr<CMessage>>& droppe
 bool CServerCB::isWaitingToSend(std::uint32_t messageId) const
 {
     CMutexLock lock(m_mutex.native());
-    return std::any_of(m_sendQueue.begin(), m_sendQueue.end(),
-                       [messageId](const std::shared_ptr<CMessage>& m) { return m->messageId() == messageId; });
+    return m_waitingIds.count(messageId) != 0;
 }
 
 void CServerCB::sendLogin(CDispatcher& dispatcher, const CStringUtf8& login, const CStringUtf8& password,
@@ -387,17 +397,19 @@ void CServerCB::logReferences(const char* what) const
 void CServerCB::addRef(CServerRef* reference)
 {
     CMutexLock lock(m_mutex.native());
-    if (std::find(m_references.begin(), m_references.end(), reference) == m_references.end())
-        m_references.push_back(reference);
+    if (m_referenceIndex.count(reference) == 0)
+        m_referenceIndex.emplace(reference, m_references.insert(m_references.end(), reference));
     logReferences("ServerCB addRef = ");
 }
 
 void CServerCB::releaseRef(CServerRef* reference)
 {
     CMutexLock lock(m_mutex.native());
-    const auto found = std::find(m_references.begin(), m_references.end(), reference);
-    if (found != m_references.end())
-        m_references.erase(found);
+    const auto found = m_referenceIndex.find(reference);
+    if (found != m_referenceIndex.end()) {
+        m_references.erase(found->second);
+        m_referenceIndex.erase(found);
+    }
     if (m_references.empty())
         m_lastReleaseTime = now();
     logReferences("ServerCB releaseRef = ");

@@ -21,7 +21,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace Vivor {
@@ -156,18 +158,24 @@ private:
     void failDropped(const std::vector<std::shared_ptr<CMessage>>& dropped);
     std::vector<std::shared_ptr<CMessage>> takeQueue();
     void createConnection(const CServerEndpoint& endpoint, bool delayFirstAttempt);
+    void forgetWaiting(std::uint32_t messageId);
     qal::base::CStringUtf8 now() const;
 
     mutable qal::base::CRecursiveMutex m_mutex;
     IModelHost& m_owner;
     const qal::base::CStringUtf8 m_name;
-    std::vector<CServerRef*> m_references;
+    // In registration order, with a hashed index: every pending request holds
+    // a reference, so adding and releasing one must not scan the others.
+    std::list<CServerRef*> m_references;
+    std::unordered_map<CServerRef*, std::list<CServerRef*>::iterator> m_referenceIndex;
     qal::base::CStringUtf8 m_lastReleaseTime;
     std::uint32_t m_id = 0;
     std::vector<std::int32_t> m_intList;
     CServerEndpoint m_endpoint;
     std::shared_ptr<CConnection> m_connection;
     std::deque<std::shared_ptr<CMessage>> m_sendQueue;
+    // How many messages of each id wait in m_sendQueue.
+    std::unordered_map<std::uint32_t, int> m_waitingIds;
     std::uint32_t m_loginMsgId = 0;
     bool m_protocolRefused = false;
 };

@@ -140,6 +140,9 @@ protected:
 
 private:
     void cycle();
+    // Runs one step of the cycle; what it throws is logged.
+    template <typename Step>
+    void runStep(Step&& step) noexcept;
     void logCycleFailure();
     // The table a "TableEvent" names is one of the stored fast-fold tables.
     bool isFastFoldTable(const CMessage& tableEvent);

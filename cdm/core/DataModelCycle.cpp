@@ -52,13 +52,9 @@ int CDataModelCore::run()
 {
     m_random->seed(static_cast<unsigned int>(std::time(nullptr)));
     while (!m_stop.load()) {
-        try {
-            cycle();
-        } catch (...) {
-            // The failed cycle's pause is skipped: the next cycle starts at once.
-            logCycleFailure();
-            continue;
-        }
+        // Every cycle pauses, a failed one too: a failure that repeats must
+        // not turn the worker into a busy loop.
+        runCycle();
         usleep(kCycleMicros);
     }
     disconnectAtStop();
@@ -79,20 +75,34 @@ void CDataModelCore::disconnectAtStop() noexcept
 
 void CDataModelCore::runCycle()
 {
-    try {
-        cycle();
-    } catch (...) {
-        logCycleFailure();
-    }
+    cycle();
 }
 
 void CDataModelCore::cycle()
 {
-    stepConnection();
-    stepReceivedMessages();
-    m_dispatcher->checkRequests();
-    if (IExternalWorker* worker = m_externalWorker.load())
-        worker->work();
+    // Each step runs whatever the one before it threw: a connection that
+    // fails every cycle still has its received messages handled and its
+    // requests timed out.
+    runStep([this] { stepConnection(); });
+    runStep([this] { stepReceivedMessages(); });
+    runStep([this] { m_dispatcher->checkRequests(); });
+    runStep([this] {
+        if (IExternalWorker* worker = m_externalWorker.load())
+            worker->work();
+    });
+}
+
+template <typename Step>
+void CDataModelCore::runStep(Step&& step) noexcept
+{
+    try {
+        step();
+    } catch (...) {
+        try {
+            logCycleFailure();
+        } catch (...) {
+        }
+    }
 }
 
 void CDataModelCore::stepConnection()

@@ -103,6 +103,7 @@ void CDispatcher::registerRequest(const CServerRef& server, const std::shared_pt
     entry.m_server = server;
     entry.m_requester = requester;
     m_pendingRequests.emplace(id, std::move(entry));
+    m_pendingByType[request->typeId()].insert(id);
 }
 
 void CDispatcher::dispatch(const CServerRef& server, const std::shared_ptr<CMessage>& message)
@@ -187,8 +188,16 @@ void CDispatcher::endRequest(TPendingMap::iterator entry)
         end->setObjectId(entry->second.m_server->id());
         end->setTag(entry->second.m_server->name());
     }
-    if (entry->second.m_request)
-        end->setIntParamValue(entry->second.m_request->typeId());
+    if (entry->second.m_request) {
+        const int type = entry->second.m_request->typeId();
+        end->setIntParamValue(type);
+        const auto ofType = m_pendingByType.find(type);
+        if (ofType != m_pendingByType.end()) {
+            ofType->second.erase(entry->first);
+            if (ofType->second.empty())
+                m_pendingByType.erase(ofType);
+        }
+    }
     m_pendingRequests.erase(entry);
     m_dataModel.postNotification(std::move(end));
 }
@@ -229,10 +238,11 @@ void CDispatcher::getPendingRequests(int type, std::vector<std::shared_ptr<CMess
 {
     CMutexLock lock(m_mutex.native());
     list.clear();
-    for (const auto& [id, entry] : m_pendingRequests) {
-        if (entry.m_request->typeId() == type)
-            list.push_back(entry.m_request->clone());
-    }
+    const auto ofType = m_pendingByType.find(type);
+    if (ofType == m_pendingByType.end())
+        return;
+    for (const std::uint32_t id : ofType->second)
+        list.push_back(m_pendingRequests.at(id).m_request->clone());
 }
 
 void CDispatcher::clear()
@@ -241,6 +251,7 @@ void CDispatcher::clear()
     {
         CMutexLock lock(m_mutex.native());
         dropped.swap(m_pendingRequests);
+        m_pendingByType.clear();
     }
 }
 

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Vivor {
@@ -140,10 +141,13 @@ private:
     };
 
     using TPendingMap = std::unordered_map<std::uint32_t, CPendingRequest>;
+    using TIdSet = std::unordered_set<std::uint32_t>;
 
     void dispatchResponse(std::uint32_t id, const CServerRef& server, const std::shared_ptr<CMessage>& reply);
     void endRequest(TPendingMap::iterator entry);
-    bool anyPending(const std::function<bool(const CPendingRequest&)>& matches, double& age);
+    // The first pending request of the type for which matches holds; found
+    // through the type index, so a query costs the requests of its type only.
+    bool anyPendingOfType(int type, const std::function<bool(const CPendingRequest&)>& matches, double& age);
     double ageOf(const CPendingRequest& request) const;
 
     qal::base::CRecursiveMutex m_mutex;
@@ -153,6 +157,8 @@ private:
     std::unordered_map<int, TResponseHandler> m_responseHandlers;
     std::vector<CRegisteredHandler> m_registrationOrder;
     TPendingMap m_pendingRequests;
+    // The ids of m_pendingRequests by request type.
+    std::unordered_map<int, TIdSet> m_pendingByType;
 };
 
 } // namespace Vivor::cdm

@@ -8,10 +8,15 @@ namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
 
-bool CDispatcher::anyPending(const std::function<bool(const CPendingRequest&)>& matches, double& age)
+bool CDispatcher::anyPendingOfType(int type, const std::function<bool(const CPendingRequest&)>& matches,
+                                   double& age)
 {
     CMutexLock lock(m_mutex.native());
-    for (const auto& [id, entry] : m_pendingRequests) {
+    const auto ofType = m_pendingByType.find(type);
+    if (ofType == m_pendingByType.end())
+        return false;
+    for (const std::uint32_t id : ofType->second) {
+        const CPendingRequest& entry = m_pendingRequests.at(id);
         if (matches(entry)) {
             age = ageOf(entry);
             return true;
@@ -28,14 +33,12 @@ bool CDispatcher::hasPendingRequests()
 
 bool CDispatcher::isRequestPending(int type, double& age)
 {
-    return anyPending([type](const CPendingRequest& entry) { return entry.m_request->typeId() == type; }, age);
+    return anyPendingOfType(type, [](const CPendingRequest&) { return true; }, age);
 }
 
 bool CDispatcher::isRequestPendingMatching(int type, const std::function<bool(const CMessage&)>& matches, double& age)
 {
-    return anyPending(
-        [&](const CPendingRequest& entry) { return entry.m_request->typeId() == type && matches(*entry.m_request); },
-        age);
+    return anyPendingOfType(type, [&](const CPendingRequest& entry) { return matches(*entry.m_request); }, age);
 }
 
 bool CDispatcher::isPingPending(const CServerRef& server)
@@ -43,11 +46,8 @@ bool CDispatcher::isPingPending(const CServerRef& server)
     if (!server)
         return false;
     double age = 0;
-    return anyPending(
-        [&server](const CPendingRequest& entry) {
-            return entry.m_request->typeId() == msg::ClientPing::kType && entry.m_server == server;
-        },
-        age);
+    return anyPendingOfType(
+        msg::ClientPing::kType, [&server](const CPendingRequest& entry) { return entry.m_server == server; }, age);
 }
 
 } // namespace Vivor::cdm

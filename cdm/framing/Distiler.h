@@ -9,6 +9,9 @@
 // construction; resetRead then resetWrite before every connection attempt;
 // while connected, read until it returns an empty pointer, then one write per
 // queued message while hasPendingWrite is false, and flush while bytes remain.
+// A read that returns no message but consumed bytes (a frame that was skipped
+// or answered) is followed by another read; a framing that reports isFailed
+// is dropped with its connection.
 
 #include <cstdint>
 #include <memory>
@@ -28,9 +31,10 @@ public:
     virtual ~IDistiler() = default;
 
     // Reads what the socket has and returns the next complete message, or an
-    // empty pointer when none is complete yet. sourceServer becomes the
-    // message's source. A broken stream throws qal::base::ELogicError; socket
-    // errors pass through.
+    // empty pointer when none is complete yet or a frame was skipped.
+    // sourceServer becomes the message's source. A stream that can no longer
+    // be split into frames throws EFramingError (a qal::base::ELogicError) and
+    // leaves the framing failed; socket errors pass through.
     virtual std::shared_ptr<CMessage> read(qal::base::net::ISocket& socket,
                                            const std::shared_ptr<IMessageSource>& sourceServer) = 0;
     // True while written bytes wait to be sent; the connection gives the
@@ -44,8 +48,12 @@ public:
     virtual void resetRead() = 0;
     // Drops any bytes waiting to be sent.
     virtual void resetWrite() = 0;
-    // True when the framing has broken down for good.
+    // True when the framing has broken down for good (until the next reset).
     virtual bool isFailed() const = 0;
+    // Bytes of the frames (and handshake) read whole since construction, be
+    // they delivered, skipped or answered. A read that leaves it unchanged and
+    // returns no message has nothing more to give until more bytes arrive.
+    virtual std::uint64_t bytesConsumed() const = 0;
     // True when the framing produces text that ends in a NUL byte.
     virtual bool isTextMode() const = 0;
     // The protocol version of every later read and write.

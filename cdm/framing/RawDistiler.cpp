@@ -4,6 +4,7 @@
 #include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
 #include "base/net/Socket.h"
+#include "cdm/framing/FramingError.h"
 #include "protocol/messages/Message.h"
 #include "protocol/streams/BinaryStream.h"
 
@@ -73,6 +74,13 @@ void CRawDistiler::receiveUpTo(qal::base::net::ISocket& socket, std::uint64_t wa
     }
 }
 
+void CRawDistiler::fail(const qal::base::CStringUtf8& text)
+{
+    m_failed = true;
+    QAL_LOG_ERROR(s_logger, text);
+    throw EFramingError(text);
+}
+
 void CRawDistiler::clearRead()
 {
     emptyBuffer(m_readBuffer);
@@ -82,16 +90,21 @@ void CRawDistiler::clearRead()
 std::shared_ptr<CMessage> CRawDistiler::read(qal::base::net::ISocket& socket,
                                              const std::shared_ptr<IMessageSource>& sourceServer)
 {
+    // Past a broken length field every byte may be the inside of a frame:
+    // nothing more is read from this stream.
+    if (m_failed)
+        return nullptr;
     if (m_readState == 0) {
         receiveUpTo(socket, kLengthFieldSize);
         if (m_readBuffer.unreadSize() < kLengthFieldSize)
             return nullptr;
         const std::uint32_t length = readLittleEndian32(m_readBuffer.unreadData());
         emptyBuffer(m_readBuffer);
+        m_bytesConsumed += kLengthFieldSize;
         if (length == 0)
-            throw qal::base::ELogicError("read: Binary message size is zero");
+            fail("read: Binary message size is zero");
         if (length > kMaxMessageLength)
-            throw qal::base::ELogicError(formatText("read: Binary message is too long: size=%1", length));
+            fail(formatText("read: Binary message is too long: size=%1", length));
         if (length > m_readBuffer.capacity())
             m_readBuffer.growToBigBuffer();
         m_messageLength = length;
@@ -100,6 +113,7 @@ std::shared_ptr<CMessage> CRawDistiler::read(qal::base::net::ISocket& socket,
     receiveUpTo(socket, m_messageLength);
     if (m_readBuffer.unreadSize() < m_messageLength)
         return nullptr;
+    m_bytesConsumed += m_messageLength;
     return buildMessage(sourceServer);
 }
 
@@ -108,6 +122,16 @@ std::shared_ptr<CMessage> CRawDistiler::buildMessage(const std::shared_ptr<IMess
     const char* body = m_readBuffer.unreadData();
     const auto lowByte = static_cast<unsigned char>(body[0]);
     const auto highByte = m_messageLength > 1 ? static_cast<unsigned char>(body[1]) : 0u;
+    const int wireType = static_cast<std::int16_t>(lowByte | highByte << 8);
+
+    // Types that only the client itself makes (the connection's own notices)
+    // never come from a server: taking one would reset the session.
+    const CMessageDefinition* definition = m_factory.findDefinition(wireType);
+    if (m_messageLength >= 2 && definition && definition->isClientMade()) {
+        clearRead();
+        QAL_LOG_WARN(s_logger, formatText("read: refused client-made message type=%1", wireType));
+        return nullptr;
+    }
 
     CBinaryInStream in(body, m_messageLength, static_cast<std::uint32_t>(protocolVersion()));
     std::shared_ptr<CMessage> message;
@@ -115,20 +139,29 @@ std::shared_ptr<CMessage> CRawDistiler::buildMessage(const std::shared_ptr<IMess
         message = m_factory.readMessage(in, sourceServer);
     } catch (const qal::base::EInvalidMessageType& error) {
         // A type this client does not know: skip the frame, keep the stream.
+        clearRead();
         QAL_LOG_WARN(s_logger, error.message());
+        return nullptr;
     } catch (...) {
+        // The frame's bounds are known: skip it and go on with the next one.
         clearRead();
         QAL_LOG_ERROR(s_logger, formatText("Error creating a message with type: (Lo: %1, hi: %2)",
                                            static_cast<unsigned>(lowByte), static_cast<unsigned>(highByte)));
-        throw;
+        return nullptr;
     }
     const std::uint64_t consumed = in.bytesRead();
     const bool failed = in.failed();
     clearRead();
+    const int typeId = message ? message->typeId() : wireType;
     if (failed) {
-        const int typeId = message ? message->typeId() : static_cast<std::int16_t>(lowByte | highByte << 8);
-        throw qal::base::ELogicError(formatText("read: error in stream: msgType=%1, length=%2, size=%3", typeId,
-                                                m_messageLength, consumed));
+        QAL_LOG_ERROR(s_logger, formatText("read: error in stream: msgType=%1, length=%2, size=%3", typeId,
+                                           m_messageLength, consumed));
+        return nullptr;
+    }
+    if (consumed != m_messageLength) {
+        QAL_LOG_ERROR(s_logger, formatText("read: message does not fill its frame: msgType=%1, length=%2, size=%3",
+                                           typeId, m_messageLength, consumed));
+        return nullptr;
     }
     return message;
 }
@@ -136,6 +169,7 @@ std::shared_ptr<CMessage> CRawDistiler::buildMessage(const std::shared_ptr<IMess
 void CRawDistiler::resetRead()
 {
     clearRead();
+    m_failed = false;
 }
 
 } // namespace Vivor

@@ -5,6 +5,7 @@
 #include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
 #include "base/net/Socket.h"
+#include "cdm/framing/FramingError.h"
 #include "cdm/framing/WSFrameFormat.h"
 #include "cdm/framing/WSHandshake.h"
 #include "protocol/timing/TimerClock.h"
@@ -35,12 +36,15 @@ void emptyBuffer(CMemoryBuffer& buffer)
 }
 
 // Reads whatever the socket has into the buffer; a full inline buffer moves
-// to a pooled block, a full pooled block takes nothing more for now.
+// to a pooled block, a full pooled block moves its unread bytes to the front
+// once past its first half (so each byte moves at most once) and otherwise
+// takes nothing more for now.
 void receiveAll(qal::base::net::ISocket& socket, CMemoryBuffer& buffer)
 {
     for (;;) {
         if (buffer.freeSize() == 0) {
-            buffer.growToBigBuffer();
+            if (!buffer.holdsBigBuffer() || buffer.readPos() >= buffer.capacity() / 2)
+                buffer.growToBigBuffer();
             if (buffer.freeSize() == 0)
                 return;
         }
@@ -174,12 +178,13 @@ void CWSFrameDistiler::readResponse(qal::base::net::ISocket& socket)
 
     if (headerEnd == std::string_view::npos) {
         if (m_handshakeInput.freeSize() == 0 && m_handshakeInput.holdsBigBuffer())
-            throw qal::base::ELogicError("WaitResponse.read: not enough space for frame data");
+            fail("WaitResponse.read: not enough space for frame data");
     } else {
         const std::string headerBlock(data, headerEnd + kHeaderEndSize);
         const std::string received = ws::findAcceptHeader(headerBlock);
         const std::string expected = ws::acceptKey(m_key.toStdString());
         m_handshakeInput.consume(headerBlock.size());
+        m_bytesConsumed += headerBlock.size();
         if (received == expected) {
             if (m_handshakeInput.unreadSize() > 0) {
                 QAL_LOG_WARN(s_logger, "Server sent some data immediately after header. It is atypical.");
@@ -202,6 +207,13 @@ void CWSFrameDistiler::checkHandshakeTime()
         m_failure = true;
 }
 
+void CWSFrameDistiler::fail(const char* text)
+{
+    m_failure = true;
+    QAL_LOG_ERROR(s_logger, text);
+    throw EFramingError(text);
+}
+
 void CWSFrameDistiler::checkClosingTime()
 {
     if (!m_failure && now() - m_closeSentTime > kClosingLimitMicros)
@@ -213,11 +225,14 @@ void CWSFrameDistiler::checkClosingTime()
 std::shared_ptr<CMessage> CWSFrameDistiler::read(qal::base::net::ISocket& socket,
                                                  const std::shared_ptr<IMessageSource>& sourceServer)
 {
+    // After a protocol error nothing on this stream is taken for a frame.
+    if (isFailed())
+        return nullptr;
     switch (m_mode) {
     case InitialClient: {
         char scratch[kScratchSize];
         if (socket.recv(scratch, sizeof scratch) > 0)
-            throw qal::base::ELogicError("CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
+            fail("CWSFrameDistiler::read() - Unexpected readed data in InitialClient state");
         return nullptr;
     }
     case WaitResponse:
@@ -260,10 +275,14 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(qal::base::net::ISocket& s
     if (!ws::parseFrameHeader(data, static_cast<std::size_t>(size), header))
         return nullptr;
     if (header.payloadLength > CMemoryBuffer::kBigSize - header.headerSize)
-        throw qal::base::ELogicError("read: not enough space for frame data");
+        fail("read: not enough space for frame data");
     const std::uint64_t frameSize = header.headerSize + header.payloadLength;
-    if (size < frameSize)
+    if (size < frameSize) {
+        // The rest of a large frame needs the room in front of it.
+        if (m_frameInput.freeSize() == 0 && m_frameInput.readPos() > 0)
+            m_frameInput.compact();
         return nullptr;
+    }
 
     std::uint8_t* payload = data + header.headerSize;
     if (header.masked)
@@ -289,13 +308,22 @@ std::shared_ptr<CMessage> CWSFrameDistiler::readFrame(qal::base::net::ISocket& s
         }
         break;
     case ws::opPing:
+        // A peer that pings without reading the answers would fill the
+        // output buffer: that ends the stream like any other protocol error.
+        if (ws::frameHeaderSize(header.payloadLength, isClient()) + header.payloadLength >
+            CMemoryBuffer::kBigSize - m_frameOutput.unreadSize())
+            fail("read: answers to pings exceed the output buffer");
         writeFrame(ws::opPong, payload, header.payloadLength);
         break;
     default:
         break;
     }
     m_frameInput.consume(frameSize);
-    m_frameInput.compact();
+    // Moving the rest to the front after every frame would copy the buffer
+    // once per frame; once past its first half, each byte moves at most once.
+    if (m_frameInput.unreadSize() == 0 || m_frameInput.readPos() >= m_frameInput.capacity() / 2)
+        m_frameInput.compact();
+    m_bytesConsumed += frameSize;
     return dataFrame ? readMessageStream(sourceServer) : nullptr;
 }
 

@@ -58,11 +58,12 @@ public:
                      std::unique_ptr<IRandomBytesSource> random = nullptr, TMicrosClock clock = nullptr);
     ~CWSFrameDistiler() override;
 
-    // Throws qal::base::ELogicError for bytes that arrive before the request
-    // was sent ("CWSFrameDistiler::read() - Unexpected readed data in
+    // Throws EFramingError, and fails, for bytes that arrive before the
+    // request was sent ("CWSFrameDistiler::read() - Unexpected readed data in
     // InitialClient state") and for frames larger than the 4 MiB buffer
     // ("WaitResponse.read: not enough space for frame data", "read: not
     // enough space for frame data"); errors of the inner distiler pass on.
+    // A failed distiler reads nothing more.
     std::shared_ptr<CMessage> read(qal::base::net::ISocket& socket,
                                    const std::shared_ptr<IMessageSource>& sourceServer) override;
     bool hasPendingWrite() const override;
@@ -75,6 +76,7 @@ public:
     void resetRead() override;
     void resetWrite() override;
     bool isFailed() const override;
+    std::uint64_t bytesConsumed() const override { return m_bytesConsumed; }
     bool isTextMode() const override { return false; }
     void setProtocolVersion(std::int32_t version) override;
 
@@ -101,6 +103,7 @@ private:
     void writeFrame(std::uint8_t opcode, const std::uint8_t* payload, std::uint64_t size);
     void sendQueuedFrames(qal::base::net::ISocket& socket);
     void checkClosingTime();
+    [[noreturn]] void fail(const char* text);
     // Sends what the socket takes of the buffer; true when it became empty.
     static bool sendBuffered(qal::base::net::ISocket& socket, qal::base::net::CMemoryBuffer& buffer);
 
@@ -123,6 +126,7 @@ private:
     std::int64_t m_handshakeStart = 0;
     std::unique_ptr<IRandomBytesSource> m_random;
     TMicrosClock m_clock;
+    std::uint64_t m_bytesConsumed = 0;
 };
 
 } // namespace Vivor

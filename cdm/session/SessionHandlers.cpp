@@ -32,6 +32,8 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
@@ -62,6 +64,20 @@ void parseServerXml(const CStringUtf8& text, TiXmlDocument& document)
 {
     document.Parse(text.c_str(), nullptr, TIXML_ENCODING_UTF8);
     qal::base::xml::checkXmlDocument(document);
+}
+
+// The texts the player reads in notification 46, by key, with the English
+// text that stands in when no strings table supplies one.
+const char* const kProtocolRefusedKey = "error.server-protocol-inconsistence";
+const char* const kProtocolRefusedText = "The server %2 speaks protocol %1, outside the range %3..%4 of this client.";
+const char* const kConfigurationRefusedKey = "error.server-configuration-invalid";
+const char* const kConfigurationRefusedText =
+    "The configuration sent by the server could not be read; the client goes on with its own.";
+
+CStringUtf8 textOfKey(const char* key, const char* standIn)
+{
+    const CStringUtf8 text = defaultStringBundle().getText(key);
+    return text.empty() ? CStringUtf8(standIn) : text;
 }
 
 } // namespace
@@ -112,7 +128,9 @@ void CSessionHandlers::onServerVersion(const CServerRef& server, const std::shar
 {
     if (!isLobby(server))
         return;
-    const int version = static_cast<int>(msg::get(*message, msg::ServerVersion::protocolVersion));
+    // The session speaks the older of the server's protocol and the client's own.
+    const int version = static_cast<int>(
+        std::min<std::uint32_t>(msg::get(*message, msg::ServerVersion::protocolVersion), kClientProtocolVersion));
     m_control.setServerProtocolVersion(version);
     if (version < kMinServerProtocolVersion) {
         refuseServerProtocol(server, version);
@@ -137,9 +155,8 @@ void CSessionHandlers::refuseServerProtocol(const CServerRef& server, int versio
                                                  kMinServerProtocolVersion, kClientProtocolVersion));
     server->setProtocolRefused(true);
     auto notification = std::make_unique<CNotification>(ntServerErrorText);
-    notification->setTag(qal::base::formatText(defaultStringBundle().getText("error.server-protocol-inconsistence"),
-                                               version, server->name(), kMinServerProtocolVersion,
-                                               kClientProtocolVersion));
+    notification->setTag(qal::base::formatText(textOfKey(kProtocolRefusedKey, kProtocolRefusedText), version,
+                                               server->name(), kMinServerProtocolVersion, kClientProtocolVersion));
     m_poster.postNotification(std::move(notification));
     server->dropQueue();
 }
@@ -191,42 +208,54 @@ void CSessionHandlers::onConfigureClient(const CServerRef& server, const std::sh
         QAL_LOG_INFO(s_logger, "ConfigureClient is not from Lobby - skip");
         return;
     }
+    // Everything is read before anything is applied: a document or a time
+    // that cannot be read leaves the configuration in force as it was.
+    const CStringUtf8& converters = msg::get(*message, msg::ConfigureClient::convertersXML);
+    const CStringUtf8& miniConfig = msg::get(*message, msg::ConfigureClient::miniConfigXML);
+    TiXmlDocument convertersDocument;
+    TiXmlDocument miniConfigDocument;
+    std::int32_t serverTimeOffset = 0;
     try {
-        const CStringUtf8& converters = msg::get(*message, msg::ConfigureClient::convertersXML);
-        if (!converters.empty()) {
-            // The document is checked and its version kept; the value-to-text
-            // converters do not read a server document yet.
-            TiXmlDocument document;
-            parseServerXml(converters, document);
-            m_session.setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
-        }
-        const CStringUtf8& miniConfig = msg::get(*message, msg::ConfigureClient::miniConfigXML);
-        if (!miniConfig.empty()) {
-            TiXmlDocument document;
-            parseServerXml(miniConfig, document);
-            m_miniConfig.load(qal::base::xml::CXmlElem(document.RootElement()),
-                              msg::get(*message, msg::ConfigureClient::miniConfigVersion));
-        }
-        m_miniConfig.setServerTimeOffset(
-            qal::base::timeDiff(m_clock.utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime)));
-
-        m_lobby.setOnline(true);
-        m_session.setConfigured();
-        m_poster.postNotification(std::make_unique<CNotification>(ntReady));
-
-        // Logs in again by itself when it holds a password or a token, but
-        // never to a server whose protocol was refused.
-        if (!server->isAuthorised() && !server->isLoginInProgress() && !server->isProtocolRefused() &&
-            !storedLoginSecret().empty())
-            loginAgain(server, false);
-    } catch (...) {
-        if (!m_session.isConfigured()) {
-            QAL_LOG_INFO(s_logger, concat(CStringUtf8("Before server->disconnect() due to exception. gs server="),
-                                          server->description()));
-            server->disconnect();
-        }
-        throw;
+        if (!converters.empty())
+            parseServerXml(converters, convertersDocument);
+        if (!miniConfig.empty())
+            parseServerXml(miniConfig, miniConfigDocument);
+        serverTimeOffset =
+            qal::base::timeDiff(m_clock.utcNow(), msg::get(*message, msg::ConfigureClient::serverUTCTime));
+    } catch (const std::exception& error) {
+        refuseConfiguration(server, error.what());
+        return;
     }
+
+    // The document is checked and its version kept; the value-to-text
+    // converters do not read a server document yet.
+    if (!converters.empty())
+        m_session.setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
+    if (!miniConfig.empty())
+        m_miniConfig.load(qal::base::xml::CXmlElem(miniConfigDocument.RootElement()),
+                          msg::get(*message, msg::ConfigureClient::miniConfigVersion));
+    m_miniConfig.setServerTimeOffset(serverTimeOffset);
+
+    m_lobby.setOnline(true);
+    m_session.setConfigured();
+    m_poster.postNotification(std::make_unique<CNotification>(ntReady));
+
+    // Logs in again by itself when it holds a password or a token, but
+    // never to a server whose protocol was refused.
+    if (!server->isAuthorised() && !server->isLoginInProgress() && !server->isProtocolRefused() &&
+        !storedLoginSecret().empty())
+        loginAgain(server, false);
+}
+
+// A configuration the client cannot read is reported to the player; the
+// connection, the server's address and the configuration in force stay.
+void CSessionHandlers::refuseConfiguration(const CServerRef& server, const char* reason)
+{
+    QAL_LOG_WARN(s_logger, concat(concat(CStringUtf8("ConfigureClient refused from "), server->description()),
+                                  concat(CStringUtf8(": "), CStringUtf8(reason))));
+    auto notification = std::make_unique<CNotification>(ntServerErrorText);
+    notification->setTag(textOfKey(kConfigurationRefusedKey, kConfigurationRefusedText));
+    m_poster.postNotification(std::move(notification));
 }
 
 void CSessionHandlers::onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message)

@@ -68,6 +68,7 @@ private:
     void announceAddressResolver(bool flag, const qal::base::CStringUtf8& authText);
     void acceptLogin(const CServerRef& server, const CMessage& result);
     void refuseServerProtocol(const CServerRef& server, int version);
+    void refuseConfiguration(const CServerRef& server, const char* reason);
     void sendSessionRequests(const CServerRef& server, int version);
     // Logs in again with the stored credentials (the token when one is kept),
     // at once or through the server's queue.

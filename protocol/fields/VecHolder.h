@@ -70,11 +70,28 @@ public:
         sharedSerializer<CSerializer<unsigned short>>.read(in, count);
         if (count > kMaxElementCount)
             fields::throwReceivedListTooLong();
-        m_value.resize(count);
-        m_itemSet.resize(count, false);
-        for (std::size_t i = 0; i < count; ++i) {
-            sharedSerializer<Ser>.read(in, m_value[i]);
-            m_itemSet[i] = true;
+        // The count is the peer's word alone: no more elements are made up
+        // front than the bytes left can hold (each takes at least one), and
+        // reading stops at the first element the input cannot complete.
+        const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(count, bytesLeft(in)));
+        m_value.clear();
+        m_itemSet.clear();
+        m_value.resize(room);
+        m_itemSet.resize(room, false);
+        for (std::size_t i = 0; i < count && !in.failed(); ++i) {
+            if (i < room) {
+                sharedSerializer<Ser>.read(in, m_value[i]);
+                if (in.failed())
+                    break;
+                m_itemSet[i] = true;
+                continue;
+            }
+            T element{};
+            sharedSerializer<Ser>.read(in, element);
+            if (in.failed())
+                break;
+            m_value.push_back(std::move(element));
+            m_itemSet.push_back(true);
         }
     }
 

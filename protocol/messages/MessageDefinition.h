@@ -37,6 +37,10 @@ public:
     std::size_t fieldCount() const noexcept { return m_fields.size(); }
     // True when a field of the type carries a whole message.
     bool carriesMessages() const noexcept { return m_carriesMessages; }
+    // True for a type that only the client makes for itself (a connection's
+    // notices to the data model); one arriving from a server is refused.
+    bool isClientMade() const noexcept { return m_clientMade; }
+    void setClientMade(bool clientMade) noexcept { m_clientMade = clientMade; }
     const CFieldDescriptor& field(std::size_t index) const { return *m_fields.at(index); }
 
     // Field names are exact, case-sensitive keys; the first field of a name counts.
@@ -55,6 +59,7 @@ private:
     qal::base::CStringUtf8 m_name;
     std::vector<std::unique_ptr<CFieldDescriptor>> m_fields;
     bool m_carriesMessages = false;
+    bool m_clientMade = false;
 };
 
 } // namespace Vivor

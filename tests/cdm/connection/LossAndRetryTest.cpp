@@ -91,8 +91,9 @@ TEST_F(LossAndRetryTest, LostConnectionFailsSentRequestsAndKeepsUnsentOnes)
 }
 
 // Nothing listens: after the first loss one attempt follows 1 s later; from
-// then on every wait of the reconnect interval is followed by an attempt and
-// four more 1 s apart.
+// then on every full wait is followed by an attempt and four more 1 s apart.
+// The first full wait is the reconnect interval, the next one twice that less
+// an eighth (the jitter draw falls back to half its range).
 TEST_F(LossAndRetryTest, RefusedAttemptsFollowTheQuickRetryPattern)
 {
     const int port = unusedPort();
@@ -109,9 +110,9 @@ TEST_F(LossAndRetryTest, RefusedAttemptsFollowTheQuickRetryPattern)
     cycle();
     ASSERT_TRUE(cycleUntil([&] { return connectionState() != 3; }));
     noteAttempts();
-    runFor(20.5, 0.25, noteAttempts);
+    runFor(30.5, 0.25, noteAttempts);
 
-    EXPECT_EQ(attempts, (std::vector<int>{0, 1, 8, 9, 10, 11, 12, 19, 20}));
+    EXPECT_EQ(attempts, (std::vector<int>{0, 1, 8, 9, 10, 11, 12, 25, 26, 27, 28, 29}));
     const auto log = connectionLog();
     EXPECT_EQ(countStartingWith(log, "Cannot connect to 127.0.0.1:" + std::to_string(port)),
               static_cast<int>(attempts.size()));

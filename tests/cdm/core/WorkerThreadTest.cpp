@@ -11,6 +11,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
@@ -80,8 +82,49 @@ TEST_F(WorkerThreadTest, RunsTheSessionAndDisconnectsWhenDestroyed)
     EXPECT_TRUE(server.session(1).peerClosed);
 }
 
-// A broken frame fails one cycle; it is logged and the worker goes on.
-TEST_F(WorkerThreadTest, FailedCycleIsLoggedAndTheLoopGoesOn)
+class CThrowingWorker : public IExternalWorker
+{
+public:
+    void work() override
+    {
+        ++calls;
+        throw std::runtime_error("worker failed");
+    }
+    std::atomic<int> calls{0};
+};
+
+// A step that throws in every cycle is logged each time; the worker goes on
+// with its other steps and keeps its pause, so the failure is no busy loop.
+TEST_F(WorkerThreadTest, FailedCycleIsLoggedAndTheLoopKeepsItsPace)
+{
+    CTestLobbyServer server;
+    ASSERT_TRUE(server.isReady());
+    CThrowingWorker worker;
+    CClientDataModel model(CServerEndpoint(CTestLobbyServer::address(), server.port()), "", "", "");
+    model.setExternalWorker(&worker);
+    ASSERT_TRUE(waitForMessage(model, 669));
+
+    server.send(makeMessage(52));
+    ASSERT_TRUE(waitForMessage(model, 52));
+    const int before = worker.calls.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const int during = worker.calls.load() - before;
+    model.setExternalWorker(nullptr);
+    // 20 ms a cycle: at most 25 in half a second.
+    EXPECT_GT(during, 0);
+    EXPECT_LE(during, 26);
+    bool logged = false;
+    for (const auto& record : qal::test::CLogCapture::records("CDM")) {
+        if (record.level == "ERROR" && record.message.find("worker failed") != std::string::npos)
+            logged = true;
+    }
+    EXPECT_TRUE(logged);
+}
+
+// A stream of 0xFF bytes breaks the framing: the connection is dropped at
+// once with one record, not read on cycle after cycle, and the worker
+// connects again.
+TEST_F(WorkerThreadTest, BrokenFramingDropsTheConnectionAndTheWorkerConnectsAgain)
 {
     CTestLobbyServer server;
     ASSERT_TRUE(server.isReady());
@@ -89,17 +132,20 @@ TEST_F(WorkerThreadTest, FailedCycleIsLoggedAndTheLoopGoesOn)
     ASSERT_TRUE(waitForMessage(model, 669));
 
     server.withSession([](Vivor::cdm::test::CTestSession& session) {
-        session.sendBytes(std::string(4, '\0')); // a length field of 0
+        session.sendBytes(std::string(64 * 1024, '\xFF'));
         session.send(makeMessage(52));
     });
-    ASSERT_TRUE(waitForMessage(model, 52));
-    bool logged = false;
-    for (const auto& record : qal::test::CLogCapture::records("CDM")) {
-        if (record.level == "ERROR" && record.message.rfind(" Exception ", 0) == 0 &&
-            record.message.find(" caught. Message: read: Binary message size is zero") != std::string::npos)
-            logged = true;
+    ASSERT_TRUE(server.waitForEnd(1));
+    EXPECT_TRUE(server.session(1).peerClosed);
+    ASSERT_TRUE(server.waitForMessages(6, 1, std::chrono::seconds(10), 2)) << "a new session starts";
+
+    int framingRecords = 0;
+    for (const auto& record : qal::test::CLogCapture::records()) {
+        if (record.message.find("read: Binary message is too long") != std::string::npos)
+            ++framingRecords;
     }
-    EXPECT_TRUE(logged);
+    EXPECT_GE(framingRecords, 1);
+    EXPECT_LE(framingRecords, 2) << "the framing error and the connection's drop, once";
 }
 
 } // namespace

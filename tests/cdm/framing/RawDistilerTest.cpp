@@ -62,8 +62,8 @@ struct CReadLog
 };
 
 // Feeds the input chunk bytes at a time (0: all at once) and polls after each
-// chunk, reading until the reader has nothing more, as the connection does.
-// A poll ends at a skipped frame, so a few more polls follow the last chunk.
+// chunk, reading as the connection does: on after a message or a skipped frame
+// (bytes consumed), until the reader has nothing more.
 CReadLog readAll(CRawDistiler& distiler, CScriptedSocket& socket, const TBytes& input, std::size_t chunk)
 {
     CReadLog log;
@@ -75,14 +75,19 @@ CReadLog readAll(CRawDistiler& distiler, CScriptedSocket& socket, const TBytes& 
         fed += n;
         for (;;) {
             try {
+                const std::uint64_t before = distiler.bytesConsumed();
                 const std::shared_ptr<CMessage> message = distiler.read(socket, nullptr);
-                if (!message)
-                    break;
+                if (!message) {
+                    if (distiler.bytesConsumed() == before)
+                        break;
+                    continue;
+                }
                 log.outcomes.push_back(std::to_string(message->typeId()) + "#" +
                                        std::to_string(message->messageId()));
                 log.fedWhenMessage.push_back(fed);
             } catch (const qal::base::ELogicError& error) {
                 log.outcomes.push_back(std::string("error: ") + error.what());
+                EXPECT_TRUE(distiler.isFailed());
             }
         }
     }
@@ -137,21 +142,30 @@ TEST_F(RawDistilerTest, ReadsFramesFromTheStream)
         {"two frames in pieces of 3", joined({frameOf(pingBody(5)), frameOf(pingBody(6))}), 3, {"277#5", "277#6"}},
         {"partial length field", fromHex("06 00 00"), 0, {}},
         {"partial body", fromHex("06 00 00 00 15 01 05"), 0, {}},
+        // A broken length field ends the stream: what follows it is never read as a frame.
         {"zero length, then a frame", joined({lengthField(0), frameOf(pingBody(6))}), 0,
-         {"error: read: Binary message size is zero", "277#6"}},
+         {"error: read: Binary message size is zero"}},
         {"length one above the limit", lengthField(0x400001), 0,
          {"error: read: Binary message is too long: size=4194305"}},
         {"garbage length", fromHex("FF FF FF FF"), 0, {"error: read: Binary message is too long: size=4294967295"}},
-        {"trailing bytes in the body are ignored", joined({frameOf(joined({pingBody(5), fromHex("AA BB CC")})),
-                                                           frameOf(pingBody(6))}),
-         0, {"277#5", "277#6"}},
+        {"a frame inside a refused one is not read",
+         joined({lengthField(0x400001), frameOf(fromHex("9D 02 09 00 00 00 01 00 61 9C 01 00 00")),
+                 frameOf(pingBody(6))}),
+         0, {"error: read: Binary message is too long: size=4194305"}},
+        // A frame that does not decode exactly is skipped; the next one is read.
+        {"a body longer than its fields is skipped", joined({frameOf(joined({pingBody(5), fromHex("AA BB CC")})),
+                                                             frameOf(pingBody(6))}),
+         0, {"277#6"}},
         {"unknown type skipped", joined({frameOf(unknownBody), frameOf(pingBody(6))}), 0, {"277#6"}},
-        {"type id above 2000 is an error", joined({frameOf(fromHex("D1 07 01 00 00 00")), frameOf(pingBody(6))}), 0,
-         {"error: CMessageFactory::createInstance. Trying create message of unknown type 2001", "277#6"}},
-        {"body ends inside a field", joined({frameOf(cutText), frameOf(pingBody(6))}), 0,
-         {"error: read: error in stream: msgType=669, length=10, size=10", "277#6"}},
-        {"body of one byte", joined({frameOf(fromHex("15")), frameOf(pingBody(6))}), 0,
-         {"error: read: error in stream: msgType=21, length=1, size=1", "277#6"}},
+        {"a type id above 2000 is skipped", joined({frameOf(fromHex("D1 07 01 00 00 00")), frameOf(pingBody(6))}),
+         0, {"277#6"}},
+        {"body ends inside a field", joined({frameOf(cutText), frameOf(pingBody(6))}), 0, {"277#6"}},
+        {"body of one byte", joined({frameOf(fromHex("15")), frameOf(pingBody(6))}), 0, {"277#6"}},
+        // Types only the client makes for itself never come from a server.
+        {"\"ConnectionClosed\" from the wire is refused",
+         joined({frameOf(fromHex("02 00 09 00 00 00 00 00 00 00")), frameOf(pingBody(6))}), 0, {"277#6"}},
+        {"\"ConnectionOpened\" from the wire is refused",
+         joined({frameOf(fromHex("03 00 09 00 00 00 00 00 00 00")), frameOf(pingBody(6))}), 0, {"277#6"}},
     };
     for (const CReadRow& row : rows) {
         SCOPED_TRACE(row.name);
@@ -211,7 +225,9 @@ TEST_F(RawDistilerTest, LogsTheTypeBytesOfAFrameThatCannotBeBuilt)
 {
     socket.feed(frameOf(fromHex("D1 07 01 00 00 00")));
 
-    EXPECT_THROW(distiler.read(socket, nullptr), qal::base::ELogicError);
+    EXPECT_FALSE(distiler.read(socket, nullptr));
+    EXPECT_FALSE(distiler.isFailed());
+    EXPECT_EQ(distiler.readState(), 0);
 
     const auto records = CLogCapture::records("Vivor.Client.Distiler");
     ASSERT_EQ(records.size(), 1u);
@@ -224,9 +240,17 @@ TEST_F(RawDistilerTest, AcceptsTheLargestFrameInAPooledBuffer)
     qal::base::net::CBigBuffersPool pool;
     CRawDistiler reader(CMessageFactory::instance(), pool);
     reader.setProtocolVersion(kProtocolVersion);
-    // A "ClientPing" body filled with ignored bytes up to the limit.
-    TBytes body = pingBody(9);
-    body.resize(CRawDistiler::kMaxMessageLength, 0x5A);
+    // A "LevelTableNames" (451: type, id, "srcMsgId", a list of 128 texts)
+    // whose texts fill the body up to the limit: 127 of 32,767 bytes (the
+    // longest with a one-word length) and one of 32,627.
+    TBytes body = {0xC3, 0x01, 9, 0, 0, 0, 0, 0, 0, 0, 128, 0};
+    for (int i = 0; i < 128; ++i) {
+        const std::size_t length = i < 127 ? 32767 : 32627;
+        body.push_back(std::uint8_t(length));
+        body.push_back(std::uint8_t(length >> 8));
+        body.insert(body.end(), length, 0x5A);
+    }
+    ASSERT_EQ(body.size(), CRawDistiler::kMaxMessageLength);
     socket.feed(frameOf(body));
     socket.feed(frameOf(pingBody(10)));
 

@@ -3,6 +3,7 @@
 #include "support/WireBytes.h"
 
 #include "base/errors/Exception.h"
+#include "cdm/framing/FramingError.h"
 #include "cdm/framing/RawDistiler.h"
 #include "cdm/framing/WSFrameDistiler.h"
 #include "cdm/framing/WSFrameFormat.h"
@@ -600,6 +601,76 @@ TEST_F(WSFrameDistilerTest, AResetForgetsAMessageCutOffByTheOldConnection)
     ASSERT_TRUE(message);
     EXPECT_EQ(message->messageId(), 2u);
     EXPECT_EQ(blobOf(*message), patternBytes(40, 2));
+}
+
+} // namespace
+
+namespace {
+
+struct CBrokenStreamRow
+{
+    const char* name;
+    TBytes input;
+    const char* error;
+};
+
+// A frame the buffer cannot hold, or a broken length field inside the joined
+// data, ends the stream: the framing fails and reads no later frame until the
+// next connection resets it.
+TEST_F(WSFrameDistilerTest, ABrokenStreamFailsTheFramingUntilReset)
+{
+    const TBytes valid = wsFrame(ws::opBinary, rawFrame(7, 30));
+    // 40,000 pings of 125 bytes: their pongs take more than the 4 MiB buffer.
+    TBytes pingFlood;
+    const TBytes ping = wsFrame(ws::opPing, TBytes(125, 'p'));
+    for (int i = 0; i < 40000; ++i)
+        pingFlood.insert(pingFlood.end(), ping.begin(), ping.end());
+    const std::vector<CBrokenStreamRow> rows = {
+        {"frame larger than the buffer", joined({testsupport::fromHex("82 7F 00 00 00 00 00 40 00 00"), valid}),
+         "read: not enough space for frame data"},
+        {"length 0 inside a data frame", joined({wsFrame(ws::opBinary, TBytes(4, 0)), valid}),
+         "read: Binary message size is zero"},
+        {"length above the limit inside a data frame",
+         joined({wsFrame(ws::opBinary, testsupport::fromHex("01 00 40 00")), valid}),
+         "read: Binary message is too long: size=4194305"},
+        {"pings whose answers are never taken", joined({pingFlood, valid}),
+         "read: answers to pings exceed the output buffer"},
+    };
+    for (const CBrokenStreamRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto distiler = makeDistiler();
+        open(*distiler);
+        socket.feed(row.input);
+
+        std::string error;
+        std::vector<std::uint32_t> ids;
+        // Reads without sending, as while the peer takes nothing.
+        for (int polls = 0; polls < 40005; ++polls) {
+            try {
+                if (const auto message = distiler->read(socket, nullptr))
+                    ids.push_back(message->messageId());
+            } catch (const Vivor::EFramingError& failure) {
+                error = failure.what();
+            }
+        }
+        EXPECT_EQ(error, row.error);
+        EXPECT_TRUE(ids.empty()) << "nothing after the broken frame is read";
+        EXPECT_TRUE(distiler->isFailed());
+
+        // The old connection's bytes go with its socket.
+        char rest[65536];
+        while (socket.recv(rest, sizeof rest) > 0) {
+        }
+        socket.takeSent();
+        distiler->resetRead();
+        distiler->resetWrite();
+        EXPECT_FALSE(distiler->isFailed());
+        open(*distiler);
+        socket.feed(valid);
+        const auto message = distiler->read(socket, nullptr);
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->messageId(), 7u);
+    }
 }
 
 } // namespace

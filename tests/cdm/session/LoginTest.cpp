@@ -277,16 +277,18 @@ INSTANTIATE_TEST_SUITE_P(Options, LoginHandHistoryTest,
                                            HandHistoryCase{"noFolder", true, "", false}),
                          [](const ::testing::TestParamInfo<HandHistoryCase>& info) { return info.param.name; });
 
-// A second "ServerVersion" while logged in logs in again at once with the
+// A "ServerVersion" handled while logged in logs in again at once with the
 // stored credentials and the session's auth text; the answer to that Login
-// authorises.
+// authorises. A connection hands on only its first "ServerVersion", so this
+// one is delivered to the dispatcher directly.
 TEST_F(LoginTest, ServerVersionWhileLoggedInLogsInAgain)
 {
     logInAccepted();
     auto auth = makeMessage(58);
     setField<qal::base::CStringUtf8>(*auth, "auth", "auth-7");
     m_server->send(auth);
-    m_server->send(Vivor::cdm::test::makeServerVersion(412));
+    ASSERT_TRUE(cycleUntil([&] { return countMessages(58) == 1; }));
+    deliver(Vivor::cdm::test::makeServerVersion(412));
     ASSERT_TRUE(cycleUntil([&] { return m_server->receivedOfType(kLoginType).size() == 2; }));
 
     const auto again = m_server->receivedOfType(kLoginType).back();

@@ -194,6 +194,7 @@ struct BadConfigurationCase
 {
     const char* name;
     const char* serverTime;
+    const char* convertersXml;
     const char* miniConfigXml;
 };
 
@@ -201,40 +202,55 @@ class BadConfigurationTest : public SessionFixture, public ::testing::WithParamI
 {
 };
 
-// A configuration that cannot be applied before any was: nothing is ready
-// and the lobby server is disconnected; the dispatcher logs the failure.
-TEST_P(BadConfigurationTest, FirstConfigurationThatFailsDisconnects)
+// A configuration that cannot be read is logged and reported with a text the
+// player can read; nothing of it is applied, nothing is ready, and the
+// connection and the server's address stay.
+TEST_P(BadConfigurationTest, ConfigurationThatCannotBeReadIsReportedAndTheConnectionStays)
 {
     auto server = makeServer();
     ASSERT_TRUE(server->isReady());
     openSession(*server);
     ASSERT_TRUE(m_model->lobbyServer()->isConnected());
+    const std::int64_t versionBefore = m_model->miniConfig().version();
     auto configuration = makeConfigureClient(GetParam().serverTime);
+    setField<qal::base::CStringUtf8>(*configuration, "convertersXML", GetParam().convertersXml);
     setField<qal::base::CStringUtf8>(*configuration, "miniConfigXML", GetParam().miniConfigXml);
+    setField<long long>(*configuration, "miniConfigVersion", 77);
     qal::test::CLogCapture::clear();
+    m_seen.clear();
     deliver(configuration);
 
     EXPECT_TRUE(seenOfType(6).empty());
     EXPECT_FALSE(m_model->isConfigured());
-    EXPECT_FALSE(m_model->lobbyServer()->isConnected());
-    EXPECT_TRUE(m_model->lobbyServer()->endpoint().isEmpty());
+    EXPECT_EQ(m_model->miniConfig().version(), versionBefore) << "the configuration in force stays";
+    EXPECT_TRUE(m_model->lobbyServer()->isConnected());
+    EXPECT_FALSE(m_model->lobbyServer()->endpoint().isEmpty());
+    const auto reports = seenOfType(46);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_FALSE(reports[0]->getTag().empty());
     const auto handlers = handlerLog();
     EXPECT_NE(std::find_if(handlers.begin(), handlers.end(),
                            [](const std::string& line) {
-                               return line.rfind("INFO  Before server->disconnect() due to exception. gs server="
-                                                 "CServerCB[CConnection[",
-                                                 0) == 0;
+                               return line.rfind("WARN  ConfigureClient refused from CServerCB[CConnection[", 0) == 0;
                            }),
               handlers.end());
-    const auto dispatcher = qal::test::CLogCapture::messages("ClientDM.Dispatcher");
-    ASSERT_EQ(dispatcher.size(), 1u);
-    EXPECT_EQ(dispatcher[0].rfind("Exception during handling message:\n", 0), 0u);
+    EXPECT_TRUE(qal::test::CLogCapture::messages("ClientDM.Dispatcher").empty());
+
+    // The session goes on: a good configuration afterwards is applied.
+    deliver(makeConfigureClient());
+    EXPECT_EQ(seenOfType(6).size(), 1u);
+    EXPECT_TRUE(m_model->isConfigured());
 }
 
-INSTANTIATE_TEST_SUITE_P(Documents, BadConfigurationTest,
-                         ::testing::Values(BadConfigurationCase{"badTime", "yesterday", ""},
-                                           BadConfigurationCase{"badXml", nullptr, "<config><unclosed></config>"}),
-                         [](const ::testing::TestParamInfo<BadConfigurationCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Documents, BadConfigurationTest,
+    ::testing::Values(BadConfigurationCase{"badTime", "yesterday", "", ""},
+                      BadConfigurationCase{"badXml", nullptr, "", "<config><unclosed></config>"},
+                      BadConfigurationCase{"badConverters", nullptr, "<converters", ""},
+                      BadConfigurationCase{"goodDocumentBadTime", "yesterday", "",
+                                           "<mini-config><custom-options/><rate-table><rate-item level=\"1\" "
+                                           "amount-from=\"0\" name=\"Bronze\"/></rate-table></mini-config>"}),
+    [](const ::testing::TestParamInfo<BadConfigurationCase>& info) { return info.param.name; });
 
 } // namespace
 } // namespace cdmtest

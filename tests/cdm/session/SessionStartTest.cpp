@@ -7,6 +7,8 @@
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/ClientMadeReply.h"
 
+#include <algorithm>
+
 namespace cdmtest {
 namespace {
 
@@ -43,7 +45,8 @@ TEST_P(SessionStartTest, ServerVersionDecidesTheSessionRequests)
     EXPECT_EQ(Vivor::cdm::test::fieldValue<qal::base::CStringUtf8>(version, "locale"), "de");
 
     EXPECT_EQ(receivedTypesFrom(*server, 1), param.requests);
-    EXPECT_EQ(m_model->serverProtocolVersion(), static_cast<int>(param.protocolVersion));
+    // The session speaks the older of the two protocols.
+    EXPECT_EQ(m_model->serverProtocolVersion(), static_cast<int>(std::min<std::uint32_t>(param.protocolVersion, 412)));
     EXPECT_EQ(m_model->lobbyServer()->isProtocolRefused(), param.refused);
 
     const auto errors = seenOfType(kServerErrorText);
@@ -61,7 +64,8 @@ TEST_P(SessionStartTest, ServerVersionDecidesTheSessionRequests)
 
 INSTANTIATE_TEST_SUITE_P(
     Protocols, SessionStartTest,
-    ::testing::Values(ProtocolCase{"p412", 412, kSessionRequests370, false},
+    ::testing::Values(ProtocolCase{"p500", 500, kSessionRequests370, false},
+                      ProtocolCase{"p412", 412, kSessionRequests370, false},
                       ProtocolCase{"p370", 370, kSessionRequests370, false},
                       ProtocolCase{"p369", 369, {42, 729, 300, 443, 446, 358, 680, 474}, false},
                       ProtocolCase{"p256", 256, {42, 729, 300, 443, 446, 358, 680, 474}, false},
@@ -74,6 +78,24 @@ INSTANTIATE_TEST_SUITE_P(
 class SessionRefusalTest : public SessionFixture
 {
 };
+
+// Without a strings table the refusal still tells the player why, with the
+// numbers in place.
+TEST_F(SessionRefusalTest, RefusalWithoutAStringsTableStillCarriesAText)
+{
+    Vivor::defaultStringBundle().setText("error.server-protocol-inconsistence", "");
+    auto server = makeServer(184);
+    ASSERT_TRUE(server->isReady());
+    makeModel(endpointOf(*server));
+    ASSERT_TRUE(cycleUntil([&] { return countMessages(669) == 1; }));
+
+    const auto errors = seenOfType(kServerErrorText);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string text = errors[0]->getTag().c_str();
+    EXPECT_NE(text.find("184"), std::string::npos) << text;
+    EXPECT_NE(text.find("lobby"), std::string::npos) << text;
+    EXPECT_NE(text.find("185..412"), std::string::npos) << text;
+}
 
 // A refused server gets no Login: not the automatic one of a stored token
 // when its configuration arrives, not one the player asks for. What waited

@@ -723,9 +723,14 @@ private:
         if (m_silent)
             return;
         if (message->typeId() == 6) {
+            // Both sides speak the older of the announced protocols; a
+            // "ClientVersion" that names none (0) leaves the server's own.
+            const std::uint32_t announced = fieldValue<unsigned int>(*message, "protocolVersion");
+            const std::uint32_t spoken =
+                announced == 0 ? m_options.protocolVersion : std::min(m_options.protocolVersion, announced);
             runScript(connection, [&](CTestSession& session) {
                 session.send(makeServerVersion(m_options.protocolVersion));
-                session.setProtocolVersion(m_options.protocolVersion);
+                session.setProtocolVersion(spoken);
             });
         } else if (message->typeId() == 277) {
             runScript(connection, [&](CTestSession& session) { session.send(makeResult(message->messageId(), 0)); });

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -123,6 +124,49 @@ TEST(VecHolder, ReadAcceptsAtMostTenThousandElements)
             EXPECT_EQ(input.bytesRead(), 2u);
         }
     }
+}
+
+struct SShortListRow
+{
+    const char* name;
+    TBytes bytes;       // the count, then what the input holds
+    std::size_t filled; // elements the input completes
+};
+
+// A count the input cannot hold: no more elements are made than the bytes
+// after the count (each element takes at least one), and reading stops at the
+// first element the input cannot complete.
+TEST(VecHolder, ACountLargerThanTheInputAllocatesOnlyWhatTheBytesCanHold)
+{
+    const SShortListRow rows[] = {
+        {"10,000 announced, 3 values present", fromHex("10 27 01 00 00 00 02 00 00 00 03 00 00 00"), 3},
+        {"10,000 announced, 1 value and a piece present", fromHex("10 27 07 00 00 00 08 00"), 1},
+        {"10,000 announced, nothing present", fromHex("10 27"), 0},
+    };
+    for (const SShortListRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        TUIntList list(0, false);
+        CWireInput input(row.bytes, kVersion);
+        list.read(input.in());
+        EXPECT_TRUE(input.failed());
+        EXPECT_LE(list.values().size(), row.bytes.size() - 2);
+        std::size_t marked = 0;
+        for (bool mark : list.itemMarks())
+            marked += mark ? 1 : 0;
+        EXPECT_EQ(marked, row.filled);
+        for (std::size_t i = 0; i < row.filled; ++i)
+            EXPECT_EQ(list.values()[i], row.bytes[2 + 4 * i]);
+    }
+
+    // Records: one point of 8 bytes present under a count of 10,000.
+    TPointList points(0, false);
+    CWireInput input(fromHex("10 27 01 00 00 00 02 00 00 00 09"), kVersion);
+    points.read(input.in());
+    EXPECT_TRUE(input.failed());
+    EXPECT_LE(points.values().size(), 9u);
+    ASSERT_GE(points.itemMarks().size(), 1u);
+    EXPECT_TRUE(points.itemMarks()[0]);
+    EXPECT_EQ(std::count(points.itemMarks().begin(), points.itemMarks().end(), true), 1);
 }
 
 TEST(VecHolder, AddValueStopsAtTenThousand)
