@@ -4,8 +4,6 @@
 #include "protocol/records/RecordWire.h"
 #include "protocol/serialization/ElementCount.h"
 
-#include <ios>
-#include <streambuf>
 #include <utility>
 
 namespace Vivor {
@@ -16,25 +14,10 @@ namespace {
 
 constexpr std::uint64_t kItemSize = 4;
 
-// The bytes the input still holds. A buffer that can seek tells it exactly
-// (a string buffer's get area may lag behind what was written into it); any
-// other buffer answers with what it can deliver without waiting, 0 when it
-// cannot tell.
+// The bytes the input still holds.
 std::uint64_t bytesLeft(CBinaryInStream& in)
 {
-    std::streambuf* buffer = in.stream().rdbuf();
-    if (buffer == nullptr)
-        return 0;
-    const std::streampos noPosition(std::streamoff(-1));
-    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
-    if (here != noPosition) {
-        const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
-        buffer->pubseekpos(here, std::ios::in);
-        if (end != noPosition && end >= here)
-            return static_cast<std::uint64_t>(end - here);
-    }
-    const std::streamsize available = buffer->in_avail();
-    return available > 0 ? static_cast<std::uint64_t>(available) : 0;
+    return in.bytesLeft();
 }
 
 } // namespace
