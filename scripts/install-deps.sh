@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev
+    build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtmultimedia5-dev
     qtpositioning5-dev libqt5svg5-dev
     qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
@@ -25,6 +25,14 @@ if [ ${#missing[@]} -gt 0 ]; then
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# A comma-decimal locale for the tests that check number texts ignore the process locale.
+# Made before the downloads below, so that a failed download does not leave it missing.
+if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
+    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
+    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+    locale-gen >/dev/null
 fi
 
 # Benchmarks only: protobuf, which the list benchmarks set beside the client's
@@ -58,11 +66,4 @@ oracle="$(cd "$(dirname "$0")/.." && pwd)/tests/oracle"
 if [ ! -f "$oracle/node_modules/.package-lock.json" ] ||
     [ "$oracle/package-lock.json" -nt "$oracle/node_modules/.package-lock.json" ]; then
     npm ci --prefix "$oracle" --no-audit --no-fund
-fi
-
-# A comma-decimal locale for the tests that check number texts ignore the process locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
-    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
-    locale-gen >/dev/null
 fi

@@ -11,6 +11,7 @@
 using namespace qal::base;
 using testsupport::CScopedTimeZone;
 
+namespace datetimetexttest {
 namespace {
 
 std::string str(const CStringUtf8& text)
@@ -306,3 +307,4 @@ TEST_F(DateTimeTextTest, DifferenceOfSecondCountsIsModular)
 }
 
 } // namespace
+} // namespace datetimetexttest

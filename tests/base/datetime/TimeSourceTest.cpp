@@ -17,6 +17,7 @@ using testsupport::CScopedTimeSource;
 using testsupport::FakeTimeSource;
 using testsupport::CScopedTimeZone;
 
+namespace timesourcetest {
 namespace {
 
 std::string str(const CStringUtf8& text)
@@ -129,3 +130,4 @@ TEST_F(TimeSourceTest, ReadersSeeWholeTextsWhileTheClockMoves)
 }
 
 } // namespace
+} // namespace timesourcetest

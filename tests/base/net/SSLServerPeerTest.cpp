@@ -12,6 +12,7 @@
 #include <string>
 
 namespace qal::base::net {
+namespace sslserverpeertest {
 namespace {
 
 using test::CRecordingAgent;
@@ -186,4 +187,5 @@ TEST_F(SSLServerPeerTest, RefusedPeers)
 }
 
 } // namespace
+} // namespace sslserverpeertest
 } // namespace qal::base::net

@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace qal::base::net {
+namespace sslsockettest {
 namespace {
 
 using test::CCertificateOptions;
@@ -366,4 +367,5 @@ TEST_F(SSLSocketTest, RefusedConnectionAndSocketsThatNeverConnected)
 }
 
 } // namespace
+} // namespace sslsockettest
 } // namespace qal::base::net

@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace qal::base::net {
+namespace simplesockettest {
 namespace {
 
 using test::boundPort;
@@ -421,4 +422,5 @@ TEST(SimpleSocketTest, ZeroLengthsClosingStateAndRepeatedDisconnects)
 }
 
 } // namespace
+} // namespace simplesockettest
 } // namespace qal::base::net

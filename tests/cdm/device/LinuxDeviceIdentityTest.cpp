@@ -81,8 +81,6 @@ protected:
     QTemporaryDir dir;
 };
 
-} // namespace
-
 TEST_F(LinuxDeviceIdentityTest, TheMachineIdIsSentOnlyAsAnApplicationSpecificUuid)
 {
     EXPECT_EQ(appSpecificMachineUuid(kKnownMachineId), kKnownAppSpecificUuid);
@@ -250,3 +248,5 @@ TEST(LinuxDeviceScreensTest, ScreensComeFromTheInstalledSource)
     EXPECT_EQ(sizes[1].height, 1440);
     EXPECT_TRUE(source.screenSizes().empty());
 }
+
+} // namespace

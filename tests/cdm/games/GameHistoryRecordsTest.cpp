@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+namespace gamehistoryrecordstest {
 namespace {
 
 using Vivor::CAnimationEvent;
@@ -439,3 +440,4 @@ TEST_F(MuckedCards, MucksOutsideTheSavedListOrTheSeats)
 }
 
 } // namespace
+} // namespace gamehistoryrecordstest

@@ -13,6 +13,7 @@
 #include <string>
 #include <utility>
 
+namespace gamessteppingtest {
 namespace {
 
 using Vivor::CAnimationEvent;
@@ -582,3 +583,4 @@ TEST_F(GamesStepping, ChangeNotificationsOfAnEndStateStep)
 }
 
 } // namespace
+} // namespace gamessteppingtest

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <tuple>
 
+namespace gamesupdatetest {
 namespace {
 
 using Vivor::CAnimationEvent;
@@ -682,3 +683,4 @@ TEST_F(GamesUpdate, SyntheticHandFedAsGameStateUpdates)
 }
 
 } // namespace
+} // namespace gamesupdatetest

@@ -22,6 +22,7 @@ void PrintTo(const CHandStatistics& s, std::ostream* out)
 
 } // namespace Vivor::cdm
 
+namespace handstatisticstest {
 namespace {
 
 using Vivor::CAnimationEvent;
@@ -297,3 +298,4 @@ TEST_F(HandStatistics, FiguresAddFieldByField)
 }
 
 } // namespace
+} // namespace handstatisticstest

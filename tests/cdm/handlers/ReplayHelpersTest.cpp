@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+namespace replayhelperstest {
 namespace {
 
 using qal::base::CStringUtf8;
@@ -93,3 +94,4 @@ TEST(PlayerLevelsOrder, ComparesOrdersUnsigned)
 }
 
 } // namespace
+} // namespace replayhelperstest

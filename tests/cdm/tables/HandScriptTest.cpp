@@ -9,6 +9,7 @@
 #include <mutex>
 
 namespace tablestest {
+namespace handscripttest {
 namespace {
 
 using Vivor::CBaseSeat;
@@ -202,4 +203,5 @@ INSTANTIATE_TEST_SUITE_P(Gps, HandScriptTest,
                          [](const ::testing::TestParamInfo<HandCase>& info) { return info.param.name; });
 
 } // namespace
+} // namespace handscripttest
 } // namespace tablestest

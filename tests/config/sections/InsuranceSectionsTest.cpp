@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+namespace insurancesectionstest {
 namespace {
 
 using namespace Vivor;
@@ -196,3 +197,4 @@ TEST(InsurancePlayersConfigTest, FailedReadChangesNothing)
 }
 
 } // namespace
+} // namespace insurancesectionstest

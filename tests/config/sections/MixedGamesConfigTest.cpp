@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+namespace mixedgamesconfigtest {
 namespace {
 
 using qal::test::CLogCapture;
@@ -157,3 +158,4 @@ TEST(MixedGamesConfigTest, SavedSectionReadsBackTheSameAndCarriesTheExample)
 }
 
 } // namespace
+} // namespace mixedgamesconfigtest

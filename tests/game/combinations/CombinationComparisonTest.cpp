@@ -11,14 +11,10 @@
 
 using Vivor::CCombination;
 using Vivor::CGameParameters;
+using handtest::sign;
 using handtest::cards;
 
 namespace {
-
-int sign(int value)
-{
-    return (value > 0) - (value < 0);
-}
 
 struct SOrderRow
 {

@@ -27,6 +27,7 @@ using Vivor::CCombinationRules;
 using Vivor::CGameParameters;
 using Vivor::CHandRankTables;
 using handtest::CReferenceSearch;
+using handtest::sign;
 
 namespace {
 
@@ -111,11 +112,6 @@ std::uint32_t fiveIndex(const std::vector<int>& values)
     for (std::size_t k = 0; k < 5; ++k)
         index += Vivor::hand_ranks::kFiveTerms[k][static_cast<std::size_t>(values[k])];
     return index;
-}
-
-int sign(int x)
-{
-    return (x > 0) - (x < 0);
 }
 
 // Ranks the class hands by the tables and checks them against the comparison:

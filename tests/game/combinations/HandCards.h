@@ -34,6 +34,12 @@ std::string text(const List& list)
     return joined;
 }
 
+// The sign of a three-way comparison's result: -1, 0 or 1.
+inline int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
 inline std::string slots(const Vivor::CCombination& combination)
 {
     return text(combination.combinationCards());

@@ -14,6 +14,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace rummyhandresultstest {
 namespace {
 
 constexpr int k7h = 22;
@@ -118,3 +119,4 @@ TEST(RummyHandResults, EqualityLooksAtEveryField)
 }
 
 } // namespace
+} // namespace rummyhandresultstest

@@ -18,6 +18,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace clientgamestatetest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -370,3 +371,4 @@ TEST(ClientGameState, CloneKeepsTheClass)
 }
 
 } // namespace
+} // namespace clientgamestatetest

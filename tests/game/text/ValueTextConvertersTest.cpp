@@ -73,7 +73,7 @@ TEST(ValueTextConvertersTest, MoneyTypesHoldEveryMoneyTypeCodeInKeyOrder)
         EXPECT_EQ(converter.getItemByKey(item.key).value, codes[i]);
         EXPECT_EQ(item.format, "%1");
         if (i >= 2) {
-            char key[16];
+            char key[32]; // room for any size_t, so the text is never cut
             std::snprintf(key, sizeof key, "mt.money-%02zu", i - 1);
             EXPECT_EQ(item.key, key);
             EXPECT_EQ(item.text, ("Money " + std::to_string(i - 1)).c_str());

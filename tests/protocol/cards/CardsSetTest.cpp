@@ -11,6 +11,7 @@
 using namespace testsupport;
 using Vivor::CCardsSet;
 
+namespace cardssettest {
 namespace {
 
 constexpr int kAs = 51, kAh = 50, kKd = 45, k2c = 0, kQs = 43, k10h = 34;
@@ -231,3 +232,4 @@ TEST(CardsSet, SetGroupsByIndexesRefusesBadIndexesAndKeepsTheCards)
 }
 
 } // namespace
+} // namespace cardssettest

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+namespace valueholdertest {
 namespace {
 
 using namespace Vivor;
@@ -227,3 +228,4 @@ TEST(ValueHolder, CloneCopiesValueBoundAndSetFlag)
 }
 
 } // namespace
+} // namespace valueholdertest

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+namespace vecholdertest {
 namespace {
 
 using namespace Vivor;
@@ -239,3 +240,4 @@ TEST(VecHolder, CloneCopiesElementsAndMarks)
 }
 
 } // namespace
+} // namespace vecholdertest

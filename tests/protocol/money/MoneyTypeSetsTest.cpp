@@ -27,8 +27,9 @@ TEST(MoneyTypeSets, TheSixtyOneCodesInTheirOrder)
         EXPECT_EQ(Vivor::isMoneyType(code), listed) << code;
         moneyTypes += Vivor::isMoneyType(code);
         currencies += Vivor::isCurrencyMoneyType(code);
-        if (Vivor::isCurrencyMoneyType(code))
+        if (Vivor::isCurrencyMoneyType(code)) {
             EXPECT_TRUE(Vivor::isMoneyType(code)) << code;
+        }
     }
     EXPECT_EQ(moneyTypes, 61);
     EXPECT_EQ(currencies, 59);

@@ -11,6 +11,7 @@ using Vivor::CAttributeInfo;
 using Vivor::CAttributesInfo;
 using Vivor::CBinaryOutStream;
 
+namespace attributestest {
 namespace {
 
 TBytes bytesOf(const Vivor::ISerializable& record, std::uint32_t version)
@@ -219,3 +220,4 @@ TEST(AttributeInfo, DumpAndEquality)
 }
 
 } // namespace
+} // namespace attributestest

@@ -16,6 +16,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace bountyjackpotrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -149,3 +150,4 @@ TEST(TournamentGroupActivityAssignementInfo, WireFormAndDump)
 }
 
 } // namespace
+} // namespace bountyjackpotrecordstest

@@ -16,6 +16,7 @@ using Vivor::CBaseSeat;
 using Vivor::CCardsSet;
 using Vivor::CClientSeat;
 
+namespace clientseattest {
 namespace {
 
 constexpr int kAs = 51, kKd = 45, kQh = 42, kJc = 36, k2c = 0;
@@ -666,3 +667,4 @@ TEST(ClientSeat, FillFromPlayerInfo)
 }
 
 } // namespace
+} // namespace clientseattest

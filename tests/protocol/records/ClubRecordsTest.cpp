@@ -18,6 +18,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace clubrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -400,3 +401,4 @@ INSTANTIATE_TEST_SUITE_P(Records, ClubRecordsSweep, ::testing::ValuesIn(clubSwee
                          [](const ::testing::TestParamInfo<SRecordSweep>& info) { return info.param.name; });
 
 } // namespace
+} // namespace clubrecordstest

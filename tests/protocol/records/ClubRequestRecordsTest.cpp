@@ -21,6 +21,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace clubrequestrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -305,3 +306,4 @@ INSTANTIATE_TEST_SUITE_P(Records, ClubRequestRecordsSweep, ::testing::ValuesIn(r
                          [](const ::testing::TestParamInfo<SRecordSweep>& info) { return info.param.name; });
 
 } // namespace
+} // namespace clubrequestrecordstest

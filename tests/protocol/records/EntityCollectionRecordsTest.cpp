@@ -19,6 +19,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace entitycollectionrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -240,3 +241,4 @@ TEST(SpinTournamentBank, EqualityAndRoundTrip)
 }
 
 } // namespace
+} // namespace entitycollectionrecordstest

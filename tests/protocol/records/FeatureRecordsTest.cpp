@@ -15,6 +15,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace featurerecordstest {
 namespace {
 
 // The built-in items of the two feature converters, as the program's
@@ -137,3 +138,4 @@ TEST_F(FeatureRecords, LongIconTakesAFourByteLength)
 }
 
 } // namespace
+} // namespace featurerecordstest

@@ -20,6 +20,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace offerrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -439,3 +440,4 @@ INSTANTIATE_TEST_SUITE_P(Records, OfferRecordsSweep, ::testing::ValuesIn(offerSw
                          [](const ::testing::TestParamInfo<SRecordSweep>& info) { return info.param.name; });
 
 } // namespace
+} // namespace offerrecordstest

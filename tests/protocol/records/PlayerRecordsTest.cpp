@@ -14,6 +14,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace playerrecordstest {
 namespace {
 
 constexpr std::uint32_t kCurrentVersion = 412;
@@ -268,3 +269,4 @@ TEST(PersonalJackpot, WireFormNarrowsTheEntryIndex)
 }
 
 } // namespace
+} // namespace playerrecordstest

@@ -14,6 +14,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace referencerecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -134,3 +135,4 @@ TEST(NameTranslation, DumpQuotesTheText)
 }
 
 } // namespace
+} // namespace referencerecordstest

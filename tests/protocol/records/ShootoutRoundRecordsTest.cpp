@@ -13,6 +13,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace shootoutroundrecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -153,3 +154,4 @@ TEST(ShootoutRound, CountsAboveTheLimitAreRefused)
 }
 
 } // namespace
+} // namespace shootoutroundrecordstest

@@ -17,6 +17,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace smalltablerecordstest {
 namespace {
 
 template <typename TRecord>
@@ -290,3 +291,4 @@ TEST(RndBlock, DumpShowsTheFirstAndLastFourBytesWhateverThePosition)
 }
 
 } // namespace
+} // namespace smalltablerecordstest

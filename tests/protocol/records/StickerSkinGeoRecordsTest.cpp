@@ -14,6 +14,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace stickerskingeorecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -124,3 +125,4 @@ TEST(IPGeoManualInfo, DefaultRecord)
 }
 
 } // namespace
+} // namespace stickerskingeorecordstest

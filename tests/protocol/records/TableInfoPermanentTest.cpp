@@ -11,6 +11,7 @@ using namespace testsupport;
 using namespace Vivor;
 using namespace Vivor::tableversions;
 
+namespace tableinfopermanenttest {
 namespace {
 
 constexpr std::uint32_t kCurrentVersion = 412;
@@ -343,3 +344,4 @@ TEST(TableInfoPermanent, EqualityCoversIdFlagsAndFields)
 }
 
 } // namespace
+} // namespace tableinfopermanenttest

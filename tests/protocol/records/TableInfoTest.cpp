@@ -12,6 +12,7 @@ using namespace testsupport;
 using namespace Vivor;
 using namespace Vivor::tableversions;
 
+namespace tableinfotest {
 namespace {
 
 constexpr std::uint32_t kCurrentVersion = 412;
@@ -334,3 +335,4 @@ TEST(TableInfo, DetachingFromAClubForgetsTheClubAndTheResumeState)
 }
 
 } // namespace
+} // namespace tableinfotest

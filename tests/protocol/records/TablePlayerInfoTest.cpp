@@ -12,6 +12,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace tableplayerinfotest {
 namespace {
 
 constexpr std::uint32_t kCurrentVersion = 412;
@@ -306,3 +307,4 @@ TEST(TableSeat, DumpAndWireFormOfAFilledSeat)
 }
 
 } // namespace
+} // namespace tableplayerinfotest

@@ -15,6 +15,7 @@
 using namespace testsupport;
 using namespace Vivor;
 
+namespace tablepresencerecordstest {
 namespace {
 
 std::string text(const qal::base::CStringUtf8& value)
@@ -136,3 +137,4 @@ TEST(PlayerNotificationInfo, WireFormAndDump)
 }
 
 } // namespace
+} // namespace tablepresencerecordstest
