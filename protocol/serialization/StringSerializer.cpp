@@ -13,6 +13,30 @@ namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+// The length of the leading bytes from 1 to 127: a text's ASCII part before
+// its first zero byte or first byte of a longer sequence. Eight bytes are
+// tested at a time: no byte of a word is 0 or above 127 exactly when neither
+// the word nor the word less 1 in every byte has a top bit set.
+std::size_t asciiPrefixLength(const char* bytes, std::size_t count) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    std::size_t length = 0;
+    for (; count - length >= 8; length += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + length, sizeof word);
+        if (((word - kOnes) | word) & kTopBits)
+            break;
+    }
+    while (length != count && static_cast<unsigned char>(bytes[length]) - 1u < 0x7Fu)
+        ++length;
+    return length;
+}
+
+} // namespace
+
 void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) const
 {
     // A missing length reads as an empty text.
@@ -30,11 +54,18 @@ void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) con
         throw qal::base::ELogicError(qal::base::formatText(
             "CSerializer<CStringUtf8>::read: string is too long: length=%1, max=%2", length, kMaxStringLength));
 
-    // The bytes are validated and copied once, from where they lie. The text
+    // The bytes are checked and copied once, from where they lie. The text
     // ends at its first zero byte, or where a short input stops.
     std::size_t delivered = 0;
     const char* bytes = in.readInPlace(static_cast<std::size_t>(length), delivered);
-    const auto* zero = static_cast<const char*>(delivered != 0 ? std::memchr(bytes, 0, delivered) : nullptr);
+    const std::size_t ascii = asciiPrefixLength(bytes, delivered);
+    if (ascii == delivered || bytes[ascii] == '\0') {
+        // Plain ASCII needs no further check.
+        value.clear(ascii + 1);
+        value.append(bytes, bytes + ascii);
+        return;
+    }
+    const auto* zero = static_cast<const char*>(std::memchr(bytes + ascii, 0, delivered - ascii));
     value.assign(bytes, zero != nullptr ? static_cast<std::size_t>(zero - bytes) : delivered);
 }
 
