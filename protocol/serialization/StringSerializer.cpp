@@ -62,7 +62,8 @@ void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) con
     if (ascii == delivered || bytes[ascii] == '\0') {
         // Plain ASCII needs no further check.
         value.clear(ascii + 1);
-        value.append(bytes, bytes + ascii);
+        if (ascii != 0)
+            value.append(bytes, bytes + ascii);
         return;
     }
     const auto* zero = static_cast<const char*>(std::memchr(bytes + ascii, 0, delivered - ascii));
