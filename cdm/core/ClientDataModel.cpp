@@ -1,55 +1,23 @@
 #include "cdm/core/ClientDataModel.h"
 
-#include "base/errors/Exception.h"
-#include "base/net/Socket.h"
 #include "catalog/TypedFields.h"
-#include "cdm/core/ChatAccountAdapter.h"
-#include "cdm/core/ClubsStoreServicesAdapter.h"
-#include "cdm/core/GamesStoreContextAdapter.h"
-#include "cdm/core/PlayNowSourcesAdapter.h"
-#include "cdm/core/TablesStoreServicesAdapter.h"
-#include "cdm/core/TournamentsStoreServicesAdapter.h"
-#include "cdm/dispatch/ClientMadeReply.h"
-#include "cdm/dispatch/Dispatcher.h"
-#include "cdm/games/Games.h"
-#include "cdm/stores/ChatMessages.h"
+#include "cdm/cashier/CashierHandlers.h"
+#include "cdm/chat/ChatHandlers.h"
+#include "cdm/clubs/ClubsHandlers.h"
+#include "cdm/lobby/LobbyHandlers.h"
+#include "cdm/results/ResultsHandlers.h"
+#include "cdm/session/SessionHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
-#include "cdm/stores/Countries.h"
-#include "cdm/stores/Currencies.h"
-#include "cdm/stores/CurrencyExchangeRates.h"
-#include "cdm/stores/LobbyStore.h"
-#include "cdm/stores/MoneyQueries.h"
-#include "cdm/stores/MyPlayerStore.h"
-#include "cdm/stores/PlayerLevelsStore.h"
-#include "cdm/stores/PlayerTablesLookups.h"
-#include "cdm/stores/ServersStore.h"
-#include "cdm/stores/TournamentPlayersAccumulator.h"
-#include "cdm/stores/TournamentSubscriptions.h"
-#include "config/common/VivorConfiguration.h"
-#include "config/mini/MiniConfig.h"
-#include "protocol/messages/Message.h"
-#include "protocol/messages/MessageFactory.h"
-#include "protocol/records/ServerInfo.h"
+#include "cdm/stores/RematchOffers.h"
+#include "cdm/tables/HandHistoryWriting.h"
+#include "cdm/tables/TablesHandlers.h"
+#include "cdm/tournaments/TournamentsHandlers.h"
 
-#include <cstdlib>
+#include <utility>
 
 namespace Vivor::cdm {
 
 using qal::base::CStringUtf8;
-
-namespace {
-
-std::shared_ptr<IModelClock> orSystemClock(std::shared_ptr<IModelClock> clock)
-{
-    return clock ? std::move(clock) : std::make_shared<CSystemModelClock>();
-}
-
-std::shared_ptr<IRandomSource> orCRandom(std::shared_ptr<IRandomSource> random)
-{
-    return random ? std::move(random) : std::make_shared<CCRandomSource>();
-}
-
-} // namespace
 
 CClientDataModel::CClientDataModel(const CServerEndpoint& lobbyEndpoint, const CStringUtf8& /*text*/,
                                    const CStringUtf8& clientCertificate, const CStringUtf8& caCertificate,
@@ -66,135 +34,93 @@ CClientDataModel::CClientDataModel(const CStringUtf8& /*text*/, const CStringUtf
 
 CClientDataModel::CClientDataModel(const CServerEndpoint* lobbyEndpoint, const CStringUtf8& clientCertificate,
                                    const CStringUtf8& caCertificate, CDataModelRuntime runtime)
-    : m_clock(orSystemClock(std::move(runtime.clock))),
-      m_random(orCRandom(std::move(runtime.random))),
-      m_runWorkerThread(runtime.runWorkerThread),
-      m_thread(this),
-      m_miniConfig(std::make_unique<CMiniConfig>()),
-      m_lobbyStore(std::make_unique<CLobbyStore>(m_clock)),
-      m_servers(std::make_unique<CServersStore>(m_clock)),
-      m_myPlayer(std::make_unique<CMyPlayerStore>()),
-      m_tablesServices(std::make_unique<CModelTablesServices>(*this)),
-      m_tables(std::make_unique<CTablesStore>(*m_tablesServices, m_notifications,
-                                              common::CVivorConfiguration::instance())),
-      m_tournamentsServices(std::make_unique<CModelTournamentsServices>(*m_myPlayer)),
-      m_tournaments(std::make_unique<CTournamentsStore>(*m_tournamentsServices, m_notifications, *m_clock,
-                                                        common::CVivorConfiguration::instance())),
-      m_clubsServices(std::make_unique<CModelClubsServices>(*m_myPlayer)),
-      m_clubs(std::make_unique<CClubsStore>(*m_clubsServices, m_notifications, *m_clock)),
-      m_gamesContext(std::make_unique<CModelGamesContext>(*this)),
-      m_games(std::make_unique<CGames>(*m_gamesContext)),
-      m_playerTables(std::make_unique<CPlayerTablesLookups>()),
-      m_subscribedTournaments(std::make_unique<CTournamentSubscriptions>()),
-      m_currencies(std::make_unique<CCurrencies>()),
-      m_exchangeRates(std::make_unique<CCurrencyExchangeRates>()),
-      m_currencySource(
-          std::make_unique<CCClientDataModelCurrencySource>(*m_currencies, *m_exchangeRates, *m_miniConfig)),
-      m_moneyQueries(std::make_unique<CMoneyQueries>(*m_currencies, *m_exchangeRates, *m_myPlayer, *m_miniConfig,
-                                                     [this] { return m_lobbyStore->isLoggedIn(); })),
-      m_countries(std::make_unique<CCountries>()),
-      m_connectionIndicator(m_clock),
-      m_playerLevels(std::make_unique<CPlayerLevelsStore>()),
-      m_tournamentOwnPlayers(std::make_unique<CTournamentPlayersAccumulator>()),
-      m_clientCertificate(clientCertificate),
-      m_caCertificate(caCertificate),
-      m_chatAccount(std::make_unique<CModelChatAccount>(*m_myPlayer)),
-      m_chatMessages(std::make_unique<CChatMessages>(*m_chatAccount, *m_clock)),
-      m_playNowSources(std::make_unique<CModelPlayNowSources>(*m_currencies, *m_myPlayer)),
-      m_playNow(std::make_unique<CPlayNowParameters>(*m_playNowSources))
+    : CDataModelCore(clientCertificate, caCertificate, std::move(runtime)),
+      CChatRequests(*this, stores().chatMessages()),
+      CTablesRequests(*this, *this, stores().tables(), stores().tournaments(), stores().games(), stores().lobby(),
+                      stores().myPlayer()),
+      CResultsRequests(*this, stores().myPlayer(), stores().playerTables()),
+      CCashierRequests(*this, stores().currencies(), stores().myPlayer(), stores().moneyQueries(),
+                       stores().currencySource()),
+      CLobbyRequests(*this, stores().countries(), stores().playerLevels(), stores().myPlayer(), stores().playNow()),
+      CSessionRequests(*this, stores().lobby(), stores().myPlayer(), stores().miniConfig(), stores().currencies(),
+                       stores().countries(), *this, *this),
+      CClubsRequests(*this, stores().myPlayer(), stores().unions()),
+      CTournamentsRequests(*this, *this, clock(), stores().tournaments(), stores().tables(), stores().myPlayer(),
+                           stores().lobby(), stores().servers(), stores().miniConfig(), stores().tournamentOwnPlayers(),
+                           stores().subscribedTournaments(), stores().rematchOffers(),
+                           static_cast<ITournamentGpsCheck&>(*this)),
+      m_chatHandlers(std::make_unique<CChatHandlers>(stores().chatMessages())),
+      m_tablesHandlers(std::make_unique<CTablesHandlers>(
+          *this, *this, *this, static_cast<IHandHistoryOutput&>(*this), static_cast<void*>(this), stores().tables(),
+          stores().tournaments(), stores().clubs(), stores().games(), stores().myPlayer())),
+      m_resultsHandlers(std::make_unique<CResultsHandlers>(*this, stores().tables(), stores().playerTables())),
+      m_cashierHandlers(std::make_unique<CCashierHandlers>(*this, stores().currencies(), stores().exchangeRates(),
+                                                           stores().myPlayer(), stores().lobby(), *this)),
+      m_lobbyHandlers(std::make_unique<CLobbyHandlers>(*this, *this, stores().miniConfig(), stores().lobby(),
+                                                       stores().countries(), stores().playerLevels())),
+      m_sessionHandlers(std::make_unique<CSessionHandlers>(*this, *this, clock(), connectionIndicator(), *this,
+                                                           stores().miniConfig(), stores().lobby(),
+                                                           stores().myPlayer(), *this, *this, *this, *this, *this)),
+      m_clubsHandlers(std::make_unique<CClubsHandlers>(*this, stores().clubs(), stores().unions(), stores().referrals(),
+                                                       stores().tables(), stores().tournaments(), stores().myPlayer(),
+                                                       stores().miniConfig(),
+                                                       static_cast<IClubTournamentsList&>(*this))),
+      m_tournamentsHandlers(std::make_unique<CTournamentsHandlers>(
+          *this, clock(), static_cast<CTournamentsRequests&>(*this), stores().tournaments(), stores().tables(),
+          stores().clubs(), stores().myPlayer(), stores().tournamentOwnPlayers(), stores().subscribedTournaments(),
+          stores().rematchOffers(), static_cast<void*>(this)))
 {
-    // The first model of the program answers the money helpers' questions.
-    setCurrencyInfoSource(m_currencySource.get());
-    m_lobbyServer = CServerRef(std::make_shared<CServerCB>(*this, "lobby"));
     registerHandlers();
     if (lobbyEndpoint != nullptr)
         setLobbyServer(*lobbyEndpoint);
-    if (m_runWorkerThread)
-        m_thread.start();
+    startWorker();
 }
 
 CClientDataModel::~CClientDataModel()
 {
-    m_stop.store(true);
-    if (m_thread.isStarted()) {
-        try {
-            m_thread.join();
-        } catch (...) {
-            std::abort();
-        }
-    } else {
-        // Driven without a thread: the disconnect that would have been the
-        // worker's last act happens here.
-        disconnectAtStop();
-    }
-    if (m_dispatcher)
-        m_dispatcher->clear();
-    resetCurrencyInfoSource();
+    // The worker runs the handlers below: it stops while they still exist.
+    stopWorker();
 }
 
-void CClientDataModel::setLobbyServer(const CServerEndpoint& endpoint)
+void CClientDataModel::applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId)
 {
-    m_servers->setServer(CServerInfo(), CServersStore::kLobbyName, endpoint);
-    m_lobbyServer->setEndpoint(endpoint, false);
+    m_tournamentsHandlers->applyTournamentsList(rows, clubId);
 }
 
-const ICurrencyInfoSource& CClientDataModel::currencySource() const noexcept
+void CClientDataModel::checkTournamentGps(std::uint32_t tournamentId)
 {
-    return *m_currencySource;
+    checkTournamentGpsRestriction(tournamentId);
 }
 
-void CClientDataModel::setPingInterval(int seconds)
+void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
+                                                             const CStringUtf8& tag, bool firstDisconnect)
 {
-    m_pingIntervalSecs.store(randomisedInterval(seconds, *m_random));
+    CTournamentsRequests::postTournamentConnectionNotifications(endpoint, type, tag, firstDisconnect);
 }
 
-void CClientDataModel::postNotification(std::unique_ptr<CNotification> notification)
+void CClientDataModel::applyRequestSuccess(const CMessage& request)
 {
-    m_notifications.post(std::move(notification));
+    if (request.typeId() == msg::TournamentConfirm::kType)
+        applyTournamentConfirmSuccess(request);
+    else if (request.typeId() == msg::SitDown::kType)
+        m_tablesHandlers->postSeatedNotification(request);
 }
 
-void CClientDataModel::onServerStateChanged(const CServerEndpoint& endpoint, int state)
+void CClientDataModel::sendDevicePositionIf(const std::function<bool()>& restricted)
 {
-    m_servers->setConnectionState(endpoint, state);
-    if (state == qal::base::net::ssConnected)
-        m_lobbyStore->setOnline(true);
-    if (state != qal::base::net::ssClosed || endpoint.isEmpty() || !m_dispatcher)
+    // Only whether a position is known; the send reads the position itself.
+    double latitude = 0;
+    double longitude = 0;
+    if (!getGeoPosition(latitude, longitude))
         return;
-    // Requests that went out on the lost connection can get no answer: each
-    // ends with a made-up failure, so that its form learns it failed. Those
-    // still waiting in the server's own list go out with the next connection.
-    std::vector<std::uint32_t> ids;
-    m_dispatcher->getSentRequestIds(endpoint, ids);
-    m_dispatcher->failRequestsById(ids, kConnectionLostTextKey);
+    if (restricted())
+        sendDeviceLocation();
 }
 
-void CClientDataModel::requestClientPing(const CServerRef& server, CDispatcher& dispatcher)
+void CClientDataModel::writeGameHandHistory(const CTableInfoPermanent& table, const CTournamentInfoEx& tournament,
+                                            std::uint32_t gameId, const CStringUtf8& folder)
 {
-    std::shared_ptr<CMessage> ping = msg::create<msg::ClientPing>();
-    dispatcher.registerRequest(server, ping, nullptr);
-    server->send(ping);
-}
-
-void CClientDataModel::sendRequest(const std::shared_ptr<CMessage>& request, void* requester)
-{
-    m_dispatcher->registerRequest(m_lobbyServer, request, requester);
-    m_lobbyServer->send(request);
-}
-
-bool CClientDataModel::hasPendingRequests()
-{
-    return m_dispatcher->hasPendingRequests();
-}
-
-bool CClientDataModel::isRequestPending(int type)
-{
-    double age = 0;
-    return m_dispatcher->isRequestPending(type, age);
-}
-
-void CClientDataModel::getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list)
-{
-    m_dispatcher->getPendingRequests(type, list);
+    writeHandHistory(*this, table, tournament, gameId, folder);
 }
 
 } // namespace Vivor::cdm

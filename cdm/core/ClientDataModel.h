@@ -1,29 +1,41 @@
 #pragma once
 
-// The client's mirror of the lobby server. It owns the lobby server reference
-// with its connection, the message dispatcher, the notification queue and its
-// own worker thread. Every 20 ms the worker runs one cycle: the keep-alive
-// ping, the connection step, the received messages (each posted as ntMessage
-// and then dispatched), the request time-outs and the attached external
-// worker (the notification pump). The GUI thread makes requests, asks
-// queries and reads notifications; the worker thread runs every handler.
+// The client's mirror of the lobby server, as the forms see it: the
+// composition of the worker core (thread, cycle, connection, dispatcher,
+// notification queue, stores; cdm/core/DataModelCore.h) with the request
+// classes of every domain, whose operations the forms call on the model, and
+// the worker-side handler objects bound into the dispatcher's handler table.
+// Every 20 ms the worker runs one cycle: the keep-alive ping, the connection
+// step, the received messages (each posted as ntMessage and then dispatched),
+// the request time-outs and the attached external worker (the notification
+// pump). The GUI thread makes requests, asks queries, reads the stores through
+// the const views below and reads notifications; the worker thread runs every
+// handler and is the only one that changes the stores.
 
 #include "base/strings/StringUtf8.h"
-#include "base/system/Mutex.h"
-#include "base/system/Runnable.h"
-#include "base/system/Thread.h"
+#include "cdm/cashier/CashierRequests.h"
+#include "cdm/chat/ChatRequests.h"
+#include "cdm/clubs/ClubTournamentsList.h"
+#include "cdm/clubs/ClubsRequests.h"
 #include "cdm/connection/ServerEndpoint.h"
 #include "cdm/connection/ServerRef.h"
+#include "cdm/core/DataModelCore.h"
 #include "cdm/core/ExternalWorker.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
-#include "cdm/core/ModelHost.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/RandomSource.h"
-#include "cdm/quality/ConnectionIndicator.h"
-
-#include "cdm/core/RematchOffer.h"
 #include "cdm/dispatch/Dispatcher.h"
+#include "cdm/lobby/LobbyRequests.h"
+#include "cdm/quality/ConnectionIndicator.h"
+#include "cdm/results/ResultsRequests.h"
+#include "cdm/session/SessionControl.h"
+#include "cdm/session/SessionRequests.h"
+#include "cdm/tables/DevicePosition.h"
+#include "cdm/tables/HandHistoryOutput.h"
+#include "cdm/tables/TablesRequests.h"
+#include "cdm/tournaments/TournamentGpsCheck.h"
+#include "cdm/tournaments/TournamentsRequests.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
 #include "protocol/records/ChatMessageInfo.h"
@@ -32,81 +44,63 @@
 #include "protocol/records/PlayerLevelInfo.h"
 #include "protocol/records/TablePlayerInfo.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace Vivor {
 class CMessage;
 class CMiniConfig;
-class CPlayerInfoForTableHistory;
-class CPlayerInTournamentInfo;
-class CTableInfo;
 class CTableInfoPermanent;
 class CTournamentInfo;
 class CTournamentInfoEx;
-class CTournamentShootoutRoundInfo;
-class ICurrencyInfoSource;
-}
-
-namespace qal::base::net {
-class CSSLContext;
 }
 
 namespace Vivor::cdm {
 
-class CCClientDataModelCurrencySource;
+class CCashierHandlers;
+class CChatHandlers;
 class CChatMessages;
+class CClubsHandlers;
 class CClubsStore;
 class CCountries;
 class CCurrencies;
 class CCurrencyExchangeRates;
-class CDispatcher;
 class CGames;
+class CLobbyHandlers;
 class CLobbyStore;
-class CMoneyQueries;
 class CMyPlayerStore;
-class CPlayNowParameters;
 class CPlayerLevelsStore;
 class CPlayerTablesLookups;
+class CReferralsStore;
+class CResultsHandlers;
 class CServersStore;
+class CSessionHandlers;
+class CTablesHandlers;
 class CTablesStore;
 class CTournamentPlayersAccumulator;
 class CTournamentSubscriptions;
+class CTournamentsHandlers;
 class CTournamentsStore;
-class CModelChatAccount;
-class CModelClubsServices;
-class CModelGamesContext;
-class CModelPlayNowSources;
-class CModelTablesServices;
-class CModelTournamentsServices;
-struct CGameStepPosition;
-struct CHandStatistics;
-struct CPlayerEntryStatus;
-struct CTournamentSummary;
+class CUnionsStore;
 
-// How a data model reads time and chance, and whether it runs its own thread.
-// The defaults are the program's: system clocks, the C generator, a worker
-// thread. A caller that drives the model itself (runCycle) passes false.
-struct CDataModelRuntime
-{
-    std::shared_ptr<IModelClock> clock;
-    std::shared_ptr<IRandomSource> random;
-    bool runWorkerThread = true;
-};
-
-class CClientDataModel : public qal::base::system::IRunnable, public IModelHost
+class CClientDataModel : public CDataModelCore,
+                         private IDevicePosition,
+                         private IHandHistoryOutput,
+                         private IClubTournamentsList,
+                         private ITournamentGpsCheck,
+                         public ISessionControl,
+                         public CChatRequests,
+                         public CTablesRequests,
+                         public CResultsRequests,
+                         public CCashierRequests,
+                         public CLobbyRequests,
+                         public CSessionRequests,
+                         public CClubsRequests,
+                         public CTournamentsRequests
 {
 public:
-    // The pause between two worker cycles.
-    static constexpr int kCycleMicros = 20000;
-    // The keep-alive interval before any is set.
-    static constexpr int kDefaultPingIntervalSecs = 30;
-
     // Builds every member, registers the handlers, connects to the lobby
     // endpoint and starts the worker thread. The text is not read.
     CClientDataModel(const CServerEndpoint& lobbyEndpoint, const qal::base::CStringUtf8& text,
@@ -122,775 +116,55 @@ public:
     CClientDataModel(const CClientDataModel&) = delete;
     CClientDataModel& operator=(const CClientDataModel&) = delete;
 
-    // Gives the lobby server its endpoint; a new connection is made unless the
-    // endpoint is empty or unchanged while connected.
-    void setLobbyServer(const CServerEndpoint& endpoint);
-
-    // Keep-alive: on or off, and the interval (stored randomised: a whole
-    // number of seconds from the value to 1.25 times it).
-    void setKeepAlive(bool on) noexcept { m_keepAlive.store(on); }
-    bool keepAlive() const noexcept { return m_keepAlive.load(); }
-    void setPingInterval(int seconds);
-    int pingIntervalSecs() const noexcept override { return m_pingIntervalSecs.load(); }
-
-    // The notification pump attaches itself here when it has no thread of its own.
-    void setExternalWorker(IExternalWorker* worker) noexcept { m_externalWorker.store(worker); }
-    IExternalWorker* externalWorker() const noexcept { return m_externalWorker.load(); }
-
-    // The worker thread body.
-    int run() override;
-
-    // One worker cycle without the pause, for a caller driving the model
-    // without its thread. Exceptions are logged like the worker's.
-    void runCycle();
-    // The keep-alive and connection step, and the received-message step.
-    void stepConnection();
-    void stepReceivedMessages();
-
-    // The keep-alive step for a server; force sends a ping whatever the times.
-    void pingServer(const CServerRef& server, CDispatcher& dispatcher, bool force);
-    void sendPing(bool force);
-    // Posts every received message as ntMessage and dispatches it.
-    void processReceivedMessages(const CServerRef& server, CDispatcher& dispatcher);
-    // Called by a connection when its socket changes state (3, 4 or 6).
-    void onServerStateChanged(const CServerEndpoint& endpoint, int state) override;
-
-    // Traffic of the lobby connection, for the connection quality indicator.
-    void onConnectionMessageSent(const CMessage& message) override;
-    void onConnectionMessageReceived(const CMessage& message) override;
-    // Installs the server certificate agent on a connection's TLS context.
-    void installCertificateAgent(qal::base::net::CSSLContext& context) override;
-
     // A connection notification once more for every tournament played on the
     // server of the endpoint (by the servers store's id for it), with
     // "objectId" the tournament.
     void postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,
                                                const qal::base::CStringUtf8& tag, bool firstDisconnect) override;
 
-    // Appends a notification to the queue, which owns it from then on.
-    void postNotification(std::unique_ptr<CNotification> notification) override;
-    CNotificationQueue& notifications() noexcept { return m_notifications; }
+    using CDataModelCore::sendRequest;
+    using CLobbyRequests::sendRequest;
 
-    // Requests.
-    // "ClientPing" through the server, registered with the dispatcher.
-    void requestClientPing(const CServerRef& server, CDispatcher& dispatcher);
-    // Registers a request with the dispatcher for the lobby server and sends
-    // it there (or keeps it until the connection can take it).
-    void sendRequest(const std::shared_ptr<CMessage>& request, void* requester);
+    // ---- The stores, read-only. Each has its own lock and hands out copies.
+    const CMiniConfig& miniConfig() const noexcept { return stores().miniConfig(); }
+    const CLobbyStore& lobbyStore() const noexcept { return stores().lobby(); }
+    const CServersStore& servers() const noexcept { return stores().servers(); }
+    const CMyPlayerStore& myPlayer() const noexcept { return stores().myPlayer(); }
+    const CTablesStore& tables() const noexcept { return stores().tables(); }
+    const CTournamentsStore& tournaments() const noexcept { return stores().tournaments(); }
+    const CClubsStore& clubs() const noexcept { return stores().clubs(); }
+    const CUnionsStore& unions() const noexcept { return stores().unions(); }
+    const CReferralsStore& referrals() const noexcept { return stores().referrals(); }
+    const CGames& games() const noexcept { return stores().games(); }
+    const CPlayerTablesLookups& playerTables() const noexcept { return stores().playerTables(); }
+    const CTournamentSubscriptions& subscribedTournaments() const noexcept
+    {
+        return stores().subscribedTournaments();
+    }
+    const CCurrencies& currencies() const noexcept { return stores().currencies(); }
+    const CCurrencyExchangeRates& exchangeRates() const noexcept { return stores().exchangeRates(); }
+    const CCountries& countries() const noexcept { return stores().countries(); }
+    const CPlayerLevelsStore& playerLevels() const noexcept { return stores().playerLevels(); }
+    const CTournamentPlayersAccumulator& tournamentOwnPlayers() const noexcept
+    {
+        return stores().tournamentOwnPlayers();
+    }
+    const CChatMessages& chatMessages() const noexcept { return stores().chatMessages(); }
 
-    // ---- request methods (cdm/requests/) ----
-    // Gates of the request methods: a like request pending and younger than
-    // the interval of the mini config's option (seconds, default 30) holds a
-    // new one back; one as old as the interval or older does not.
-    bool isRequestThrottled(int type, const char* intervalOption);
-    template <typename M, typename H>
-    bool isRequestThrottledFor(const msg::CField<M, H>& field, std::int32_t value, const char* intervalOption)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field, value, age) && isYoungerThanInterval(age, intervalOption);
-    }
-    // The age of a pending request is below the interval of the option.
-    bool isYoungerThanInterval(double age, const char* intervalOption);
-
-    // The session requests. The requester (the asking form, or none) hears
-    // ntBeginRequest at once and the reply later as ntResponse.
-    // Stores the credentials and sends a Login, which holds back every later
-    // request until its result. Nothing while a login is in progress; on a
-    // server whose protocol was refused the Login ends at once as lost.
-    void requestLogin(const qal::base::CStringUtf8& login, const qal::base::CStringUtf8& password,
-                      const qal::base::CStringUtf8& tfaAuth, std::int32_t tfaType, bool remember, void* requester);
-    // Forgets the credentials and the session's data; sends Logout only when authorised.
-    void logout(void* requester);
-    // The client version again (after a change of language or skin), and the
-    // configuration, countries and currencies from their start.
-    void resendClientVersion();
-    // GetClientConfig and RulesConfigRequest, at once, to servers of protocol 256 and later.
-    void requestClientConfig(const CServerRef& server);
-    void requestCountries();
-    // Nothing while a currency list request is pending.
-    void requestCurrencies(void* requester);
-    void requestPlayerLevels(void* requester);
-    void requestFastMessages(void* requester);
-    void requestLobbyState(void* requester);
-    void requestBalanceWithTableStacks(std::int32_t moneyType, void* requester);
-    void requestPlayerPermissions(std::uint32_t itemType, std::uint32_t itemId, void* requester);
-    void requestSubscribeToLobbyChat(void* requester);
-    void requestUnsubscribeFromLobbyChat(void* requester);
-    void requestLobbyChatHistory(void* requester);
-    // Values pushed to a connected server without a reply: the display money
-    // type, and the device position once one is known.
-    void sendSessionDisplayMoneyType(const CServerRef& server);
-    void sendDeviceGPSCoordinates(const CServerRef& server);
-    void sendDisplayMoneyType();
-    void sendDeviceLocation();
-    // The version of the value-to-text converters the server sent, sent back
-    // with GetClientConfig; 0 before any.
-    std::int64_t convertersVersion() const noexcept { return m_convertersVersion.load(); }
-    void setConvertersVersion(std::int64_t version) noexcept { m_convertersVersion.store(version); }
-    // -- tourn17: tournament requests --
-    // None of these catches: a failure to build, register or send reaches the
-    // caller. Each registers its message for the requester (none: nullptr).
-    // The list of a tournament type (-1: every type). Nothing while a like
-    // request is pending and younger than "TournamentsListUpdateInterval",
-    // nor while the lobby server is not connected (nothing is queued).
-    void requestTournamentsList(std::int32_t tournamentType, void* requester);
-    void requestLobbyTournamentInfo(std::uint32_t tournamentId, void* requester);
-    // One page of a tournament's players. With paging on, the following pages
-    // are asked as the replies come in and the players are applied once all
-    // are there; a load already under way for the tournament keeps its page
-    // size, sort order and requester.
-    void requestTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
-                                  const qal::base::CStringUtf8& sortBy, bool paging, void* requester);
-    void requestHistoryTournamentPlayers(std::uint32_t tournamentId, std::int32_t offset, std::int32_t amount,
-                                         const qal::base::CStringUtf8& sortBy, void* requester);
-    void requestTournamentTables(std::uint32_t tournamentId, void* requester);
-    // The player's own registration; grantTicketId and paymentClubId 0 for
-    // none. Without a currency conversion: false, 0, 100000, 5.
-    void requestRegisterInTournament(std::uint32_t tournamentId, const qal::base::CStringUtf8& password,
-                                     std::uint32_t numEntries, std::uint32_t grantTicketId, void* requester,
-                                     bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                                     std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
-                                     std::uint32_t paymentClubId);
-    // Spin tournaments of one buy-in.
-    void requestRegisterInSpinTournaments(std::int64_t buyIn, std::uint32_t numberOfTournaments,
-                                          std::int32_t moneyType, const qal::base::CStringUtf8& prizeTableName,
-                                          void* requester, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                                          std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
-    void requestUnregisterInTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    // A registration made for another player.
-    void requestTournamentManagerRegister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                          const qal::base::CStringUtf8& nickName, bool withoutPayment,
-                                          std::uint32_t numEntries, void* requester);
-    void requestTournamentManagerUnregister(std::uint32_t tournamentId, std::uint32_t playerId,
-                                            std::uint32_t playerEntryIdx, void* requester);
-    void requestLeaveTournament(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    // Sends the device position first when the tournament restricts play by it.
-    void requestTournamentConfirm(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    void requestPlayerInTournamentStatus(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, void* requester);
-    void requestTournamentPlayerCommand(std::uint32_t tournamentId, std::uint32_t playerEntryIdx,
-                                        std::uint32_t command, void* requester);
-    // type: 'R' a rebuy, '2' a double rebuy, 'A' an add-on.
-    void requestRebuy(std::uint32_t tournamentId, std::uint32_t playerEntryIdx, std::int32_t type, void* requester);
-    // A club's tournament (club id not 0) is created for the club by the
-    // logged-in player; any other with CreateTournament.
-    void requestCreateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
-                                 void* requester);
-    void requestUpdateTournament(const CTournamentInfoEx& tournament, const qal::base::CStringUtf8& password,
-                                 void* requester);
-    // Hands of a date range (tournament and table 0: every one).
-    void requestHandsHistory(std::uint32_t tournamentId, std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                             const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestTournamentsHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                   void* requester);
-    // -- end tourn17 --
-    // -- tables17: table requests --
-    // Each catches qal::base::ELogicError and logs it as a warning to
-    // "ClientDM.Requests" with its name and the table id (the game type for
-    // the tables list); nothing further is sent then. Each registers its
-    // message for the requester (none: nullptr).
-    // Opens a table; GetTableState for it follows with the same requester.
-    void requestSelectTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, const qal::base::CStringUtf8& password,
-                            void* requester);
-    // Nothing while a GetTableState for the table is pending.
-    void requestTableState(std::uint32_t tableId, void* requester);
-    // Watches a table; GetTableState for it follows with the same requester.
-    void requestSubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                               const qal::base::CStringUtf8& password, void* requester);
-    // Nothing at all (not even queued) while the lobby server is not connected.
-    void requestUnsubscribeTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t leaveMethod,
-                                 void* requester);
-    // Unless forced, nothing while a list of the game type is pending and
-    // younger than "TablesListUpdateInterval".
-    void requestTablesList(std::int32_t gameType, bool force, void* requester);
-    // The seat requests send "SitDown" after the table's GPS restriction
-    // check. Without a currency conversion the choice is false, 0, 100000, 5.
-    // With two entries or more the choice is kept for the table's reconnects.
-    void requestSitDown(std::uint32_t tableId, std::uint32_t entryCnt, std::int32_t seatIdx, std::int64_t cash,
-                        const qal::base::CStringUtf8& password, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                        std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision,
-                        bool returnAfterLeaveWithoutCalculation, std::uint32_t paymentClubId,
-                        const std::vector<std::uint32_t>& playerCommands, void* requester);
-    // A held seat again, with the choice kept by the table's last sit-down.
-    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                              const qal::base::CStringUtf8& password, void* requester);
-    // A held seat again with player commands, never with a conversion.
-    void requestSeatReconnect(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                              const qal::base::CStringUtf8& password, const std::vector<std::uint32_t>& playerCommands,
-                              void* requester);
-    void requestAddSeatCash(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t seatIdx,
-                            std::int64_t cash, void* requester, bool useCurrencyConversion, std::uint32_t srcCurrencyId,
-                            std::int64_t acceptedExchangeRate, std::uint32_t acceptedPrecision);
-    void requestJoinWaitList(std::uint32_t tableId, const qal::base::CStringUtf8& password, void* requester);
-    void requestLeaveWaitList(std::uint32_t tableId, void* requester);
-    // Each card index goes out as its low 32 bits.
-    void requestPlayAction(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t action,
-                           std::int64_t funds, const std::vector<std::int64_t>& cardIndexes, void* requester);
-    void requestGotoAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestReturnFromAway(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    // With the device position known: sends it to the lobby server first when
-    // the table (a tournament table: its tournament) restricts play by it
-    // ("gpsRestrictionMode" 'E'). Tables and tournaments not stored send nothing.
-    void checkTableGpsRestriction(std::uint32_t tableId);
-    void checkTournamentGpsRestriction(std::uint32_t tournamentId);
-    // -- end tables17 --
-    // -- clubs18: club and union requests --
-    // None of these catches: a failure to build, register or send reaches the
-    // caller. Each registers its message for the requester (none: nullptr)
-    // and sends it through the lobby server's queue. The acting player goes
-    // out as 0 except where a comment names the logged-in player.
-    // The clubs the player owns, and those he belongs to. Unless forced,
-    // nothing while a like request is pending (the two do not block each other).
-    void requestClubsList(bool force, void* requester);
-    void requestPlayerClubsList(bool force, void* requester);
-    void requestPlayerClubInfo(std::uint32_t clubId, void* requester);
-    void requestSearchClub(std::uint32_t searchId, void* requester);
-    void requestClubInvitationText(std::uint32_t clubId, void* requester);
-    void requestClubNoticeText(std::uint32_t clubId, void* requester);
-    void requestCreateClub(const qal::base::CStringUtf8& name, void* requester);
-    void requestRenameClub(std::uint32_t clubId, const qal::base::CStringUtf8& name, void* requester);
-    void requestSetClubNoticeText(std::uint32_t clubId, const qal::base::CStringUtf8& notice, void* requester);
-    void requestDestroyClub(std::uint32_t clubId, void* requester);
-    void requestCreateClubGameValidation(std::uint32_t clubId, std::uint32_t creatorPlayerId, void* requester);
-    // agentPlayerId: the agent the applicant names, 0 for none.
-    void requestClubMembership(std::uint32_t clubId, const qal::base::CStringUtf8& requestText,
-                               std::uint32_t agentPlayerId, void* requester);
-    void requestClubMembershipRequestList(std::uint32_t clubId, void* requester);
-    // decision: true accepts. A player withdraws his own request with his id and false.
-    void requestClubMembershipDecision(std::uint32_t clubId, std::uint32_t playerId, bool decision,
-                                       const qal::base::CStringUtf8& decisionComment, void* requester);
-    void requestClubMembersList(std::uint32_t clubId, void* requester);
-    // With his own id a player leaves the club.
-    void requestDeleteClubMember(std::uint32_t clubId, std::uint32_t playerId, void* requester);
-    // The member management requests carry the logged-in player as the one acting.
-    // role 'M', 'C', 'A' or 'P'; agentType 'S' or 'X'.
-    void requestClubAssignRole(std::uint32_t clubId, std::uint32_t playerId, char role, char agentType,
-                               void* requester);
-    void requestClubAssignAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t agentPlayerId,
-                                void* requester);
-    void requestClubUnassignAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t agentPlayerId,
-                                  void* requester);
-    void requestClubSetAgentOptions(std::uint32_t clubId, std::uint32_t playerId, bool canApproveMemberRequests,
-                                    bool accessToAllGames, void* requester);
-    void requestClubAgentDetailsInfo(std::uint32_t clubId, std::uint32_t playerId, void* requester);
-    // Dates are date-time texts, sent as given.
-    void requestClubMemberInfoStatistics(std::uint32_t clubId, std::uint32_t playerId,
-                                         const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                         bool withReferals, void* requester);
-    // Unless forced, nothing while a list of the same club is pending and
-    // younger than "TablesListUpdateInterval".
-    void requestClubTablesList(std::uint32_t clubId, bool force, void* requester);
-    // Sends the whole record under its club and table.
-    void requestUpdateClubTable(const CTableInfo& table, void* requester);
-    void requestDestroyClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestResumeClubTable(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestExtendClubTableDuration(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t extraTimeValue,
-                                        void* requester);
-    void requestClubTableParticipationRequestList(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestClubTableParticipationDecision(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t playerId,
-                                               bool decision, void* requester);
-    void requestClubKickOutPlayerFromTable(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t playerId,
-                                           void* requester);
-    // Nothing while a list of the same club is pending and younger than
-    // "TournamentsListUpdateInterval", nor while the lobby server is not
-    // connected (nothing is queued).
-    void requestClubTournamentsList(std::uint32_t clubId, void* requester);
-    void requestClubTournamentRegistrationRequestList(std::uint32_t clubId, std::uint32_t tournamentId,
-                                                      void* requester);
-    void requestClubTournamentRegistrationDecision(std::uint32_t clubId, std::uint32_t tournamentId,
-                                                   std::uint32_t playerId, bool decision, void* requester);
-    // Club chips to a member or agent, and claimed back; the two flags stand
-    // in the order of each message.
-    void requestClubOwnerToPlayerTransfer(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
-                                          std::int64_t amount, bool toAgentTransfer, bool fromAgentTransfer,
-                                          char transferOption, const qal::base::CStringUtf8& paramNotes,
-                                          void* requester);
-    void requestClubPlayerToOwnerTransfer(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
-                                          std::int64_t amount, bool fromAgentTransfer, bool toAgentTransfer,
-                                          char transferOption, const qal::base::CStringUtf8& paramNotes,
-                                          void* requester);
-    void requestClubPlayerHistory(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                  void* requester);
-    void requestClubOwnerHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
-                                 const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTotal(std::uint32_t clubId, std::uint32_t userId, const qal::base::CStringUtf8& dateFrom,
-                                      const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTableDetails(std::uint32_t clubId, std::uint32_t userId, std::uint32_t tableId,
-                                             const qal::base::CStringUtf8& dateFrom,
-                                             const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerHistoryTournamentDetails(std::uint32_t clubId, std::uint32_t userId,
-                                                  std::uint32_t tournamentId, const qal::base::CStringUtf8& dateFrom,
-                                                  const qal::base::CStringUtf8& dateTo, void* requester);
-    void requestClubOwnerTableHistory(std::uint32_t clubId, std::uint32_t tableId, void* requester);
-    void requestClubFinancialHistory(std::uint32_t clubId, const qal::base::CStringUtf8& dateFrom,
-                                     const qal::base::CStringUtf8& dateTo, bool onlyAgentsCredits, void* requester);
-    // Table results of a time range (table 0: every table); the player rows
-    // given become the two exact id lists, in their order. More than 10,000
-    // rows throw qal::base::EVectorMaxSizeExceed and send nothing.
-    void requestTablesHistory(std::uint32_t tableId, const qal::base::CStringUtf8& dateFrom,
-                              const qal::base::CStringUtf8& dateTo, bool onlySessionPlayerHistory,
-                              bool onlyClosedTableHistory, bool onlyActivePlayersAndExactList,
-                              const std::vector<CPlayerInfoForTableHistory>& rows, void* requester);
-    // Unions. Creating one (and its validation) carries the logged-in player
-    // as the union's owner.
-    void requestClubUnionCreateValidation(std::uint32_t unionOwnerClubId, void* requester);
-    void requestCreateClubUnion(std::uint32_t unionOwnerClubId, const qal::base::CStringUtf8& name, void* requester);
-    void requestSearchClubUnion(std::uint32_t searchId, void* requester);
-    void requestDestroyClubUnion(std::uint32_t unionId, void* requester);
-    void requestClubUnionMembershipRequestValidation(std::uint32_t requestedClubId, void* requester);
-    void requestClubUnionMembership(std::uint32_t unionId, std::uint32_t requestedClubId,
-                                    const qal::base::CStringUtf8& requestText, void* requester);
-    void requestClubUnionMembershipRequestList(std::uint32_t unionId, void* requester);
-    void requestClubUnionMembershipDecision(std::uint32_t unionId, std::uint32_t requestedClubId, bool decision,
-                                            const qal::base::CStringUtf8& decisionComment, void* requester);
-    void requestClubUnionMembersList(std::uint32_t unionId, void* requester);
-    // The union's owner removes a member club; a member club's owner leaves with his club.
-    void requestDeleteClubUnionMember(std::uint32_t unionId, std::uint32_t clubId, void* requester);
-    void requestClubUnionInfo(std::uint32_t unionId, void* requester);
-    // The three changes send the union's whole stored record with the change
-    // made; nothing for a union the clubs store does not hold.
-    void requestRenameClubUnion(std::uint32_t unionId, const qal::base::CStringUtf8& name, void* requester);
-    // schema: 'U' the union creates the games, 'M' the member clubs do.
-    void requestSetClubUnionGamePermissionSchema(std::uint32_t unionId, char schema, void* requester);
-    void requestSetClubUnionJackpotOptions(std::uint32_t unionId, bool useSeparateJackpotBank, bool jackpotAutoTopUp,
-                                           void* requester);
-    // A claim-back is a transfer of the negated amount.
-    void requestUnionToClubTransfer(std::uint32_t unionId, std::uint32_t clubId, std::int32_t moneyType,
-                                    std::int64_t amount, bool claimBack, void* requester);
-    void requestUnionOwnerClubToJackpotTransfer(std::uint32_t unionId, std::int32_t jackpotType,
-                                                std::int32_t jackpotMoneyType, std::int64_t amount,
-                                                std::int32_t unionOwnerClubMoneyType, void* requester);
-    void requestClubUnionFinancialHistory(std::uint32_t unionId, const qal::base::CStringUtf8& dateFrom,
-                                          const qal::base::CStringUtf8& dateTo, void* requester);
-    // -- end clubs18 --
-    // -- acct18: account, chat, club table, game command, player, lobby and result requests --
-    // Each registers its message for the requester (none: nullptr) and sends
-    // it through the lobby server unless its comment says otherwise. A failure
-    // to build, register or send reaches the caller, except in the methods
-    // commented "logged": they catch qal::base::ELogicError, write one warning
-    // to "ClientDM.Requests" naming themselves and send nothing further.
-    // The account. The configured bonus code, when there is one, wins over
-    // the record's; the player's notifications are switched on.
-    void requestRegister(const class CMyPlayerInfo& player, const qal::base::CStringUtf8& password,
-                         std::uint32_t referrerPlayerId, void* requester);
-    void requestBalance(void* requester);
-    void requestRefreshExternalPlayerBalances(void* requester);
-    void requestChangePassword(const qal::base::CStringUtf8& oldPassword, const qal::base::CStringUtf8& newPassword,
-                               void* requester);
-    void requestSetPassword(std::uint32_t playerId, const qal::base::CStringUtf8& newPassword, void* requester);
-    void requestChangeMailingAddress(const qal::base::CStringUtf8& firstName, const qal::base::CStringUtf8& lastName,
-                                     const qal::base::CStringUtf8& address, const qal::base::CStringUtf8& city,
-                                     const qal::base::CStringUtf8& zipCode, std::uint32_t countryId,
-                                     const qal::base::CStringUtf8& state, const qal::base::CStringUtf8& phoneNumber,
-                                     void* requester);
-    void requestUpdateRegistrationInfo(std::uint32_t countryId, const qal::base::CStringUtf8& city,
-                                       const qal::base::CStringUtf8& dateOfBirth, std::int32_t gender,
-                                       const qal::base::CStringUtf8& firstName,
-                                       const qal::base::CStringUtf8& familyName, void* requester);
-    void requestChangeEMail(const qal::base::CStringUtf8& eMail, void* requester);
-    void requestAddPlayMoney(void* requester);
-    void requestTransactions(const std::vector<std::int32_t>& moneyTypes, const qal::base::CStringUtf8& from,
-                             const qal::base::CStringUtf8& to, void* requester);
-    // The table's whole hands history.
-    void requestTableHandsHistory(std::uint32_t tableId, void* requester);
-    // An empty language is sent as "en".
-    void requestChangeNotificationDetails(const qal::base::CStringUtf8& language, bool sendInfoNotifications,
-                                          bool sendSystemNotifications, void* requester);
-    void requestMoneyTransferToPlayer(std::int64_t amount, const qal::base::CStringUtf8& playerNick,
-                                      std::int32_t moneyType, const qal::base::CStringUtf8& notes, void* requester);
-    void requestActivateAccountByNick(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& activationCode,
-                                      void* requester);
-    void requestResendActivationCode(const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& password,
-                                     void* requester);
-    void requestPlayerLimits(std::int32_t moneyType, void* requester);
-    // operation: the limit type of the responsible-gaming limits.
-    void requestChangePlayerLimits(std::int32_t operation, bool active, std::int32_t moneyType, std::int64_t value,
-                                   void* requester);
-    void requestSetPersonalGroupActivity(const qal::base::CStringUtf8& name, void* requester);
-    void requestDeleteUser(void* requester);
-    // Logged.
-    void requestChangePreferredCurrency(std::uint32_t preferredCurrencyId, void* requester);
-    // The player's options kept by the server, read, stored and removed by
-    // key. Values travel as text: a flag as "1" or "0", integers in decimal,
-    // a double with at most 13 significant digits.
-    using TPlayerOption = std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>; // key, value
-    void requestPlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const qal::base::CStringUtf8& value,
-                                void* requester);
-    // Keeps a text literal from being taken for the flag.
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, const char* value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, bool value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::uint32_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, std::int64_t value, void* requester);
-    void requestSetPlayerOption(const qal::base::CStringUtf8& key, double value, void* requester);
-    void requestSetPlayerOptions(const std::vector<TPlayerOption>& options, void* requester);
-    void requestRemovePlayerOption(const qal::base::CStringUtf8& key, void* requester);
-    void requestRemovePlayerOptions(const std::vector<qal::base::CStringUtf8>& keys, void* requester);
-    // Chat. The three table posts are logged with the table id.
-    void requestPostTableChat(std::uint32_t tableId, std::uint32_t playerEntryIdx, const qal::base::CStringUtf8& text,
-                              const qal::base::CStringUtf8& colour, void* requester);
-    void requestPostFastMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t number,
-                                void* requester);
-    void requestPostSeatEmoji(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t number,
-                              void* requester);
-    // "Chat" with the one record.
-    void postTableChatMessage(std::uint32_t tableId, std::uint32_t playerEntryIdx, const CChatMessageInfo& record,
-                              void* requester);
-    // Nothing at all without the chat permission or while the flood guard
-    // blocks; a post that went out counts for the guard.
-    void requestPostLobbyChat(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& colour,
-                              void* requester);
-    void requestTableBroadcastChat(const qal::base::CStringUtf8& text, void* requester);
-    // Tables of the owner's forms. A table with a club id is created for the
-    // club by the logged-in player. The lists hold one entry per mixed game.
-    void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password, void* requester);
-    void requestCreateTable(const CTableInfo& table, const qal::base::CStringUtf8& password,
-                            const std::vector<std::uint32_t>& gameTypes, const std::vector<std::uint32_t>& potTypes,
-                            const std::vector<std::int64_t>& lowBets, const std::vector<double>& antesInBB,
-                            void* requester);
-    // With an empty password.
-    void requestUpdateTable(const CTableInfo& table, void* requester);
-    // Without the antes (the update has no field for them) and the password.
-    void requestUpdateTable(const CTableInfo& table, const std::vector<std::uint32_t>& gameTypes,
-                            const std::vector<std::uint32_t>& potTypes, const std::vector<std::int64_t>& lowBets,
-                            const std::vector<double>& antesInBB, void* requester);
-    void requestDeleteTable(std::uint32_t tableId, void* requester);
-    // Players. The two table searches open a player-tables lookup under the
-    // request's message id before sending, and return that id.
-    std::uint32_t requestPlayerTablesByPlayerId(std::uint32_t playerId, void* requester);
-    std::uint32_t requestPlayerTablesByNick(const qal::base::CStringUtf8& nick, void* requester);
-    void requestGameReport(std::uint32_t gameId, void* requester);
-    void requestPlayersByPartOfNick(const qal::base::CStringUtf8& pattern, void* requester);
-    // Registered only for the logged-in player's lobby statistics (table 0);
-    // otherwise sent unregistered.
-    void requestPlayerStatistic(std::uint32_t playerId, std::uint32_t tableId, void* requester);
-    void requestPlayerTournaments(std::uint32_t playerId, void* requester);
-    void requestPlayerNickById(std::uint32_t playerId, void* requester);
-    void requestPlayerIdByNick(const qal::base::CStringUtf8& nick, void* requester);
-    // The logged-in player is the initiator of a referral change.
-    void requestAddReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
-    void requestRemoveReferal(std::uint32_t refererPlayerId, std::uint32_t referalPlayerId, void* requester);
-    void requestReferalsList(std::uint32_t playerId, void* requester);
-    // At a table. Logged (the table id, and what else identifies the call),
-    // except the money return, which is never registered.
-    void requestReserveSeat(std::uint32_t tableId, std::int32_t seatIdx, void* requester);
-    void requestUnreserve(std::uint32_t tableId, void* requester);
-    void requestTableSitDownBuyInRange(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t command,
-                                  void* requester);
-    void requestPlayerGameCommand(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int32_t command,
-                                  const std::vector<std::int32_t>& cardIndexes, void* requester);
-    void requestTableAutoTopUpEnable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::int64_t amount1,
-                                     std::int64_t amount2, void* requester);
-    void requestTableAutoTopUpDisable(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestStandUpFromTable(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint8_t leaveMethod,
-                                 void* requester);
-    void requestInsuranceDecision(std::uint32_t tableId, std::uint32_t potIdx, std::int64_t insuranceAmount,
-                                  std::int64_t subAmount, const std::vector<std::uint32_t>& outs, void* requester);
-    void requestTableSpectators(std::uint32_t tableId, void* requester);
-    void requestSticker(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t stickerProductId,
-                        std::int32_t showTimeSeconds, void* requester);
-    void requestGetStoredOnTablePlayerCards(std::uint32_t tournamentId, std::uint32_t tableId,
-                                            std::uint32_t playerEntryIdx, void* requester);
-    void requestActivePlayerCommands(std::uint32_t tableId, std::uint32_t playerEntryIdx, void* requester);
-    void requestTableMoneyReturn(std::uint32_t playerId, std::uint32_t tableId, std::int64_t amount, void* requester);
-    // Paid table features and thrown emoji; logged.
-    void requestActivateInsuranceTimeBank(std::uint32_t tableId, std::uint32_t productId, std::int32_t time,
-                                          void* requester);
-    void requestActivateRabbitHunting(std::uint32_t tableId, std::uint32_t playerEntryIdx, std::uint32_t productId,
-                                      void* requester);
-    void requestActivateTableTimeBank(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                      std::uint32_t fastPurchaseProductId, bool usePackage,
-                                      std::uint32_t additionalTimeBankInSeconds, void* requester);
-    void requestThrowEmoji(std::uint32_t tableId, std::uint32_t playerId, std::uint32_t productId,
-                           const qal::base::CStringUtf8& emojiCode, void* requester);
-    // Tournament control and grant tickets.
-    void requestPauseTournament(std::uint32_t tournamentId, void* requester);
-    void requestResumeTournament(std::uint32_t tournamentId, void* requester);
-    void requestDeleteTournament(std::uint32_t tournamentId, void* requester);
-    void requestCancelTournament(std::uint32_t tournamentId, void* requester);
-    void requestStartTournament(std::uint32_t tournamentId, void* requester);
-    // A tournament already followed gains the window without a request, unless forced.
-    void requestSubscribeTournament(std::uint32_t tournamentId, void* requester, bool force);
-    // Sent only when the last window stops following and the lobby server is connected.
-    void requestUnsubscribeTournament(std::uint32_t tournamentId, void* requester);
-    // Nothing while one for the tournament is pending.
-    void requestTournamentPrizeDistribution(std::uint32_t tournamentId, void* requester);
-    void requestSngRematch(std::uint32_t tournamentId, bool isAgreed, void* requester);
-    void requestPlayerGrantTickets(void* requester);
-    void requestConvertGrantTicketToMoney(std::uint32_t grantTicketId, void* requester);
-    // Nothing while one for the grant ticket is pending.
-    void requestTournamentsForGrantTicket(std::uint32_t grantTicketId, void* requester);
-    void requestGrantTicketList(std::uint32_t tournamentId, void* requester);
-    void requestGrantTicketTournamentSatellite(std::uint32_t tournamentId, void* requester);
-    // The lobby.
-    void requestAppWillBeClosed(void* requester);
-    void requestCurrencyExchangeRates(void* requester);
-    // With the configured replay request flags.
-    void requestGameReplay(std::uint32_t gameId, void* requester);
-    // strategy: from makePlayNowStrategy or makeTemplatePlayNowStrategy.
-    void requestPlayNow(const qal::base::CStringUtf8& strategy, bool withSitdown, void* requester);
-    void requestBreakTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestResumeTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestStopTable(std::uint32_t serverId, std::uint32_t tableId, void* requester);
-    void requestManualTableTemplatesList(void* requester);
-    void requestManualTournamentTemplatesList(void* requester);
-    // Logged.
-    void requestConfirmLobbyCustomMessage(std::uint32_t confirmationId, void* requester);
-    // A message built by the caller, as sendRequest; the middle argument is
-    // not used. The raw game message is logged.
-    void sendRequest(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    void sendRawGameMessage(const std::shared_ptr<CMessage>& request, std::uint32_t unused, void* requester);
-    // The game history queries and the hands offered for replay: true when
-    // handed to the server; false while one of the same type is pending or
-    // when it failed (logged). Type and id sets go out in ascending order.
-    bool requestGetMyGamesTournaments(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                      std::uint32_t playerId, const std::set<std::int32_t>& scheduledTypes,
-                                      const std::set<std::int32_t>& gameTypes, const std::set<std::int32_t>& moneyTypes,
-                                      std::int32_t resultType, const std::set<std::int32_t>& entryFeeTypes,
-                                      std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesTournamentsDetails(const std::set<std::uint32_t>& playerInTournamentsIds,
-                                             std::int32_t recordsLimit, std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResults(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyResultsDetails(const std::set<std::uint32_t>& playerOnTableIds, std::int32_t recordsLimit,
-                                           std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesCashHands(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                    std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                    const std::set<std::int32_t>& numSeats, const std::set<std::int32_t>& moneyTypes,
-                                    const std::set<std::int32_t>& potTypes, std::int32_t resultType,
-                                    const std::set<std::int32_t>& stakesTypes, std::int32_t recordsLimit,
-                                    std::int32_t recordsOffset, void* requester);
-    bool requestGetMyGamesMyStatistics(const qal::base::CStringUtf8& dateFrom, const qal::base::CStringUtf8& dateTo,
-                                       std::uint32_t playerId, const std::set<std::int32_t>& gameTypes,
-                                       std::int32_t statisticsType, void* requester);
-    // Logs the table id at info level first.
-    bool requestHandsListForReplay(std::uint32_t tableId, std::int32_t recordsLimit, std::int32_t recordsOffset,
-                                   void* requester);
-    // -- end acct18 --
-    // ---- end of request methods ----
-
-    // Request-pending queries: a request of the type is pending (and, with
-    // fields, holds the values; fields compare as 32-bit integers). The type
-    // is the fields' own, or the one given as M.
-    bool hasPendingRequests();
-    bool isRequestPending(int type);
-    template <typename M, typename H>
-    bool isRequestPendingFor(const msg::CField<M, H>& field, std::int32_t value)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field, value, age);
-    }
-    template <typename M, typename H1, typename H2>
-    bool isRequestPendingFor(const msg::CField<M, H1>& field1, std::int32_t value1, const msg::CField<M, H2>& field2,
-                             std::int32_t value2)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(field1, value1, field2, value2, age);
-    }
-    template <typename M, typename H>
-    bool isRequestPendingForField(const msg::CField<M, H>& field, std::int32_t value)
-    {
-        return isRequestPendingFor(field, value);
-    }
-    template <typename M>
-    bool isTableRequestPending(std::uint32_t tableId)
-    {
-        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId));
-    }
-    template <typename M>
-    bool isTableRequestPendingFor(std::uint32_t tableId, std::uint32_t playerEntryIdx)
-    {
-        return isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
-                                   static_cast<std::int32_t>(playerEntryIdx));
-    }
-    template <typename M, typename H>
-    bool isTableRequestPendingWith(std::uint32_t tableId, std::uint32_t playerEntryIdx,
-                                   const msg::CField<M, H>& field, std::int32_t value)
-    {
-        double age = 0;
-        return m_dispatcher->isRequestPendingFor(M::tableId, static_cast<std::int32_t>(tableId), M::playerEntryIdx,
-                                                 static_cast<std::int32_t>(playerEntryIdx), field, value, age);
-    }
-    template <typename M>
-    bool isTournamentRequestPending(std::uint32_t tournamentId)
-    {
-        return isRequestPendingFor(M::tournamentId, static_cast<std::int32_t>(tournamentId));
-    }
-    void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
-
-    const CServerRef& lobbyServer() const noexcept { return m_lobbyServer; }
-    const std::shared_ptr<CDispatcher>& dispatcher() const noexcept override { return m_dispatcher; }
-    const qal::base::CStringUtf8& clientCertificate() const noexcept override { return m_clientCertificate; }
-    const qal::base::CStringUtf8& caCertificate() const noexcept override { return m_caCertificate; }
-    IModelClock& clock() const noexcept override { return *m_clock; }
-    IRandomSource& random() const noexcept override { return *m_random; }
-    CConnectionIndicator& connectionIndicator() noexcept { return m_connectionIndicator; }
-
-    // ---- The stores. Each has its own lock and hands out copies; handlers,
-    // requests and forms reach them here.
-    CMiniConfig& miniConfig() noexcept { return *m_miniConfig; }
-    CLobbyStore& lobbyStore() noexcept { return *m_lobbyStore; }
-    CServersStore& servers() noexcept { return *m_servers; }
-    CMyPlayerStore& myPlayer() noexcept { return *m_myPlayer; }
-    CTablesStore& tables() noexcept { return *m_tables; }
-    CTournamentsStore& tournaments() noexcept { return *m_tournaments; }
-    CClubsStore& clubs() noexcept { return *m_clubs; }
-    CGames& games() noexcept { return *m_games; }
-    CPlayerTablesLookups& playerTables() noexcept { return *m_playerTables; }
-    CTournamentSubscriptions& subscribedTournaments() noexcept { return *m_subscribedTournaments; }
-    CCurrencies& currencies() noexcept { return *m_currencies; }
-    CCurrencyExchangeRates& exchangeRates() noexcept { return *m_exchangeRates; }
-    const ICurrencyInfoSource& currencySource() const noexcept;
-    CCountries& countries() noexcept { return *m_countries; }
-    CPlayerLevelsStore& playerLevels() noexcept { return *m_playerLevels; }
-    CTournamentPlayersAccumulator& tournamentOwnPlayers() noexcept { return *m_tournamentOwnPlayers; }
-    CChatMessages& chatMessages() noexcept { return *m_chatMessages; }
-
-    // ---- Session state kept by the handlers.
-    // The server-sent configuration has been applied once ("ConfigureClient").
-    bool isConfigured() const noexcept { return m_configured.load(); }
-    void setConfigured() noexcept { m_configured.store(true); }
-    // The server's protocol version from "ServerVersion"; 0 before.
-    int serverProtocolVersion() const noexcept { return m_serverProtocolVersion.load(); }
-    void setServerProtocolVersion(int version) noexcept { m_serverProtocolVersion.store(version); }
-    // The "auth" text of the last authorised session, kept across resets.
-    qal::base::CStringUtf8 lastAuth();
-
-    // ---- Session reset, credentials and hand-history settings.
+    // ---- The end of a session, which reaches every domain (ISessionControl).
     // Ends the login session: the server's login state, the account, the
     // rematch offers and, when asked, the stored credentials; then the
     // session data of the clubs and the tables. Posts
     // ntAuthorizationStateUpdated when a session was authorised.
-    void resetSession(bool clearCredentials);
+    void resetSession(bool clearCredentials) override;
     // resetSession(false), then the lobby state and the live parts of the
     // tables and tournaments, after the connection closed.
-    void resetAfterDisconnect();
-    qal::base::CStringUtf8 loginName();
-    qal::base::CStringUtf8 loginPassword();
-    qal::base::CStringUtf8 loginToken();
-    // The token and the remember choice that goes with it.
-    void setLoginToken(const qal::base::CStringUtf8& token, std::int32_t value);
-
-    bool hasRematchOffer(std::uint32_t tournamentId);
-    // Removes and returns the offer; an empty offer (tournament id 0) when none.
-    CSngRematchOffer takeRematchOffer(std::uint32_t tournamentId);
-    // Stores an offer that just arrived (its arrival time is set here).
-    void addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted, std::int32_t timeoutInSeconds);
-
-    void setHandHistoryOptions(bool enabled, const qal::base::CStringUtf8& folder, int days);
-    bool saveHandHistory();
-    qal::base::CStringUtf8 handHistoryFolder();
-    int handHistoryDays();
-    // The folder of this player's hand-history files: the configured folder,
-    // then one folder named after the player; empty without a configured folder.
-    qal::base::CStringUtf8 playerHandHistoryFolder();
-    void storeGameHandHistory(std::uint32_t gameId, const qal::base::CStringUtf8& text);
-    // Marks the game's hand history finished, then has the hand-history
-    // clean-up remove the player's files older than the configured days.
-    void finishGameHandHistory(std::uint32_t gameId);
-    // The clean-up of old hand-history files (folder, days); none: nothing
-    // is removed. The hand-history writer installs it.
-    using THandHistoryCleanup = std::function<void(const qal::base::CStringUtf8& folder, int days)>;
-    void setHandHistoryCleanup(THandHistoryCleanup cleanup);
-
-    void setGeoPosition(double latitude, double longitude);
-    // False, and the out values untouched, while no position is known.
-    bool getGeoPosition(double& latitude, double& longitude);
-    // Closes the lobby connection when it is up (it reconnects by itself).
-    void dropConnection();
-
-    // ---- Money (the currency stores and the account).
-    std::uint32_t getPreferredMoneyType() const;
-    qal::base::CStringUtf8 preferredCurrencyIsoCode() const;
-    std::int32_t getDisplayMoneyType();
-    // Stores the money type and sends it to the lobby server.
-    void setDisplayMoneyType(std::int32_t moneyType);
-    CCurrencyInfo getDisplayCurrency(const CCurrencyInfo& fallback);
-    qal::base::CStringUtf8 getRealMoneyBalanceAsStr() const;
-    qal::base::CStringUtf8 getRealMoneyTypeGroupName(bool useFullName, bool usePreferred,
-                                                     const qal::base::CStringUtf8& suffix,
-                                                     const qal::base::CStringUtf8& fallback) const;
-    std::int64_t balanceInCurrency(std::uint32_t currencyId) const;
-    std::int64_t convertAmount(std::int64_t amount, std::uint32_t fromCurrency, std::uint32_t toCurrency,
-                               const CCurrencyExchangeRateInfo& rate) const;
-    bool getConversionRate(std::int32_t moneyType, std::int64_t amount1, std::int64_t amount2,
-                           CCurrencyExchangeRateInfo& out) const;
-    // A tournament's buy-in and entry fee in its money type.
-    bool getConversionRate(const CTournamentInfo& tournament, CCurrencyExchangeRateInfo& out) const;
-    // A table's buy-in amount in its money type.
-    bool getConversionRate(const CTableInfoPermanent& table, std::int64_t amount,
-                           CCurrencyExchangeRateInfo& out) const;
-    // recordFlags and recordValue: the exemption fields of the game record.
-    std::int64_t noFundsThresholdFactor(std::uint8_t recordFlags, std::uint32_t recordValue, std::int32_t moneyType,
-                                        std::int32_t gameType) const;
-    bool isNotMobileAppLogin() const;
-    qal::base::CStringUtf8 chooseDisplayName(const qal::base::CStringUtf8& name,
-                                             const qal::base::CStringUtf8& displayName) const;
-
-    // ---- Play now and names.
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             const std::set<std::int32_t>& potTypes,
-                                             const std::set<std::uint64_t>& allowedSeats, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 playNowParameters(std::int32_t moneyType, std::int64_t baseStakes, std::int64_t fixedBuyIn,
-                                             std::int32_t potType, std::uint64_t tableSize, std::int32_t minPlayers,
-                                             std::int32_t numberOfTables, std::uint32_t buyInMultiplier,
-                                             const std::vector<std::int32_t>& gameTypes,
-                                             const qal::base::CStringUtf8& sortBy) const;
-    qal::base::CStringUtf8 templateTableParameters(std::uint32_t templateTableId, std::int32_t moneyType,
-                                                   const qal::base::CStringUtf8& sortBy,
-                                                   const qal::base::CStringUtf8& password,
-                                                   std::int64_t fixedBuyIn) const;
-    // Another player's name as the client keeps it (the own name unmasked).
-    qal::base::CStringUtf8 maskedPlayerName(std::uint32_t playerId, const qal::base::CStringUtf8& name) const;
-
-    // ---- Player levels and fast messages.
-    CPlayerLevelInfo getPlayerLevelInfo() const;
-    CPlayerLevelInfo getPlayerLevelInfo(std::uint32_t levelId) const;
-    std::map<std::uint32_t, CPlayerLevelInfo> getPlayerLevels() const;
-    std::map<std::uint32_t, CFastMessageInfo> getFastMessages() const;
-
-    // ---- Lobby chat.
-    void addChatMessage(const CChatMessageInfo& message);
-    CChatMessageInfo getChatMessage(std::size_t index);
-    std::vector<CChatMessageInfo> getChatMessagesFrom(std::size_t index);
-    std::size_t getChatMessageCount();
-    std::uint64_t getNewChatMessageCount();
-    void resetChatMessagesState();
-    void registerSentChatMessage();
-    int getChatBlockSeconds();
-    bool canPostChat();
-
-    // ---- Countries.
-    bool hasNoCountries();
-    std::vector<CCountryInfo> getCountries();
-    CCountryInfo getCountryInfoById(std::uint32_t id);
-    CCountryInfo getCountryInfoByCode(const qal::base::CStringUtf8& isoCode);
-    CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
-    bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
-
-    // ---- Tournament and table queries.
-    bool isRegisteredInTournament(std::uint32_t tournamentId);
-    int getMyTournamentEntriesCount(std::uint32_t tournamentId);
-    bool hasTournamentResult(std::uint32_t tournamentId);
-    bool isReEntryAllowed(std::uint32_t tournamentId);
-    CGameStepPosition getLastTableStepPosition(std::uint32_t tableId, std::uint32_t playerEntryIdx, bool isLive);
-    CTournamentSummary getTournamentSummary(std::uint32_t tournamentId, std::uint64_t playerEntryIdx);
-    // The entry counters of a "PlayerInTournamentStatusRequest" answer.
-    void readEntryCounters(const CMessage& message, CPlayerEntryStatus& counters);
-    // Rebuilds the players of each table of the tournament from its entrants.
-    void updateTournamentTablePlayers(std::uint32_t tournamentId);
-    // Copies the table players' cash into the tournament's entrants.
-    void updateTournamentPlayersCash(std::uint32_t tournamentId, const std::vector<CTablePlayerInfo>& tablePlayers);
-    CHandStatistics getTableHandStatistics(std::uint32_t tableId, std::uint32_t fromGameId);
-    CHandStatistics getTournamentHandStatistics(std::uint32_t tournamentId, std::uint32_t fromGameId);
+    void resetAfterDisconnect() override;
+    // The version the lobby server announced, kept by the core.
+    void setServerProtocolVersion(int version) noexcept override
+    {
+        CDataModelCore::setServerProtocolVersion(version);
+    }
 
     // What a successful reply to a request changes in the stores before its
     // response handler runs (the dispatcher calls it).
@@ -901,261 +175,26 @@ private:
                      const qal::base::CStringUtf8& caCertificate, CDataModelRuntime runtime);
 
     void registerHandlers();
-    void cycle();
-    // Posts the seated notification (49) for a successful "SitDown" when the
-    // table's latest game shows the player's seat in play.
-    void postSeatedNotification(const CMessage& request);
-    // The live parts of every tournament, after the connection closed.
-    void clearTournamentDetails();
-    void logCycleFailure();
-    bool isFastFoldTable(const CMessage& tableEvent);
-    // The worker's last act: disconnect the lobby server (failures are logged).
-    void disconnectAtStop() noexcept;
 
-    // Message handlers.
-    void onConnectionOpened(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // ---- message and response handlers (cdm/handlers/) ----
-    // The session: handshake, protocol check, server-sent configuration,
-    // login outcome, account details, balances and lobby statistics.
-    void onConnectionClosed(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onServerVersion(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onConfigureClient(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRulesConfig(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // "Result" and "LoginResult".
-    void onResult(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onNotifyFromServer(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onAuthState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onUserDetails(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerStatistic(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                           const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerBalanceWithTableStacks(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                        const std::shared_ptr<CMessage>& reply, void* requester);
-    // Posts notification 78 (flag, auth text) when "AddressResolverURL" is configured.
-    void announceAddressResolver(bool flag, const qal::base::CStringUtf8& authText);
-    // Steps of the session handlers.
-    void acceptLogin(const CServerRef& server, const CMessage& result);
-    void refuseServerProtocol(const CServerRef& server, int version);
-    void sendSessionRequests(const CServerRef& server, int version);
-    // Logs in again with the stored credentials (the token when one is kept),
-    // at once or through the server's queue.
-    void loginAgain(const CServerRef& server, bool immediate);
-    qal::base::CStringUtf8 storedLoginName();
-    qal::base::CStringUtf8 storedLoginSecret();
-    std::atomic<std::int64_t> m_convertersVersion{0};
-    // -- tourn17: tournament handlers --
-    // Tournaments as a whole: lists, lobby records and rounds, tables,
-    // players (paged), prizes, blind levels and states, satellites, the
-    // tournaments each player is registered in, subscriptions.
-    void onTournamentsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentPlayers(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyTournamentInfo(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRealTimeRebuyAddonReentryCounters(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerTournaments(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTournamentStateChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGrantTicketTournamentSattelite(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentsListForGrantTicket(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                         const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentPrizeDistribution(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onSubscribeTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                               const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUnsubscribeTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                 const std::shared_ptr<CMessage>& reply, void* requester);
-    // Applies list rows (club id 0: the general list, which never removes a
-    // club's tournament; a club's list removes only that club's).
-    void applyTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId);
-    void applyTournamentTables(std::uint32_t tournamentId, const std::vector<CTableInfo>& tables);
-    // The rows with the message's "ownPlayers" added, then the tournament's
-    // table players; ends the tournament's paged load.
-    void applyTournamentPlayers(const CMessage& message, std::uint32_t tournamentId,
-                                std::vector<CPlayerInTournamentInfo> rows);
-    // A complete players list: names masked as configured, the player's
-    // seated entries marked, merged into the store; posts notification 51.
-    void applyTournamentPlayersList(std::uint32_t tournamentId, std::vector<CPlayerInTournamentInfo> players,
-                                    bool appendOnly);
-    void applyPrizeDistribution(const CServerRef& server, std::uint32_t tournamentId, const CMessage& reply);
-    void applyShootoutRounds(std::uint32_t tournamentId, const std::vector<CTournamentShootoutRoundInfo>& rounds);
-    // The logged-in player's own entries: invitations, registrations, seats,
-    // entry status, rebuys, player commands, awaiting-rebuy tables, the end
-    // of the player's tournament and rematch offers.
-    void onTournamentInvite(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRegisterInTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUnregisterInTournament(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                  const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentSeatedDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerInTournamentStatusNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayersAwaitingRebuy(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRebuyNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerInTournamentStatus(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                    const std::shared_ptr<CMessage>& reply, void* requester);
-    void onRebuyRequest(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                        const std::shared_ptr<CMessage>& reply, void* requester);
-    void onTournamentPlayerCommand(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                   const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerEndTournamentNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onSngRematchInitial(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // A "PlayerInTournamentStatusNotification" (other types are ignored) into
-    // the player's entries; notification 38 goes to the requester.
-    void applyEntryStatus(const CMessage& message, void* requester);
-    // A rebuy or add-on outcome: its notification for the requester, then the
-    // entry's status asked again for statusRequester.
-    void applyRebuyOutcome(const CMessage& outcome, void* requester, void* statusRequester);
-    // -- end tourn17 --
-    // -- tables17: table, game and game state handlers --
-    // Tables: their players and wait lists, the table the player is sent to,
-    // held seats, closed tables, a mixed game's stakes, a player search's
-    // tables, replay seats, jackpot and custom texts, lobby chat.
-    void onTableState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTableEvent(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGoToTable(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onSeatReserved(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onJackpotAwarded(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClientSeatsForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerTables(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onChat(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onMixedGameTypeChanged(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onTablesServerDown(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGetTablesList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                         const std::shared_ptr<CMessage>& reply, void* requester);
-    void onGetTableState(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                         const std::shared_ptr<CMessage>& reply, void* requester);
-    // "SelectTable" and "SubscribeTable".
-    void onSelectTable(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onJoinWaitList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                        const std::shared_ptr<CMessage>& reply, void* requester);
-    void onReserveSeat(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                       const std::shared_ptr<CMessage>& reply, void* requester);
-    void onClientPlayNowRequest(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                const std::shared_ptr<CMessage>& reply, void* requester);
-    // A table that closed leaves the lists, its club's and its tournament's tables.
-    void closeTable(std::uint32_t tableId);
-    // The steps of a hand ("GameState", "RummyGameState"); see GameStateApplication.h.
-    void onGameState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onRummyGameState(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // -- end tables17 --
-    // -- lobby18: lobby messages, currencies, chat and replay handlers --
-    // The lobby's announcements, the versioned currencies and countries lists
-    // with the exchange rates, the player levels, fast messages, lobby chat
-    // history and permissions, the hands prepared for replay, and the stored
-    // password after an accepted change.
-    void onChangePassword(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onLobbyCustomTextMessage(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCurrencyExchangeRateList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onCountries(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onGameReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onHandsHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onHandsListForReplay(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerLevels(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onFastMessages(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onLobbyChatHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onPlayerSecurityPermissions(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // -- end lobby18 --
-    // -- clubs18: club and union handlers --
-    // Clubs lists (answers to the owner's, the player's and one club's list
-    // requests), a club's members, requests, tables and tournaments, unions
-    // with their member clubs and requests, balances, the owner's history,
-    // club game notices and referrals.
-    void onOwnerClubsList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerClubsList(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                           const std::shared_ptr<CMessage>& reply, void* requester);
-    void onPlayerClubInfo(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                          const std::shared_ptr<CMessage>& reply, void* requester);
-    void onUpdateTableForClub(const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                              const std::shared_ptr<CMessage>& reply, void* requester);
-    void onClubMembersList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubMembershipRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTablesList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTournamentsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTableParticipationRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTableParticipationRequestNotify(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubTournamentRegistrationRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubPlayerBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubOwnerHistory(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubGameDoneNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubCashToTableNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubCashFromTableNotification(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onReferalsList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembersList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembershipRequestList(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionMembershipRequestDecisionNotify(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    void onClubUnionJackpotBalance(const CServerRef& server, const std::shared_ptr<CMessage>& message);
-    // -- end clubs18 --
-    // ---- end of message and response handlers ----
+    // IDevicePosition: the position goes out only while one is known.
+    void sendDevicePositionIf(const std::function<bool()>& restricted) override;
+    // IHandHistoryOutput: the installed writer, with this model.
+    void writeGameHandHistory(const CTableInfoPermanent& table, const CTournamentInfoEx& tournament,
+                              std::uint32_t gameId, const qal::base::CStringUtf8& folder) override;
+    // IClubTournamentsList: a club's tournaments list, applied like the general one.
+    void applyClubTournamentsList(const std::vector<CTournamentInfo>& rows, std::uint32_t clubId) override;
+    // ITournamentGpsCheck: the device position ahead of a tournament seat, as for a table's.
+    void checkTournamentGps(std::uint32_t tournamentId) override;
 
-    // Time and chance come first: the dispatcher and the connections draw from
-    // them while the model is being built.
-    std::shared_ptr<IModelClock> m_clock;
-    std::shared_ptr<IRandomSource> m_random;
-    bool m_runWorkerThread;
-
-    qal::base::system::CThread m_thread;
-    std::atomic<bool> m_stop{false};
-    // Guards the small settings: hand-history options, device position,
-    // display money type and rematch offers.
-    qal::base::CRecursiveMutex m_mutex;
-    qal::base::CStringUtf8 m_lastAuth;
-    std::shared_ptr<CDispatcher> m_dispatcher;
-    CServerRef m_lobbyServer;
-    std::atomic<bool> m_configured{false};
-    std::atomic<IExternalWorker*> m_externalWorker{nullptr};
-    std::atomic<int> m_pingIntervalSecs{kDefaultPingIntervalSecs};
-    CNotificationQueue m_notifications;
-
-    // The stores, built in this order and destroyed in reverse. Adapters give
-    // each store what it reads of the others; they refer back to this model,
-    // so a store may use them only once the model is built.
-    std::unique_ptr<CMiniConfig> m_miniConfig;
-    std::unique_ptr<CLobbyStore> m_lobbyStore;
-    std::unique_ptr<CServersStore> m_servers;
-    std::unique_ptr<CMyPlayerStore> m_myPlayer;
-    std::unique_ptr<CModelTablesServices> m_tablesServices;
-    std::unique_ptr<CTablesStore> m_tables;
-    std::unique_ptr<CModelTournamentsServices> m_tournamentsServices;
-    std::unique_ptr<CTournamentsStore> m_tournaments;
-    std::unique_ptr<CModelClubsServices> m_clubsServices;
-    std::unique_ptr<CClubsStore> m_clubs;
-    std::unique_ptr<CModelGamesContext> m_gamesContext;
-    std::unique_ptr<CGames> m_games;
-    std::unique_ptr<CPlayerTablesLookups> m_playerTables;
-    std::unique_ptr<CTournamentSubscriptions> m_subscribedTournaments;
-    std::atomic<bool> m_keepAlive{false};
-    bool m_saveHandHistory = false;
-    qal::base::CStringUtf8 m_handHistoryFolder;
-    int m_handHistoryDays = -1;
-    THandHistoryCleanup m_handHistoryCleanup;
-    std::unique_ptr<CCurrencies> m_currencies;
-    std::unique_ptr<CCurrencyExchangeRates> m_exchangeRates;
-    std::unique_ptr<CCClientDataModelCurrencySource> m_currencySource;
-    std::unique_ptr<CMoneyQueries> m_moneyQueries;
-    std::unique_ptr<CCountries> m_countries;
-    CConnectionIndicator m_connectionIndicator;
-    std::unique_ptr<CPlayerLevelsStore> m_playerLevels;
-    std::unique_ptr<CTournamentPlayersAccumulator> m_tournamentOwnPlayers;
-    std::map<std::uint32_t, CSngRematchOffer> m_sngRematchOffers;
-    qal::base::CStringUtf8 m_clientCertificate;
-    qal::base::CStringUtf8 m_caCertificate;
-    bool m_hasGeoPosition = false;
-    double m_latitude = 0;
-    double m_longitude = 0;
-    std::unique_ptr<CModelChatAccount> m_chatAccount;
-    std::unique_ptr<CChatMessages> m_chatMessages;
-    std::unique_ptr<CModelPlayNowSources> m_playNowSources;
-    std::unique_ptr<CPlayNowParameters> m_playNow;
-    std::int32_t m_displayMoneyType = '_';
-    std::atomic<int> m_serverProtocolVersion{0};
+    // The worker side of each domain, bound into the handler table.
+    std::unique_ptr<CChatHandlers> m_chatHandlers;
+    std::unique_ptr<CTablesHandlers> m_tablesHandlers;
+    std::unique_ptr<CResultsHandlers> m_resultsHandlers;
+    std::unique_ptr<CCashierHandlers> m_cashierHandlers;
+    std::unique_ptr<CLobbyHandlers> m_lobbyHandlers;
+    std::unique_ptr<CSessionHandlers> m_sessionHandlers;
+    std::unique_ptr<CClubsHandlers> m_clubsHandlers;
+    std::unique_ptr<CTournamentsHandlers> m_tournamentsHandlers;
 };
 
 } // namespace Vivor::cdm

@@ -1,64 +1,39 @@
-// The login session as the data model keeps it: resetting it after a logout,
-// a refused login or a lost connection, the stored credentials, rematch
-// offers, the hand-history settings and the device position.
+// The end of a login session, which reaches every domain of the model:
+// after a logout, a refused login or a lost connection.
 
-#include "base/datetime/DateTimeText.h"
-#include "cdm/connection/Connection.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/core/HandHistoryFolder.h"
-#include "cdm/games/Games.h"
-#include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/ClubStoresReset.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/RematchOffers.h"
 #include "cdm/stores/TablesStore.h"
 #include "config/mini/MiniConfig.h"
 
 namespace Vivor::cdm {
 
-using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
-
-namespace {
-
-// Offers are dated a little early so that the countdown shown never outlasts the server's.
-constexpr std::int32_t kRematchOfferLeadSecs = 2;
-
-} // namespace
-
-CStringUtf8 CClientDataModel::lastAuth()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_lastAuth;
-}
 
 void CClientDataModel::resetSession(bool clearCredentials)
 {
     // The login under way or granted on the lobby connection ends: what waits
     // behind it is dropped (each pending one fails as lost) and the flags clear.
-    if (m_lobbyServer->isLoginInProgress() || m_lobbyServer->isAuthorised()) {
-        m_lobbyServer->dropQueue();
-        m_lobbyServer->setLoginInProgress(false);
-        m_lobbyServer->setAuthorised(false);
+    if (lobbyServer()->isLoginInProgress() || lobbyServer()->isAuthorised()) {
+        lobbyServer()->dropQueue();
+        lobbyServer()->setLoginInProgress(false);
+        lobbyServer()->setAuthorised(false);
     }
 
-    if (m_lobbyStore->isLoggedIn()) {
-        const CStringUtf8 auth = m_miniConfig->authText();
-        {
-            CMutexLock lock(m_mutex.native());
-            m_lastAuth = auth;
-        }
-        const auto [accessToken, identityProvider] = m_myPlayer->getOAuthCredentials();
-        m_lobbyStore->clearLoggedIn();
-        m_myPlayer->resetLoggedInState();
-        {
-            CMutexLock lock(m_mutex.native());
-            m_sngRematchOffers.clear();
-        }
+    if (stores().lobby().isLoggedIn()) {
+        setLastAuth(stores().miniConfig().authText());
+        const auto [accessToken, identityProvider] = stores().myPlayer().getOAuthCredentials();
+        stores().lobby().clearLoggedIn();
+        stores().myPlayer().resetLoggedInState();
+        stores().rematchOffers().clear();
         if (clearCredentials) {
-            m_lobbyStore->setLogin(CStringUtf8());
-            m_lobbyStore->setPassword(CStringUtf8());
-            m_lobbyStore->setToken(CStringUtf8());
-            m_lobbyStore->resetSession();
+            stores().lobby().setLogin(CStringUtf8());
+            stores().lobby().setPassword(CStringUtf8());
+            stores().lobby().setToken(CStringUtf8());
+            stores().lobby().resetSession();
             requestCurrencies(nullptr);
         }
         // Posted after every change above, so that its readers see the reset state.
@@ -70,168 +45,16 @@ void CClientDataModel::resetSession(bool clearCredentials)
         postNotification(std::move(notification));
     }
 
-    m_clubs->reset();
-    m_tables->clearTables();
+    resetClubStores(stores().clubs(), stores().unions(), stores().referrals());
+    stores().tables().clearTables();
 }
 
 void CClientDataModel::resetAfterDisconnect()
 {
     resetSession(false);
-    m_lobbyStore->resetLobbyState();
-    m_tables->resetTablesDynamicState();
+    stores().lobby().resetLobbyState();
+    stores().tables().resetTablesDynamicState();
     clearTournamentDetails();
-}
-
-CStringUtf8 CClientDataModel::loginName()
-{
-    return m_lobbyStore->loginName();
-}
-
-CStringUtf8 CClientDataModel::loginPassword()
-{
-    return m_lobbyStore->loginPassword();
-}
-
-CStringUtf8 CClientDataModel::loginToken()
-{
-    return m_lobbyStore->token();
-}
-
-void CClientDataModel::setLoginToken(const CStringUtf8& token, std::int32_t value)
-{
-    m_lobbyStore->setToken(token);
-    m_lobbyStore->setRemember(value);
-}
-
-bool CClientDataModel::hasRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    return m_sngRematchOffers.count(tournamentId) != 0;
-}
-
-CSngRematchOffer CClientDataModel::takeRematchOffer(std::uint32_t tournamentId)
-{
-    CMutexLock lock(m_mutex.native());
-    const auto found = m_sngRematchOffers.find(tournamentId);
-    if (found == m_sngRematchOffers.end())
-        return CSngRematchOffer();
-    CSngRematchOffer offer = found->second;
-    m_sngRematchOffers.erase(found);
-    return offer;
-}
-
-void CClientDataModel::addRematchOffer(std::uint32_t tournamentId, bool isRematchStarted,
-                                       std::int32_t timeoutInSeconds)
-{
-    CSngRematchOffer offer;
-    offer.tournamentId = tournamentId;
-    offer.isRematchStarted = isRematchStarted;
-    offer.timeoutInSeconds = timeoutInSeconds;
-    offer.arrivedAt = qal::base::addSecondsToTimeString(m_clock->utcNow(), -kRematchOfferLeadSecs);
-    CMutexLock lock(m_mutex.native());
-    m_sngRematchOffers[tournamentId] = offer;
-}
-
-void CClientDataModel::setHandHistoryOptions(bool enabled, const CStringUtf8& folder, int days)
-{
-    CMutexLock lock(m_mutex.native());
-    m_saveHandHistory = enabled;
-    m_handHistoryFolder = folder;
-    m_handHistoryDays = days;
-}
-
-bool CClientDataModel::saveHandHistory()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_saveHandHistory;
-}
-
-CStringUtf8 CClientDataModel::handHistoryFolder()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_handHistoryFolder;
-}
-
-int CClientDataModel::handHistoryDays()
-{
-    CMutexLock lock(m_mutex.native());
-    return m_handHistoryDays;
-}
-
-CStringUtf8 CClientDataModel::playerHandHistoryFolder()
-{
-    CStringUtf8 folder = handHistoryFolder();
-    if (folder.empty())
-        return folder;
-    if (!folder.endsWith("/"))
-        folder += "/";
-    CStringUtf8 name = loginName();
-    if (name.empty())
-        name = m_myPlayer->getPlayerInfo().nickName;
-    folder += playerFolderName(name, m_myPlayer->getPlayerId());
-    folder += "/";
-    return folder;
-}
-
-void CClientDataModel::storeGameHandHistory(std::uint32_t gameId, const CStringUtf8& text)
-{
-    games().setHandHistoryText(gameId, text);
-}
-
-void CClientDataModel::finishGameHandHistory(std::uint32_t gameId)
-{
-    games().setHandHistoryFinished(gameId);
-    const CStringUtf8 folder = playerHandHistoryFolder();
-    if (folder.empty())
-        return;
-    THandHistoryCleanup cleanup;
-    int days = 0;
-    {
-        CMutexLock lock(m_mutex.native());
-        cleanup = m_handHistoryCleanup;
-        days = m_handHistoryDays;
-    }
-    if (cleanup)
-        cleanup(folder, days);
-}
-
-void CClientDataModel::setHandHistoryCleanup(THandHistoryCleanup cleanup)
-{
-    CMutexLock lock(m_mutex.native());
-    m_handHistoryCleanup = std::move(cleanup);
-}
-
-void CClientDataModel::setGeoPosition(double latitude, double longitude)
-{
-    CMutexLock lock(m_mutex.native());
-    m_latitude = latitude;
-    m_longitude = longitude;
-    m_hasGeoPosition = true;
-}
-
-bool CClientDataModel::getGeoPosition(double& latitude, double& longitude)
-{
-    CMutexLock lock(m_mutex.native());
-    if (!m_hasGeoPosition)
-        return false;
-    latitude = m_latitude;
-    longitude = m_longitude;
-    return true;
-}
-
-void CClientDataModel::dropConnection()
-{
-    std::shared_ptr<CConnection> connection;
-    {
-        CMutexLock lock(m_mutex.native());
-        if (m_lobbyServer->isConnected())
-            connection = m_lobbyServer->connection();
-    }
-    // Outside the model's lock: the loss fails the requests sent on the
-    // connection, and their handlers run under the dispatcher's lock, which
-    // the worker thread takes before the model's.
-    if (connection)
-        connection->disconnect();
 }
 
 } // namespace Vivor::cdm

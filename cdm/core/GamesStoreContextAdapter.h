@@ -8,12 +8,16 @@
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class CModelStores;
+class INotificationPoster;
 
 class CModelGamesContext : public IGamesStoreContext
 {
 public:
-    explicit CModelGamesContext(CClientDataModel& model) : m_model(model) {}
+    CModelGamesContext(const CModelStores& stores, INotificationPoster& poster, IModelClock& clock)
+        : m_stores(stores), m_poster(poster), m_clock(clock)
+    {
+    }
 
     void postNotification(std::unique_ptr<CNotification> notification) override;
     IModelClock& clock() const override;
@@ -27,7 +31,9 @@ public:
     CTournamentLevelState getTournamentLevelState(std::uint32_t tournamentId) const override;
 
 private:
-    CClientDataModel& m_model;
+    const CModelStores& m_stores;
+    INotificationPoster& m_poster;
+    IModelClock& m_clock;
 };
 
 } // namespace Vivor::cdm

@@ -4,160 +4,120 @@
 // completes a pending request of their request type.
 
 #include "catalog/TypedFields.h"
+#include "cdm/cashier/CashierHandlers.h"
+#include "cdm/chat/ChatHandlers.h"
+#include "cdm/clubs/ClubsHandlers.h"
 #include "cdm/core/ClientDataModel.h"
-#include "cdm/dispatch/Dispatcher.h"
-
-#include <ctime>
+#include "cdm/core/HandlerTable.h"
+#include "cdm/lobby/LobbyHandlers.h"
+#include "cdm/results/ResultsHandlers.h"
+#include "cdm/session/SessionHandlers.h"
+#include "cdm/tables/TablesHandlers.h"
+#include "cdm/tournaments/TournamentsHandlers.h"
 
 namespace Vivor::cdm {
 
-namespace {
-
-using TMessageMember = void (CClientDataModel::*)(const CServerRef&, const std::shared_ptr<CMessage>&);
-using TResponseMember = void (CClientDataModel::*)(const CServerRef&, const std::shared_ptr<CMessage>&,
-                                                   const std::shared_ptr<CMessage>&, void*);
-
-// One row: a message handler or a response handler for a type.
-struct CHandlerRow
-{
-    int type;
-    TMessageMember message;
-    TResponseMember response;
-};
-
-} // namespace
-
 void CClientDataModel::registerHandlers()
 {
-    m_random->seed(static_cast<unsigned int>(std::time(nullptr)));
-    // The dispatcher draws its request time-out from the freshly seeded generator.
-    m_dispatcher = std::make_shared<CDispatcher>(*this);
-
+    CHandlerTable table(*dispatcher());
     // The order is fixed; each type appears once per table (a second handler
     // for a type throws).
-    static const CHandlerRow rows[] = {
-        {msg::ConnectionOpened::kType, &CClientDataModel::onConnectionOpened, nullptr},
-        {msg::ConnectionClosed::kType, &CClientDataModel::onConnectionClosed, nullptr},
-        {msg::NotifyFromServer::kType, &CClientDataModel::onNotifyFromServer, nullptr},
-        {msg::AuthState::kType, &CClientDataModel::onAuthState, nullptr},
-        {msg::Result::kType, &CClientDataModel::onResult, nullptr},
-        {msg::LoginResult::kType, &CClientDataModel::onResult, nullptr},
-        {msg::UserDetails::kType, &CClientDataModel::onUserDetails, nullptr},
-        {msg::PlayerStatisticRequest::kType, nullptr, &CClientDataModel::onPlayerStatistic},
-        {msg::GetPlayerBalanceWithTableStacks::kType, nullptr, &CClientDataModel::onPlayerBalanceWithTableStacks},
-        {msg::ConfigureClient::kType, &CClientDataModel::onConfigureClient, nullptr},
-        {msg::LobbyState::kType, &CClientDataModel::onLobbyState, nullptr},
-        {msg::RulesConfig::kType, &CClientDataModel::onRulesConfig, nullptr},
-        {msg::TournamentsList::kType, &CClientDataModel::onTournamentsList, nullptr},
-        {msg::TournamentTables::kType, &CClientDataModel::onTournamentTables, nullptr},
-        {msg::TournamentPlayers::kType, &CClientDataModel::onTournamentPlayers, nullptr},
-        {msg::LobbyTournamentInfo::kType, &CClientDataModel::onLobbyTournamentInfo, nullptr},
-        {msg::RealTimeRebuyAddonReentryCounters::kType, &CClientDataModel::onRealTimeRebuyAddonReentryCounters,
-         nullptr},
-        {msg::TournamentInvite::kType, &CClientDataModel::onTournamentInvite, nullptr},
-        {msg::PlayerTables::kType, &CClientDataModel::onPlayerTables, nullptr},
-        {msg::PlayerTournaments::kType, &CClientDataModel::onPlayerTournaments, nullptr},
-        {msg::LobbyCustomTextMessage::kType, &CClientDataModel::onLobbyCustomTextMessage, nullptr},
-        {msg::CustomTextMessage::kType, &CClientDataModel::onCustomTextMessage, nullptr},
-        {msg::RegisterInTournament::kType, nullptr, &CClientDataModel::onRegisterInTournament},
-        {msg::UnregisterInTournament::kType, nullptr, &CClientDataModel::onUnregisterInTournament},
-        {msg::ChangePassword::kType, nullptr, &CClientDataModel::onChangePassword},
-        {msg::GrantTicketTournamentSatteliteRequest::kType, nullptr,
-         &CClientDataModel::onGrantTicketTournamentSattelite},
-        // The "TournamentsListForGrantTicket" reply completes the request it answers,
-        // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
-        {msg::GetTournamentsListForGrantTicket::kType, nullptr, &CClientDataModel::onTournamentsListForGrantTicket},
-        {msg::CurrencyList::kType, &CClientDataModel::onCurrencyList, nullptr},
-        {msg::CurrencyExchangeRateList::kType, &CClientDataModel::onCurrencyExchangeRateList, nullptr},
-        {msg::GameReplay::kType, &CClientDataModel::onGameReplay, nullptr},
-        {msg::HandsHistory::kType, &CClientDataModel::onHandsHistory, nullptr},
-        {msg::HandsListForReplay::kType, &CClientDataModel::onHandsListForReplay, nullptr},
-        {msg::Countries::kType, &CClientDataModel::onCountries, nullptr},
-        {msg::PlayerLevels::kType, &CClientDataModel::onPlayerLevels, nullptr},
-        {msg::FastMessages::kType, &CClientDataModel::onFastMessages, nullptr},
-        {msg::Chat::kType, &CClientDataModel::onChat, nullptr},
-        {msg::LobbyChatHistory::kType, &CClientDataModel::onLobbyChatHistory, nullptr},
-        {msg::TournamentPrizeDistributionRequest::kType, nullptr, &CClientDataModel::onTournamentPrizeDistribution},
-        {msg::PlayerSecurityPermissions::kType, &CClientDataModel::onPlayerSecurityPermissions, nullptr},
-        {msg::GetTableState::kType, nullptr, &CClientDataModel::onGetTableState},
-        {msg::GetTablesList::kType, nullptr, &CClientDataModel::onGetTablesList},
-        {msg::TableState::kType, &CClientDataModel::onTableState, nullptr},
-        {msg::GoToTable::kType, &CClientDataModel::onGoToTable, nullptr},
-        {msg::GameState::kType, &CClientDataModel::onGameState, nullptr},
-        {msg::RummyGameState::kType, &CClientDataModel::onRummyGameState, nullptr},
-        {msg::SeatReserved::kType, &CClientDataModel::onSeatReserved, nullptr},
-        {msg::TournamentSeatedDown::kType, &CClientDataModel::onTournamentSeatedDown, nullptr},
-        {msg::TournamentState::kType, &CClientDataModel::onTournamentState, nullptr},
-        {msg::TournamentStateChanged::kType, &CClientDataModel::onTournamentStateChanged, nullptr},
-        {msg::PlayerInTournamentStatusNotification::kType, &CClientDataModel::onPlayerInTournamentStatusNotification,
-         nullptr},
-        {msg::PlayersAwaitingRebuy::kType, &CClientDataModel::onPlayersAwaitingRebuy, nullptr},
-        {msg::RebuyNotification::kType, &CClientDataModel::onRebuyNotification, nullptr},
-        {msg::JackpotAwarded::kType, &CClientDataModel::onJackpotAwarded, nullptr},
-        {msg::ClientSeatsForReplay::kType, &CClientDataModel::onClientSeatsForReplay, nullptr},
-        {msg::PlayerInTournamentStatusRequest::kType, nullptr, &CClientDataModel::onPlayerInTournamentStatus},
-        {msg::RebuyRequest::kType, nullptr, &CClientDataModel::onRebuyRequest},
-        {msg::TournamentPlayerCommand::kType, nullptr, &CClientDataModel::onTournamentPlayerCommand},
-        {msg::SelectTable::kType, nullptr, &CClientDataModel::onSelectTable},
-        {msg::SubscribeTable::kType, nullptr, &CClientDataModel::onSelectTable},
-        {msg::JoinWaitList::kType, nullptr, &CClientDataModel::onJoinWaitList},
-        {msg::ReserveSeat::kType, nullptr, &CClientDataModel::onReserveSeat},
-        {msg::SubscribeTournament::kType, nullptr, &CClientDataModel::onSubscribeTournament},
-        {msg::UnsubscribeTournament::kType, nullptr, &CClientDataModel::onUnsubscribeTournament},
-        {msg::TableEvent::kType, &CClientDataModel::onTableEvent, nullptr},
-        {msg::ClientPlayNowRequest::kType, nullptr, &CClientDataModel::onClientPlayNowRequest},
-        {msg::PlayerEndTournamentNotification::kType, &CClientDataModel::onPlayerEndTournamentNotification, nullptr},
-        {msg::SngRematchInitial::kType, &CClientDataModel::onSngRematchInitial, nullptr},
-        {msg::getOwerClubsList::kType, nullptr, &CClientDataModel::onOwnerClubsList},
-        {msg::getPlayerClubsList::kType, nullptr, &CClientDataModel::onPlayerClubsList},
-        {msg::getPlayerClubInfo::kType, nullptr, &CClientDataModel::onPlayerClubInfo},
-        {msg::clubMembersList::kType, &CClientDataModel::onClubMembersList, nullptr},
-        {msg::clubMembershipRequestList::kType, &CClientDataModel::onClubMembershipRequestList, nullptr},
-        {msg::clubTablesList::kType, &CClientDataModel::onClubTablesList, nullptr},
-        {msg::updateTableForClub::kType, nullptr, &CClientDataModel::onUpdateTableForClub},
-        {msg::clubTableParticipationRequestList::kType, &CClientDataModel::onClubTableParticipationRequestList,
-         nullptr},
-        {msg::clubTableParticipationRequestNotify::kType, &CClientDataModel::onClubTableParticipationRequestNotify,
-         nullptr},
-        {msg::clubUnionMembershipRequestDecisionNotify::kType,
-         &CClientDataModel::onClubUnionMembershipRequestDecisionNotify, nullptr},
-        {msg::ClubTournamentRegistrationRequestList::kType, &CClientDataModel::onClubTournamentRegistrationRequestList,
-         nullptr},
-        {msg::ClubTournamentsList::kType, &CClientDataModel::onClubTournamentsList, nullptr},
-        {msg::ClubOwnerHistory::kType, &CClientDataModel::onClubOwnerHistory, nullptr},
-        {msg::ClubBalance::kType, &CClientDataModel::onClubBalance, nullptr},
-        {msg::ClubPlayerBalance::kType, &CClientDataModel::onClubPlayerBalance, nullptr},
-        {msg::ClubUnionBalance::kType, &CClientDataModel::onClubUnionBalance, nullptr},
-        {msg::ClubUnionJackpotBalance::kType, &CClientDataModel::onClubUnionJackpotBalance, nullptr},
-        {msg::clubUnionMembershipRequestList::kType, &CClientDataModel::onClubUnionMembershipRequestList, nullptr},
-        {msg::clubUnionMembersList::kType, &CClientDataModel::onClubUnionMembersList, nullptr},
-        {msg::clubUnionList::kType, &CClientDataModel::onClubUnionList, nullptr},
-        {msg::ClubGameDoneNotification::kType, &CClientDataModel::onClubGameDoneNotification, nullptr},
-        {msg::ClubCashToTableNotification::kType, &CClientDataModel::onClubCashToTableNotification, nullptr},
-        {msg::ClubCashFromTableNotification::kType, &CClientDataModel::onClubCashFromTableNotification, nullptr},
-        {msg::referalsList::kType, &CClientDataModel::onReferalsList, nullptr},
-        {msg::ServerVersion::kType, &CClientDataModel::onServerVersion, nullptr},
-        {msg::MixedGameTypeChanged::kType, &CClientDataModel::onMixedGameTypeChanged, nullptr},
-        {msg::TablesServerDown::kType, &CClientDataModel::onTablesServerDown, nullptr},
-    };
-    for (const CHandlerRow& row : rows) {
-        if (row.message != nullptr) {
-            const TMessageMember member = row.message;
-            m_dispatcher->registerMessageHandler(
-                row.type, [this, member](const CServerRef& server, const std::shared_ptr<CMessage>& message) {
-                    (this->*member)(server, message);
-                });
-        } else {
-            const TResponseMember member = row.response;
-            m_dispatcher->registerResponseHandler(
-                row.type, [this, member](const CServerRef& server, const std::shared_ptr<CMessage>& request,
-                                         const std::shared_ptr<CMessage>& reply, void* requester) {
-                    (this->*member)(server, request, reply, requester);
-                });
-        }
-    }
-
-    m_pingIntervalSecs.store(randomisedInterval(m_pingIntervalSecs.load(), *m_random));
+    table.message<msg::ConnectionOpened>(*m_sessionHandlers, &CSessionHandlers::onConnectionOpened);
+    table.message<msg::ConnectionClosed>(*m_sessionHandlers, &CSessionHandlers::onConnectionClosed);
+    table.message<msg::NotifyFromServer>(*m_sessionHandlers, &CSessionHandlers::onNotifyFromServer);
+    table.message<msg::AuthState>(*m_sessionHandlers, &CSessionHandlers::onAuthState);
+    table.message<msg::Result>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::LoginResult>(*m_sessionHandlers, &CSessionHandlers::onResult);
+    table.message<msg::UserDetails>(*m_sessionHandlers, &CSessionHandlers::onUserDetails);
+    table.response<msg::PlayerStatisticRequest>(*m_sessionHandlers, &CSessionHandlers::onPlayerStatistic);
+    table.response<msg::GetPlayerBalanceWithTableStacks>(*m_cashierHandlers, &CCashierHandlers::onPlayerBalanceWithTableStacks);
+    table.message<msg::ConfigureClient>(*m_sessionHandlers, &CSessionHandlers::onConfigureClient);
+    table.message<msg::LobbyState>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyState);
+    table.message<msg::RulesConfig>(*m_sessionHandlers, &CSessionHandlers::onRulesConfig);
+    table.message<msg::TournamentsList>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentsList);
+    table.message<msg::TournamentTables>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentTables);
+    table.message<msg::TournamentPlayers>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPlayers);
+    table.message<msg::LobbyTournamentInfo>(*m_tournamentsHandlers, &CTournamentsHandlers::onLobbyTournamentInfo);
+    table.message<msg::RealTimeRebuyAddonReentryCounters>(*m_tournamentsHandlers, &CTournamentsHandlers::onRealTimeRebuyAddonReentryCounters);
+    table.message<msg::TournamentInvite>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentInvite);
+    table.message<msg::PlayerTables>(*m_resultsHandlers, &CResultsHandlers::onPlayerTables);
+    table.message<msg::PlayerTournaments>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerTournaments);
+    table.message<msg::LobbyCustomTextMessage>(*m_lobbyHandlers, &CLobbyHandlers::onLobbyCustomTextMessage);
+    table.message<msg::CustomTextMessage>(*m_tablesHandlers, &CTablesHandlers::onCustomTextMessage);
+    table.response<msg::RegisterInTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onRegisterInTournament);
+    table.response<msg::UnregisterInTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onUnregisterInTournament);
+    table.response<msg::ChangePassword>(*m_sessionHandlers, &CSessionHandlers::onChangePassword);
+    table.response<msg::GrantTicketTournamentSatteliteRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onGrantTicketTournamentSattelite);
+    // The "TournamentsListForGrantTicket" reply completes the request it answers,
+    // "GetTournamentsListForGrantTicket" (338): its handler sits under that type.
+    table.response<msg::GetTournamentsListForGrantTicket>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentsListForGrantTicket);
+    table.message<msg::CurrencyList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyList);
+    table.message<msg::CurrencyExchangeRateList>(*m_cashierHandlers, &CCashierHandlers::onCurrencyExchangeRateList);
+    table.message<msg::GameReplay>(*m_tablesHandlers, &CTablesHandlers::onGameReplay);
+    table.message<msg::HandsHistory>(*m_tablesHandlers, &CTablesHandlers::onHandsHistory);
+    table.message<msg::HandsListForReplay>(*m_tablesHandlers, &CTablesHandlers::onHandsListForReplay);
+    table.message<msg::Countries>(*m_lobbyHandlers, &CLobbyHandlers::onCountries);
+    table.message<msg::PlayerLevels>(*m_lobbyHandlers, &CLobbyHandlers::onPlayerLevels);
+    table.message<msg::FastMessages>(*m_lobbyHandlers, &CLobbyHandlers::onFastMessages);
+    table.message<msg::Chat>(*m_chatHandlers, &CChatHandlers::onChat);
+    table.message<msg::LobbyChatHistory>(*m_chatHandlers, &CChatHandlers::onLobbyChatHistory);
+    table.response<msg::TournamentPrizeDistributionRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPrizeDistribution);
+    table.message<msg::PlayerSecurityPermissions>(*m_sessionHandlers, &CSessionHandlers::onPlayerSecurityPermissions);
+    table.response<msg::GetTableState>(*m_tablesHandlers, &CTablesHandlers::onGetTableState);
+    table.response<msg::GetTablesList>(*m_tablesHandlers, &CTablesHandlers::onGetTablesList);
+    table.message<msg::TableState>(*m_tablesHandlers, &CTablesHandlers::onTableState);
+    table.message<msg::GoToTable>(*m_tablesHandlers, &CTablesHandlers::onGoToTable);
+    table.message<msg::GameState>(*m_tablesHandlers, &CTablesHandlers::onGameState);
+    table.message<msg::RummyGameState>(*m_tablesHandlers, &CTablesHandlers::onRummyGameState);
+    table.message<msg::SeatReserved>(*m_tablesHandlers, &CTablesHandlers::onSeatReserved);
+    table.message<msg::TournamentSeatedDown>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentSeatedDown);
+    table.message<msg::TournamentState>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentState);
+    table.message<msg::TournamentStateChanged>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentStateChanged);
+    table.message<msg::PlayerInTournamentStatusNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerInTournamentStatusNotification);
+    table.message<msg::PlayersAwaitingRebuy>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayersAwaitingRebuy);
+    table.message<msg::RebuyNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onRebuyNotification);
+    table.message<msg::JackpotAwarded>(*m_tablesHandlers, &CTablesHandlers::onJackpotAwarded);
+    table.message<msg::ClientSeatsForReplay>(*m_tablesHandlers, &CTablesHandlers::onClientSeatsForReplay);
+    table.response<msg::PlayerInTournamentStatusRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerInTournamentStatus);
+    table.response<msg::RebuyRequest>(*m_tournamentsHandlers, &CTournamentsHandlers::onRebuyRequest);
+    table.response<msg::TournamentPlayerCommand>(*m_tournamentsHandlers, &CTournamentsHandlers::onTournamentPlayerCommand);
+    table.response<msg::SelectTable>(*m_tablesHandlers, &CTablesHandlers::onSelectTable);
+    table.response<msg::SubscribeTable>(*m_tablesHandlers, &CTablesHandlers::onSelectTable);
+    table.response<msg::JoinWaitList>(*m_tablesHandlers, &CTablesHandlers::onJoinWaitList);
+    table.response<msg::ReserveSeat>(*m_tablesHandlers, &CTablesHandlers::onReserveSeat);
+    table.response<msg::SubscribeTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onSubscribeTournament);
+    table.response<msg::UnsubscribeTournament>(*m_tournamentsHandlers, &CTournamentsHandlers::onUnsubscribeTournament);
+    table.message<msg::TableEvent>(*m_tablesHandlers, &CTablesHandlers::onTableEvent);
+    table.response<msg::ClientPlayNowRequest>(*m_tablesHandlers, &CTablesHandlers::onClientPlayNowRequest);
+    table.message<msg::PlayerEndTournamentNotification>(*m_tournamentsHandlers, &CTournamentsHandlers::onPlayerEndTournamentNotification);
+    table.message<msg::SngRematchInitial>(*m_tournamentsHandlers, &CTournamentsHandlers::onSngRematchInitial);
+    table.response<msg::getOwerClubsList>(*m_clubsHandlers, &CClubsHandlers::onOwnerClubsList);
+    table.response<msg::getPlayerClubsList>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubsList);
+    table.response<msg::getPlayerClubInfo>(*m_clubsHandlers, &CClubsHandlers::onPlayerClubInfo);
+    table.message<msg::clubMembersList>(*m_clubsHandlers, &CClubsHandlers::onClubMembersList);
+    table.message<msg::clubMembershipRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubMembershipRequestList);
+    table.message<msg::clubTablesList>(*m_clubsHandlers, &CClubsHandlers::onClubTablesList);
+    table.response<msg::updateTableForClub>(*m_clubsHandlers, &CClubsHandlers::onUpdateTableForClub);
+    table.message<msg::clubTableParticipationRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubTableParticipationRequestList);
+    table.message<msg::clubTableParticipationRequestNotify>(*m_clubsHandlers, &CClubsHandlers::onClubTableParticipationRequestNotify);
+    table.message<msg::clubUnionMembershipRequestDecisionNotify>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembershipRequestDecisionNotify);
+    table.message<msg::ClubTournamentRegistrationRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubTournamentRegistrationRequestList);
+    table.message<msg::ClubTournamentsList>(*m_clubsHandlers, &CClubsHandlers::onClubTournamentsList);
+    table.message<msg::ClubOwnerHistory>(*m_clubsHandlers, &CClubsHandlers::onClubOwnerHistory);
+    table.message<msg::ClubBalance>(*m_clubsHandlers, &CClubsHandlers::onClubBalance);
+    table.message<msg::ClubPlayerBalance>(*m_clubsHandlers, &CClubsHandlers::onClubPlayerBalance);
+    table.message<msg::ClubUnionBalance>(*m_clubsHandlers, &CClubsHandlers::onClubUnionBalance);
+    table.message<msg::ClubUnionJackpotBalance>(*m_clubsHandlers, &CClubsHandlers::onClubUnionJackpotBalance);
+    table.message<msg::clubUnionMembershipRequestList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembershipRequestList);
+    table.message<msg::clubUnionMembersList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionMembersList);
+    table.message<msg::clubUnionList>(*m_clubsHandlers, &CClubsHandlers::onClubUnionList);
+    table.message<msg::ClubGameDoneNotification>(*m_clubsHandlers, &CClubsHandlers::onClubGameDoneNotification);
+    table.message<msg::ClubCashToTableNotification>(*m_clubsHandlers, &CClubsHandlers::onClubCashToTableNotification);
+    table.message<msg::ClubCashFromTableNotification>(*m_clubsHandlers, &CClubsHandlers::onClubCashFromTableNotification);
+    table.message<msg::referalsList>(*m_clubsHandlers, &CClubsHandlers::onReferalsList);
+    table.message<msg::ServerVersion>(*m_sessionHandlers, &CSessionHandlers::onServerVersion);
+    table.message<msg::MixedGameTypeChanged>(*m_tablesHandlers, &CTablesHandlers::onMixedGameTypeChanged);
+    table.message<msg::TablesServerDown>(*m_tablesHandlers, &CTablesHandlers::onTablesServerDown);
 }
 
 } // namespace Vivor::cdm

@@ -1,6 +1,6 @@
 #include "cdm/core/TablesStoreServicesAdapter.h"
 
-#include "cdm/core/ClientDataModel.h"
+#include "cdm/core/ModelStores.h"
 #include "cdm/games/Games.h"
 #include "cdm/stores/MyPlayerStore.h"
 
@@ -8,12 +8,12 @@ namespace Vivor::cdm {
 
 std::uint32_t CModelTablesServices::loggedInPlayerId() const
 {
-    return m_model.myPlayer().getPlayerId();
+    return m_stores.myPlayer().getPlayerId();
 }
 
 CMyWaitListPlayer CModelTablesServices::myWaitListPlayer() const
 {
-    const CMyPlayerStore& player = m_model.myPlayer();
+    const CMyPlayerStore& player = m_stores.myPlayer();
     const CMyPlayerInfo info = player.getPlayerInfo();
     CMyWaitListPlayer me;
     me.playerId = player.getPlayerId();
@@ -32,7 +32,7 @@ CMyWaitListPlayer CModelTablesServices::myWaitListPlayer() const
 
 CTableGameMarks CModelTablesServices::gameMarks(std::uint32_t gameId) const
 {
-    const CGamesStoreItem item = m_model.games().getGameEntry(gameId);
+    const CGamesStoreItem item = m_stores.games().getGameEntry(gameId);
     CTableGameMarks marks;
     if (item.m_gameId != gameId || gameId == 0)
         return marks;

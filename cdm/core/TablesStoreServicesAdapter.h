@@ -7,19 +7,19 @@
 
 namespace Vivor::cdm {
 
-class CClientDataModel;
+class CModelStores;
 
 class CModelTablesServices : public ITablesStoreServices
 {
 public:
-    explicit CModelTablesServices(CClientDataModel& model) : m_model(model) {}
+    explicit CModelTablesServices(const CModelStores& stores) : m_stores(stores) {}
 
     std::uint32_t loggedInPlayerId() const override;
     CMyWaitListPlayer myWaitListPlayer() const override;
     CTableGameMarks gameMarks(std::uint32_t gameId) const override;
 
 private:
-    CClientDataModel& m_model;
+    const CModelStores& m_stores;
 };
 
 } // namespace Vivor::cdm

@@ -34,7 +34,7 @@ void CChatMessages::addMessage(const CChatMessageInfo& message)
         ++m_newCount;
 }
 
-CChatMessageInfo CChatMessages::getMessage(std::size_t index)
+CChatMessageInfo CChatMessages::getMessage(std::size_t index) const
 {
     CMutexLock lock(m_mutex.native());
     if (index >= m_messages.size())
@@ -42,7 +42,7 @@ CChatMessageInfo CChatMessages::getMessage(std::size_t index)
     return m_messages[index];
 }
 
-std::vector<CChatMessageInfo> CChatMessages::getMessagesFrom(std::size_t index)
+std::vector<CChatMessageInfo> CChatMessages::getMessagesFrom(std::size_t index) const
 {
     CMutexLock lock(m_mutex.native());
     if (index >= m_messages.size())
@@ -50,13 +50,13 @@ std::vector<CChatMessageInfo> CChatMessages::getMessagesFrom(std::size_t index)
     return std::vector<CChatMessageInfo>(m_messages.begin() + static_cast<std::ptrdiff_t>(index), m_messages.end());
 }
 
-std::size_t CChatMessages::getMessageCount()
+std::size_t CChatMessages::getMessageCount() const
 {
     CMutexLock lock(m_mutex.native());
     return m_messages.size();
 }
 
-std::uint64_t CChatMessages::getNewMessageCount()
+std::uint64_t CChatMessages::getNewMessageCount() const
 {
     CMutexLock lock(m_mutex.native());
     return m_newCount;
@@ -79,7 +79,7 @@ void CChatMessages::registerSentMessage()
         m_sentTimes.pop_front();
 }
 
-int CChatMessages::getChatBlockSeconds()
+int CChatMessages::getChatBlockSeconds() const
 {
     CMutexLock lock(m_mutex.native());
     if (m_sentTimes.size() < kFloodPosts)
@@ -91,7 +91,7 @@ int CChatMessages::getChatBlockSeconds()
     return static_cast<int>(std::max(kBlockSecs - sinceLast, 0.0));
 }
 
-bool CChatMessages::canPostChat()
+bool CChatMessages::canPostChat() const
 {
     // The account store is asked before this store's lock is taken.
     if (!m_account.hasAccountPermission(kChatPermission))

@@ -6,7 +6,7 @@
 //
 // The "Chat" and "LobbyChatHistory" handlers add messages on the worker
 // thread; the lobby chat forms read copies and reset the count on the GUI
-// thread; the chat request asks canPostChat() before it sends and calls
+// thread; the chat request asks canPostChat() const before it sends and calls
 // registerSentMessage() after.
 
 #include "base/system/Mutex.h"
@@ -53,23 +53,23 @@ public:
     void addMessage(const CChatMessageInfo& message);
 
     // A copy of the message at the index; a default record past the end.
-    CChatMessageInfo getMessage(std::size_t index);
+    CChatMessageInfo getMessage(std::size_t index) const;
     // Copies of the messages from the index to the end.
-    std::vector<CChatMessageInfo> getMessagesFrom(std::size_t index);
-    std::size_t getMessageCount();
+    std::vector<CChatMessageInfo> getMessagesFrom(std::size_t index) const;
+    std::size_t getMessageCount() const;
 
-    std::uint64_t getNewMessageCount();
+    std::uint64_t getNewMessageCount() const;
     void resetChatMessagesState();
 
     // Records a post made now; only the last kFloodPosts are kept.
     void registerSentMessage();
     // Whole seconds until the player may post again; 0 when free.
-    int getChatBlockSeconds();
+    int getChatBlockSeconds() const;
     // The player has the chat permission and is not blocked.
-    bool canPostChat();
+    bool canPostChat() const;
 
 private:
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     const IChatAccount& m_account;
     const IModelClock& m_clock;
     std::vector<CChatMessageInfo> m_messages;

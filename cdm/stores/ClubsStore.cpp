@@ -2,29 +2,15 @@
 
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationQueue.h"
+#include "cdm/stores/BalanceAmounts.h"
 
 #include <memory>
-#include <set>
 #include <unordered_set>
 
 namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
-
-namespace {
-
-// Money types are one-byte codes carried in 32-bit integers; a code read off
-// the wire as a signed char may arrive sign-extended.
-bool toMoneyCode(std::int32_t moneyType, char& code)
-{
-    if (moneyType < -128 || moneyType > 255)
-        return false;
-    code = static_cast<char>(moneyType);
-    return true;
-}
-
-} // namespace
 
 CClubsStore::CClubsStore(IClubsStoreServices& services, CNotificationQueue& notifications, const IModelClock& clock)
     : m_services(services), m_notifications(notifications), m_clock(clock)
@@ -35,7 +21,6 @@ CClubsStore::~CClubsStore()
 {
     CMutexLock lock(m_mutex.native());
     m_clubs.clear();
-    m_unions.clear();
 }
 
 bool CClubsStore::CClubEntry::holdsNothing() const
@@ -73,31 +58,21 @@ CClubsStore::CClubEntry* CClubsStore::findClub(std::uint32_t clubId)
     return found == m_clubs.end() ? nullptr : &found->second;
 }
 
+const CClubsStore::CClubEntry* CClubsStore::findClub(std::uint32_t clubId) const
+{
+    const auto found = m_clubs.find(clubId);
+    return found == m_clubs.end() ? nullptr : &found->second;
+}
+
 void CClubsStore::postLocked(int type, std::uint32_t objectId, bool withObjectId)
 {
     m_notifications.post(withObjectId ? std::make_unique<CNotification>(type, objectId)
                                       : std::make_unique<CNotification>(type));
 }
 
-long long CClubsStore::balanceOf(const CBalanceList& balances, std::int32_t moneyType)
-{
-    char code = 0;
-    if (!toMoneyCode(moneyType, code))
-        return 0;
-    const auto found = balances.balances().find(code);
-    return found == balances.balances().end() ? 0 : found->second;
-}
-
-void CClubsStore::replaceBalance(CBalanceList& balances, std::int32_t moneyType, long long amount)
-{
-    char code = 0;
-    if (toMoneyCode(moneyType, code) && balances.balances().count(code) != 0)
-        balances.setBalance(code, amount);
-}
-
 // ---- Clubs.
 
-std::vector<CClubInfo> CClubsStore::getClubsList(bool includeUnionParticipantClubs)
+std::vector<CClubInfo> CClubsStore::getClubsList(bool includeUnionParticipantClubs) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CClubInfo> clubs;
@@ -112,7 +87,7 @@ std::vector<CClubInfo> CClubsStore::getClubsList(bool includeUnionParticipantClu
     return clubs;
 }
 
-CClubInfo CClubsStore::getClubInfo(std::uint32_t clubId)
+CClubInfo CClubsStore::getClubInfo(std::uint32_t clubId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -207,76 +182,59 @@ void CClubsStore::reset()
 {
     CMutexLock lock(m_mutex.native());
     clearClubsLocked();
-
-    if (!m_unions.empty()) {
-        m_unions.clear();
-        postLocked(ntUnionsListUpdated, 0, false);
-    }
-
-    // Each player whose links go is told once, in ascending order.
-    std::set<std::uint32_t> players;
-    for (const auto* links : {&m_referrals, &m_referrers})
-        for (const auto& [playerId, byPlayer] : *links)
-            if (!byPlayer.empty())
-                players.insert(playerId);
-    m_referrals.clear();
-    m_referrers.clear();
-    for (std::uint32_t playerId : players)
-        postLocked(ntReferalsListUpdated, playerId, true);
-
     m_tableClubs.clear();
     m_tournamentClubs.clear();
 }
 
 // ---- Club money.
 
-long long CClubsStore::getClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType)
+long long CClubsStore::getClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
-    return entry ? balanceOf(entry->info.balanceList, moneyType) : 0;
+    return entry ? balanceAmount(entry->info.balanceList, moneyType) : 0;
 }
 
 void CClubsStore::setClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType, long long amount)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubEntry* entry = findClub(clubId))
-        replaceBalance(entry->info.balanceList, moneyType, amount);
+        replaceBalanceAmount(entry->info.balanceList, moneyType, amount);
 }
 
-long long CClubsStore::getClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType)
+long long CClubsStore::getClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
-    return entry ? balanceOf(entry->info.unionBalanceList, moneyType) : 0;
+    return entry ? balanceAmount(entry->info.unionBalanceList, moneyType) : 0;
 }
 
 void CClubsStore::setClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType, long long amount)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubEntry* entry = findClub(clubId))
-        replaceBalance(entry->info.unionBalanceList, moneyType, amount);
+        replaceBalanceAmount(entry->info.unionBalanceList, moneyType, amount);
 }
 
-long long CClubsStore::getClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType)
+long long CClubsStore::getClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
-    return entry ? balanceOf(entry->info.playerBalanceList, moneyType) : 0;
+    return entry ? balanceAmount(entry->info.playerBalanceList, moneyType) : 0;
 }
 
 void CClubsStore::setClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType, long long amount)
 {
     CMutexLock lock(m_mutex.native());
     if (CClubEntry* entry = findClub(clubId))
-        replaceBalance(entry->info.playerBalanceList, moneyType, amount);
+        replaceBalanceAmount(entry->info.playerBalanceList, moneyType, amount);
 }
 
-long long CClubsStore::getClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType)
+long long CClubsStore::getClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
-    return member ? balanceOf(member->balanceList, moneyType) : 0;
+    return member ? balanceAmount(member->balanceList, moneyType) : 0;
 }
 
 void CClubsStore::setClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType,
@@ -284,7 +242,7 @@ void CClubsStore::setClubMemberMoney(std::uint32_t clubId, std::uint32_t playerI
 {
     CMutexLock lock(m_mutex.native());
     if (CClubTablePlayerInfoEx* member = findMember(clubId, playerId))
-        replaceBalance(member->balanceList, moneyType, amount);
+        replaceBalanceAmount(member->balanceList, moneyType, amount);
 }
 
 // ---- Members.
@@ -292,6 +250,15 @@ void CClubsStore::setClubMemberMoney(std::uint32_t clubId, std::uint32_t playerI
 CClubTablePlayerInfoEx* CClubsStore::findMember(std::uint32_t clubId, std::uint32_t playerId)
 {
     CClubEntry* entry = findClub(clubId);
+    if (!entry)
+        return nullptr;
+    const auto found = entry->members.find(playerId);
+    return found == entry->members.end() ? nullptr : &found->second;
+}
+
+const CClubTablePlayerInfoEx* CClubsStore::findMember(std::uint32_t clubId, std::uint32_t playerId) const
+{
+    const CClubEntry* entry = findClub(clubId);
     if (!entry)
         return nullptr;
     const auto found = entry->members.find(playerId);
@@ -311,7 +278,7 @@ CClubTablePlayerInfoEx* CClubsStore::findOrAddMember(std::uint32_t clubId, std::
     return &found->second;
 }
 
-std::vector<CClubTablePlayerInfoEx> CClubsStore::getClubMembers(std::uint32_t clubId)
+std::vector<CClubTablePlayerInfoEx> CClubsStore::getClubMembers(std::uint32_t clubId) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CClubTablePlayerInfoEx> members;
@@ -353,14 +320,14 @@ CClubTablePlayerInfoEx CClubsStore::takeClubMember(std::uint32_t clubId, std::ui
     return member;
 }
 
-char CClubsStore::getClubMemberRole(std::uint32_t clubId, std::uint32_t playerId)
+char CClubsStore::getClubMemberRole(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
     return member ? static_cast<char>(member->clubPlayerRole) : clubrole::kNone;
 }
 
-char CClubsStore::getClubMemberAgentType(std::uint32_t clubId, std::uint32_t playerId)
+char CClubsStore::getClubMemberAgentType(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
@@ -386,14 +353,14 @@ void CClubsStore::setClubMemberRole(std::uint32_t clubId, std::uint32_t playerId
     member->clubPlayerAgentType = static_cast<std::uint8_t>(agentType);
 }
 
-long long CClubsStore::getClubMemberChipsInPlay(std::uint32_t clubId, std::uint32_t playerId)
+long long CClubsStore::getClubMemberChipsInPlay(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
     return member ? member->clubSumOnTable + member->clubSumInTournament : 0;
 }
 
-bool CClubsStore::getClubMemberCanApproveRequests(std::uint32_t clubId, std::uint32_t playerId)
+bool CClubsStore::getClubMemberCanApproveRequests(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
@@ -407,7 +374,7 @@ void CClubsStore::setClubMemberCanApproveRequests(std::uint32_t clubId, std::uin
         member->clubCanApproveMemberRequests = canApprove;
 }
 
-bool CClubsStore::getClubMemberAccessToAllGames(std::uint32_t clubId, std::uint32_t playerId)
+bool CClubsStore::getClubMemberAccessToAllGames(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);
@@ -421,7 +388,7 @@ void CClubsStore::setClubMemberAccessToAllGames(std::uint32_t clubId, std::uint3
         member->clubAccessToAllGames = accessToAll;
 }
 
-std::uint32_t CClubsStore::getClubMemberAgentId(std::uint32_t clubId, std::uint32_t playerId)
+std::uint32_t CClubsStore::getClubMemberAgentId(std::uint32_t clubId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubTablePlayerInfoEx* member = findMember(clubId, playerId);

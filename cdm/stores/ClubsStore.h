@@ -1,19 +1,19 @@
 #pragma once
 
-// The data model's cache of player clubs and club unions: the club and union
-// records (with the amounts they hold per money type), each club's members
-// with their roles, agents and balances, the ids of the tables and
-// tournaments each club runs alone or inside its union, the club each table or
-// tournament was opened for, the requests waiting for a club's or a union's
-// decision, and the referral links between players.
+// The data model's cache of player clubs: the club records (with the amounts
+// they hold per money type), each club's members with their roles, agents and
+// balances, the ids of the tables and tournaments each club runs alone or
+// inside its union, the club each table or tournament was opened for, and the
+// requests waiting for a club's decision. Unions and referral links have
+// stores of their own (UnionsStore.h, ReferralsStore.h).
 //
-// Handlers write it on the worker thread when club and union messages arrive;
-// forms read it on the GUI thread, always by copy, and also change it when the
-// user acts. One recursive mutex guards everything, and every operation holds
-// it for its whole run. A lookup of something absent gives a default record,
-// an empty list, 0, 'X' or false and changes nothing, unless it says so. A
-// club that leaves a server list is not erased but hidden by a removed mark:
-// it stays readable by id and shows again with its next record.
+// Handlers write it on the worker thread when club messages arrive; forms
+// read it on the GUI thread, always by copy, and also change it when the user
+// acts. One recursive mutex guards everything, and every operation holds it
+// for its whole run. A lookup of something absent gives a default record, an
+// empty list, 0, 'X' or false and changes nothing, unless it says so. A club
+// that leaves a server list is not erased but hidden by a removed mark: it
+// stays readable by id and shows again with its next record.
 //
 // The store never talks to the server and never logs; it posts notifications
 // only when it clears clubs or resets (the store's mutex, then the queue's).
@@ -26,9 +26,6 @@
 #include "protocol/records/ClubTableParticipationRequestInfo.h"
 #include "protocol/records/ClubTablePlayerInfoEx.h"
 #include "protocol/records/ClubTournamentRegistrationRequestInfo.h"
-#include "protocol/records/ClubUnionInfo.h"
-#include "protocol/records/ClubUnionMembershipRequestInfo.h"
-#include "protocol/records/ReferalInfo.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -65,8 +62,6 @@ public:
         Additions
     };
 
-    using TReferrals = std::unordered_map<std::uint32_t, CReferalInfo>;
-
     CClubsStore(IClubsStoreServices& services, CNotificationQueue& notifications, const IModelClock& clock);
     ~CClubsStore();
     CClubsStore(const CClubsStore&) = delete;
@@ -76,8 +71,8 @@ public:
 
     // Every club not marked removed; the clubs in which the player only takes
     // part through a union (role 'U') only when asked.
-    std::vector<CClubInfo> getClubsList(bool includeUnionParticipantClubs);
-    CClubInfo getClubInfo(std::uint32_t clubId);
+    std::vector<CClubInfo> getClubsList(bool includeUnionParticipantClubs) const;
+    CClubInfo getClubInfo(std::uint32_t clubId) const;
     // Replaces the club's record whole (balance lists included) and shows the
     // club again; members, requests and game ids stay. Creates the club.
     void updateClubInfo(const CClubInfo& info);
@@ -89,49 +84,48 @@ public:
     bool restoreClub(std::uint32_t clubId);
     // Empties every club that holds games, members or requests (posting 84,
     // 86, 87, 88, 89, 90 and 91 for it), deletes every club, then posts 85.
-    // Unions, referrals and the table and tournament clubs stay.
+    // The table and tournament clubs stay.
     void clearClubs();
-    // The end of a session: clearClubs, then the unions (98 when there were
-    // any), the referrals (104 for each player that had some) and the table
-    // and tournament clubs go too.
+    // The end of a session: clearClubs, then the table and tournament clubs
+    // go too.
     void reset();
 
     // ---- Club money: the setters change a money type already in the list
     // and never add one.
 
-    long long getClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType);
+    long long getClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType) const;
     void setClubMoneyAmount(std::uint32_t clubId, std::int32_t moneyType, long long amount);
     // The club's money inside its union.
-    long long getClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType);
+    long long getClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType) const;
     void setClubUnionMoneyAmount(std::uint32_t clubId, std::int32_t moneyType, long long amount);
     // The logged-in player's money in the club.
-    long long getClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType);
+    long long getClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType) const;
     void setClubPlayerMoney(std::uint32_t clubId, std::int32_t moneyType, long long amount);
     // A member's money in the club; an absent member is not created.
-    long long getClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType);
+    long long getClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType) const;
     void setClubMemberMoney(std::uint32_t clubId, std::uint32_t playerId, std::int32_t moneyType, long long amount);
 
     // ---- Members. The readers never add a member. The setters of a stored
     // club that does not list the player add a default member record for him
     // first (role and agent type 'X').
 
-    std::vector<CClubTablePlayerInfoEx> getClubMembers(std::uint32_t clubId);
+    std::vector<CClubTablePlayerInfoEx> getClubMembers(std::uint32_t clubId) const;
     // Replaces the members; creates the club.
     void setClubMembers(std::uint32_t clubId, const std::vector<CClubTablePlayerInfoEx>& members);
     // Adds or replaces one member of a stored club.
     void updateClubMember(std::uint32_t clubId, const CClubTablePlayerInfoEx& member);
     CClubTablePlayerInfoEx takeClubMember(std::uint32_t clubId, std::uint32_t playerId);
-    char getClubMemberRole(std::uint32_t clubId, std::uint32_t playerId);
-    char getClubMemberAgentType(std::uint32_t clubId, std::uint32_t playerId);
+    char getClubMemberRole(std::uint32_t clubId, std::uint32_t playerId) const;
+    char getClubMemberAgentType(std::uint32_t clubId, std::uint32_t playerId) const;
     // An agent who loses the agent role leaves his players without an agent.
     void setClubMemberRole(std::uint32_t clubId, std::uint32_t playerId, char role, char agentType);
     // What the member has on tables and in tournaments.
-    long long getClubMemberChipsInPlay(std::uint32_t clubId, std::uint32_t playerId);
-    bool getClubMemberCanApproveRequests(std::uint32_t clubId, std::uint32_t playerId);
+    long long getClubMemberChipsInPlay(std::uint32_t clubId, std::uint32_t playerId) const;
+    bool getClubMemberCanApproveRequests(std::uint32_t clubId, std::uint32_t playerId) const;
     void setClubMemberCanApproveRequests(std::uint32_t clubId, std::uint32_t playerId, bool canApprove);
-    bool getClubMemberAccessToAllGames(std::uint32_t clubId, std::uint32_t playerId);
+    bool getClubMemberAccessToAllGames(std::uint32_t clubId, std::uint32_t playerId) const;
     void setClubMemberAccessToAllGames(std::uint32_t clubId, std::uint32_t playerId, bool accessToAll);
-    std::uint32_t getClubMemberAgentId(std::uint32_t clubId, std::uint32_t playerId);
+    std::uint32_t getClubMemberAgentId(std::uint32_t clubId, std::uint32_t playerId) const;
     void setClubMemberAgent(std::uint32_t clubId, std::uint32_t playerId, std::uint32_t agentPlayerId,
                             const qal::base::CStringUtf8& agentNick);
 
@@ -140,7 +134,7 @@ public:
     // The club's own tables, then its union tables, then, when asked, the
     // union tables of the other shown clubs of its union. Club id 0: the
     // tables of every shown club.
-    std::vector<std::uint32_t> getClubTables(std::uint32_t clubId, bool includeUnionTables);
+    std::vector<std::uint32_t> getClubTables(std::uint32_t clubId, bool includeUnionTables) const;
     // Replaces both lists; creates the club.
     void setClubTables(std::uint32_t clubId, const std::vector<std::uint32_t>& clubTableIds,
                        const std::vector<std::uint32_t>& unionTableIds);
@@ -149,7 +143,7 @@ public:
     // Removes the table from the first club list that holds it (removed clubs
     // included); that club's id, 0 when none holds it.
     std::uint32_t removeClubTable(std::uint32_t tableId);
-    std::vector<std::uint32_t> getClubTournaments(std::uint32_t clubId, bool includeUnionTournaments);
+    std::vector<std::uint32_t> getClubTournaments(std::uint32_t clubId, bool includeUnionTournaments) const;
     void setClubTournaments(std::uint32_t clubId, const std::vector<std::uint32_t>& clubTournamentIds,
                             const std::vector<std::uint32_t>& unionTournamentIds);
     void addClubTournament(std::uint32_t clubId, std::uint32_t tournamentId, bool isUnionTournament);
@@ -158,53 +152,16 @@ public:
     // The club on whose behalf the player created or opened a table or a
     // tournament (the club that pays); 0 when unknown.
     void setTableClub(std::uint32_t tableId, std::uint32_t clubId);
-    std::uint32_t getTableClub(std::uint32_t tableId);
+    std::uint32_t getTableClub(std::uint32_t tableId) const;
     void setTournamentClub(std::uint32_t tournamentId, std::uint32_t clubId);
-    std::uint32_t getTournamentClub(std::uint32_t tournamentId);
+    std::uint32_t getTournamentClub(std::uint32_t tournamentId) const;
 
-    // ---- Unions.
+    // ---- Requests waiting for the club's decision. With includeReviewed
+    // false only the requests not yet reviewed are counted or copied.
 
-    // Every union not marked removed.
-    std::vector<CClubUnionInfo> getClubUnionsList();
-    CClubUnionInfo getClubUnionInfo(std::uint32_t unionId);
-    // Replaces the union's record whole; the removed mark stays as it is.
-    // Creates the union.
-    void updateClubUnionInfo(const CClubUnionInfo& info);
-    // A received unions list: each union with an id goes to
-    // updateClubUnionInfo; a record without an id (0) is skipped. Unions the
-    // list does not hold are left alone.
-    void applyClubUnionsList(const std::vector<CClubUnionInfo>& unions);
-    void markClubUnionRemoved(std::uint32_t unionId);
-    // Shows the union again; false when it is not stored.
-    bool restoreClubUnion(std::uint32_t unionId);
-    long long getUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType);
-    // Changes a money type already in the list only.
-    void setUnionMoneyAmount(std::uint32_t unionId, std::int32_t moneyType, long long amount);
-    // A union has one jackpot bank, whatever the money type asked.
-    long long getUnionJackpotAmount(std::uint32_t unionId, std::int32_t moneyType);
-    void setUnionJackpotAmount(std::uint32_t unionId, std::int32_t moneyType, long long amount);
-    // The member clubs; localNow gets the server's stamp of the last list (left
-    // as it was when the union is not stored).
-    std::vector<CClubInfo> getUnionMemberClubs(std::uint32_t unionId, qal::base::CStringUtf8& localNow);
-    std::vector<CClubInfo> getUnionMemberClubs(std::uint32_t unionId);
-    // Replaces the member clubs and the stamp; creates the union.
-    void setUnionMemberClubs(const qal::base::CStringUtf8& localNow, std::uint32_t unionId,
-                             const std::vector<CClubInfo>& clubs);
-    CClubInfo takeUnionMemberClub(std::uint32_t unionId, std::uint32_t clubId);
-    // Adds or replaces one member club of a stored union.
-    void updateUnionMemberClub(std::uint32_t unionId, const CClubInfo& club);
-    // The logged-in player's role in the union's owner club ('X' when that
-    // club is not stored) and the union's highest role for members; 'X' and
-    // 'X' for an unknown union.
-    void getUnionRoles(std::uint32_t unionId, char& ownerClubRole, char& maxRole);
-    // The same for the union of a club ('X' and 'X' when it has none).
-    void getClubUnionRoles(std::uint32_t clubId, char& ownerClubRole, char& maxRole);
-
-    // ---- Requests waiting for a decision. With includeReviewed false only
-    // the requests not yet reviewed are counted or copied.
-
-    std::size_t countClubMembershipRequests(std::uint32_t clubId, bool includeReviewed);
-    std::vector<CClubMembershipRequestInfo> getClubMembershipRequests(std::uint32_t clubId, bool includeReviewed);
+    std::size_t countClubMembershipRequests(std::uint32_t clubId, bool includeReviewed) const;
+    std::vector<CClubMembershipRequestInfo> getClubMembershipRequests(std::uint32_t clubId,
+                                                                      bool includeReviewed) const;
     // Replaces the club's requests (one per player); creates the club.
     void setClubMembershipRequests(std::uint32_t clubId, const std::vector<CClubMembershipRequestInfo>& requests);
     CClubMembershipRequestInfo takeClubMembershipRequest(std::uint32_t clubId, std::uint32_t playerId);
@@ -214,8 +171,8 @@ public:
 
     std::vector<CClubTableParticipationRequestInfo> getClubTableParticipationRequests(std::uint32_t clubId,
                                                                                       std::uint32_t tableId,
-                                                                                      bool includeReviewed);
-    bool hasUnreviewedTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId);
+                                                                                      bool includeReviewed) const;
+    bool hasUnreviewedTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId) const;
     // Replaces the table's requests, each given the table id; an empty list
     // drops the table's collection. Creates the club.
     void setClubTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId,
@@ -228,7 +185,8 @@ public:
     void updateClubTableParticipationRequest(const CClubTableParticipationRequestInfo& request);
 
     std::vector<CClubTournamentRegistrationRequestInfo>
-    getClubTournamentRegistrationRequests(std::uint32_t clubId, std::uint32_t tournamentId, bool includeReviewed);
+    getClubTournamentRegistrationRequests(std::uint32_t clubId, std::uint32_t tournamentId,
+                                          bool includeReviewed) const;
     // As for tables; the requests keep the tournament id they carry.
     void setClubTournamentRegistrationRequests(std::uint32_t clubId, std::uint32_t tournamentId,
                                                const std::vector<CClubTournamentRegistrationRequestInfo>& requests);
@@ -237,18 +195,6 @@ public:
                                                                                  std::uint32_t playerId);
     void updateClubTournamentRegistrationRequest(const CClubTournamentRegistrationRequestInfo& request);
 
-    // The union request record does not carry its union, so the union is
-    // named beside it.
-    std::size_t countUnionMembershipRequests(std::uint32_t unionId, bool includeReviewed);
-    std::vector<CClubUnionMembershipRequestInfo> getUnionMembershipRequests(std::uint32_t unionId,
-                                                                            bool includeReviewed);
-    // Replaces the union's requests (one per club); creates the union.
-    void setUnionMembershipRequests(std::uint32_t unionId,
-                                    const std::vector<CClubUnionMembershipRequestInfo>& requests);
-    CClubUnionMembershipRequestInfo takeUnionMembershipRequest(std::uint32_t unionId, std::uint32_t clubId);
-    // Files the request under its clubId; nothing when the union is not stored.
-    void updateUnionMembershipRequest(std::uint32_t unionId, const CClubUnionMembershipRequestInfo& request);
-
     // A decision the server has accepted: the stored request is marked
     // reviewed and stamped with the current UTC time where it stands. False
     // when no such request is stored.
@@ -256,23 +202,6 @@ public:
     bool recordTableParticipationDecision(std::uint32_t clubId, std::uint32_t tableId, std::uint32_t playerId);
     bool recordTournamentRegistrationDecision(std::uint32_t clubId, std::uint32_t tournamentId,
                                               std::uint32_t playerId);
-    bool recordUnionMembershipDecision(std::uint32_t unionId, std::uint32_t clubId);
-
-    // ---- Referrals: for a player, the players he referred (keyed by the
-    // referred player, rlplr) and those who referred him (keyed by the
-    // referrer, rrplr).
-
-    void addReferral(std::uint32_t playerId, const CReferalInfo& referral);
-    void removeReferral(std::uint32_t playerId, const CReferalInfo& referral);
-    void clearReferrals(std::uint32_t playerId);
-    TReferrals getReferrals(std::uint32_t playerId);
-    void addReferrer(std::uint32_t playerId, const CReferalInfo& referrer);
-    void removeReferrer(std::uint32_t playerId, const CReferalInfo& referrer);
-    void clearReferrers(std::uint32_t playerId);
-    TReferrals getReferrers(std::uint32_t playerId);
-    // A received referral list: both of the player's collections replaced at once.
-    void applyReferralsList(std::uint32_t playerId, const std::vector<CReferalInfo>& referrals,
-                            const std::vector<CReferalInfo>& referrers);
 
 private:
     template <typename TRequest>
@@ -301,26 +230,15 @@ private:
         void emptyContents();
     };
 
-    struct CClubUnionEntry
-    {
-        CClubUnionInfo info;
-        bool removed = false;
-        // The server's stamp of the last member-clubs list.
-        qal::base::CStringUtf8 localNow;
-        // By club.
-        std::unordered_map<std::uint32_t, CClubUnionMembershipRequestInfo> membershipRequests;
-        std::unordered_map<std::uint32_t, CClubInfo> memberClubs;
-    };
-
     // Which pair of id lists of a club: its tables or its tournaments.
     enum class EGameKind { Tables, Tournaments };
 
     // The caller holds the mutex.
     CClubEntry& getOrCreateClub(std::uint32_t clubId);
     CClubEntry* findClub(std::uint32_t clubId);
-    CClubUnionEntry& getOrCreateUnion(std::uint32_t unionId);
-    CClubUnionEntry* findUnion(std::uint32_t unionId);
+    const CClubEntry* findClub(std::uint32_t clubId) const;
     CClubTablePlayerInfoEx* findMember(std::uint32_t clubId, std::uint32_t playerId);
+    const CClubTablePlayerInfoEx* findMember(std::uint32_t clubId, std::uint32_t playerId) const;
     // A stored club's member, a default record for the player being added
     // first when the club does not list him; null when the club is absent.
     CClubTablePlayerInfoEx* findOrAddMember(std::uint32_t clubId, std::uint32_t playerId);
@@ -328,29 +246,22 @@ private:
     void postLocked(int type, std::uint32_t objectId, bool withObjectId);
     void clearClubsLocked();
 
-    // The amount of a money type in a balance list; 0 when the list lacks it
-    // or the value is no one-byte money code.
-    static long long balanceOf(const CBalanceList& balances, std::int32_t moneyType);
-    // Changes the amount of a money type the list already holds.
-    static void replaceBalance(CBalanceList& balances, std::int32_t moneyType, long long amount);
-
     static TIds& clubIds(CClubEntry& entry, EGameKind kind);
     static TIds& unionIds(CClubEntry& entry, EGameKind kind);
-    TIds getClubGames(std::uint32_t clubId, bool includeUnionGames, EGameKind kind);
+    static const TIds& clubIds(const CClubEntry& entry, EGameKind kind);
+    static const TIds& unionIds(const CClubEntry& entry, EGameKind kind);
+    TIds getClubGames(std::uint32_t clubId, bool includeUnionGames, EGameKind kind) const;
     void setClubGames(std::uint32_t clubId, const TIds& clubGameIds, const TIds& unionGameIds, EGameKind kind);
     void addClubGame(std::uint32_t clubId, std::uint32_t gameId, bool isUnionGame, EGameKind kind);
     std::uint32_t removeClubGame(std::uint32_t gameId, EGameKind kind);
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     IClubsStoreServices& m_services;
     CNotificationQueue& m_notifications;
     const IModelClock& m_clock;
     std::unordered_map<std::uint32_t, CClubEntry> m_clubs;
-    std::unordered_map<std::uint32_t, CClubUnionEntry> m_unions;
     std::unordered_map<std::uint32_t, std::uint32_t> m_tableClubs;
     std::unordered_map<std::uint32_t, std::uint32_t> m_tournamentClubs;
-    std::unordered_map<std::uint32_t, TReferrals> m_referrals;
-    std::unordered_map<std::uint32_t, TReferrals> m_referrers;
 };
 
 } // namespace Vivor::cdm

@@ -19,14 +19,24 @@ CClubsStore::TIds& CClubsStore::unionIds(CClubEntry& entry, EGameKind kind)
     return kind == EGameKind::Tables ? entry.unionTableIds : entry.unionTournamentIds;
 }
 
-CClubsStore::TIds CClubsStore::getClubGames(std::uint32_t clubId, bool includeUnionGames, EGameKind kind)
+const CClubsStore::TIds& CClubsStore::clubIds(const CClubEntry& entry, EGameKind kind)
+{
+    return kind == EGameKind::Tables ? entry.clubTableIds : entry.clubTournamentIds;
+}
+
+const CClubsStore::TIds& CClubsStore::unionIds(const CClubEntry& entry, EGameKind kind)
+{
+    return kind == EGameKind::Tables ? entry.unionTableIds : entry.unionTournamentIds;
+}
+
+CClubsStore::TIds CClubsStore::getClubGames(std::uint32_t clubId, bool includeUnionGames, EGameKind kind) const
 {
     CMutexLock lock(m_mutex.native());
     TIds ids;
     const auto append = [&ids](const TIds& more) { ids.insert(ids.end(), more.begin(), more.end()); };
 
     if (clubId == 0) {
-        for (auto& [id, entry] : m_clubs) {
+        for (const auto& [id, entry] : m_clubs) {
             if (entry.removed)
                 continue;
             append(clubIds(entry, kind));
@@ -35,7 +45,7 @@ CClubsStore::TIds CClubsStore::getClubGames(std::uint32_t clubId, bool includeUn
         return ids;
     }
 
-    CClubEntry* club = findClub(clubId);
+    const CClubEntry* club = findClub(clubId);
     if (!club)
         return ids;
     append(clubIds(*club, kind));
@@ -45,7 +55,7 @@ CClubsStore::TIds CClubsStore::getClubGames(std::uint32_t clubId, bool includeUn
     const std::uint32_t unionId = club->info.unionId;
     if (!includeUnionGames || unionId == 0)
         return ids;
-    for (auto& [id, entry] : m_clubs) {
+    for (const auto& [id, entry] : m_clubs) {
         if (id != clubId && !entry.removed && entry.info.unionId == unionId)
             append(unionIds(entry, kind));
     }
@@ -88,7 +98,7 @@ std::uint32_t CClubsStore::removeClubGame(std::uint32_t gameId, EGameKind kind)
     return 0;
 }
 
-std::vector<std::uint32_t> CClubsStore::getClubTables(std::uint32_t clubId, bool includeUnionTables)
+std::vector<std::uint32_t> CClubsStore::getClubTables(std::uint32_t clubId, bool includeUnionTables) const
 {
     return getClubGames(clubId, includeUnionTables, EGameKind::Tables);
 }
@@ -109,7 +119,7 @@ std::uint32_t CClubsStore::removeClubTable(std::uint32_t tableId)
     return removeClubGame(tableId, EGameKind::Tables);
 }
 
-std::vector<std::uint32_t> CClubsStore::getClubTournaments(std::uint32_t clubId, bool includeUnionTournaments)
+std::vector<std::uint32_t> CClubsStore::getClubTournaments(std::uint32_t clubId, bool includeUnionTournaments) const
 {
     return getClubGames(clubId, includeUnionTournaments, EGameKind::Tournaments);
 }
@@ -139,7 +149,7 @@ void CClubsStore::setTableClub(std::uint32_t tableId, std::uint32_t clubId)
     m_tableClubs[tableId] = clubId;
 }
 
-std::uint32_t CClubsStore::getTableClub(std::uint32_t tableId)
+std::uint32_t CClubsStore::getTableClub(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_tableClubs.find(tableId);
@@ -152,7 +162,7 @@ void CClubsStore::setTournamentClub(std::uint32_t tournamentId, std::uint32_t cl
     m_tournamentClubs[tournamentId] = clubId;
 }
 
-std::uint32_t CClubsStore::getTournamentClub(std::uint32_t tournamentId)
+std::uint32_t CClubsStore::getTournamentClub(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_tournamentClubs.find(tournamentId);

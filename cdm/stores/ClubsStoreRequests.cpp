@@ -1,50 +1,19 @@
-// The requests that wait for a club's or a union's decision: players asking to
-// join a club, to play at a club table or to register in a club tournament,
-// and clubs asking to join a union. Each lives in the entry of the club or
-// union that decides on it.
+// The requests that wait for a club's decision: players asking to join a
+// club, to play at a club table or to register in a club tournament. Each
+// lives in the entry of the club that decides on it.
 
-#include "cdm/core/ModelClock.h"
 #include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/DecisionRequestMaps.h"
 
 namespace Vivor::cdm {
 
 using qal::base::CMutexLock;
+using requestmaps::copyRequests;
+using requestmaps::countRequests;
+using requestmaps::markDecided;
+using requestmaps::takeRequest;
 
 namespace {
-
-template <typename TMap>
-std::size_t countRequests(const TMap& requests, bool includeReviewed)
-{
-    std::size_t count = 0;
-    for (const auto& [key, request] : requests) {
-        if (includeReviewed || !request.reviewed)
-            ++count;
-    }
-    return count;
-}
-
-template <typename TMap>
-std::vector<typename TMap::mapped_type> copyRequests(const TMap& requests, bool includeReviewed)
-{
-    std::vector<typename TMap::mapped_type> copies;
-    for (const auto& [key, request] : requests) {
-        if (includeReviewed || !request.reviewed)
-            copies.push_back(request);
-    }
-    return copies;
-}
-
-// Removes and returns the request under the key; a default record when none.
-template <typename TMap>
-typename TMap::mapped_type takeRequest(TMap& requests, std::uint32_t key)
-{
-    const auto found = requests.find(key);
-    if (found == requests.end())
-        return typename TMap::mapped_type();
-    typename TMap::mapped_type request = found->second;
-    requests.erase(found);
-    return request;
-}
 
 // The request under the key in the collection under the outer key; null when
 // either is missing.
@@ -59,22 +28,11 @@ typename TNested::mapped_type::mapped_type* findNested(TNested& nested, std::uin
     return found == collection->second.end() ? nullptr : &found->second;
 }
 
-// Marks a decided request where it stands; false when there is none.
-template <typename TRequest>
-bool markDecided(TRequest* request, const IModelClock& clock)
-{
-    if (!request)
-        return false;
-    request->reviewed = true;
-    request->decisionTimestamp = clock.utcNow();
-    return true;
-}
-
 } // namespace
 
 // ---- Club membership requests.
 
-std::size_t CClubsStore::countClubMembershipRequests(std::uint32_t clubId, bool includeReviewed)
+std::size_t CClubsStore::countClubMembershipRequests(std::uint32_t clubId, bool includeReviewed) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -82,7 +40,7 @@ std::size_t CClubsStore::countClubMembershipRequests(std::uint32_t clubId, bool 
 }
 
 std::vector<CClubMembershipRequestInfo> CClubsStore::getClubMembershipRequests(std::uint32_t clubId,
-                                                                               bool includeReviewed)
+                                                                               bool includeReviewed) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -127,7 +85,8 @@ bool CClubsStore::recordClubMembershipDecision(std::uint32_t clubId, std::uint32
 // ---- Table participation requests.
 
 std::vector<CClubTableParticipationRequestInfo>
-CClubsStore::getClubTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId, bool includeReviewed)
+CClubsStore::getClubTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId,
+                                               bool includeReviewed) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -139,7 +98,7 @@ CClubsStore::getClubTableParticipationRequests(std::uint32_t clubId, std::uint32
     return copyRequests(table->second, includeReviewed);
 }
 
-bool CClubsStore::hasUnreviewedTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId)
+bool CClubsStore::hasUnreviewedTableParticipationRequests(std::uint32_t clubId, std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -207,7 +166,7 @@ bool CClubsStore::recordTableParticipationDecision(std::uint32_t clubId, std::ui
 
 std::vector<CClubTournamentRegistrationRequestInfo>
 CClubsStore::getClubTournamentRegistrationRequests(std::uint32_t clubId, std::uint32_t tournamentId,
-                                                   bool includeReviewed)
+                                                   bool includeReviewed) const
 {
     CMutexLock lock(m_mutex.native());
     const CClubEntry* entry = findClub(clubId);
@@ -261,58 +220,6 @@ bool CClubsStore::recordTournamentRegistrationDecision(std::uint32_t clubId, std
     CMutexLock lock(m_mutex.native());
     CClubEntry* entry = findClub(clubId);
     return entry && markDecided(findNested(entry->registrationRequests, tournamentId, playerId), m_clock);
-}
-
-// ---- Union membership requests.
-
-std::size_t CClubsStore::countUnionMembershipRequests(std::uint32_t unionId, bool includeReviewed)
-{
-    CMutexLock lock(m_mutex.native());
-    const CClubUnionEntry* entry = findUnion(unionId);
-    return entry ? countRequests(entry->membershipRequests, includeReviewed) : 0;
-}
-
-std::vector<CClubUnionMembershipRequestInfo> CClubsStore::getUnionMembershipRequests(std::uint32_t unionId,
-                                                                                     bool includeReviewed)
-{
-    CMutexLock lock(m_mutex.native());
-    const CClubUnionEntry* entry = findUnion(unionId);
-    return entry ? copyRequests(entry->membershipRequests, includeReviewed)
-                 : std::vector<CClubUnionMembershipRequestInfo>();
-}
-
-void CClubsStore::setUnionMembershipRequests(std::uint32_t unionId,
-                                             const std::vector<CClubUnionMembershipRequestInfo>& requests)
-{
-    CMutexLock lock(m_mutex.native());
-    CClubUnionEntry& entry = getOrCreateUnion(unionId);
-    entry.membershipRequests.clear();
-    for (const CClubUnionMembershipRequestInfo& request : requests)
-        entry.membershipRequests[request.clubId] = request;
-}
-
-CClubUnionMembershipRequestInfo CClubsStore::takeUnionMembershipRequest(std::uint32_t unionId, std::uint32_t clubId)
-{
-    CMutexLock lock(m_mutex.native());
-    CClubUnionEntry* entry = findUnion(unionId);
-    return entry ? takeRequest(entry->membershipRequests, clubId) : CClubUnionMembershipRequestInfo();
-}
-
-void CClubsStore::updateUnionMembershipRequest(std::uint32_t unionId, const CClubUnionMembershipRequestInfo& request)
-{
-    CMutexLock lock(m_mutex.native());
-    if (CClubUnionEntry* entry = findUnion(unionId))
-        entry->membershipRequests[request.clubId] = request;
-}
-
-bool CClubsStore::recordUnionMembershipDecision(std::uint32_t unionId, std::uint32_t clubId)
-{
-    CMutexLock lock(m_mutex.native());
-    CClubUnionEntry* entry = findUnion(unionId);
-    if (!entry)
-        return false;
-    const auto found = entry->membershipRequests.find(clubId);
-    return markDecided(found == entry->membershipRequests.end() ? nullptr : &found->second, m_clock);
 }
 
 } // namespace Vivor::cdm

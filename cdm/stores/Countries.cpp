@@ -5,13 +5,13 @@ namespace Vivor::cdm {
 using qal::base::CMutexLock;
 using qal::base::CStringUtf8;
 
-bool CCountries::isEmpty()
+bool CCountries::isEmpty() const
 {
     CMutexLock lock(m_mutex.native());
     return m_countriesById.empty();
 }
 
-std::vector<CCountryInfo> CCountries::getCountries()
+std::vector<CCountryInfo> CCountries::getCountries() const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CCountryInfo> result;
@@ -21,21 +21,21 @@ std::vector<CCountryInfo> CCountries::getCountries()
     return result;
 }
 
-CCountryInfo CCountries::getCountryInfoById(std::uint32_t id)
+CCountryInfo CCountries::getCountryInfoById(std::uint32_t id) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_countriesById.find(id);
     return found != m_countriesById.end() ? found->second : CCountryInfo();
 }
 
-CCountryInfo CCountries::getCountryInfoByCode(const CStringUtf8& isoCode)
+CCountryInfo CCountries::getCountryInfoByCode(const CStringUtf8& isoCode) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_idByIsoCode.find(isoCode.toUpper());
     return found != m_idByIsoCode.end() ? getCountryInfoById(found->second) : CCountryInfo();
 }
 
-CCountryInfo CCountries::getCountryInfoByName(const CStringUtf8& name)
+CCountryInfo CCountries::getCountryInfoByName(const CStringUtf8& name) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_idByName.find(name.toUpper());
@@ -75,7 +75,7 @@ bool CCountries::replaceIfNewer(const std::vector<CCountryInfo>& countries, std:
     return true;
 }
 
-std::uint64_t CCountries::getVersion()
+std::uint64_t CCountries::getVersion() const
 {
     CMutexLock lock(m_mutex.native());
     return m_version;
@@ -87,7 +87,7 @@ void CCountries::setVersion(std::uint64_t version)
     m_version = version;
 }
 
-bool CCountries::compareCountriesByName(std::uint32_t idA, std::uint32_t idB)
+bool CCountries::compareCountriesByName(std::uint32_t idA, std::uint32_t idB) const
 {
     if (idA == idB)
         return false;

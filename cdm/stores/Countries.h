@@ -22,13 +22,13 @@ public:
     CCountries(const CCountries&) = delete;
     CCountries& operator=(const CCountries&) = delete;
 
-    bool isEmpty();
+    bool isEmpty() const;
     // Copies of every record, in ascending id order.
-    std::vector<CCountryInfo> getCountries();
+    std::vector<CCountryInfo> getCountries() const;
     // Copies; a default record when there is no match.
-    CCountryInfo getCountryInfoById(std::uint32_t id);
-    CCountryInfo getCountryInfoByCode(const qal::base::CStringUtf8& isoCode);
-    CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name);
+    CCountryInfo getCountryInfoById(std::uint32_t id) const;
+    CCountryInfo getCountryInfoByCode(const qal::base::CStringUtf8& isoCode) const;
+    CCountryInfo getCountryInfoByName(const qal::base::CStringUtf8& name) const;
 
     // Replaces the whole list. A country without a name is left out; one
     // without an iso code is found by id only.
@@ -38,17 +38,17 @@ public:
     // is newer. True when the list was replaced.
     bool replaceIfNewer(const std::vector<CCountryInfo>& countries, std::uint64_t version);
 
-    std::uint64_t getVersion();
+    std::uint64_t getVersion() const;
     void setVersion(std::uint64_t version);
 
     // Sort order for a list of countries by name: country 0 first, then ids
     // not held (by id), then the held countries by name (byte-wise).
-    bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB);
+    bool compareCountriesByName(std::uint32_t idA, std::uint32_t idB) const;
 
 private:
     void addCountry(const CCountryInfo& country);
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     std::map<std::uint32_t, CCountryInfo> m_countriesById;
     // Keys are upper-cased (ASCII a to z only).
     std::map<qal::base::CStringUtf8, std::uint32_t> m_idByIsoCode;

@@ -48,7 +48,7 @@ void CPlayerTablesLookups::setResult(std::int32_t requestId, std::int32_t player
     }
 }
 
-CPlayerTablesLookups::Lookup CPlayerTablesLookups::lookup(std::int32_t requestId)
+CPlayerTablesLookups::Lookup CPlayerTablesLookups::lookup(std::int32_t requestId) const
 {
     CMutexLock lock(m_mutex.native());
     for (const Lookup& item : m_lookups) {

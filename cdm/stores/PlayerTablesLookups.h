@@ -63,7 +63,7 @@ public:
                    const std::vector<std::uint64_t>& entryIndexes, const std::vector<std::int32_t>& payingClubIds);
 
     // A copy of the first lookup of the request id, or an empty pending one.
-    Lookup lookup(std::int32_t requestId);
+    Lookup lookup(std::int32_t requestId) const;
     // The tables of every lookup of the request id merged into one (player id 0).
     Lookup collect(std::int32_t requestId);
 
@@ -76,7 +76,7 @@ private:
     // is none) unless the group already holds that entry index.
     static void addEntry(std::vector<Table>& tables, std::int32_t tableId, const Entry& entry);
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     std::vector<Lookup> m_lookups;
 };
 

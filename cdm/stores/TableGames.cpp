@@ -33,14 +33,14 @@ void CTablesStore::addTableGame(std::uint32_t tableId, std::uint32_t entryIndex,
     games.insert(position, game);
 }
 
-std::vector<CTablesStore::TTableGame> CTablesStore::getTableGames(std::uint32_t tableId)
+std::vector<CTablesStore::TTableGame> CTablesStore::getTableGames(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->games : std::vector<TTableGame>();
 }
 
-std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, std::uint32_t entryIndex)
+std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, std::uint32_t entryIndex) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<std::uint32_t> ids;
@@ -53,7 +53,7 @@ std::vector<std::uint32_t> CTablesStore::getTableGameIds(std::uint32_t tableId, 
     return ids;
 }
 
-CTablesStore::CGamesSnapshot CTablesStore::gamesSnapshot(std::uint32_t tableId)
+CTablesStore::CGamesSnapshot CTablesStore::gamesSnapshot(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     CGamesSnapshot snapshot;
@@ -72,7 +72,7 @@ bool CTablesStore::passesHistoryTest(std::uint32_t gameId, bool withHistory) con
     return marks.historyStored && marks.replayReady;
 }
 
-std::uint32_t CTablesStore::getLastTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory)
+std::uint32_t CTablesStore::getLastTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory) const
 {
     const CGamesSnapshot snapshot = gamesSnapshot(tableId);
     for (auto game = snapshot.games.rbegin(); game != snapshot.games.rend(); ++game) {
@@ -82,7 +82,7 @@ std::uint32_t CTablesStore::getLastTableGameId(std::uint32_t tableId, std::uint3
     return 0;
 }
 
-std::uint32_t CTablesStore::getFirstTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory)
+std::uint32_t CTablesStore::getFirstTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory) const
 {
     const CGamesSnapshot snapshot = gamesSnapshot(tableId);
     for (const TTableGame& game : snapshot.games) {
@@ -93,7 +93,7 @@ std::uint32_t CTablesStore::getFirstTableGameId(std::uint32_t tableId, std::uint
 }
 
 std::uint32_t CTablesStore::getNextTableGameId(std::uint32_t tableId, std::uint32_t entryIndex,
-                                               std::uint32_t gameId, bool withHistory)
+                                               std::uint32_t gameId, bool withHistory) const
 {
     const CGamesSnapshot snapshot = gamesSnapshot(tableId);
     const std::vector<TTableGame>& games = snapshot.games;
@@ -111,7 +111,7 @@ std::uint32_t CTablesStore::getNextTableGameId(std::uint32_t tableId, std::uint3
 }
 
 std::uint32_t CTablesStore::getPreviousTableGameId(std::uint32_t tableId, std::uint32_t entryIndex,
-                                                   std::uint32_t gameId, bool withHistory)
+                                                   std::uint32_t gameId, bool withHistory) const
 {
     const CGamesSnapshot snapshot = gamesSnapshot(tableId);
     const std::vector<TTableGame>& games = snapshot.games;

@@ -68,7 +68,13 @@ CTablesStore::CTableEntry* CTablesStore::findEntry(std::uint32_t tableId)
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
-CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId)
+const CTablesStore::CTableEntry* CTablesStore::findEntry(std::uint32_t tableId) const
+{
+    const auto found = m_entries.find(tableId);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
+CTableInfo CTablesStore::getTableInfo(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     CTableInfo info;
@@ -94,28 +100,28 @@ CTableInfo CTablesStore::listRow(const CTableEntry& entry) const
     return info;
 }
 
-CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId)
+CTableInfoPermanent CTablesStore::getTableInfoPermanent(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->permanent : CTableInfoPermanent();
 }
 
-CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId)
+CTableInfoState CTablesStore::getTableInfoState(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->state : CTableInfoState();
 }
 
-CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId)
+CAttributesMixin CTablesStore::getTableAttributes(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->attributes : CAttributesMixin();
 }
 
-std::vector<CTableInfo> CTablesStore::listTables(std::uint32_t clubId, std::int32_t gameType, bool clubTables)
+std::vector<CTableInfo> CTablesStore::listTables(std::uint32_t clubId, std::int32_t gameType, bool clubTables) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CTableInfo> list;
@@ -134,31 +140,31 @@ std::vector<CTableInfo> CTablesStore::listTables(std::uint32_t clubId, std::int3
     return list;
 }
 
-std::vector<CTableInfo> CTablesStore::getTablesList(std::int32_t gameType)
+std::vector<CTableInfo> CTablesStore::getTablesList(std::int32_t gameType) const
 {
     return listTables(0, gameType, false);
 }
 
-std::vector<CTableInfo> CTablesStore::getClubTablesList(std::uint32_t clubId, std::int32_t gameType)
+std::vector<CTableInfo> CTablesStore::getClubTablesList(std::uint32_t clubId, std::int32_t gameType) const
 {
     return listTables(clubId, gameType, true);
 }
 
-std::vector<CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId)
+std::vector<CTablePlayerInfo> CTablesStore::getTablePlayers(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->seats : std::vector<CTablePlayerInfo>();
 }
 
-std::vector<CTablePlayerInfo> CTablesStore::getTableWaitList(std::uint32_t tableId)
+std::vector<CTablePlayerInfo> CTablesStore::getTableWaitList(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
     return entry ? entry->waitList : std::vector<CTablePlayerInfo>();
 }
 
-CStringUtf8 CTablesStore::getTablePassword(std::uint32_t tableId)
+CStringUtf8 CTablesStore::getTablePassword(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
@@ -171,7 +177,7 @@ CStringUtf8 CTablesStore::getTablePassword(std::uint32_t tableId)
     return entry->password;
 }
 
-std::pair<long long, long long> CTablesStore::getTableLimits(std::uint32_t tableId)
+std::pair<long long, long long> CTablesStore::getTableLimits(std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTableEntry* entry = findEntry(tableId);
@@ -182,18 +188,18 @@ std::pair<long long, long long> CTablesStore::getTableLimits(std::uint32_t table
     return {entry->lowLimit, entry->highLimit};
 }
 
-bool CTablesStore::isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId)
+bool CTablesStore::isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId) const
 {
     std::size_t position = 0;
     return findSeatedPlayer(tableId, playerId, position);
 }
 
-bool CTablesStore::isPlayerAtTable(std::uint32_t tableId, std::uint32_t playerId)
+bool CTablesStore::isPlayerAtTable(std::uint32_t tableId, std::uint32_t playerId) const
 {
     return isPlayerSeated(tableId, playerId);
 }
 
-bool CTablesStore::findSeatedPlayer(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position)
+bool CTablesStore::findSeatedPlayer(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position) const
 {
     CMutexLock lock(m_mutex.native());
     position = 0;
@@ -207,7 +213,7 @@ bool CTablesStore::findSeatedPlayer(std::uint32_t tableId, std::uint32_t playerI
     return false;
 }
 
-std::vector<std::uint32_t> CTablesStore::getTableIds()
+std::vector<std::uint32_t> CTablesStore::getTableIds() const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<std::uint32_t> ids;
@@ -219,7 +225,7 @@ std::vector<std::uint32_t> CTablesStore::getTableIds()
 
 void CTablesStore::getSitDownConversion(std::uint32_t tableId, bool& useCurrencyConversion,
                                         std::uint32_t& srcCurrencyId, std::uint64_t& acceptedExchangeRate,
-                                        std::uint32_t& acceptedPrecision)
+                                        std::uint32_t& acceptedPrecision) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_sitDownConversions.find(tableId);

@@ -100,40 +100,40 @@ public:
     // Reads; an unknown table gives a default record, an empty list, 0 or false.
 
     // Fixed part, state and group activity (no attributes).
-    CTableInfo getTableInfo(std::uint32_t tableId);
-    CTableInfoPermanent getTableInfoPermanent(std::uint32_t tableId);
-    CTableInfoState getTableInfoState(std::uint32_t tableId);
-    CAttributesMixin getTableAttributes(std::uint32_t tableId);
+    CTableInfo getTableInfo(std::uint32_t tableId) const;
+    CTableInfoPermanent getTableInfoPermanent(std::uint32_t tableId) const;
+    CTableInfoState getTableInfoState(std::uint32_t tableId) const;
+    CAttributesMixin getTableAttributes(std::uint32_t tableId) const;
     // Listed cash tables (with attributes) of the game type (0: any).
-    std::vector<CTableInfo> getTablesList(std::int32_t gameType);
+    std::vector<CTableInfo> getTablesList(std::int32_t gameType) const;
     // Listed tables of the club and game type (0: any).
-    std::vector<CTableInfo> getClubTablesList(std::uint32_t clubId, std::int32_t gameType);
-    std::vector<CTablePlayerInfo> getTablePlayers(std::uint32_t tableId);
-    std::vector<CTablePlayerInfo> getTableWaitList(std::uint32_t tableId);
-    std::vector<TTableGame> getTableGames(std::uint32_t tableId);
-    std::vector<std::uint32_t> getTableGameIds(std::uint32_t tableId, std::uint32_t entryIndex);
+    std::vector<CTableInfo> getClubTablesList(std::uint32_t clubId, std::int32_t gameType) const;
+    std::vector<CTablePlayerInfo> getTablePlayers(std::uint32_t tableId) const;
+    std::vector<CTablePlayerInfo> getTableWaitList(std::uint32_t tableId) const;
+    std::vector<TTableGame> getTableGames(std::uint32_t tableId) const;
+    std::vector<std::uint32_t> getTableGameIds(std::uint32_t tableId, std::uint32_t entryIndex) const;
     // A table made from a template shares the template's password.
-    qal::base::CStringUtf8 getTablePassword(std::uint32_t tableId);
+    qal::base::CStringUtf8 getTablePassword(std::uint32_t tableId) const;
     // (low, high): a club table's buy-in range, else the stored limits.
-    std::pair<long long, long long> getTableLimits(std::uint32_t tableId);
+    std::pair<long long, long long> getTableLimits(std::uint32_t tableId) const;
     // The last, first, next and previous game of an entry at the table; with
     // the history flag only games whose hand history is stored and replay-ready.
-    std::uint32_t getLastTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory);
-    std::uint32_t getFirstTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory);
+    std::uint32_t getLastTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory) const;
+    std::uint32_t getFirstTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, bool withHistory) const;
     std::uint32_t getNextTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId,
-                                     bool withHistory);
+                                     bool withHistory) const;
     std::uint32_t getPreviousTableGameId(std::uint32_t tableId, std::uint32_t entryIndex, std::uint32_t gameId,
-                                         bool withHistory);
-    bool isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId);
-    bool isPlayerAtTable(std::uint32_t tableId, std::uint32_t playerId);
+                                         bool withHistory) const;
+    bool isPlayerSeated(std::uint32_t tableId, std::uint32_t playerId) const;
+    bool isPlayerAtTable(std::uint32_t tableId, std::uint32_t playerId) const;
     // As isPlayerAtTable; position: index of the match, else the number of
     // seats entries (0 for an unknown table).
-    bool findSeatedPlayer(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position);
+    bool findSeatedPlayer(std::uint32_t tableId, std::uint32_t playerId, std::size_t& position) const;
     // Every stored table, removed ones included.
-    std::vector<std::uint32_t> getTableIds();
+    std::vector<std::uint32_t> getTableIds() const;
     // Leaves the out values untouched when no choice is stored.
     void getSitDownConversion(std::uint32_t tableId, bool& useCurrencyConversion, std::uint32_t& srcCurrencyId,
-                              std::uint64_t& acceptedExchangeRate, std::uint32_t& acceptedPrecision);
+                              std::uint64_t& acceptedExchangeRate, std::uint32_t& acceptedPrecision) const;
 
     // Writes; "creates" means a missing table gets an entry.
 
@@ -211,14 +211,15 @@ private:
     // The caller holds the mutex.
     CTableEntry& getOrCreateEntry(std::uint32_t tableId);
     CTableEntry* findEntry(std::uint32_t tableId);
+    const CTableEntry* findEntry(std::uint32_t tableId) const;
     CTableInfo listRow(const CTableEntry& entry) const;
-    std::vector<CTableInfo> listTables(std::uint32_t clubId, std::int32_t gameType, bool clubTables);
+    std::vector<CTableInfo> listTables(std::uint32_t clubId, std::int32_t gameType, bool clubTables) const;
 
-    CGamesSnapshot gamesSnapshot(std::uint32_t tableId);
+    CGamesSnapshot gamesSnapshot(std::uint32_t tableId) const;
     // Outside the lock: the games store's view of a game.
     bool passesHistoryTest(std::uint32_t gameId, bool withHistory) const;
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     ITablesStoreServices& m_services;
     CNotificationQueue& m_notifications;
     const common::CVivorConfiguration& m_configuration;

@@ -64,7 +64,7 @@ void append(CPlayerTournaments& tournaments, std::uint32_t tournamentId, const C
 
 } // namespace
 
-std::vector<CPlayerInTournamentInfo> CTournamentsStore::getTournamentPlayersList(std::uint32_t tournamentId)
+std::vector<CPlayerInTournamentInfo> CTournamentsStore::getTournamentPlayersList(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -142,7 +142,7 @@ void CTournamentsStore::mergeTournamentPlayers(std::uint32_t tournamentId,
 }
 
 void CTournamentsStore::getPlayerEntries(std::uint32_t tournamentId, std::uint32_t playerId,
-                                         std::vector<CPlayerInTournamentInfo>& entries)
+                                         std::vector<CPlayerInTournamentInfo>& entries) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -154,7 +154,7 @@ void CTournamentsStore::getPlayerEntries(std::uint32_t tournamentId, std::uint32
 }
 
 CPlayerInTournamentInfo CTournamentsStore::findTournamentPlayer(std::uint32_t tournamentId, std::uint32_t playerId,
-                                                                std::uint64_t entryIndex)
+                                                                std::uint64_t entryIndex) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -178,7 +178,7 @@ void CTournamentsStore::updateTournamentPlayer(std::uint32_t tournamentId, const
     }
 }
 
-std::uint32_t CTournamentsStore::getEntriesCount(std::uint32_t tournamentId, std::uint32_t playerId)
+std::uint32_t CTournamentsStore::getEntriesCount(std::uint32_t tournamentId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -199,7 +199,7 @@ std::uint32_t CTournamentsStore::getEntriesCount(std::uint32_t tournamentId, std
     return 0;
 }
 
-bool CTournamentsStore::isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId)
+bool CTournamentsStore::isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto registered = m_playerTournaments.find(playerId);
@@ -209,14 +209,14 @@ bool CTournamentsStore::isPlayerRegistered(std::uint32_t tournamentId, std::uint
     return entry && (entry->record.playerRegistered || hasPlayerRow(entry->players, playerId));
 }
 
-std::vector<std::uint32_t> CTournamentsStore::getPlayerTournamentIds(std::uint32_t playerId)
+std::vector<std::uint32_t> CTournamentsStore::getPlayerTournamentIds(std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_playerTournaments.find(playerId);
     return found == m_playerTournaments.end() ? std::vector<std::uint32_t>() : found->second.tournamentIds;
 }
 
-std::vector<CTournamentInfo> CTournamentsStore::getPlayerTournaments(std::uint32_t playerId)
+std::vector<CTournamentInfo> CTournamentsStore::getPlayerTournaments(std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto registered = m_playerTournaments.find(playerId);
@@ -231,7 +231,7 @@ std::vector<CTournamentInfo> CTournamentsStore::getPlayerTournaments(std::uint32
     return list;
 }
 
-CStringUtf8 CTournamentsStore::getRegisteredStamp(std::uint32_t tournamentId, std::uint32_t playerId)
+CStringUtf8 CTournamentsStore::getRegisteredStamp(std::uint32_t tournamentId, std::uint32_t playerId) const
 {
     CMutexLock lock(m_mutex.native());
     const auto found = m_playerTournaments.find(playerId);
@@ -286,7 +286,7 @@ void CTournamentsStore::setMyTournamentEntry(std::uint32_t tournamentId, std::ui
     getOrCreateEntry(tournamentId).myEntries[entryIndex].status = status;
 }
 
-CPlayerEntryStatus CTournamentsStore::getMyTournamentEntry(std::uint32_t tournamentId, std::uint32_t entryIndex)
+CPlayerEntryStatus CTournamentsStore::getMyTournamentEntry(std::uint32_t tournamentId, std::uint32_t entryIndex) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -318,7 +318,7 @@ void CTournamentsStore::setEntryCountdownsRunning(std::uint32_t tournamentId, st
 // An entry (or, without an index, any entry) of the logged-in player is in
 // play when the player's rows show it out at some level, or the player has a
 // place in the tournament.
-bool CTournamentsStore::isPlayingEntry(const CTournamentEntry& entry, const std::uint64_t* entryIndex)
+bool CTournamentsStore::isPlayingEntry(const CTournamentEntry& entry, const std::uint64_t* entryIndex) const
 {
     const auto mine = entry.playersById.find(m_services.loggedInPlayerId());
     if (mine != entry.playersById.end()) {
@@ -330,7 +330,7 @@ bool CTournamentsStore::isPlayingEntry(const CTournamentEntry& entry, const std:
     return entry.record.playerPlace >= 0;
 }
 
-bool CTournamentsStore::isEntryPlaying(std::uint32_t tournamentId, std::uint32_t entryIndex)
+bool CTournamentsStore::isEntryPlaying(std::uint32_t tournamentId, std::uint32_t entryIndex) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -345,7 +345,7 @@ bool CTournamentsStore::isEntryPlaying(std::uint32_t tournamentId, std::uint32_t
     return isPlayingEntry(*entry, &index);
 }
 
-bool CTournamentsStore::isPlayingTournament(std::uint32_t tournamentId)
+bool CTournamentsStore::isPlayingTournament(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -358,7 +358,7 @@ bool CTournamentsStore::isPlayingTournament(std::uint32_t tournamentId)
     return isPlayingEntry(*entry, nullptr);
 }
 
-CAwaitingRebuyTable CTournamentsStore::getAwaitingRebuyTable(std::uint32_t tournamentId, std::uint32_t tableId)
+CAwaitingRebuyTable CTournamentsStore::getAwaitingRebuyTable(std::uint32_t tournamentId, std::uint32_t tableId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);

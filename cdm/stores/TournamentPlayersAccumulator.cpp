@@ -69,7 +69,7 @@ void CTournamentPlayersAccumulator::erase(std::uint32_t tournamentId)
     m_loads.erase(tournamentId);
 }
 
-bool CTournamentPlayersAccumulator::contains(std::uint32_t tournamentId)
+bool CTournamentPlayersAccumulator::contains(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     return m_loads.count(tournamentId) != 0;

@@ -61,7 +61,7 @@ public:
     // Ends the tournament's load, if any (the rows were applied).
     void erase(std::uint32_t tournamentId);
 
-    bool contains(std::uint32_t tournamentId);
+    bool contains(std::uint32_t tournamentId) const;
     // The number of rows gathered so far; 0 without a load.
     std::size_t gatheredCount(std::uint32_t tournamentId);
 
@@ -74,7 +74,7 @@ private:
         void* requester = nullptr;
     };
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     std::map<std::uint32_t, CLoad> m_loads;
 };
 

@@ -126,27 +126,33 @@ CTournamentsStore::CTournamentEntry* CTournamentsStore::findEntry(std::uint32_t 
     return found == m_entries.end() ? nullptr : &found->second;
 }
 
+const CTournamentsStore::CTournamentEntry* CTournamentsStore::findEntry(std::uint32_t tournamentId) const
+{
+    const auto found = m_entries.find(tournamentId);
+    return found == m_entries.end() ? nullptr : &found->second;
+}
+
 void CTournamentsStore::applyNameRule(CTournamentInfoEx& record) const
 {
     if (m_configuration.m_anonymizeTablesAndTournamentsName)
         record.name.clear();
 }
 
-CTournamentInfoEx CTournamentsStore::getTournamentInfoEx(std::uint32_t tournamentId)
+CTournamentInfoEx CTournamentsStore::getTournamentInfoEx(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
     return entry ? entry->record : CTournamentInfoEx();
 }
 
-bool CTournamentsStore::hasTournamentInfoEx(std::uint32_t tournamentId)
+bool CTournamentsStore::hasTournamentInfoEx(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
     return entry && !entry->removed && entry->hasInfoEx;
 }
 
-std::vector<CTournamentInfo> CTournamentsStore::getTournamentsList()
+std::vector<CTournamentInfo> CTournamentsStore::getTournamentsList() const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CTournamentInfo> list;
@@ -158,7 +164,7 @@ std::vector<CTournamentInfo> CTournamentsStore::getTournamentsList()
     return list;
 }
 
-std::vector<std::uint32_t> CTournamentsStore::getTournamentIds()
+std::vector<std::uint32_t> CTournamentsStore::getTournamentIds() const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<std::uint32_t> ids;
@@ -170,7 +176,7 @@ std::vector<std::uint32_t> CTournamentsStore::getTournamentIds()
     return ids;
 }
 
-std::vector<CTournamentInfoEx> CTournamentsStore::getTournamentsInfoEx(bool includeAll)
+std::vector<CTournamentInfoEx> CTournamentsStore::getTournamentsInfoEx(bool includeAll) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CTournamentInfoEx> list;
@@ -181,7 +187,7 @@ std::vector<CTournamentInfoEx> CTournamentsStore::getTournamentsInfoEx(bool incl
     return list;
 }
 
-std::vector<CTournamentInfo> CTournamentsStore::getSpinAndGoTournaments(std::int32_t moneyType)
+std::vector<CTournamentInfo> CTournamentsStore::getSpinAndGoTournaments(std::int32_t moneyType) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<CTournamentInfo> list;
@@ -193,7 +199,7 @@ std::vector<CTournamentInfo> CTournamentsStore::getSpinAndGoTournaments(std::int
 }
 
 template <typename TRecord>
-std::vector<TRecord> CTournamentsStore::relatedTournaments(std::uint32_t tournamentId)
+std::vector<TRecord> CTournamentsStore::relatedTournaments(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<TRecord> list;
@@ -208,18 +214,18 @@ std::vector<TRecord> CTournamentsStore::relatedTournaments(std::uint32_t tournam
     return list;
 }
 
-std::vector<CTournamentInfo> CTournamentsStore::getRelatedTournaments(std::uint32_t tournamentId)
+std::vector<CTournamentInfo> CTournamentsStore::getRelatedTournaments(std::uint32_t tournamentId) const
 {
     return relatedTournaments<CTournamentInfo>(tournamentId);
 }
 
-std::vector<CTournamentInfoEx> CTournamentsStore::getRelatedTournamentsEx(std::uint32_t tournamentId)
+std::vector<CTournamentInfoEx> CTournamentsStore::getRelatedTournamentsEx(std::uint32_t tournamentId) const
 {
     return relatedTournaments<CTournamentInfoEx>(tournamentId);
 }
 
 template <typename TRecord>
-std::vector<TRecord> CTournamentsStore::phaseTournaments(std::uint32_t finalTournamentId)
+std::vector<TRecord> CTournamentsStore::phaseTournaments(std::uint32_t finalTournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     std::vector<TRecord> list;
@@ -234,12 +240,12 @@ std::vector<TRecord> CTournamentsStore::phaseTournaments(std::uint32_t finalTour
     return list;
 }
 
-std::vector<CTournamentInfo> CTournamentsStore::getPhaseTournaments(std::uint32_t finalTournamentId)
+std::vector<CTournamentInfo> CTournamentsStore::getPhaseTournaments(std::uint32_t finalTournamentId) const
 {
     return phaseTournaments<CTournamentInfo>(finalTournamentId);
 }
 
-std::vector<CTournamentInfoEx> CTournamentsStore::getPhaseTournamentsEx(std::uint32_t finalTournamentId)
+std::vector<CTournamentInfoEx> CTournamentsStore::getPhaseTournamentsEx(std::uint32_t finalTournamentId) const
 {
     return phaseTournaments<CTournamentInfoEx>(finalTournamentId);
 }
@@ -332,7 +338,7 @@ bool CTournamentsStore::restoreTournament(std::uint32_t tournamentId)
     return true;
 }
 
-CTournamentLevelState CTournamentsStore::getTournamentLevelState(std::uint32_t tournamentId)
+CTournamentLevelState CTournamentsStore::getTournamentLevelState(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -345,7 +351,7 @@ void CTournamentsStore::setTournamentLevelState(std::uint32_t tournamentId, cons
     getOrCreateEntry(tournamentId).levelState = state;
 }
 
-std::vector<std::uint32_t> CTournamentsStore::getTournamentTables(std::uint32_t tournamentId)
+std::vector<std::uint32_t> CTournamentsStore::getTournamentTables(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -389,7 +395,7 @@ void CTournamentsStore::setRelatedTournaments(std::uint32_t tournamentId,
         entry->relatedTournamentIds = tournamentIds;
 }
 
-std::vector<CTournamentPrizeDistribution> CTournamentsStore::getPrizeDistribution(std::uint32_t tournamentId)
+std::vector<CTournamentPrizeDistribution> CTournamentsStore::getPrizeDistribution(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -397,7 +403,7 @@ std::vector<CTournamentPrizeDistribution> CTournamentsStore::getPrizeDistributio
 }
 
 std::vector<CTournamentFuturePrizeDistribution>
-CTournamentsStore::getFuturePrizeDistribution(std::uint32_t tournamentId)
+CTournamentsStore::getFuturePrizeDistribution(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);
@@ -415,7 +421,7 @@ void CTournamentsStore::setPrizeDistribution(std::uint32_t tournamentId,
     }
 }
 
-std::vector<CTournamentShootoutRoundInfo> CTournamentsStore::getShootoutRounds(std::uint32_t tournamentId)
+std::vector<CTournamentShootoutRoundInfo> CTournamentsStore::getShootoutRounds(std::uint32_t tournamentId) const
 {
     CMutexLock lock(m_mutex.native());
     const CTournamentEntry* entry = findEntry(tournamentId);

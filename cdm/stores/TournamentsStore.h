@@ -61,21 +61,21 @@ public:
 
     // The stored record, also when removed from the lists; a default record
     // (id 0) when absent.
-    CTournamentInfoEx getTournamentInfoEx(std::uint32_t tournamentId);
+    CTournamentInfoEx getTournamentInfoEx(std::uint32_t tournamentId) const;
     // Stored, listed and known from a full record.
-    bool hasTournamentInfoEx(std::uint32_t tournamentId);
-    std::vector<CTournamentInfo> getTournamentsList();
-    std::vector<std::uint32_t> getTournamentIds();
+    bool hasTournamentInfoEx(std::uint32_t tournamentId) const;
+    std::vector<CTournamentInfo> getTournamentsList() const;
+    std::vector<std::uint32_t> getTournamentIds() const;
     // Listed tournaments; unless includeAll, only those known from a full record.
-    std::vector<CTournamentInfoEx> getTournamentsInfoEx(bool includeAll);
+    std::vector<CTournamentInfoEx> getTournamentsInfoEx(bool includeAll) const;
     // Listed spin-and-go tournaments of the money type ('_': every money type).
-    std::vector<CTournamentInfo> getSpinAndGoTournaments(std::int32_t moneyType);
+    std::vector<CTournamentInfo> getSpinAndGoTournaments(std::int32_t moneyType) const;
     // The listed tournaments that grant tickets to this one, in received order.
-    std::vector<CTournamentInfo> getRelatedTournaments(std::uint32_t tournamentId);
-    std::vector<CTournamentInfoEx> getRelatedTournamentsEx(std::uint32_t tournamentId);
+    std::vector<CTournamentInfo> getRelatedTournaments(std::uint32_t tournamentId) const;
+    std::vector<CTournamentInfoEx> getRelatedTournamentsEx(std::uint32_t tournamentId) const;
     // The listed phase tournaments of a multi-phase final.
-    std::vector<CTournamentInfo> getPhaseTournaments(std::uint32_t finalTournamentId);
-    std::vector<CTournamentInfoEx> getPhaseTournamentsEx(std::uint32_t finalTournamentId);
+    std::vector<CTournamentInfo> getPhaseTournaments(std::uint32_t finalTournamentId) const;
+    std::vector<CTournamentInfoEx> getPhaseTournamentsEx(std::uint32_t finalTournamentId) const;
 
     // Applies one row of a tournaments list (an unchanged row is ignored).
     void updateTournament(const CTournamentInfo& row);
@@ -92,20 +92,20 @@ public:
 
     // Lists attached to a tournament.
 
-    CTournamentLevelState getTournamentLevelState(std::uint32_t tournamentId);
+    CTournamentLevelState getTournamentLevelState(std::uint32_t tournamentId) const;
     void setTournamentLevelState(std::uint32_t tournamentId, const CTournamentLevelState& state);
-    std::vector<std::uint32_t> getTournamentTables(std::uint32_t tournamentId);
+    std::vector<std::uint32_t> getTournamentTables(std::uint32_t tournamentId) const;
     void setTournamentTables(std::uint32_t tournamentId, const std::vector<std::uint32_t>& tableIds);
     void addTournamentTable(std::uint32_t tournamentId, std::uint32_t tableId);
     // Removes the table from the first tournament found holding it and
     // returns that tournament's id; 0 when none holds it.
     std::uint32_t removeTableFromTournaments(std::uint32_t tableId);
     void setRelatedTournaments(std::uint32_t tournamentId, const std::vector<std::uint32_t>& tournamentIds);
-    std::vector<CTournamentPrizeDistribution> getPrizeDistribution(std::uint32_t tournamentId);
-    std::vector<CTournamentFuturePrizeDistribution> getFuturePrizeDistribution(std::uint32_t tournamentId);
+    std::vector<CTournamentPrizeDistribution> getPrizeDistribution(std::uint32_t tournamentId) const;
+    std::vector<CTournamentFuturePrizeDistribution> getFuturePrizeDistribution(std::uint32_t tournamentId) const;
     void setPrizeDistribution(std::uint32_t tournamentId, const std::vector<CTournamentPrizeDistribution>& rows,
                               const std::vector<CTournamentFuturePrizeDistribution>& futureRows);
-    std::vector<CTournamentShootoutRoundInfo> getShootoutRounds(std::uint32_t tournamentId);
+    std::vector<CTournamentShootoutRoundInfo> getShootoutRounds(std::uint32_t tournamentId) const;
     void mergeShootoutRounds(std::uint32_t tournamentId, const std::vector<CTournamentShootoutRoundInfo>& rounds);
     // Forgets the level state, tables, players, entries and awaiting-rebuy
     // tables of every tournament (the connection closed).
@@ -113,34 +113,34 @@ public:
 
     // Players, registrations and the logged-in player's entries.
 
-    std::vector<CPlayerInTournamentInfo> getTournamentPlayersList(std::uint32_t tournamentId);
+    std::vector<CPlayerInTournamentInfo> getTournamentPlayersList(std::uint32_t tournamentId) const;
     void mergeTournamentPlayers(std::uint32_t tournamentId, const std::vector<CPlayerInTournamentInfo>& rows,
                                 bool appendOnly);
     // Replaces the out list with the player's rows; leaves it untouched when
     // the tournament or the player is not there.
     void getPlayerEntries(std::uint32_t tournamentId, std::uint32_t playerId,
-                          std::vector<CPlayerInTournamentInfo>& entries);
+                          std::vector<CPlayerInTournamentInfo>& entries) const;
     CPlayerInTournamentInfo findTournamentPlayer(std::uint32_t tournamentId, std::uint32_t playerId,
-                                                 std::uint64_t entryIndex);
+                                                 std::uint64_t entryIndex) const;
     void updateTournamentPlayer(std::uint32_t tournamentId, const CPlayerInTournamentInfo& row);
-    std::uint32_t getEntriesCount(std::uint32_t tournamentId, std::uint32_t playerId);
-    bool isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId);
-    std::vector<std::uint32_t> getPlayerTournamentIds(std::uint32_t playerId);
-    std::vector<CTournamentInfo> getPlayerTournaments(std::uint32_t playerId);
-    qal::base::CStringUtf8 getRegisteredStamp(std::uint32_t tournamentId, std::uint32_t playerId);
+    std::uint32_t getEntriesCount(std::uint32_t tournamentId, std::uint32_t playerId) const;
+    bool isPlayerRegistered(std::uint32_t tournamentId, std::uint32_t playerId) const;
+    std::vector<std::uint32_t> getPlayerTournamentIds(std::uint32_t playerId) const;
+    std::vector<CTournamentInfo> getPlayerTournaments(std::uint32_t playerId) const;
+    qal::base::CStringUtf8 getRegisteredStamp(std::uint32_t tournamentId, std::uint32_t playerId) const;
     void setPlayerTournaments(std::uint32_t playerId, const std::vector<std::uint32_t>& tournamentIds,
                               const std::vector<qal::base::CStringUtf8>& stamps);
     void addPlayerTournament(std::uint32_t playerId, std::uint32_t tournamentId, const qal::base::CStringUtf8& stamp);
     void removePlayerTournament(std::uint32_t playerId, std::uint32_t tournamentId);
     void setMyTournamentEntry(std::uint32_t tournamentId, std::uint32_t entryIndex, const CPlayerEntryStatus& status);
-    CPlayerEntryStatus getMyTournamentEntry(std::uint32_t tournamentId, std::uint32_t entryIndex);
+    CPlayerEntryStatus getMyTournamentEntry(std::uint32_t tournamentId, std::uint32_t entryIndex) const;
     void setEntrySeated(std::uint32_t tournamentId, std::uint32_t entryIndex, bool seated);
     // The pause type 'A' stops the rebuy, add-on and re-entry countdowns of
     // every entry; any other letter lets them run.
     void setEntryCountdownsRunning(std::uint32_t tournamentId, std::int32_t pauseType);
-    bool isEntryPlaying(std::uint32_t tournamentId, std::uint32_t entryIndex);
-    bool isPlayingTournament(std::uint32_t tournamentId);
-    CAwaitingRebuyTable getAwaitingRebuyTable(std::uint32_t tournamentId, std::uint32_t tableId);
+    bool isEntryPlaying(std::uint32_t tournamentId, std::uint32_t entryIndex) const;
+    bool isPlayingTournament(std::uint32_t tournamentId) const;
+    CAwaitingRebuyTable getAwaitingRebuyTable(std::uint32_t tournamentId, std::uint32_t tableId) const;
     void setAwaitingRebuyTable(std::uint32_t tournamentId, const CAwaitingRebuyTable& table);
 
 private:
@@ -172,16 +172,17 @@ private:
     // Both take the mutex held by the caller.
     CTournamentEntry& getOrCreateEntry(std::uint32_t tournamentId);
     CTournamentEntry* findEntry(std::uint32_t tournamentId);
+    const CTournamentEntry* findEntry(std::uint32_t tournamentId) const;
 
     // The name rule applied to every stored record.
     void applyNameRule(CTournamentInfoEx& record) const;
-    bool isPlayingEntry(const CTournamentEntry& entry, const std::uint64_t* entryIndex);
+    bool isPlayingEntry(const CTournamentEntry& entry, const std::uint64_t* entryIndex) const;
     template <typename TRecord>
-    std::vector<TRecord> relatedTournaments(std::uint32_t tournamentId);
+    std::vector<TRecord> relatedTournaments(std::uint32_t tournamentId) const;
     template <typename TRecord>
-    std::vector<TRecord> phaseTournaments(std::uint32_t finalTournamentId);
+    std::vector<TRecord> phaseTournaments(std::uint32_t finalTournamentId) const;
 
-    qal::base::CRecursiveMutex m_mutex;
+    mutable qal::base::CRecursiveMutex m_mutex;
     ITournamentsStoreServices& m_services;
     CNotificationQueue& m_notifications;
     const IModelClock& m_clock;

@@ -54,11 +54,9 @@ public:
     THandResults handResults;
 
 private:
-    void writeOwn(CBinaryOutStream& out) const;
-    void readOwn(CBinaryInStream& in);
-    // The seat funds of the last hand result, one per seat, as older peers
-    // take them.
-    TAmounts lastHandSeatFunds() const;
+    // This class's members after the base part, and the log text (see
+    // game/state/StateFields.h).
+    struct SOwnFields;
 };
 
 } // namespace Vivor

@@ -80,8 +80,9 @@ public:
     std::uint64_t bestSeatIdxSoFar = kNoSeat;
 
 private:
-    void writeOwn(CBinaryOutStream& out) const;
-    void readOwn(CBinaryInStream& in);
+    // This class's members after the base part, and the log text (see
+    // game/state/StateFields.h).
+    struct SOwnFields;
 };
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "game/callbreak/CallBreakGameResults.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <utility>
 
@@ -9,63 +8,100 @@ namespace Vivor {
 
 using qal::base::CStringUtf8;
 
-void CallBreakGameResults::write(CBinaryOutStream& out) const
+namespace {
+
+using namespace fields;
+
+using TRounds = CallBreakGameResults::TRounds;
+
+// A one-byte round count, then per round a one-byte entry count and per entry
+// the seat byte and the seat's result. A read replaces the rounds.
+struct SRounds
 {
-    wire::u8Count().writeCount(out, wire::listCount(rounds.size()), 0);
-    for (const TRound& round : rounds) {
-        wire::u8Count().writeCount(out, wire::listCount(round.size()), 0);
-        for (const auto& [seat, result] : round) {
-            wire::u64AsU8().write(out, seat);
-            result.write(out);
+    using Value = TRounds;
+    using DefaultForm = SNoDefaultForm;
+
+    static void write(CBinaryOutStream& out, const TRounds& rounds)
+    {
+        wire::u8Count().writeCount(out, wire::listCount(rounds.size()), 0);
+        for (const CallBreakGameResults::TRound& round : rounds) {
+            wire::u8Count().writeCount(out, wire::listCount(round.size()), 0);
+            for (const auto& [seat, result] : round) {
+                wire::u64AsU8().write(out, seat);
+                result.write(out);
+            }
         }
     }
-    wire::flag().write(out, aa);
-}
-
-void CallBreakGameResults::read(CBinaryInStream& in)
-{
-    // A record read again must not keep the rounds of its earlier contents.
-    rounds.clear();
-    unsigned int roundCount = 0;
-    wire::u8Count().readCount(in, roundCount, 0, 0);
-    for (unsigned int i = 0; i < roundCount; ++i) {
-        unsigned int entryCount = 0;
-        wire::u8Count().readCount(in, entryCount, 0, 0);
-        TRound round;
-        for (unsigned int j = 0; j < entryCount; ++j) {
-            std::uint64_t seat = 0;
-            SeatResult result;
-            wire::u64AsU8().read(in, seat);
-            result.read(in);
-            round[seat] = result;
+    static void read(CBinaryInStream& in, TRounds& rounds)
+    {
+        // A record read again must not keep the rounds of its earlier contents.
+        rounds.clear();
+        unsigned int roundCount = 0;
+        wire::u8Count().readCount(in, roundCount, 0, 0);
+        for (unsigned int i = 0; i < roundCount; ++i) {
+            unsigned int entryCount = 0;
+            wire::u8Count().readCount(in, entryCount, 0, 0);
+            CallBreakGameResults::TRound round;
+            for (unsigned int j = 0; j < entryCount; ++j) {
+                std::uint64_t seat = 0;
+                CallBreakGameResults::SeatResult result;
+                wire::u64AsU8().read(in, seat);
+                result.read(in);
+                round[seat] = result;
+            }
+            rounds.push_back(std::move(round));
         }
-        rounds.push_back(std::move(round));
     }
-    wire::flag().read(in, aa);
-}
-
-std::uint64_t CallBreakGameResults::serializedSize(std::uint32_t version) const
-{
-    std::uint64_t size = 1;
-    for (const TRound& round : rounds) {
-        size += 1;
-        for (const auto& entry : round)
-            size += 1 + entry.second.serializedSize(version);
+    static std::uint64_t size(const TRounds& rounds, std::uint32_t version)
+    {
+        std::uint64_t size = 1;
+        for (const CallBreakGameResults::TRound& round : rounds) {
+            size += 1;
+            for (const auto& entry : round)
+                size += 1 + entry.second.serializedSize(version);
+        }
+        return size;
     }
-    return size + 1;
-}
+};
 
-CStringUtf8 CallBreakGameResults::dump(std::uint32_t version) const
+// Per round " [" and its entries "(seatIdx=.. res=..)", then "]".
+void appendRounds(CRecordText& text, const TRounds& rounds, std::uint32_t version)
 {
-    CRecordText text("CallBreakGameResults( ");
-    for (const TRound& round : rounds) {
+    for (const CallBreakGameResults::TRound& round : rounds) {
         text.raw(" [");
         for (const auto& [seat, result] : round)
             text.number("(seatIdx=", seat).text(" res=", result.dump(version)).raw(")");
         text.raw("]");
     }
-    text.digit(" aa=", aa).raw(" )");
-    return text.take();
+}
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.field("rounds", r.rounds, SRounds{}, dumpedRaw(appendRounds));
+    t.flag("aa", r.aa, label(" aa="));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CallBreakGameResults( ");
+
+} // namespace
+
+void CallBreakGameResults::write(CBinaryOutStream& out) const
+{
+    wire::writeFields(*this, out, kFields);
+}
+
+void CallBreakGameResults::read(CBinaryInStream& in)
+{
+    wire::readFields(*this, in, kFields);
+}
+
+std::uint64_t CallBreakGameResults::serializedSize(std::uint32_t version) const
+{
+    return wire::fieldsSize(*this, version, kFields);
+}
+
+CStringUtf8 CallBreakGameResults::dump(std::uint32_t version) const
+{
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CallBreakGameResults::clear()

@@ -1,7 +1,8 @@
 #include "game/replay/GameReplayInfo.h"
 
 #include "game/state/GameStateFactory.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "game/state/StateFieldKinds.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 #include <algorithm>
@@ -13,10 +14,113 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-bool carriesLevel(std::uint32_t version)
+using namespace fields;
+using namespace wire::kinds;
+
+// A snapshot's events behind a 4-byte count; a read resizes the list to the
+// count and reads each event in place.
+using TEventList =
+    TCountedList<CGameReplaySnapshot::TEvents, &wire::u32Count, TResizedElements<Record<CAnimationEvent>>>;
+
+// The snapshots behind a 4-byte count, each its state, then its events. A
+// read replaces the snapshots: each state's base part is read first, then the
+// state of its game type, made for the table's seats, takes that part and
+// reads its own.
+struct SSnapshots
 {
-    return version >= kReplayLevelSinceVersion && version < kReplayTournamentSinceVersion;
+    using Value = CGameReplayInfo::TSnapshots;
+    using DefaultForm = fields::SNoDefaultForm;
+
+    std::uint64_t seatCount;
+
+    static void write(CBinaryOutStream& out, const CGameReplayInfo::TSnapshots& snapshots)
+    {
+        wire::u32Count().writeCount(out, wire::listCount(snapshots.size()), 0);
+        for (const CGameReplaySnapshot& snapshot : snapshots) {
+            if (snapshot.state)
+                snapshot.state->write(out);
+            TEventList::write(out, snapshot.animations);
+        }
+    }
+    void read(CBinaryInStream& in, CGameReplayInfo::TSnapshots& snapshots) const
+    {
+        // A record read again holds only the snapshots of this read.
+        snapshots.clear();
+        unsigned int count = 0;
+        wire::u32Count().readCount(in, count, 0, 0);
+        for (unsigned int i = 0; i < count; ++i) {
+            CGameReplaySnapshot snapshot;
+            CClientGameStateBase base;
+            base.read(in);
+            snapshot.state = createClientGameState(base.gameType, seatCount);
+            snapshot.state->assignBase(base);
+            snapshot.state->readWithOptions(in, CClientGameStateBase::kSkipBaseOption);
+            TEventList::read(in, snapshot.animations);
+            snapshots.push_back(std::move(snapshot));
+        }
+    }
+    static std::uint64_t size(const CGameReplayInfo::TSnapshots& snapshots, std::uint32_t version)
+    {
+        std::uint64_t size = wire::u32Count().size(wire::listCount(snapshots.size()));
+        for (const CGameReplaySnapshot& snapshot : snapshots) {
+            if (snapshot.state)
+                size += snapshot.state->serializedSize(version);
+            size += TEventList::size(snapshot.animations, version);
+        }
+        return size;
+    }
+};
+
+// "snapshots = array of " the count, then each snapshot's state and its
+// numbered events.
+void appendSnapshots(CRecordText& text, const CGameReplayInfo::TSnapshots& snapshots, std::uint32_t version)
+{
+    text.number("snapshots = array of ", snapshots.size()).raw("\n");
+    for (std::size_t i = 0; i < snapshots.size(); ++i) {
+        const CGameReplaySnapshot& snapshot = snapshots[i];
+        text.number("[", i).raw("] ======================>\n");
+        if (snapshot.state)
+            text.raw(snapshot.state->dump(version));
+        text.raw("\n");
+        text.number("animations = array of ", snapshot.animations.size()).raw("\n");
+        for (std::size_t j = 0; j < snapshot.animations.size(); ++j)
+            text.number("    [", j).text("] => ", snapshot.animations[j].dump(version)).raw("\n");
+    }
 }
+
+// A nested record's log text and the end of its line.
+template <typename TRecord>
+void appendRecordLine(CRecordText& text, const TRecord& record, std::uint32_t version)
+{
+    text.raw(record.dump(version)).raw("\n");
+}
+
+template <typename T>
+void appendLine(CRecordText& text, const T& value)
+{
+    text.number("", value).raw("\n");
+}
+
+// The tournament record and the expected prize travel for a tournament table
+// only, from kReplayTournamentSinceVersion; before, only the tournament level
+// does, from kReplayLevelSinceVersion. A read of an older version leaves the
+// tournament record as it was and sets the prize to 0 (for a tournament
+// table) and the level to 0 (before the level travels).
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("gameId", r.gameId, label(" gameId="), dumpedAs(appendLine<std::uint32_t>));
+    t.record("tableInfo", r.tableInfo, label("  tableInfo = "), dumpedAs(appendRecordLine<CTableInfo>));
+    if (r.isTournamentTable()) {
+        t.record("tourInfo", r.tourInfo, since(kReplayTournamentSinceVersion).keep(), label("  tourInfo = "),
+                 dumpedAs(appendRecordLine<CTournamentInfoEx>));
+        t.money("playerExpectedPrize", r.playerExpectedPrize, since(kReplayTournamentSinceVersion),
+                label("  playerExpectedPrize="), dumpedAs(appendLine<long long>));
+    }
+    t.field("snapshots", r.snapshots, SSnapshots{r.tableInfo.seats}, dumpedRaw(appendSnapshots));
+    if (t.version() < kReplayTournamentSinceVersion)
+        t.varU32("lvl", r.tourInfo.lvl, since(kReplayLevelSinceVersion), notDumped);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CGameReplayInfo(").closedBy("").showingAbsentFields();
 
 } // namespace
 
@@ -33,104 +137,22 @@ CGameReplayInfo::~CGameReplayInfo() = default;
 
 void CGameReplayInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, gameId);
-    tableInfo.write(out);
-    if (isTournamentTable() && out.version() >= kReplayTournamentSinceVersion) {
-        tourInfo.write(out);
-        wire::money().write(out, playerExpectedPrize);
-    }
-    wire::u32Count().writeCount(out, wire::listCount(snapshots.size()), 0);
-    for (const CGameReplaySnapshot& snapshot : snapshots) {
-        if (snapshot.state)
-            snapshot.state->write(out);
-        wire::u32Count().writeCount(out, wire::listCount(snapshot.animations.size()), 0);
-        for (const CAnimationEvent& event : snapshot.animations)
-            event.write(out);
-    }
-    if (carriesLevel(out.version()))
-        wire::varU32().write(out, tourInfo.lvl);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CGameReplayInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, gameId);
-    tableInfo.read(in);
-    if (isTournamentTable()) {
-        if (in.version() >= kReplayTournamentSinceVersion) {
-            tourInfo.read(in);
-            wire::money().read(in, playerExpectedPrize);
-        } else {
-            playerExpectedPrize = 0;
-        }
-    }
-
-    // A record read again holds only the snapshots of this read.
-    snapshots.clear();
-    unsigned int count = 0;
-    wire::u32Count().readCount(in, count, 0, 0);
-    for (unsigned int i = 0; i < count; ++i) {
-        CGameReplaySnapshot snapshot;
-        CClientGameStateBase base;
-        base.read(in);
-        snapshot.state = createClientGameState(base.gameType, tableInfo.seats);
-        snapshot.state->assignBase(base);
-        snapshot.state->readWithOptions(in, CClientGameStateBase::kSkipBaseOption);
-
-        unsigned int eventCount = 0;
-        wire::u32Count().readCount(in, eventCount, 0, 0);
-        snapshot.animations.resize(eventCount);
-        for (CAnimationEvent& event : snapshot.animations)
-            event.read(in);
-        snapshots.push_back(std::move(snapshot));
-    }
-
-    if (in.version() < kReplayTournamentSinceVersion) {
-        if (in.version() >= kReplayLevelSinceVersion)
-            wire::varU32().read(in, tourInfo.lvl);
-        else
-            tourInfo.lvl = 0;
-    }
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CGameReplayInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + tableInfo.serializedSize(version);
-    if (isTournamentTable() && version >= kReplayTournamentSinceVersion)
-        size += tourInfo.serializedSize(version) + wire::money().size(playerExpectedPrize);
-    size += 4;
-    for (const CGameReplaySnapshot& snapshot : snapshots) {
-        if (snapshot.state)
-            size += snapshot.state->serializedSize(version);
-        size += 4;
-        for (const CAnimationEvent& event : snapshot.animations)
-            size += event.serializedSize(version);
-    }
-    if (carriesLevel(version))
-        size += wire::varU32().size(tourInfo.lvl);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CGameReplayInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("CGameReplayInfo(");
-    text.number(" gameId=", gameId).raw("\n");
-    text.text("  tableInfo = ", tableInfo.dump(version)).raw("\n");
-    if (isTournamentTable()) {
-        text.text("  tourInfo = ", tourInfo.dump(version)).raw("\n");
-        text.number("  playerExpectedPrize=", playerExpectedPrize).raw("\n");
-    }
-    text.number("snapshots = array of ", snapshots.size()).raw("\n");
-    for (std::size_t i = 0; i < snapshots.size(); ++i) {
-        const CGameReplaySnapshot& snapshot = snapshots[i];
-        text.number("[", i).raw("] ======================>\n");
-        if (snapshot.state)
-            text.raw(snapshot.state->dump(version));
-        text.raw("\n");
-        text.number("animations = array of ", snapshot.animations.size()).raw("\n");
-        for (std::size_t j = 0; j < snapshot.animations.size(); ++j)
-            text.number("    [", j).text("] => ", snapshot.animations[j].dump(version)).raw("\n");
-    }
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CGameReplayInfo::operator==(const CGameReplayInfo& other) const

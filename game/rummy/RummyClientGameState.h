@@ -94,8 +94,9 @@ public:
     TSeatTexts seatsAtBatchStart;
 
 private:
-    void writeOwn(CBinaryOutStream& out) const;
-    void readOwn(CBinaryInStream& in);
+    // This class's members after the base part, and the log text (see
+    // game/state/StateFields.h).
+    struct SOwnFields;
     // The seat's cards become those of the target's seat.
     void takeTargetSeatCards(std::size_t seat, const CRummyClientGameState& target);
 };

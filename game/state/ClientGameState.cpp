@@ -1,9 +1,9 @@
 #include "game/state/ClientGameState.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/money/FundsText.h"
+#include "game/state/StateFieldKinds.h"
+#include "game/state/StateFields.h"
 #include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
 #include "protocol/text/ValueKeys.h"
 
 #include <algorithm>
@@ -15,59 +15,207 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// Amounts in state dumps: no currency.
-constexpr std::int32_t kDumpMoneyType = -1;
+using namespace fields;
 
-CStringUtf8 moneyText(long long amount)
+// The pots behind a one-byte count, each as money; a read replaces the list.
+using TPots = wire::kinds::TCountedList<CClientGameState::TAmounts, &wire::u64AsU8,
+                                        wire::kinds::TAppendedElements<wire::kinds::Money>>;
+
+// The Chinese-poker records behind a one-byte count: the list takes the count
+// read, new entries copied from TFresh's record, and every record is read in
+// place.
+template <typename TRecord, typename TFresh>
+using TChineseRecords = wire::kinds::TCountedList<std::vector<TRecord>, &wire::u64AsU8,
+                                                  wire::kinds::TResizedElements<wire::kinds::Record<TRecord>, TFresh>>;
+
+struct SFreshPlayerHandResults
 {
-    return formatFunds(amount, kDumpMoneyType, true, true, false, '_');
+    CChinesePlayerHandResults operator()() const { return CChinesePlayerHandResults(0); }
+};
+
+struct SFreshHandResults
+{
+    CChineseHandResults operator()() const { return CChineseHandResults(-1); }
+};
+
+void appendPots(CRecordText& text, const CClientGameState::TAmounts& pots)
+{
+    text.raw("Side pots [ ");
+    for (long long pot : pots)
+        text.funds("", pot, kStateDumpMoneyType).raw(" ");
+    text.raw("]\n");
 }
 
-template <typename TRecord>
-void writeRecords(CBinaryOutStream& out, const std::vector<TRecord>& records)
+// "L", "T", "A", "F" and "J" or "_" for the flags the log text shows.
+void appendPokerFlags(CRecordText& text, std::uint32_t flags)
 {
-    wire::u64AsU8().writeCount(out, records.size(), 0);
-    for (const TRecord& record : records)
-        record.write(out);
-}
-
-// The list takes the count read; new entries start as the given record.
-template <typename TRecord>
-void readRecords(CBinaryInStream& in, std::vector<TRecord>& records, const TRecord& fresh)
-{
-    std::size_t count = 0;
-    wire::u64AsU8().readCount(in, count, 0, 0);
-    records.resize(count, fresh);
-    for (TRecord& record : records)
-        record.read(in);
-}
-
-template <typename TRecord>
-std::uint64_t recordsSize(const std::vector<TRecord>& records, std::uint32_t version)
-{
-    std::uint64_t size = 1;
-    for (const TRecord& record : records)
-        size += record.serializedSize(version);
-    return size;
+    text.raw("Flags=[")
+        .raw((flags & CClientGameState::kFlagL) != 0 ? "L" : "_")
+        .raw((flags & CClientGameState::kSecondBoard) != 0 ? "T" : "_")
+        .raw((flags & CClientGameState::kFlagA) != 0 ? "A" : "_")
+        .raw((flags & CClientGameState::kShowAllCombinations) != 0 ? "F" : "_")
+        .raw((flags & CClientGameState::kFlagJ) != 0 ? "J" : "_")
+        .raw("]\n");
 }
 
 // Nothing for an empty list; else a line feed and one numbered line per record.
 template <typename TRecord>
-void appendRecordLines(CStringUtf8& text, const std::vector<TRecord>& records, std::uint32_t version)
+void appendRecordLines(CRecordText& text, const std::vector<TRecord>& records, std::uint32_t version)
 {
     if (records.empty())
         return;
-    text.append("\n");
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        text.append("  ");
-        text.append(CStringUtf8::fromUInt64(i));
-        text.append(". ");
-        text.append(records[i].dump(version));
-        text.append("\n");
-    }
+    text.raw("\n");
+    for (std::size_t i = 0; i < records.size(); ++i)
+        text.number("  ", i).raw(". ").raw(records[i].dump(version)).raw("\n");
 }
 
+void appendAnte(CRecordText& text, long long ante)
+{
+    text.number("", ante).raw(")");
+}
+
+// The stakes on the first line; the seats, the desk, the pots and the actions
+// next; then lines of indexes, ids, levels, betting limits and timers, the
+// flags, the combination texts, the batches, the Chinese-poker results, the
+// seats' rakes, the short deck and the bomb pot.
+constexpr const char* kDumpOrder[] = {
+    "tableState",
+    "gameType",
+    "potType",
+    "SB",
+    "BB",
+    "ante",
+    "secFromStart",
+    "seats",
+    "desk",
+    "sidePots",
+    "availableActions",
+    "dealerIdx",
+    "SBIdx",
+    "BBIdx",
+    "activeIdx",
+    "clientIdx",
+    "playerEntryIdx",
+    "gameId",
+    "tableId",
+    "tournId",
+    "fastFoldRealTableId",
+    "tournLevel",
+    "roundN",
+    "callFunds",
+    "minRaiseFunds",
+    "maxRaiseFunds",
+    "stepFunds",
+    "maxBet",
+    "tablePauseType",
+    "pausedSec",
+    "secPerMove",
+    "secRemains",
+    "secTimeBank",
+    "secSitOut",
+    "secSeatTimeBank",
+    "flags",
+    "highCName",
+    "lowCName",
+    "highCMnemo",
+    "lowCMnemo",
+    "chineseBatchHandNumber",
+    "chineseBatchHandCount",
+    "mixedBatchHandNumber",
+    "mixedBatchHandCount",
+    "chineseP2PResults",
+    "chinesePlayerHandResults",
+    "chineseHandResults",
+    "seatRakes",
+    "lowerCard",
+    "bombPotState",
+    "bombPotAnte",
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CClientGameState(").closedBy("").showingAbsentFields().ordered(kDumpOrder);
+
 } // namespace
+
+// The poker members after the base part, with the pieces of the base part
+// that the poker log text shows.
+struct CClientGameState::SOwnFields
+{
+    template <typename TState, typename TTransfer>
+    void operator()(TState& r, TTransfer& t) const
+    {
+        const std::uint32_t version = t.version();
+        t.field("sidePots", r.sidePots, TPots{}, dumpedRaw(appendPots));
+        t.u64AsU8("SBIdx", r.SBIdx, label(" SBIdx="));
+        t.u64AsU8("BBIdx", r.BBIdx, label(" BBIdx="));
+        betLimitFields(r, t, 0);
+        t.text("highCName", r.highCName, label("highCName="), dumpedAs(appendLine<CStringUtf8>));
+        t.text("lowCName", r.lowCName, label("lowCName="), dumpedAs(appendLine<CStringUtf8>));
+        t.text("highCMnemo", r.highCMnemo, label("highCMnemo="), dumpedAs(appendLine<CStringUtf8>));
+        t.text("lowCMnemo", r.lowCMnemo, label("lowCMnemo="));
+        t.field("chineseP2PResults", r.chineseP2PResults,
+                TChineseRecords<CChineseP2PResult, wire::kinds::SDefaultElement>{},
+                dumpedRaw([version](CRecordText& text, const auto& records) {
+                    appendRecordLines(text, records, version);
+                }));
+        t.field("chinesePlayerHandResults", r.chinesePlayerHandResults,
+                TChineseRecords<CChinesePlayerHandResults, SFreshPlayerHandResults>{},
+                dumpedRaw([version](CRecordText& text, const auto& records) {
+                    appendRecordLines(text, records, version);
+                }));
+        t.field("chineseHandResults", r.chineseHandResults,
+                TChineseRecords<CChineseHandResults, SFreshHandResults>{},
+                dumpedRaw([version](CRecordText& text, const auto& records) {
+                    appendRecordLines(text, records, version);
+                }));
+        // The batches show as "number/count" when there is one.
+        t.u64AsU8("chineseBatchHandCount", r.chineseBatchHandCount, label("/"),
+                  dumpedIf(r.chineseBatchHandCount != 0));
+        t.u64AsU8("chineseBatchHandNumber", r.chineseBatchHandNumber, label("\nchineseBatch="),
+                  dumpedIf(r.chineseBatchHandCount != 0));
+        t.u64AsU8("mixedBatchHandCount", r.mixedBatchHandCount, label("/"), dumpedIf(r.mixedBatchHandCount != 0));
+        t.u64AsU8("mixedBatchHandNumber", r.mixedBatchHandNumber, label("\nmixedBatch="),
+                  dumpedIf(r.mixedBatchHandCount != 0));
+        t.charCode("lowerCard", r.lowerCard, label("\nLowerCard="), dumpedIf(r.lowerCard > 0));
+        t.varU32("bombPotState", r.bombPotState, since(kStateBombPotSinceVersion), label("\nBombPot=(s="),
+                 dumpedIf(r.bombPotState != 0));
+        t.money("bombPotAnte", r.bombPotAnte, since(kStateBombPotSinceVersion), label(", a="),
+                dumpedAs(appendAnte), dumpedIf(r.bombPotState != 0));
+
+        // The base part as the poker log text shows it.
+        t.shown("tableState", r.tableState, label(" tableState="));
+        t.shown("gameType", r.gameType, label(" gameType="), asKey(converters::kGameType));
+        t.shown("potType", r.potType, label(" potType="), asKey(converters::kPotType));
+        t.shown("SB", r.SB, label(" SB="));
+        t.shown("BB", r.BB, label(" BB="));
+        t.shown("ante", r.ante, label(" ante="));
+        t.shown("secFromStart", r.secFromStart, label(" secFromStart="), dumpedAs(appendLine<double>));
+        showSeatsAndActions(r, t);
+        t.shown("desk", r.desk, dumpedRaw([version](CRecordText& text, const CDesk& desk) {
+                    text.raw(desk.dump(version)).raw("\n");
+                }));
+        t.shown("dealerIdx", r.dealerIdx, label("dealerIdx="));
+        t.shown("activeIdx", r.activeIdx, label("   activeIdx="));
+        t.shown("clientIdx", r.clientIdx, label("   clientIdx="));
+        t.shown("playerEntryIdx", r.playerEntryIdx, label("   playerEntryIdx="), dumpedAs(appendLine<std::uint64_t>));
+        t.shown("gameId", r.gameId, label("gameId="));
+        t.shown("tableId", r.tableId, label("   tableId="));
+        t.shown("tournId", r.tournId, label("   tournId="));
+        t.shown("fastFoldRealTableId", r.fastFoldRealTableId, label("   fastFoldRealTableId="),
+                dumpedAs(appendLine<std::uint32_t>));
+        t.shown("tournLevel", r.tournLevel, label("tournLevel="));
+        t.shown("roundN", r.roundN, label("   roundN="), dumpedAs(appendLine<std::uint32_t>));
+        showPauseAndTimers(r, t);
+        t.shown("secSitOut", r.secSitOut, label("   secSitout="));
+        t.shown("secSeatTimeBank", r.secSeatTimeBank, label("   secSeatTimeBank="),
+                dumpedAs(appendLine<std::uint32_t>));
+        t.shown("flags", r.flags, dumpedRaw(appendPokerFlags));
+        t.shown("seatRakes", r.seatRakes, dumpedRaw([&r](CRecordText& text, const TAmounts& rakes) {
+                    if (!rakes.empty())
+                        text.raw("\n").raw(r.seatRakesText());
+                }));
+    }
+};
 
 CClientGameState::CClientGameState() = default;
 
@@ -84,167 +232,34 @@ std::unique_ptr<CClientGameStateBase> CClientGameState::clone() const
 
 void CClientGameState::write(CBinaryOutStream& out) const
 {
-    CClientGameStateBase::write(out);
-    writeOwn(out);
-}
-
-void CClientGameState::writeOwn(CBinaryOutStream& out) const
-{
-    wire::u64AsU8().writeCount(out, sidePots.size(), 0);
-    for (long long pot : sidePots)
-        wire::money().write(out, pot);
-    wire::u64AsU8().write(out, SBIdx);
-    wire::u64AsU8().write(out, BBIdx);
-    writeBetLimits(out, 0);
-    wire::text().write(out, highCName);
-    wire::text().write(out, lowCName);
-    wire::text().write(out, highCMnemo);
-    wire::text().write(out, lowCMnemo);
-    writeRecords(out, chineseP2PResults);
-    writeRecords(out, chinesePlayerHandResults);
-    writeRecords(out, chineseHandResults);
-    wire::u64AsU8().write(out, chineseBatchHandCount);
-    wire::u64AsU8().write(out, chineseBatchHandNumber);
-    wire::u64AsU8().write(out, mixedBatchHandCount);
-    wire::u64AsU8().write(out, mixedBatchHandNumber);
-    wire::i32AsI8().write(out, lowerCard);
-    if (out.version() >= kStateBombPotSinceVersion) {
-        wire::varU32().write(out, bombPotState);
-        wire::money().write(out, bombPotAnte);
-    }
+    wire::writeFields(*this, out, TFamilyStateFields<SOwnFields>{});
 }
 
 void CClientGameState::read(CBinaryInStream& in)
 {
-    CClientGameStateBase::read(in);
-    readOwn(in);
+    wire::readFields(*this, in, TFamilyStateFields<SOwnFields>{});
+    receiptTime = qal::base::currentTimeString();
 }
 
 void CClientGameState::readWithOptions(CBinaryInStream& in, const CStringUtf8& options)
 {
     // The game replay reads a snapshot's base part itself.
-    if (options == kSkipBaseOption)
-        readOwn(in);
-    else
-        read(in);
-}
-
-void CClientGameState::readOwn(CBinaryInStream& in)
-{
-    std::size_t count = 0;
-    wire::u64AsU8().readCount(in, count, 0, 0);
-    sidePots.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        long long pot = 0;
-        wire::money().read(in, pot);
-        sidePots.push_back(pot);
-    }
-    wire::u64AsU8().read(in, SBIdx);
-    wire::u64AsU8().read(in, BBIdx);
-    readBetLimits(in, 0);
-    wire::text().read(in, highCName);
-    wire::text().read(in, lowCName);
-    wire::text().read(in, highCMnemo);
-    wire::text().read(in, lowCMnemo);
-    readRecords(in, chineseP2PResults, CChineseP2PResult());
-    readRecords(in, chinesePlayerHandResults, CChinesePlayerHandResults(0));
-    readRecords(in, chineseHandResults, CChineseHandResults(-1));
-    wire::u64AsU8().read(in, chineseBatchHandCount);
-    wire::u64AsU8().read(in, chineseBatchHandNumber);
-    wire::u64AsU8().read(in, mixedBatchHandCount);
-    wire::u64AsU8().read(in, mixedBatchHandNumber);
-    wire::i32AsI8().read(in, lowerCard);
-    if (in.version() >= kStateBombPotSinceVersion) {
-        wire::varU32().read(in, bombPotState);
-        wire::money().read(in, bombPotAnte);
+    if (options == kSkipBaseOption) {
+        wire::readFields(*this, in, SOwnFields{});
+        receiptTime = qal::base::currentTimeString();
     } else {
-        bombPotState = 0;
-        bombPotAnte = 0;
+        read(in);
     }
-    receiptTime = qal::base::currentTimeString();
 }
 
 std::uint64_t CClientGameState::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = CClientGameStateBase::serializedSize(version);
-    size += 1;
-    for (long long pot : sidePots)
-        size += wire::money().size(pot);
-    size += 1 + 1;
-    size += betLimitsSize();
-    for (const CStringUtf8* text : {&highCName, &lowCName, &highCMnemo, &lowCMnemo})
-        size += wire::text().size(*text);
-    size += recordsSize(chineseP2PResults, version);
-    size += recordsSize(chinesePlayerHandResults, version);
-    size += recordsSize(chineseHandResults, version);
-    size += 4 + 1;
-    if (version >= kStateBombPotSinceVersion)
-        size += wire::varU32().size(bombPotState) + wire::money().size(bombPotAnte);
-    return size;
+    return wire::fieldsSize(*this, version, TFamilyStateFields<SOwnFields>{});
 }
 
 CStringUtf8 CClientGameState::dump(std::uint32_t version) const
 {
-    CRecordText text("CClientGameState(");
-    text.number(" tableState=", tableState);
-    text.valueKey(" gameType=", converters::kGameType, gameType);
-    text.valueKey(" potType=", converters::kPotType, potType);
-    text.number(" SB=", SB).number(" BB=", BB).number(" ante=", ante);
-    text.real(" secFromStart=", secFromStart).raw("\n");
-    text.raw(seatLinesText(version));
-    text.raw(desk.dump(version)).raw("\n");
-    text.raw("Side pots [ ");
-    for (long long pot : sidePots)
-        text.raw(moneyText(pot)).raw(" ");
-    text.raw("]\n");
-    text.raw(availableActionsText());
-    text.number("dealerIdx=", dealerIdx).number(" SBIdx=", SBIdx).number(" BBIdx=", BBIdx);
-    text.number("   activeIdx=", activeIdx).number("   clientIdx=", clientIdx);
-    text.number("   playerEntryIdx=", playerEntryIdx).raw("\n");
-    text.number("gameId=", gameId).number("   tableId=", tableId).number("   tournId=", tournId);
-    text.number("   fastFoldRealTableId=", fastFoldRealTableId).raw("\n");
-    text.number("tournLevel=", tournLevel).number("   roundN=", roundN).raw("\n");
-    text.raw(betLimitsText());
-    text.number("tablePauseType=", tablePauseType).number("   pausedSec=", pausedSec);
-    text.number("   secPerMove=", secPerMove).number("   secRemains=", secRemains);
-    text.number("   secTimeBank=", secTimeBank).number("   secSitout=", secSitOut);
-    text.number("   secSeatTimeBank=", secSeatTimeBank).raw("\n");
-    text.raw("Flags=[");
-    text.raw((flags & kFlagL) != 0 ? "L" : "_");
-    text.raw((flags & kSecondBoard) != 0 ? "T" : "_");
-    text.raw((flags & kFlagA) != 0 ? "A" : "_");
-    text.raw((flags & kShowAllCombinations) != 0 ? "F" : "_");
-    text.raw((flags & kFlagJ) != 0 ? "J" : "_");
-    text.raw("]\n");
-    text.text("highCName=", highCName).raw("\n");
-    text.text("lowCName=", lowCName).raw("\n");
-    text.text("highCMnemo=", highCMnemo).raw("\n");
-    text.text("lowCMnemo=", lowCMnemo);
-    if (chineseBatchHandCount != 0)
-        text.number("\nchineseBatch=", chineseBatchHandNumber).number("/", chineseBatchHandCount);
-    if (mixedBatchHandCount != 0)
-        text.number("\nmixedBatch=", mixedBatchHandNumber).number("/", mixedBatchHandCount);
-
-    CStringUtf8 result = text.take();
-    appendRecordLines(result, chineseP2PResults, version);
-    appendRecordLines(result, chinesePlayerHandResults, version);
-    appendRecordLines(result, chineseHandResults, version);
-    if (!seatRakes.empty()) {
-        result.append("\n");
-        result.append(seatRakesText());
-    }
-    if (lowerCard > 0) {
-        result.append("\nLowerCard=");
-        result.append(CStringUtf8::fromInt32(lowerCard));
-    }
-    if (bombPotState != 0) {
-        result.append("\nBombPot=(s=");
-        result.append(CStringUtf8::fromUInt32(bombPotState));
-        result.append(", a=");
-        result.append(CStringUtf8::fromInt64(bombPotAnte));
-        result.append(")");
-    }
-    return result;
+    return wire::dumpFields(*this, version, kDump, TFamilyStateFields<SOwnFields>{});
 }
 
 bool CClientGameState::equals(const CClientGameStateBase& other) const

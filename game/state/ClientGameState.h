@@ -127,9 +127,9 @@ public:
     long long bombPotAnte = 0;
 
 private:
-    // This class's members after the base part.
-    void writeOwn(CBinaryOutStream& out) const;
-    void readOwn(CBinaryInStream& in);
+    // This class's members after the base part, and the log text (see
+    // game/state/StateFields.h).
+    struct SOwnFields;
 
     // Steps of the money and board events.
     void layOutChineseRows(std::size_t seat, const CClientGameState& target);

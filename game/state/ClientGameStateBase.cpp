@@ -1,10 +1,11 @@
 #include "game/state/ClientGameStateBase.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "game/state/StateFieldKinds.h"
+#include "game/state/StateFields.h"
 #include "protocol/money/FundsText.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
 #include "protocol/text/ValueKeys.h"
 
 #include <algorithm>
@@ -16,75 +17,12 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// Amounts in state dumps: no currency.
-constexpr std::int32_t kDumpMoneyType = -1;
 // The fewest-cards search starts here; a result of this size means no seat.
 constexpr std::size_t kNoCardCount = 14;
 
-// The fields before the seats.
-template <typename TState, typename TTransfer>
-void transferHead(TState& state, TTransfer& t)
-{
-    t.u32(state.flags);
-    t.charCode(state.tableState);
-    t.charCode(state.gameType);
-    t.charCode(state.potType);
-    if (t.version() >= kStateBlindsSinceVersion) {
-        t.money(state.SB);
-        t.money(state.BB);
-        t.money(state.ante);
-    } else {
-        t.absent(state.SB, 0LL);
-        t.absent(state.BB, 0LL);
-        t.absent(state.ante, 0LL);
-    }
-}
-
-// The seat indexes, ids and timers between the available actions and the seat rakes.
-template <typename TState, typename TTransfer>
-void transferIndexesAndTimers(TState& state, TTransfer& t)
-{
-    t.u64AsU8(state.dealerIdx);
-    t.u64AsU8(state.activeIdx);
-    t.u64AsU8(state.clientIdx);
-    t.u64AsU8(state.playerEntryIdx);
-    t.u32(state.gameId);
-    t.u32(state.tableId);
-    t.u32(state.tournId);
-    t.u32AsU8(state.tournLevel);
-    t.u32AsU8(state.roundN);
-    t.charCode(state.tablePauseType);
-    t.i32AsI16(state.pausedSec);
-    t.u32AsU16(state.secPerMove);
-    t.u32AsU16(state.secRemains);
-    t.u32AsU16(state.secTimeBank);
-    if (t.version() >= kStateSecSitOutSinceVersion)
-        t.varU32(state.secSitOut);
-    else
-        t.absent(state.secSitOut, 0u);
-}
-
-// The fields after the seat rakes.
-template <typename TState, typename TTransfer>
-void transferTail(TState& state, TTransfer& t)
-{
-    if (t.version() >= kStateFastFoldTableSinceVersion)
-        t.u32(state.fastFoldRealTableId);
-    else
-        t.absent(state.fastFoldRealTableId, 0u);
-    if (t.version() >= kStateSecFromStartSinceVersion)
-        t.f64(state.secFromStart);
-    else
-        t.absent(state.secFromStart, 0.0);
-    if (t.version() >= kStateSeatTimeBankSinceVersion)
-        t.u32(state.secSeatTimeBank);
-    else
-        t.absent(state.secSeatTimeBank, 0u);
-}
-
 CStringUtf8 moneyText(long long amount)
 {
-    return formatFunds(amount, kDumpMoneyType, true, true, false, '_');
+    return formatFunds(amount, kStateDumpMoneyType, true, true, false, '_');
 }
 
 // The five betting limits in their wire and dump order.
@@ -92,6 +30,83 @@ constexpr long long CClientGameStateBase::*kBetLimits[] = {
     &CClientGameStateBase::callFunds,     &CClientGameStateBase::minRaiseFunds, &CClientGameStateBase::maxRaiseFunds,
     &CClientGameStateBase::stepFunds,     &CClientGameStateBase::maxBet,
 };
+
+using namespace wire::kinds;
+
+// The lists behind one-byte counts. A read resizes the seats to the count and
+// reads each in place; it replaces the actions (each code as one byte) and
+// the seats' rakes (money each).
+template <typename TList, typename TElements>
+using TByteCountedList = TCountedList<TList, &wire::u64AsU8, TElements>;
+using TSeatList = TByteCountedList<CClientGameStateBase::TSeats, TResizedElements<Record<CClientSeat>>>;
+using TActionSet = TByteCountedList<CClientGameStateBase::TActions, TAppendedElements<CharCode>>;
+using TRakeList = TByteCountedList<CClientGameStateBase::TAmounts, TAppendedElements<Money>>;
+
+using namespace fields;
+
+// The betting limits alone, from a version on.
+auto betLimitsFrom(std::uint32_t sinceVersion)
+{
+    return [sinceVersion](auto& r, auto& t) { betLimitFields(r, t, sinceVersion); };
+}
+
+// "A", "F" and "J" or "_" for the flags the log text shows.
+void appendFlags(CRecordText& text, std::uint32_t flags)
+{
+    text.raw("[")
+        .raw((flags & CClientGameStateBase::kFlagA) != 0 ? "A" : "_")
+        .raw((flags & CClientGameStateBase::kShowAllCombinations) != 0 ? "F" : "_")
+        .raw((flags & CClientGameStateBase::kFlagJ) != 0 ? "J" : "_")
+        .raw("]\n");
+}
+
+// The value and the end of its line.
+template <typename T>
+void appendLineEnd(CRecordText& text, const T& value)
+{
+    text.number("", value).raw("\n");
+}
+
+void appendSecondsFromStart(CRecordText& text, double seconds)
+{
+    text.real("", seconds).raw("\n");
+}
+
+// The stakes on the first line, the seats, the desk and the actions next,
+// then lines of indexes, ids and timers, the flags and the seats' rakes.
+constexpr const char* kDumpOrder[] = {
+    "tableState",
+    "gameType",
+    "potType",
+    "SB",
+    "BB",
+    "ante",
+    "secFromStart",
+    "seats",
+    "desk",
+    "availableActions",
+    "dealerIdx",
+    "activeIdx",
+    "clientIdx",
+    "playerEntryIdx",
+    "gameId",
+    "tableId",
+    "tournId",
+    "fastFoldRealTableId",
+    "tournLevel",
+    "roundN",
+    "tablePauseType",
+    "pausedSec",
+    "secPerMove",
+    "secRemains",
+    "secTimeBank",
+    "secSitOut",
+    "secSeatTimeBank",
+    "flags",
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CClientGameStateBase( ").separatedBy(" ").closedBy("").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
@@ -119,82 +134,70 @@ std::unique_ptr<CClientGameStateBase> CClientGameStateBase::clone() const
     return std::make_unique<CClientGameStateBase>(*this);
 }
 
+struct CClientGameStateBase::SFields
+{
+    template <typename TState, typename TTransfer>
+    void operator()(TState& r, TTransfer& t) const
+    {
+        t.u32("flags", r.flags, label("Flags="), dumpedAs(appendFlags));
+        t.charCode("tableState", r.tableState);
+        t.charCode("gameType", r.gameType, asKey(converters::kGameType));
+        t.charCode("potType", r.potType, asKey(converters::kPotType));
+        t.money("SB", r.SB, since(kStateBlindsSinceVersion));
+        t.money("BB", r.BB, since(kStateBlindsSinceVersion));
+        t.money("ante", r.ante, since(kStateBlindsSinceVersion));
+        t.field("seats", r.seats, TSeatList{},
+                dumpedRaw([&r, version = t.version()](CRecordText& text, const auto&) {
+                    text.raw(r.seatLinesText(version));
+                }));
+        t.record("desk", r.desk, dumpedRaw([version = t.version()](CRecordText& text, const CDesk& desk) {
+                     text.raw(desk.dump(version)).raw("\n");
+                 }));
+        t.field("availableActions", r.availableActions, TActionSet{},
+                dumpedRaw([&r](CRecordText& text, const auto&) { text.raw(r.availableActionsText()); }));
+        t.u64AsU8("dealerIdx", r.dealerIdx, label("dealerIdx="));
+        t.u64AsU8("activeIdx", r.activeIdx, label("   activeIdx="));
+        t.u64AsU8("clientIdx", r.clientIdx, label("   clientIdx="));
+        t.u64AsU8("playerEntryIdx", r.playerEntryIdx, label("   playerEntryIdx="),
+                  dumpedAs(appendLineEnd<std::uint64_t>));
+        t.u32("gameId", r.gameId, label("gameId="));
+        t.u32("tableId", r.tableId, label("   tableId="));
+        t.u32("tournId", r.tournId, label("   tournId="));
+        t.u32AsU8("tournLevel", r.tournLevel, label("tournLevel="));
+        t.u32AsU8("roundN", r.roundN, label("   roundN="), dumpedAs(appendLineEnd<std::uint32_t>));
+        t.charCode("tablePauseType", r.tablePauseType, label("tablePauseType="));
+        t.i32AsI16("pausedSec", r.pausedSec, label("   pausedSec="));
+        t.u32AsU16("secPerMove", r.secPerMove, label("   secPerMove="));
+        t.u32AsU16("secRemains", r.secRemains, label("   secRemains="));
+        t.u32AsU16("secTimeBank", r.secTimeBank, label("   secTimeBank="));
+        t.varU32("secSitOut", r.secSitOut, since(kStateSecSitOutSinceVersion), label("   secSitOut="));
+        t.field("seatRakes", r.seatRakes, TRakeList{},
+                dumpedRaw([&r](CRecordText& text, const auto& rakes) {
+                    if (!rakes.empty())
+                        text.raw("\n").raw(r.seatRakesText());
+                }));
+        t.u32("fastFoldRealTableId", r.fastFoldRealTableId, since(kStateFastFoldTableSinceVersion),
+              label("   fastFoldRealTableId="), dumpedAs(appendLineEnd<std::uint32_t>));
+        t.f64("secFromStart", r.secFromStart, since(kStateSecFromStartSinceVersion), dumpedAs(appendSecondsFromStart));
+        t.u32("secSeatTimeBank", r.secSeatTimeBank, since(kStateSeatTimeBankSinceVersion), label("   secSeatTimeBank="),
+              dumpedAs(appendLineEnd<std::uint32_t>));
+    }
+};
+
 void CClientGameStateBase::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter t(out);
-    transferHead(*this, t);
-
-    wire::u64AsU8().writeCount(out, seats.size(), 0);
-    for (const CClientSeat& seat : seats)
-        seat.write(out);
-    desk.write(out);
-
-    wire::u64AsU8().writeCount(out, availableActions.size(), 0);
-    for (std::int32_t action : availableActions)
-        wire::i32AsI8().write(out, action);
-
-    transferIndexesAndTimers(*this, t);
-
-    wire::u64AsU8().writeCount(out, seatRakes.size(), 0);
-    for (long long rake : seatRakes)
-        wire::money().write(out, rake);
-
-    transferTail(*this, t);
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CClientGameStateBase::read(CBinaryInStream& in)
 {
-    wire::CFieldReader t(in);
-    transferHead(*this, t);
-
-    std::size_t count = 0;
-    wire::u64AsU8().readCount(in, count, 0, 0);
-    seats.resize(count);
-    for (CClientSeat& seat : seats)
-        seat.read(in);
-    desk.read(in);
-
-    count = 0;
-    wire::u64AsU8().readCount(in, count, 0, 0);
-    availableActions.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::int32_t action = 0;
-        wire::i32AsI8().read(in, action);
-        availableActions.insert(action);
-    }
-
-    transferIndexesAndTimers(*this, t);
-
-    count = 0;
-    wire::u64AsU8().readCount(in, count, 0, 0);
-    seatRakes.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        long long rake = 0;
-        wire::money().read(in, rake);
-        seatRakes.push_back(rake);
-    }
-
-    transferTail(*this, t);
+    wire::readFields(*this, in, SFields{});
     receiptTime = qal::base::currentTimeString();
 }
 
 std::uint64_t CClientGameStateBase::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer t(version);
-    transferHead(*this, t);
-    transferIndexesAndTimers(*this, t);
-    transferTail(*this, t);
-
-    std::uint64_t size = t.size();
-    size += 1;
-    for (const CClientSeat& seat : seats)
-        size += seat.serializedSize(version);
-    size += desk.serializedSize(version);
-    size += 1 + availableActions.size();
-    size += 1;
-    for (long long rake : seatRakes)
-        size += wire::money().size(rake);
-    return size;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
 CStringUtf8 CClientGameStateBase::seatLinesText(std::uint32_t version) const
@@ -236,44 +239,12 @@ CStringUtf8 CClientGameStateBase::seatRakesText() const
 
 CStringUtf8 CClientGameStateBase::betLimitsText() const
 {
-    CRecordText text;
-    text.raw("callFunds=").raw(moneyText(callFunds));
-    text.raw("   minRaiseFunds=").raw(moneyText(minRaiseFunds));
-    text.raw("   maxRaiseFunds=").raw(moneyText(maxRaiseFunds));
-    text.raw("   stepFunds=").raw(moneyText(stepFunds));
-    text.raw("   maxBet=").raw(moneyText(maxBet));
-    text.raw("\n");
-    return text.take();
+    return wire::dumpFields(*this, 0, wire::SDumpStyle().unframed(), betLimitsFrom(0));
 }
 
 CStringUtf8 CClientGameStateBase::dump(std::uint32_t version) const
 {
-    CRecordText text("CClientGameStateBase(");
-    text.number(" tableState=", tableState);
-    text.valueKey(" gameType=", converters::kGameType, gameType);
-    text.valueKey(" potType=", converters::kPotType, potType);
-    text.number(" SB=", SB).number(" BB=", BB).number(" ante=", ante);
-    text.real(" secFromStart=", secFromStart).raw("\n");
-    text.raw(seatLinesText(version));
-    text.raw(desk.dump(version)).raw("\n");
-    text.raw(availableActionsText());
-    text.number("dealerIdx=", dealerIdx).number("   activeIdx=", activeIdx);
-    text.number("   clientIdx=", clientIdx).number("   playerEntryIdx=", playerEntryIdx).raw("\n");
-    text.number("gameId=", gameId).number("   tableId=", tableId).number("   tournId=", tournId);
-    text.number("   fastFoldRealTableId=", fastFoldRealTableId).raw("\n");
-    text.number("tournLevel=", tournLevel).number("   roundN=", roundN).raw("\n");
-    text.number("tablePauseType=", tablePauseType).number("   pausedSec=", pausedSec);
-    text.number("   secPerMove=", secPerMove).number("   secRemains=", secRemains);
-    text.number("   secTimeBank=", secTimeBank).number("   secSitOut=", secSitOut);
-    text.number("   secSeatTimeBank=", secSeatTimeBank).raw("\n");
-    text.raw("Flags=[");
-    text.raw((flags & kFlagA) != 0 ? "A" : "_");
-    text.raw((flags & kShowAllCombinations) != 0 ? "F" : "_");
-    text.raw((flags & kFlagJ) != 0 ? "J" : "_");
-    text.raw("]\n");
-    if (!seatRakes.empty())
-        text.raw("\n").raw(seatRakesText());
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 bool CClientGameStateBase::equals(const CClientGameStateBase& other) const
@@ -428,29 +399,17 @@ void CClientGameStateBase::clearSeatBets()
 
 void CClientGameStateBase::writeBetLimits(CBinaryOutStream& out, std::uint32_t sinceVersion) const
 {
-    if (out.version() < sinceVersion)
-        return;
-    for (auto limit : kBetLimits)
-        wire::money().write(out, this->*limit);
+    wire::writeFields(*this, out, betLimitsFrom(sinceVersion));
 }
 
 void CClientGameStateBase::readBetLimits(CBinaryInStream& in, std::uint32_t sinceVersion)
 {
-    const bool present = in.version() >= sinceVersion;
-    for (auto limit : kBetLimits) {
-        if (present)
-            wire::money().read(in, this->*limit);
-        else
-            this->*limit = 0;
-    }
+    wire::readFields(*this, in, betLimitsFrom(sinceVersion));
 }
 
 std::uint64_t CClientGameStateBase::betLimitsSize() const
 {
-    std::uint64_t size = 0;
-    for (auto limit : kBetLimits)
-        size += wire::money().size(this->*limit);
-    return size;
+    return wire::fieldsSize(*this, 0, betLimitsFrom(0));
 }
 
 } // namespace Vivor

@@ -134,6 +134,14 @@ public:
     // "callFunds=...   minRaiseFunds=...   maxRaiseFunds=...   stepFunds=...   maxBet=...\n".
     qal::base::CStringUtf8 betLimitsText() const;
 
+    // Pieces of the dumps that the family states share (see StateFields.h).
+    // Each ends with a line feed.
+    qal::base::CStringUtf8 seatLinesText(std::uint32_t version) const;
+    qal::base::CStringUtf8 availableActionsText() const;
+    // "Seat rakes [ " and each rake as money text followed by " ", "]" and a
+    // line feed; empty when there are no seat rakes.
+    qal::base::CStringUtf8 seatRakesText() const;
+
     std::int32_t tableState = 0;
     std::int32_t gameType = 'H';
     std::int32_t potType = 'F';
@@ -176,14 +184,11 @@ public:
     // The current time text of the last read.
     qal::base::CStringUtf8 receiptTime;
 
-protected:
-    // Pieces of the dumps that the family states share. Each ends with a line feed.
-    qal::base::CStringUtf8 seatLinesText(std::uint32_t version) const;
-    qal::base::CStringUtf8 availableActionsText() const;
-    // "Seat rakes [ " and each rake as money text followed by " ", "]" and a
-    // line feed; empty when there are no seat rakes.
-    qal::base::CStringUtf8 seatRakesText() const;
+private:
+    // The state's field list (see FieldTransfer.h).
+    struct SFields;
 
+protected:
     // The event's seat when it names one, else seat 0.
     std::size_t eventSeat(const CAnimationEvent& event) const noexcept;
 

@@ -2,8 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "protocol/cards/CardText.h"
-#include "protocol/money/FundsText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -23,28 +22,36 @@ void checkBoardSize(const CDesk::TCards& board)
         throw qal::base::ELogicError("vector size too long");
 }
 
-void writeBoard(CBinaryOutStream& out, const CDesk::TCards& board)
+// A board: its count byte, then each card as a byte. A read resizes the board
+// to the count and sign-extends each byte.
+struct SBoard
 {
-    out.write(static_cast<std::uint8_t>(board.size()));
-    for (int card : board)
-        out.write(static_cast<std::uint8_t>(card));
-}
+    using Value = CDesk::TCards;
+    using DefaultForm = fields::SNoDefaultForm;
 
-void readBoard(CBinaryInStream& in, CDesk::TCards& board)
-{
-    std::uint8_t count = 0;
-    in.read(count);
-    board.resize(count);
-    for (int& card : board) {
-        std::uint8_t byte = static_cast<std::uint8_t>(card);
-        in.read(byte);
-        card = static_cast<signed char>(byte);
+    static void write(CBinaryOutStream& out, const CDesk::TCards& board)
+    {
+        out.write(static_cast<std::uint8_t>(board.size()));
+        for (int card : board)
+            out.write(static_cast<std::uint8_t>(card));
     }
-}
+    static void read(CBinaryInStream& in, CDesk::TCards& board)
+    {
+        std::uint8_t count = 0;
+        in.read(count);
+        board.resize(count);
+        for (int& card : board) {
+            std::uint8_t byte = static_cast<std::uint8_t>(card);
+            in.read(byte);
+            card = static_cast<signed char>(byte);
+        }
+    }
+    static std::uint64_t size(const CDesk::TCards& board, std::uint32_t) { return 1 + board.size(); }
+};
 
-CStringUtf8 moneyText(long long amount)
+void appendCards(CRecordText& text, const CDesk::TCards& cards)
 {
-    return formatFunds(amount, kDumpMoneyType, true, true, false, '_');
+    text.raw(cardsToString(cards));
 }
 
 } // namespace
@@ -57,49 +64,49 @@ CDesk::CDesk()
 
 CDesk::~CDesk() = default;
 
+// The boards, the pot, the rake and the rabbit-hunting flag.
+struct CDesk::SFields
+{
+    template <typename TDesk, typename TTransfer>
+    void operator()(TDesk& r, TTransfer& t) const
+    {
+        using namespace fields;
+        t.field("tableCards", r.m_tableCards, SBoard{}, label(""), dumpedAs(appendCards));
+        t.field("secondTableCards", r.m_secondTableCards, SBoard{}, label(", "), dumpedAs(appendCards));
+        t.money("pot", r.m_pot, label(" pot = "), asFunds(kDumpMoneyType));
+        t.money("rake", r.m_rake, label(", rake = "), asFunds(kDumpMoneyType));
+        t.flag("rh", r.m_rh, label(", rh = "));
+    }
+};
+
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CDesk(").closedBy(")");
+
+} // namespace
+
 void CDesk::write(CBinaryOutStream& out) const
 {
     // Both boards are checked first, so that a refused desk leaves nothing of
     // itself in the stream.
     checkBoardSize(m_tableCards);
     checkBoardSize(m_secondTableCards);
-    writeBoard(out, m_tableCards);
-    writeBoard(out, m_secondTableCards);
-    wire::money().write(out, m_pot);
-    wire::money().write(out, m_rake);
-    wire::flag().write(out, m_rh);
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CDesk::read(CBinaryInStream& in)
 {
-    readBoard(in, m_tableCards);
-    readBoard(in, m_secondTableCards);
-    wire::money().read(in, m_pot);
-    wire::money().read(in, m_rake);
-    wire::flag().read(in, m_rh);
+    wire::readFields(*this, in, SFields{});
 }
 
-std::uint64_t CDesk::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CDesk::serializedSize(std::uint32_t version) const
 {
-    return 1 + m_tableCards.size() + 1 + m_secondTableCards.size() + wire::money().size(m_pot) +
-        wire::money().size(m_rake) + 1;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CDesk::dump(std::uint32_t /*version*/) const
+CStringUtf8 CDesk::dump(std::uint32_t version) const
 {
-    CStringUtf8 text(std::size_t(128));
-    text.append("CDesk(");
-    text.append(cardsToString(m_tableCards));
-    text.append(", ");
-    text.append(cardsToString(m_secondTableCards));
-    text.append(" pot = ");
-    text.append(moneyText(m_pot));
-    text.append(", rake = ");
-    text.append(moneyText(m_rake));
-    text.append(", rh = ");
-    text.append(m_rh ? "1" : "0");
-    text.append(")");
-    return text;
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 void CDesk::addFundsToPot(long long funds)

@@ -60,6 +60,9 @@ public:
     bool operator!=(const CDesk& other) const { return !(*this == other); }
 
 private:
+    // The desk's field list (see FieldTransfer.h).
+    struct SFields;
+
     TCards m_tableCards;
     TCards m_secondTableCards;
     long long m_pot = 0;

@@ -45,8 +45,9 @@ public:
     long long currentBet = 0;
 
 private:
-    void writeOwn(CBinaryOutStream& out) const;
-    void readOwn(CBinaryInStream& in);
+    // This class's members after the base part, and the log text (see
+    // game/state/StateFields.h).
+    struct SOwnFields;
 };
 
 } // namespace Vivor

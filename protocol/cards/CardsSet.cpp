@@ -3,7 +3,7 @@
 #include "base/errors/Exception.h"
 #include "base/format/FormatText.h"
 #include "protocol/cards/CardText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <algorithm>
 #include <numeric>
@@ -29,41 +29,69 @@ CCardsSet::CCardsSet(const TCards& cards) : m_cards(cards)
 {
 }
 
+// The cards, then the group sizes, each list behind a one-byte count and each
+// entry as one byte; the text shows the whole set in its brace form.
+struct CCardsSet::SFields
+{
+    // A list of one-byte entries. A read replaces the list (new entries 0).
+    template <typename TElement, auto kEntry>
+    struct TByteList
+    {
+        using Value = std::vector<TElement>;
+        using DefaultForm = fields::SNotDumped;
+
+        static void write(CBinaryOutStream& out, const std::vector<TElement>& entries)
+        {
+            wire::u32AsU8().writeCount(out, checkedCount(entries.size()), 0);
+            for (const TElement& entry : entries)
+                kEntry().write(out, entry);
+        }
+        static void read(CBinaryInStream& in, std::vector<TElement>& entries)
+        {
+            unsigned int count = 0;
+            wire::u32AsU8().readCount(in, count, 0, 0);
+            entries.assign(count, 0);
+            for (TElement& entry : entries)
+                kEntry().read(in, entry);
+        }
+        static std::uint64_t size(const std::vector<TElement>& entries, std::uint32_t) { return 1 + entries.size(); }
+    };
+
+    static void appendSet(CRecordText& text, const CCardsSet& set) { text.raw(cardsSetToString(set)); }
+
+    template <typename TRecord, typename TTransfer>
+    void operator()(TRecord& r, TTransfer& t) const
+    {
+        t.field("cards", r.m_cards, TByteList<int, &wire::i32AsI8>{});
+        t.field("groups", r.m_groups, TByteList<std::uint64_t, &wire::u64AsU8>{});
+        t.dumpPiece([&r](CRecordText& text) { appendSet(text, r); });
+    }
+};
+
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CCardsSet( ").closedBy(")");
+
+} // namespace
+
 void CCardsSet::write(CBinaryOutStream& out) const
 {
-    wire::u32AsU8().writeCount(out, checkedCount(m_cards.size()), 0);
-    for (int card : m_cards)
-        wire::i32AsI8().write(out, card);
-    wire::u32AsU8().writeCount(out, checkedCount(m_groups.size()), 0);
-    for (std::uint64_t size : m_groups)
-        wire::u64AsU8().write(out, size);
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CCardsSet::read(CBinaryInStream& in)
 {
-    unsigned int count = 0;
-    wire::u32AsU8().readCount(in, count, 0, 0);
-    m_cards.assign(count, 0);
-    for (int& card : m_cards)
-        wire::i32AsI8().read(in, card);
-    count = 0;
-    wire::u32AsU8().readCount(in, count, 0, 0);
-    m_groups.assign(count, 0);
-    for (std::uint64_t& size : m_groups)
-        wire::u64AsU8().read(in, size);
+    wire::readFields(*this, in, SFields{});
 }
 
-std::uint64_t CCardsSet::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CCardsSet::serializedSize(std::uint32_t version) const
 {
-    return 2 + m_cards.size() + m_groups.size();
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CCardsSet::dump(std::uint32_t /*version*/) const
+CStringUtf8 CCardsSet::dump(std::uint32_t version) const
 {
-    CStringUtf8 text("CCardsSet( ");
-    text.append(cardsSetToString(*this));
-    text.append(")");
-    return text;
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 void CCardsSet::setCards(const TCards& cards)

@@ -115,6 +115,9 @@ public:
     bool operator!=(const CCardsSet& other) const { return !(*this == other); }
 
 private:
+    // The record's field list (see FieldTransfer.h).
+    struct SFields;
+
     // The index of the first group whose running total of sizes exceeds the
     // position, or the group count when the position is behind the groups.
     std::size_t groupHolding(std::size_t position) const noexcept;

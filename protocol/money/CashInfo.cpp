@@ -1,10 +1,25 @@
 #include "protocol/money/CashInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.charCode("mt", r.mt, asKey(converters::kMoneyType));
+    t.money("ma", r.ma);
+    t.money("bma", r.bma, since(kCashBonusSinceVersion), label(" bma="));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("cashInfo( ");
+
+} // namespace
 
 CCashInfo::CCashInfo(std::int32_t moneyType, long long amount, long long bonusAmount)
     : mt(moneyType), ma(amount), bma(bonusAmount)
@@ -13,33 +28,22 @@ CCashInfo::CCashInfo(std::int32_t moneyType, long long amount, long long bonusAm
 
 void CCashInfo::write(CBinaryOutStream& out) const
 {
-    wire::i32AsI8().write(out, mt);
-    wire::money().write(out, ma);
-    wire::money().writeSince(out, bma, kCashBonusSinceVersion);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CCashInfo::read(CBinaryInStream& in)
 {
-    wire::i32AsI8().read(in, mt);
-    wire::money().read(in, ma);
-    wire::money().readSince(in, bma, 0, kCashBonusSinceVersion);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CCashInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 1 + wire::money().size(ma);
-    if (version >= kCashBonusSinceVersion)
-        size += wire::money().size(bma);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-qal::base::CStringUtf8 CCashInfo::dump(std::uint32_t version) const
+CStringUtf8 CCashInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("cashInfo( ");
-    text.valueKey("mt=", converters::kMoneyType, mt).number(", ma=", ma);
-    if (version >= kCashBonusSinceVersion)
-        text.number(" bma=", bma);
-    return text.raw(" )").take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "protocol/money/CurrencyInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -42,6 +41,65 @@ int decimalDigits(std::uint64_t value) noexcept
     return digits;
 }
 
+using namespace fields;
+
+struct SFlagName
+{
+    CCurrencyInfo::EFlag bit;
+    const char* name;
+};
+
+// The flags the log text shows between the round and the separators.
+constexpr SFlagName kMiddleFlags[] = {
+    {CCurrencyInfo::kAllowTableCreation, "allw-tbl-crtn"},
+    {CCurrencyInfo::kAllowTournamentCreation, "allw-trn-crtn"},
+    {CCurrencyInfo::kAllowDeposit, "allw-deposit"},
+    {CCurrencyInfo::kAllowP2P, "allw-p2p"},
+    {CCurrencyInfo::kUseRake, "use-rake"},
+    {CCurrencyInfo::kUseRatePoint, "use-ratepoint"},
+    {CCurrencyInfo::kUseCasino, "use-casino"},
+    {CCurrencyInfo::kActAffiliate, "act-afflt"},
+    {CCurrencyInfo::kRealMoneyType, "real-mt"},
+    {CCurrencyInfo::kAllowedMoneyType, "allowed-mt"},
+    {CCurrencyInfo::kPlayMoneyType, "play-mt"},
+    {CCurrencyInfo::kCustomMoneyType, "custom-mt"},
+    {CCurrencyInfo::kAllowConversionPreference, "allw-cnv-pref"},
+    {CCurrencyInfo::kAllowPlayerRejectLimit, "allw-pl-rej-lim"},
+    {CCurrencyInfo::kSecondPrizeMoneyType, "scnd-prz-mt"},
+    {CCurrencyInfo::kUseSystemLocale, "use-sys-locale"},
+};
+
+// The full name and the format follow the name.
+constexpr const char* kDumpOrder[] = {"id", "alias", "mt", "name", "fullName", "iso-code", "format"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("alias", r.alias);
+    t.charCode("mt", r.mt, asChar);
+    t.text("name", r.name);
+    t.text("iso-code", r.isoCode);
+    t.u32("flags", r.flags, notDumped);
+    t.shown("active-flag", [&r] { return r.flag(CCurrencyInfo::kActive); });
+    t.shown("default", [&r] { return r.flag(CCurrencyInfo::kDefault); });
+    t.text("activate-date", r.activateDate);
+    t.i32("prec", r.prec);
+    t.i32("prec-show", r.precShow);
+    t.i32("ext-prec", r.extPrec, since(kCurrencyExtPrecSinceVersion));
+    t.i32("round", r.round);
+    for (const SFlagName& entry : kMiddleFlags)
+        t.shown(entry.name, [&r, bit = entry.bit] { return r.flag(bit); });
+    t.text("fullName", r.fullName);
+    t.text("format", r.format);
+    t.text("decimal-sep", r.decimalSep);
+    t.text("digit-group-sep", r.digitGroupSep);
+    t.character("digit-group-type", r.digitGroupType);
+    t.shown("only-for-exchange", [&r] { return r.flag(CCurrencyInfo::kOnlyForExchange); });
+    t.shown("display-money-type", [&r] { return r.flag(CCurrencyInfo::kDisplayMoneyType); });
+    t.i32("type", r.type, since(kCurrencyTypeSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CurrencyInfo( ").ordered(kDumpOrder);
+
 } // namespace
 
 std::int64_t powerOfTen(std::int64_t n) noexcept
@@ -61,111 +119,22 @@ int precisionOfMultiplier(std::int64_t multiplier) noexcept
 
 void CCurrencyInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::text().write(out, alias);
-    wire::i32AsI8().write(out, mt);
-    wire::text().write(out, name);
-    wire::text().write(out, isoCode);
-    wire::u32().write(out, flags);
-    wire::text().write(out, activateDate);
-    wire::i32().write(out, prec);
-    wire::i32().write(out, precShow);
-    wire::i32().writeSince(out, extPrec, kCurrencyExtPrecSinceVersion);
-    wire::i32().write(out, round);
-    wire::text().write(out, fullName);
-    wire::text().write(out, format);
-    wire::text().write(out, decimalSep);
-    wire::text().write(out, digitGroupSep);
-    wire::character().write(out, digitGroupType);
-    wire::i32().writeSince(out, type, kCurrencyTypeSinceVersion);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CCurrencyInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::text().read(in, alias);
-    wire::i32AsI8().read(in, mt);
-    wire::text().read(in, name);
-    wire::text().read(in, isoCode);
-    wire::u32().read(in, flags);
-    wire::text().read(in, activateDate);
-    wire::i32().read(in, prec);
-    wire::i32().read(in, precShow);
-    wire::i32().readSince(in, extPrec, 0, kCurrencyExtPrecSinceVersion);
-    wire::i32().read(in, round);
-    wire::text().read(in, fullName);
-    wire::text().read(in, format);
-    wire::text().read(in, decimalSep);
-    wire::text().read(in, digitGroupSep);
-    wire::character().read(in, digitGroupType);
-    wire::i32().readSince(in, type, 0, kCurrencyTypeSinceVersion);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CCurrencyInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + 1 + 4 + 4 + 4 + 4 + 1;
-    for (const CStringUtf8* text :
-         {&alias, &name, &isoCode, &activateDate, &fullName, &format, &decimalSep, &digitGroupSep})
-        size += wire::text().size(*text);
-    if (version >= kCurrencyExtPrecSinceVersion)
-        size += 4;
-    if (version >= kCurrencyTypeSinceVersion)
-        size += 4;
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CCurrencyInfo::dump(std::uint32_t version) const
 {
-    static constexpr struct
-    {
-        EFlag bit;
-        const char* label;
-    } kMiddleFlags[] = {
-        {kAllowTableCreation, ", allw-tbl-crtn="},
-        {kAllowTournamentCreation, ", allw-trn-crtn="},
-        {kAllowDeposit, ", allw-deposit="},
-        {kAllowP2P, ", allw-p2p="},
-        {kUseRake, ", use-rake="},
-        {kUseRatePoint, ", use-ratepoint="},
-        {kUseCasino, ", use-casino="},
-        {kActAffiliate, ", act-afflt="},
-        {kRealMoneyType, ", real-mt="},
-        {kAllowedMoneyType, ", allowed-mt="},
-        {kPlayMoneyType, ", play-mt="},
-        {kCustomMoneyType, ", custom-mt="},
-        {kAllowConversionPreference, ", allw-cnv-pref="},
-        {kAllowPlayerRejectLimit, ", allw-pl-rej-lim="},
-        {kSecondPrizeMoneyType, ", scnd-prz-mt="},
-        {kUseSystemLocale, ", use-sys-locale="},
-    };
-
-    CRecordText text("CurrencyInfo( ");
-    text.number("id=", id)
-        .text(", alias=", alias)
-        .charCode(", mt=", mt)
-        .text(", name=", name)
-        .text(", fullName=", fullName)
-        .text(", iso-code=", isoCode)
-        .text(", format=", format)
-        .digit(", active-flag=", flag(kActive))
-        .digit(", default=", flag(kDefault))
-        .text(", activate-date=", activateDate)
-        .number(", prec=", prec)
-        .number(", prec-show=", precShow);
-    if (version >= kCurrencyExtPrecSinceVersion)
-        text.number(", ext-prec=", extPrec);
-    text.number(", round=", round);
-    for (const auto& entry : kMiddleFlags)
-        text.digit(entry.label, flag(entry.bit));
-    text.text(", decimal-sep=", decimalSep)
-        .text(", digit-group-sep=", digitGroupSep)
-        .charCode(", digit-group-type=", digitGroupType)
-        .digit(", only-for-exchange=", flag(kOnlyForExchange))
-        .digit(", display-money-type=", flag(kDisplayMoneyType));
-    if (version >= kCurrencyTypeSinceVersion)
-        text.number(", type=", type);
-    text.raw(" )");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CCurrencyInfo::setFlag(EFlag bit, bool on) noexcept

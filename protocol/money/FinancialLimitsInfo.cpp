@@ -1,50 +1,51 @@
 #include "protocol/money/FinancialLimitsInfo.h"
 
-#include "protocol/money/FundsText.h"
-#include "protocol/money/MoneyTypes.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
 
+using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.charCode("mt", r.mt, asKey(converters::kMoneyType));
+    t.money("lcsh", r.lcsh, asFunds(r.mt));
+    t.money("lsng", r.lsng, asFunds(r.mt));
+    t.money("lmtt", r.lmtt, asFunds(r.mt));
+    t.money("lp2p", r.lp2p, asFunds(r.mt));
+    t.money("lwd", r.lwd, asFunds(r.mt));
+    t.money("la", r.la, asFunds(r.mt));
+    t.money("tranml", r.tranml, asFunds(r.mt));
+    t.money("tournml", r.tournml, asFunds(r.mt));
+    t.flag("isBonusBalanceLimit", r.isBonusBalanceLimit, since(kLimitsBonusFlagSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("finLimInfo( ");
+
+} // namespace
+
 void CFinancialLimitsInfo::write(CBinaryOutStream& out) const
 {
-    wire::i32AsI8().write(out, mt);
-    forEachAmount([&out](const long long& amount) { wire::money().write(out, amount); });
-    wire::flag().writeSince(out, isBonusBalanceLimit, kLimitsBonusFlagSinceVersion);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CFinancialLimitsInfo::read(CBinaryInStream& in)
 {
-    wire::i32AsI8().read(in, mt);
-    for (long long* amount : {&lcsh, &lsng, &lmtt, &lp2p, &lwd, &la, &tranml, &tournml})
-        wire::money().read(in, *amount);
-    wire::flag().readSince(in, isBonusBalanceLimit, false, kLimitsBonusFlagSinceVersion);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CFinancialLimitsInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 1;
-    forEachAmount([&size](const long long& amount) { size += wire::money().size(amount); });
-    if (version >= kLimitsBonusFlagSinceVersion)
-        size += 1;
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-qal::base::CStringUtf8 CFinancialLimitsInfo::dump(std::uint32_t version) const
+CStringUtf8 CFinancialLimitsInfo::dump(std::uint32_t version) const
 {
-    static constexpr const char* kLabels[] = {", lcsh=", ", lsng=", ", lmtt=",   ", lp2p=",
-                                              ", lwd=",  ", la=",   ", tranml=", ", tournml="};
-    CRecordText text("finLimInfo( ");
-    text.valueKey("mt=", converters::kMoneyType, mt);
-    const char* const* label = kLabels;
-    forEachAmount([&](const long long& amount) {
-        text.text(*label++, formatFunds(amount, mt, true, true, false, kNoMoneyType));
-    });
-    if (version >= kLimitsBonusFlagSinceVersion)
-        text.digit(", isBonusBalanceLimit=", isBonusBalanceLimit);
-    return text.raw(" )").take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

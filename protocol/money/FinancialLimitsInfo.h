@@ -36,14 +36,6 @@ public:
     long long tranml = 0;
     long long tournml = 0;
     bool isBonusBalanceLimit = false;
-
-private:
-    template <typename TFn>
-    void forEachAmount(TFn&& fn) const
-    {
-        for (const long long* amount : {&lcsh, &lsng, &lmtt, &lp2p, &lwd, &la, &tranml, &tournml})
-            fn(*amount);
-    }
 };
 
 } // namespace Vivor

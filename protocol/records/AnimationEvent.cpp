@@ -1,7 +1,6 @@
 #include "protocol/records/AnimationEvent.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
@@ -21,78 +20,48 @@ bool carriesTableMessage(std::int32_t type) noexcept
     return type == CAnimationEvent::kTableMessage;
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.charCode("type", r.type, asKey(converters::kAnimationType));
+    t.charCode("action", r.action);
+    t.money("funds", r.funds);
+    t.money("extraFunds", r.extraFunds, since(kAnimationExtraFundsSinceVersion));
+    t.u64AsU8("seatIdx", r.seatIdx);
+    t.text("textParam", r.textParam, since(kAnimationTextParamSinceVersion).dumpedAlways());
+    // The combination names travel only with the events that name combinations.
+    const bool mnemonics = carriesMnemonics(r.type);
+    t.text("highCMnemoU", r.highCMnemoU, onlyIf(mnemonics), label(" highCMnemoU="));
+    t.text("lowCMnemoU", r.lowCMnemoU, onlyIf(mnemonics), label(" lowCMnemoU="));
+    t.text("highCMnemoL", r.highCMnemoL, onlyIf(mnemonics), label(" highCMnemoL="));
+    t.text("lowCMnemoL", r.lowCMnemoL, onlyIf(mnemonics), label(" lowCMnemoL="));
+    if (!mnemonics)
+        t.dumpText(" highCMnemo= lowCMnemo=");
+    t.text("tableMessage", r.tableMessage, onlyIf(carriesTableMessage(r.type)), label(" tableMessage="));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CAnimationEvent( ");
+
 } // namespace
 
 void CAnimationEvent::write(CBinaryOutStream& out) const
 {
-    wire::i32AsI8().write(out, type);
-    wire::i32AsI8().write(out, action);
-    wire::money().write(out, funds);
-    wire::money().writeSince(out, extraFunds, kAnimationExtraFundsSinceVersion);
-    wire::u64AsU8().write(out, seatIdx);
-    wire::text().writeSince(out, textParam, kAnimationTextParamSinceVersion);
-    if (carriesMnemonics(type)) {
-        wire::text().write(out, highCMnemoU);
-        wire::text().write(out, lowCMnemoU);
-        wire::text().write(out, highCMnemoL);
-        wire::text().write(out, lowCMnemoL);
-    }
-    if (carriesTableMessage(type))
-        wire::text().write(out, tableMessage);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CAnimationEvent::read(CBinaryInStream& in)
 {
-    wire::i32AsI8().read(in, type);
-    wire::i32AsI8().read(in, action);
-    wire::money().read(in, funds);
-    wire::money().readSince(in, extraFunds, 0, kAnimationExtraFundsSinceVersion);
-    wire::u64AsU8().read(in, seatIdx);
-    wire::text().readSince(in, textParam, CStringUtf8(), kAnimationTextParamSinceVersion);
-    if (carriesMnemonics(type)) {
-        wire::text().read(in, highCMnemoU);
-        wire::text().read(in, lowCMnemoU);
-        wire::text().read(in, highCMnemoL);
-        wire::text().read(in, lowCMnemoL);
-    }
-    if (carriesTableMessage(type))
-        wire::text().read(in, tableMessage);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CAnimationEvent::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 1 + 1 + wire::money().size(funds) + 1;
-    if (version >= kAnimationExtraFundsSinceVersion)
-        size += wire::money().size(extraFunds);
-    if (version >= kAnimationTextParamSinceVersion)
-        size += wire::text().size(textParam);
-    if (carriesMnemonics(type)) {
-        for (const CStringUtf8* mnemonic : {&highCMnemoU, &lowCMnemoU, &highCMnemoL, &lowCMnemoL})
-            size += wire::text().size(*mnemonic);
-    }
-    if (carriesTableMessage(type))
-        size += wire::text().size(tableMessage);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CAnimationEvent::dump(std::uint32_t version) const
 {
-    CRecordText text("CAnimationEvent( ");
-    text.valueKey("type=", converters::kAnimationType, type).number(", action=", action).number(", funds=", funds);
-    if (version >= kAnimationExtraFundsSinceVersion)
-        text.number(", extraFunds=", extraFunds);
-    text.number(", seatIdx=", seatIdx).text(", textParam=", textParam);
-    if (carriesMnemonics(type)) {
-        text.text(" highCMnemoU=", highCMnemoU)
-            .text(" lowCMnemoU=", lowCMnemoU)
-            .text(" highCMnemoL=", highCMnemoL)
-            .text(" lowCMnemoL=", lowCMnemoL);
-    } else {
-        text.raw(" highCMnemo= lowCMnemo=");
-    }
-    if (carriesTableMessage(type))
-        text.text(" tableMessage=", tableMessage);
-    return text.raw(" )").take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CAnimationEvent::hasCombinationMnemonics() const noexcept

@@ -1,6 +1,6 @@
 #include "protocol/records/AttributeInfo.h"
 
-#include "protocol/serialization/SharedSerializers.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,17 +8,31 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-const CSerializer<CStringUtf8>& textSerializer()
+using namespace fields;
+
+// The type first, in brackets, and only when it is not 0.
+void appendType(CRecordText& text, std::uint32_t type)
 {
-    return sharedSerializer<CSerializer<CStringUtf8>>;
+    if (type != 0)
+        text.number("[", type).raw("] ");
 }
 
-const CVarUIntMSBSerializer<unsigned int>& typeSerializer()
-{
-    return sharedSerializer<CVarUIntMSBSerializer<unsigned int>>;
-}
+constexpr const char* kDumpOrder[] = {"type"};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().closedBy("'").ordered(kDumpOrder);
 
 } // namespace
+
+struct CAttributeInfo::SFields
+{
+    template <typename TRecord, typename TTransfer>
+    void operator()(TRecord& r, TTransfer& t) const
+    {
+        t.text("name", r.m_name, label("'"));
+        t.text("value", r.m_value, label("':'"));
+        t.varU32("type", r.m_type, since(kAttributeTypeSinceVersion).dumpedAlways(), dumpedRaw(appendType));
+    }
+};
 
 CAttributeInfo::CAttributeInfo(std::uint32_t type, const CStringUtf8& name, const CStringUtf8& value)
     : m_type(type), m_name(name), m_value(value)
@@ -27,40 +41,22 @@ CAttributeInfo::CAttributeInfo(std::uint32_t type, const CStringUtf8& name, cons
 
 void CAttributeInfo::write(CBinaryOutStream& out) const
 {
-    textSerializer().write(out, m_name);
-    textSerializer().write(out, m_value);
-    typeSerializer().writeSince(out, m_type, kAttributeTypeSinceVersion);
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CAttributeInfo::read(CBinaryInStream& in)
 {
-    textSerializer().read(in, m_name);
-    textSerializer().read(in, m_value);
-    typeSerializer().readSince(in, m_type, 0, kAttributeTypeSinceVersion);
+    wire::readFields(*this, in, SFields{});
 }
 
 std::uint64_t CAttributeInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = textSerializer().size(m_name) + textSerializer().size(m_value);
-    if (version >= kAttributeTypeSinceVersion)
-        size += typeSerializer().size(m_type);
-    return size;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CAttributeInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CAttributeInfo::dump(std::uint32_t version) const
 {
-    CStringUtf8 text(std::size_t(256));
-    if (m_type != 0) {
-        text.append("[");
-        text.append(CStringUtf8::fromUInt32(m_type));
-        text.append("] ");
-    }
-    text.append("'");
-    text.append(m_name);
-    text.append("':'");
-    text.append(m_value);
-    text.append("'");
-    return text;
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 bool CAttributeInfo::operator==(const CAttributeInfo& other) const

@@ -37,6 +37,9 @@ public:
     bool operator!=(const CAttributeInfo& other) const { return !(*this == other); }
 
 private:
+    // The record's field list (see FieldTransfer.h).
+    struct SFields;
+
     std::uint32_t m_type = 0;
     qal::base::CStringUtf8 m_name;
     qal::base::CStringUtf8 m_value;

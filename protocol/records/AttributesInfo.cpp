@@ -1,25 +1,40 @@
 #include "protocol/records/AttributesInfo.h"
 
+#include "protocol/records/FieldDumper.h"
+
 namespace Vivor {
+
+using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) { t.attributes("attributes", r, label("")); };
+
+// The bag's own text alone.
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed();
+
+} // namespace
 
 void CAttributesInfo::write(CBinaryOutStream& out) const
 {
-    writeAttributes(out);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CAttributesInfo::read(CBinaryInStream& in)
 {
-    readAttributes(in);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CAttributesInfo::serializedSize(std::uint32_t version) const
 {
-    return attributesSerializedSize(version);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-qal::base::CStringUtf8 CAttributesInfo::dump(std::uint32_t version) const
+CStringUtf8 CAttributesInfo::dump(std::uint32_t version) const
 {
-    return dumpAttributes(version);
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,9 +1,7 @@
 #include "protocol/records/BaseSeat.h"
 
 #include "protocol/money/FundsText.h"
-#include "protocol/records/RecordWire.h"
-#include "protocol/serialization/SharedSerializers.h"
-#include "protocol/text/CharCodeText.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -17,16 +15,6 @@ namespace {
 // Amounts in seat dumps: no currency, padded where the dump lines them up.
 constexpr std::int32_t kDumpMoneyType = -1;
 constexpr std::size_t kDumpMoneyWidth = 7;
-
-const CAsSerializer<int, short>& pointsSerializer()
-{
-    return sharedSerializer<CAsSerializer<int, short>>;
-}
-
-const CAsSerializer<unsigned int, unsigned short>& secondsSerializer()
-{
-    return sharedSerializer<CAsSerializer<unsigned int, unsigned short>>;
-}
 
 // Replaces one card and keeps the set's groups and mode.
 void replaceCardAt(CCardsSet& set, std::size_t index, int card)
@@ -62,11 +50,71 @@ constexpr SFlagLetter kFlag2Letters[] = {
     {CBaseSeat::kAwayMayPlay, 's'}, {CBaseSeat::kFlag2r, 'r'}, {CBaseSeat::kFlag2n, 'n'},
 };
 
-void appendFlagLetters(CStringUtf8& text, std::uint32_t flags, const SFlagLetter* first, const SFlagLetter* last)
+void appendFlagLetters(CRecordText& text, std::uint32_t flags, const SFlagLetter* first, const SFlagLetter* last)
 {
-    for (const SFlagLetter* entry = first; entry != last; ++entry)
-        text.appendAnsiChar((flags & entry->mask) != 0 ? entry->letter : '_');
+    for (const SFlagLetter* entry = first; entry != last; ++entry) {
+        const char letter[] = {(flags & entry->mask) != 0 ? entry->letter : '_', '\0'};
+        text.raw(letter);
+    }
 }
+
+void appendPadded(CRecordText& text, long long amount)
+{
+    text.raw(formatFundsPadded(amount, kDumpMoneyType, kDumpMoneyWidth));
+}
+
+void appendCards(CRecordText& text, const CCardsSet& cards)
+{
+    text.raw(cardsSetToString(cards));
+}
+
+// Nothing for no cards.
+void appendSecondCards(CRecordText& text, const CCardsSet& cards)
+{
+    if (!cards.empty())
+        text.raw(" *").raw(cardsSetToString(cards));
+}
+
+// "?" while unknown.
+void appendDrawnCardCount(CRecordText& text, std::int32_t count)
+{
+    if (count == -1)
+        text.raw("?");
+    else
+        text.number("", static_cast<std::uint32_t>(count));
+}
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("flags", r.flags, dumpedAs([&r](CRecordText& text, std::uint32_t flags) {
+              appendFlagLetters(text, flags, std::begin(kFlagLetters), std::end(kFlagLetters));
+              appendFlagLetters(text, r.flags2, std::begin(kFlag2Letters), std::end(kFlag2Letters));
+          }));
+    t.u32("flags2", r.flags2, notDumped);
+    t.money("stack", r.stack, dumpedAs(appendPadded));
+    t.money("bet", r.bet, dumpedAs(appendPadded));
+    t.money("ante", r.ante, asFunds(kDumpMoneyType));
+    t.i32AsI16("points", r.points);
+    t.i32BitsAsVarU32("drawnCardCount", r.drawnCardCount, since(kSeatDrawnCardCountSinceVersion, -1),
+                      dumpedAs(appendDrawnCardCount));
+    t.u32AsU16("moveSecUsed", r.moveSecUsed);
+    t.varU32("level", r.level);
+    t.record("cards", r.cards, dumpedAs(appendCards));
+    t.record("secondCards", r.secondCards, since(kSeatSecondCardsSinceVersion).keep(), dumpedRaw(appendSecondCards));
+    t.charCode("moneyType", r.moneyType, since(kSeatMoneyTypeSinceVersion, std::int32_t('_')), asChar);
+    t.attributes("attributes", r, since(kSeatAttributesSinceVersion).keep(), notDumped);
+    t.varU32("numBanks", r.numBanks, since(kSeatNumBanksSinceVersion), notDumped);
+};
+
+// The seat's log text: a bracketed row of the values alone, the flag letters
+// first, the level, amounts and cards next.
+constexpr const char* kDumpOrder[] = {"flags",  "level",          "stack",       "bet",
+                                      "ante",   "cards",          "secondCards", "moneyType",
+                                      "points", "drawnCardCount", "moveSecUsed"};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("[").separatedBy(" ").closedBy("]").withoutNames().showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
@@ -326,115 +374,22 @@ void CBaseSeat::setNumBanks(std::uint32_t count)
 
 void CBaseSeat::write(CBinaryOutStream& out) const
 {
-    const std::uint32_t version = out.version();
-    wire::u32().write(out, flags);
-    wire::u32().write(out, flags2);
-    wire::money().write(out, stack);
-    wire::money().write(out, bet);
-    wire::money().write(out, ante);
-    pointsSerializer().write(out, points);
-    if (version >= kSeatDrawnCardCountSinceVersion)
-        wire::varU32().write(out, static_cast<std::uint32_t>(drawnCardCount));
-    secondsSerializer().write(out, moveSecUsed);
-    wire::varU32().write(out, level);
-    cards.write(out);
-    if (version >= kSeatSecondCardsSinceVersion)
-        secondCards.write(out);
-    if (version >= kSeatMoneyTypeSinceVersion)
-        wire::i32AsI8().write(out, moneyType);
-    if (version >= kSeatAttributesSinceVersion)
-        writeAttributes(out);
-    if (version >= kSeatNumBanksSinceVersion)
-        wire::varU32().write(out, numBanks);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CBaseSeat::read(CBinaryInStream& in)
 {
-    const std::uint32_t version = in.version();
-    wire::u32().read(in, flags);
-    wire::u32().read(in, flags2);
-    wire::money().read(in, stack);
-    wire::money().read(in, bet);
-    wire::money().read(in, ante);
-    pointsSerializer().read(in, points);
-    if (version >= kSeatDrawnCardCountSinceVersion) {
-        std::uint32_t pattern = static_cast<std::uint32_t>(drawnCardCount);
-        wire::varU32().read(in, pattern);
-        drawnCardCount = static_cast<std::int32_t>(pattern);
-    } else {
-        drawnCardCount = -1;
-    }
-    secondsSerializer().read(in, moveSecUsed);
-    wire::varU32().read(in, level);
-    cards.read(in);
-    if (version >= kSeatSecondCardsSinceVersion)
-        secondCards.read(in);
-    if (version >= kSeatMoneyTypeSinceVersion)
-        wire::i32AsI8().read(in, moneyType);
-    else
-        moneyType = '_';
-    if (version >= kSeatAttributesSinceVersion)
-        readAttributes(in);
-    if (version >= kSeatNumBanksSinceVersion)
-        wire::varU32().read(in, numBanks);
-    else
-        numBanks = 0;
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CBaseSeat::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + 4;
-    size += wire::money().size(stack) + wire::money().size(bet) + wire::money().size(ante);
-    size += 2 + 2;
-    size += wire::varU32().size(level);
-    size += cards.serializedSize(version);
-    if (version >= kSeatSecondCardsSinceVersion)
-        size += secondCards.serializedSize(version);
-    if (version >= kSeatMoneyTypeSinceVersion)
-        size += 1;
-    if (version >= kSeatAttributesSinceVersion)
-        size += attributesSerializedSize(version);
-    if (version >= kSeatDrawnCardCountSinceVersion)
-        size += wire::varU32().size(static_cast<std::uint32_t>(drawnCardCount));
-    if (version >= kSeatNumBanksSinceVersion)
-        size += wire::varU32().size(numBanks);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CBaseSeat::dump(std::uint32_t /*version*/) const
+CStringUtf8 CBaseSeat::dump(std::uint32_t version) const
 {
-    CStringUtf8 text(std::size_t(256));
-    text.append("[");
-    appendFlagLetters(text, flags, std::begin(kFlagLetters), std::end(kFlagLetters));
-    appendFlagLetters(text, flags2, std::begin(kFlag2Letters), std::end(kFlag2Letters));
-    text.append(" ");
-    text.append(CStringUtf8::fromUInt32(level));
-    text.append(" ");
-    text.append(formatFundsPadded(stack, kDumpMoneyType, kDumpMoneyWidth));
-    text.append(" ");
-    text.append(formatFundsPadded(bet, kDumpMoneyType, kDumpMoneyWidth));
-    text.append(" ");
-    text.append(formatFunds(ante, kDumpMoneyType, true, true, false, '_'));
-    text.append(" ");
-    text.append(cardsSetToString(cards));
-    if (!secondCards.empty()) {
-        text.append(" *");
-        text.append(cardsSetToString(secondCards));
-    }
-    text.append(" ");
-    appendCharCode(text, moneyType);
-    text.append(" ");
-    text.append(CStringUtf8::fromInt32(points));
-    if (drawnCardCount == -1) {
-        text.append(" ?");
-    } else {
-        text.append(" ");
-        text.append(CStringUtf8::fromUInt32(static_cast<std::uint32_t>(drawnCardCount)));
-    }
-    text.append(" ");
-    text.append(CStringUtf8::fromUInt32(moveSecUsed));
-    text.append("]");
-    return text;
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CBaseSeat::operator==(const CBaseSeat& other) const

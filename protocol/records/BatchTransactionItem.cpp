@@ -1,7 +1,6 @@
 #include "protocol/records/BatchTransactionItem.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -14,79 +13,54 @@ constexpr std::uint32_t kEntitySince = 309;
 constexpr std::uint32_t kSkipCreationSince = 317;
 constexpr std::uint32_t kResultCodeSince = 391;
 
-template <typename TRecord, typename TTransfer>
-void transferFields(TRecord& r, TTransfer& t)
-{
-    t.u32(r.playerId);
-    t.charCode(r.moneyType);
-    t.money(r.amount);
-    t.i32(r.subtype);
-    t.text(r.notes);
-    t.flag(r.isReverse);
-    t.flag(r.isResultSuccess);
-    t.text(r.resultText);
-    t.u32(r.resultTransactionId);
-    if (t.version() >= kSpendingPrioritySince)
-        t.i32(r.spendingPriority);
-    else
-        t.absent(r.spendingPriority, 0);
-    if (t.version() >= kEntitySince) {
-        t.varI32(r.entityType);
-        t.u32(r.entityId);
-    } else {
-        t.absent(r.entityType, 0);
-        t.absent(r.entityId, 0u);
-    }
-    if (t.version() >= kSkipCreationSince)
-        t.flag(r.skipCreation);
-    else
-        t.absent(r.skipCreation, false);
-    if (t.version() >= kResultCodeSince)
-        t.varI32(r.resultCode);
-    else
-        t.absent(r.resultCode, 0);
-}
+using namespace fields;
+
+// Every member whatever the version, in an order of its own.
+constexpr const char* kDumpOrder[] = {"playerId",        "moneyType",           "amount",          "subtype",
+                                      "notes",           "isReverse",           "isResultSuccess", "resultCode",
+                                      "resultText",      "resultTransactionId", "entityType",      "entityId",
+                                      "spendingPriority"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.charCode("moneyType", r.moneyType);
+    t.money("amount", r.amount);
+    t.i32("subtype", r.subtype);
+    t.text("notes", r.notes);
+    t.flag("isReverse", r.isReverse);
+    t.flag("isResultSuccess", r.isResultSuccess);
+    t.text("resultText", r.resultText);
+    t.u32("resultTransactionId", r.resultTransactionId);
+    t.i32("spendingPriority", r.spendingPriority, since(kSpendingPrioritySince));
+    t.varI32("entityType", r.entityType, since(kEntitySince));
+    t.u32("entityId", r.entityId, since(kEntitySince));
+    t.flag("skipCreation", r.skipCreation, since(kSkipCreationSince));
+    t.varI32("resultCode", r.resultCode, since(kResultCodeSince));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CBatchTransactionItem( ").closedBy(")").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
 void CBatchTransactionItem::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CBatchTransactionItem::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CBatchTransactionItem::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferFields(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CBatchTransactionItem::dump(std::uint32_t /*version*/) const
+CStringUtf8 CBatchTransactionItem::dump(std::uint32_t version) const
 {
-    return CRecordText("CBatchTransactionItem( ")
-        .number("playerId=", playerId)
-        .number(", moneyType=", moneyType)
-        .number(", amount=", amount)
-        .number(", subtype=", subtype)
-        .text(", notes=", notes)
-        .digit(", isReverse=", isReverse)
-        .digit(", isResultSuccess=", isResultSuccess)
-        .number(", resultCode=", resultCode)
-        .text(", resultText=", resultText)
-        .number(", resultTransactionId=", resultTransactionId)
-        .number(", entityType=", entityType)
-        .number(", entityId=", entityId)
-        .number(", spendingPriority=", spendingPriority)
-        .digit(", skipCreation=", skipCreation)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

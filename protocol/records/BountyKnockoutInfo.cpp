@@ -1,59 +1,50 @@
 #include "protocol/records/BountyKnockoutInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id, notDumped);
+    t.u32("tournamentId", r.tournamentId);
+    t.u32("tableId", r.tableId);
+    t.u32("winnerPlayerId", r.winnerPlayerId);
+    t.u64AsU8("winnerPlayerEntryIdx", r.winnerPlayerEntryIdx);
+    t.u32("looserPlayerId", r.looserPlayerId);
+    t.u64AsU8("looserPlayerEntryIdx", r.looserPlayerEntryIdx);
+    t.charCode("prizeKind", r.prizeKind, asChar);
+    t.money("prizeFunds", r.prizeFunds);
+    t.charCode("moneyType", r.moneyType, asChar);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CBountyKnockoutInfo( ");
+
+} // namespace
+
 void CBountyKnockoutInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::u32().write(out, tournamentId);
-    wire::u32().write(out, tableId);
-    wire::u32().write(out, winnerPlayerId);
-    wire::u64AsU8().write(out, winnerPlayerEntryIdx);
-    wire::u32().write(out, looserPlayerId);
-    wire::u64AsU8().write(out, looserPlayerEntryIdx);
-    wire::i32AsI8().write(out, prizeKind);
-    wire::money().write(out, prizeFunds);
-    wire::i32AsI8().write(out, moneyType);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CBountyKnockoutInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::u32().read(in, tournamentId);
-    wire::u32().read(in, tableId);
-    wire::u32().read(in, winnerPlayerId);
-    wire::u64AsU8().read(in, winnerPlayerEntryIdx);
-    wire::u32().read(in, looserPlayerId);
-    wire::u64AsU8().read(in, looserPlayerEntryIdx);
-    wire::i32AsI8().read(in, prizeKind);
-    wire::money().read(in, prizeFunds);
-    wire::i32AsI8().read(in, moneyType);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CBountyKnockoutInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CBountyKnockoutInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 4 + 4 + 4 + 1 + 4 + 1 + 1 + wire::money().size(prizeFunds) + 1;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CBountyKnockoutInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CBountyKnockoutInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CBountyKnockoutInfo( ")
-        .number("tournamentId=", tournamentId)
-        .number(", tableId=", tableId)
-        .number(", winnerPlayerId=", winnerPlayerId)
-        .number(", winnerPlayerEntryIdx=", winnerPlayerEntryIdx)
-        .number(", looserPlayerId=", looserPlayerId)
-        .number(", looserPlayerEntryIdx=", looserPlayerEntryIdx)
-        .charCode(", prizeKind=", prizeKind)
-        .number(", prizeFunds=", prizeFunds)
-        .charCode(", moneyType=", moneyType)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CBountyKnockoutInfo::operator==(const CBountyKnockoutInfo& other) const

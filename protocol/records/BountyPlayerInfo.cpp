@@ -1,38 +1,43 @@
 #include "protocol/records/BountyPlayerInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id, notDumped);
+    t.u32("playerId", r.playerId);
+    t.u32("tournamentId", r.tournamentId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CBountyPlayerInfo( ");
+
+} // namespace
+
 void CBountyPlayerInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::u32().write(out, playerId);
-    wire::u32().write(out, tournamentId);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CBountyPlayerInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::u32().read(in, playerId);
-    wire::u32().read(in, tournamentId);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CBountyPlayerInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CBountyPlayerInfo::serializedSize(std::uint32_t version) const
 {
-    return 12;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CBountyPlayerInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CBountyPlayerInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CBountyPlayerInfo( ")
-        .number("playerId=", playerId)
-        .number(", tournamentId=", tournamentId)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CBountyPlayerInfo::operator==(const CBountyPlayerInfo& other) const

@@ -1,7 +1,6 @@
 #include "protocol/records/CallBreakSeatResult.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -22,37 +21,39 @@ void transferSeatResult(TRecord& r, TTransfer& t)
         t.absent(r.rank, 0);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.i32("pointsX10", r.pointsX10);
+    t.i32("numDeclaredTricks", r.numDeclaredTricks);
+    t.i32("numTakenTricks", r.numTakenTricks);
+    t.money("winAmount", r.winAmount);
+    t.varI32("rank", r.rank, since(kCallBreakRankSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CallBreakSeatResult( ").separatedBy(" ").closedBy(")").showingAbsentFields();
+
 } // namespace
 
 void CallBreakSeatResult::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferSeatResult(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CallBreakSeatResult::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferSeatResult(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CallBreakSeatResult::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferSeatResult(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CallBreakSeatResult::dump(std::uint32_t /*version*/) const
+CStringUtf8 CallBreakSeatResult::dump(std::uint32_t version) const
 {
-    return CRecordText("CallBreakSeatResult(")
-        .number(" pointsX10=", pointsX10)
-        .number(" numDeclaredTricks=", numDeclaredTricks)
-        .number(" numTakenTricks=", numTakenTricks)
-        .number(" winAmount=", winAmount)
-        .number(" rank=", rank)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CallBreakSeatResult::operator==(const CallBreakSeatResult& o) const

@@ -1,59 +1,52 @@
 #include "protocol/records/ChatMessageInfo.h"
 
 #include "base/xml/XmlText.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
+using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr const char* kDumpOrder[] = {"level", "creationTime", "authorId", "author", "messageType"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.i32("level", r.level);
+    t.text("creationTime", r.creationTime);
+    t.u32("authorId", r.authorId);
+    t.text("author", r.author);
+    t.text("message", r.message);
+    t.i8("messageType", r.messageType);
+    t.text("m-color", r.mColor);
+    t.u32("avatarId", r.avatarId, since(kChatAvatarSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CChatMessageInfo( ").closedBy(")").showingAbsentFields().ordered(kDumpOrder);
+
+} // namespace
+
 void CChatMessageInfo::write(CBinaryOutStream& out) const
 {
-    wire::i32().write(out, level);
-    wire::text().write(out, creationTime);
-    wire::u32().write(out, authorId);
-    wire::text().write(out, author);
-    wire::text().write(out, message);
-    wire::i32AsI8().write(out, messageType);
-    wire::text().write(out, mColor);
-    wire::u32().writeSince(out, avatarId, kChatAvatarSinceVersion);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CChatMessageInfo::read(CBinaryInStream& in)
 {
-    wire::i32().read(in, level);
-    wire::text().read(in, creationTime);
-    wire::u32().read(in, authorId);
-    wire::text().read(in, author);
-    wire::text().read(in, message);
-    int type = messageType;
-    wire::i32AsI8().read(in, type);
-    messageType = static_cast<std::int8_t>(type);
-    wire::text().read(in, mColor);
-    wire::u32().readSince(in, avatarId, 0, kChatAvatarSinceVersion);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CChatMessageInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + wire::text().size(creationTime) + 4 + wire::text().size(author) +
-        wire::text().size(message) + 1 + wire::text().size(mColor);
-    if (version >= kChatAvatarSinceVersion)
-        size += 4;
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-qal::base::CStringUtf8 CChatMessageInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CChatMessageInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CChatMessageInfo( ")
-        .number("level=", level)
-        .text(", creationTime=", creationTime)
-        .number(", authorId=", authorId)
-        .text(", author=", author)
-        .number(", messageType=", messageType)
-        .text(", message=", message)
-        .text(", m-color=", mColor)
-        .number(", avatarId=", avatarId)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CChatMessageInfo::escapeMessage()

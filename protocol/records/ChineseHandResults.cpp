@@ -1,6 +1,6 @@
 #include "protocol/records/ChineseHandResults.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 #include <algorithm>
@@ -9,44 +9,78 @@ namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+using TPlayerPoints = CChineseHandResults::TPlayerPoints;
+
+// The pairs: a one-byte count, then each player id as u32 and the points as
+// i16. A read resizes the list to the count (new pairs 0, 0) and stops at the
+// first pair the input cuts short.
+struct SPlayerPointsList
+{
+    using Value = std::vector<TPlayerPoints>;
+    using DefaultForm = SNoDefaultForm;
+
+    static void write(CBinaryOutStream& out, const std::vector<TPlayerPoints>& pairs)
+    {
+        wire::u8Count().writeCount(out, wire::listCount(pairs.size()), 0);
+        for (const TPlayerPoints& pair : pairs) {
+            wire::u32().write(out, pair.first);
+            wire::i32AsI16().write(out, pair.second);
+        }
+    }
+    static void read(CBinaryInStream& in, std::vector<TPlayerPoints>& pairs)
+    {
+        unsigned int count = 0;
+        wire::u8Count().readCount(in, count, 0, 0);
+        pairs.resize(count, TPlayerPoints(0, 0));
+        for (TPlayerPoints& pair : pairs) {
+            wire::u32().read(in, pair.first);
+            wire::i32AsI16().read(in, pair.second);
+            if (in.failed())
+                break;
+        }
+    }
+    static std::uint64_t size(const std::vector<TPlayerPoints>& pairs, std::uint32_t) { return 1 + 6 * pairs.size(); }
+};
+
+// One line per pair: "    0. 7: -3".
+void appendPairLines(CRecordText& text, const std::vector<TPlayerPoints>& pairs)
+{
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        text.number("    ", i).number(". ", pairs[i].first).number(": ", pairs[i].second).raw("\n");
+}
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.i32AsU8("handNumber", r.handNumber);
+    t.dumpText(" )\n");
+    t.field("playerPoints", r.playerPoints, SPlayerPointsList{}, dumpedRaw(appendPairLines));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CChineseHandResults( ").closedBy("");
+
+} // namespace
+
 void CChineseHandResults::write(CBinaryOutStream& out) const
 {
-    wire::u8().write(out, static_cast<unsigned char>(handNumber));
-    wire::u8Count().writeCount(out, wire::listCount(playerPoints.size()), 0);
-    for (const TPlayerPoints& pair : playerPoints) {
-        wire::u32().write(out, pair.first);
-        wire::i32AsI16().write(out, pair.second);
-    }
+    wire::writeFields(*this, out, kFields);
 }
 
 void CChineseHandResults::read(CBinaryInStream& in)
 {
-    unsigned char number = static_cast<unsigned char>(handNumber);
-    wire::u8().read(in, number);
-    handNumber = number;
-    unsigned int count = 0;
-    wire::u8Count().readCount(in, count, 0, 0);
-    playerPoints.resize(count, TPlayerPoints(0, 0));
-    for (TPlayerPoints& pair : playerPoints) {
-        wire::u32().read(in, pair.first);
-        wire::i32AsI16().read(in, pair.second);
-        if (in.failed())
-            break;
-    }
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CChineseHandResults::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CChineseHandResults::serializedSize(std::uint32_t version) const
 {
-    return 1 + 1 + 6 * playerPoints.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CChineseHandResults::dump(std::uint32_t /*version*/) const
+CStringUtf8 CChineseHandResults::dump(std::uint32_t version) const
 {
-    CRecordText text("CChineseHandResults( ");
-    text.number("handNumber=", handNumber).raw(" )\n");
-    for (std::size_t i = 0; i < playerPoints.size(); ++i)
-        text.number("    ", i).number(". ", playerPoints[i].first).number(": ", playerPoints[i].second).raw("\n");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CChineseHandResults::operator==(const CChineseHandResults& o) const

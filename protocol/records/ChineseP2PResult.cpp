@@ -1,39 +1,43 @@
 #include "protocol/records/ChineseP2PResult.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u32("opponentId", r.opponentId);
+    t.i32AsI16("points", r.points);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CChineseP2PResult( ");
+
+} // namespace
+
 void CChineseP2PResult::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, playerId);
-    wire::u32().write(out, opponentId);
-    wire::i32AsI16().write(out, points);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CChineseP2PResult::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, playerId);
-    wire::u32().read(in, opponentId);
-    wire::i32AsI16().read(in, points);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CChineseP2PResult::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CChineseP2PResult::serializedSize(std::uint32_t version) const
 {
-    return 10;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CChineseP2PResult::dump(std::uint32_t /*version*/) const
+CStringUtf8 CChineseP2PResult::dump(std::uint32_t version) const
 {
-    return CRecordText("CChineseP2PResult( ")
-        .number("playerId=", playerId)
-        .number(", opponentId=", opponentId)
-        .number(", points=", points)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CChineseP2PResult::operator==(const CChineseP2PResult& o) const

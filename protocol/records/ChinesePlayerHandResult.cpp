@@ -1,39 +1,43 @@
 #include "protocol/records/ChinesePlayerHandResult.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.charCode("handType", r.handType);
+    t.i32AsI16("points", r.points);
+    t.i32AsI16("bonusPoints", r.bonusPoints);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CChinesePlayerHandResult( ");
+
+} // namespace
+
 void CChinesePlayerHandResult::write(CBinaryOutStream& out) const
 {
-    wire::i32AsI8().write(out, handType);
-    wire::i32AsI16().write(out, points);
-    wire::i32AsI16().write(out, bonusPoints);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CChinesePlayerHandResult::read(CBinaryInStream& in)
 {
-    wire::i32AsI8().read(in, handType);
-    wire::i32AsI16().read(in, points);
-    wire::i32AsI16().read(in, bonusPoints);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CChinesePlayerHandResult::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CChinesePlayerHandResult::serializedSize(std::uint32_t version) const
 {
-    return 5;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CChinesePlayerHandResult::dump(std::uint32_t /*version*/) const
+CStringUtf8 CChinesePlayerHandResult::dump(std::uint32_t version) const
 {
-    return CRecordText("CChinesePlayerHandResult( ")
-        .number("handType=", handType)
-        .number(", points=", points)
-        .number(", bonusPoints=", bonusPoints)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CChinesePlayerHandResult::operator==(const CChinesePlayerHandResult& o) const

@@ -1,11 +1,33 @@
 #include "protocol/records/ChinesePlayerHandResults.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+// One line per hand: "    0. " and the hand's own text.
+void appendHandLines(CRecordText& text, const std::vector<CChinesePlayerHandResult>& hands, std::uint32_t version)
+{
+    for (std::size_t i = 0; i < hands.size(); ++i)
+        text.number("    ", i).raw(". ").raw(hands[i].dump(version)).raw("\n");
+}
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.i32AsI16("extraPoints", r.extraPoints);
+    t.dumpText(" )\n");
+    t.listResized("handResults", r.handResults, wire::u8Count(), dumpedRaw(appendHandLines));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CChinesePlayerHandResults( ").closedBy("");
+
+} // namespace
 
 CChinesePlayerHandResults::CChinesePlayerHandResults(std::uint32_t playerId)
     : playerId(playerId),
@@ -17,32 +39,22 @@ CChinesePlayerHandResults::CChinesePlayerHandResults(std::uint32_t playerId)
 
 void CChinesePlayerHandResults::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    writer.u32(playerId);
-    writer.i32AsI16(extraPoints);
-    writer.listResized(wire::u8Count(), handResults);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CChinesePlayerHandResults::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    reader.u32(playerId);
-    reader.i32AsI16(extraPoints);
-    reader.listResized(wire::u8Count(), handResults);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CChinesePlayerHandResults::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CChinesePlayerHandResults::serializedSize(std::uint32_t version) const
 {
-    return 4 + 2 + 1 + 5 * handResults.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CChinesePlayerHandResults::dump(std::uint32_t version) const
 {
-    CRecordText text("CChinesePlayerHandResults( ");
-    text.number("playerId=", playerId).number(", extraPoints=", extraPoints).raw(" )\n");
-    for (std::size_t i = 0; i < handResults.size(); ++i)
-        text.number("    ", i).raw(". ").raw(handResults[i].dump(version)).raw("\n");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CChinesePlayerHandResults::operator==(const CChinesePlayerHandResults& o) const

@@ -1,8 +1,7 @@
 #include "protocol/records/ClientSeat.h"
 
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/TablePlayerInfo.h"
-#include "protocol/serialization/SharedSerializers.h"
 
 #include <cmath>
 
@@ -15,37 +14,82 @@ namespace {
 // The smallest change of a win chance that the table shows.
 constexpr double kWinChanceStep = 0.005;
 
-const CVarSignIntMSBSerializer<int, unsigned int>& zigzag()
+// A win chance travels widened to double and comes back narrowed.
+struct SChance
 {
-    return sharedSerializer<CVarSignIntMSBSerializer<int, unsigned int>>;
-}
+    using Value = float;
+    using DefaultForm = fields::SAsReal;
 
-void writeChance(CBinaryOutStream& out, float chance)
-{
-    wire::f64().write(out, static_cast<double>(chance));
-}
-
-void readChance(CBinaryInStream& in, float& chance)
-{
-    double wide = static_cast<double>(chance);
-    wire::f64().read(in, wide);
-    chance = static_cast<float>(wide);
-}
-
-struct SOptionalName
-{
-    std::uint32_t bit;
-    CStringUtf8 CClientSeat::*name;
-    const char* label;
+    static void write(CBinaryOutStream& out, float chance) { wire::f64().write(out, static_cast<double>(chance)); }
+    static void read(CBinaryInStream& in, float& chance)
+    {
+        double wide = static_cast<double>(chance);
+        wire::f64().read(in, wide);
+        chance = static_cast<float>(wide);
+    }
+    static std::uint64_t size(float, std::uint32_t) { return 8; }
 };
 
-// The combination names in their wire and dump order.
-constexpr SOptionalName kNames[] = {
-    {CClientSeat::kHighNameRow0, &CClientSeat::hcnu, " hcnu='"},
-    {CClientSeat::kLowNameRow0, &CClientSeat::lcnu, " lcnu='"},
-    {CClientSeat::kHighNameRow1, &CClientSeat::hcnl, " hcnl='"},
-    {CClientSeat::kLowNameRow1, &CClientSeat::lcnl, " lcnl='"},
+// A combination name in quotes.
+void appendQuoted(CRecordText& text, const CStringUtf8& name)
+{
+    text.raw(name).raw("'");
+}
+
+// "R" or "_" and the insurance state, in brackets.
+void appendClientFlags(CRecordText& text, const CClientSeat& seat)
+{
+    text.raw(" [")
+        .raw((seat.clientFlags & CClientSeat::kClientFlagR) != 0 ? "R" : "_")
+        .number("", seat.insuranceState())
+        .raw("]");
+}
+
+using namespace fields;
+
+// A full seat: the base seat, then the player and the client's figures. The
+// combination names travel only when their bits say so.
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.field("seat", r, wire::baseRecord<CBaseSeat>);
+    t.u32("clientFlags", r.clientFlags, notDumped);
+    t.u32("id", r.id);
+    t.text("nk", r.nk);
+    t.shown("gnd", [&r] { return (r.flags & CBaseSeat::kFemale) != 0 ? "F" : "M"; });
+    t.varU32("avt", r.avt);
+    t.shown("lvl", r.level);
+    t.u32("pr", r.pr);
+    t.text("dn", r.dn);
+    t.u64AsU8("pei", r.pei);
+    t.u64AsU8("ec", r.ec);
+    // A chance below 0 is unknown and not shown.
+    t.field("wc", r.wc, SChance{}, dumpedIf(!(r.wc < 0.0f)));
+    t.field("wcLow", r.wcLow, SChance{}, since(kSeatLowWinChanceSinceVersion, -1.0f).dumpedAlways(),
+            dumpedIf(!(r.wcLow < 0.0f)));
+    t.text("hcnu", r.hcnu, onlyIf((r.clientFlags & CClientSeat::kHighNameRow0) != 0), label(" hcnu='"),
+           dumpedAs(appendQuoted));
+    t.text("lcnu", r.lcnu, onlyIf((r.clientFlags & CClientSeat::kLowNameRow0) != 0), label(" lcnu='"),
+           dumpedAs(appendQuoted));
+    t.text("hcnl", r.hcnl, onlyIf((r.clientFlags & CClientSeat::kHighNameRow1) != 0), label(" hcnl='"),
+           dumpedAs(appendQuoted));
+    t.text("lcnl", r.lcnl, onlyIf((r.clientFlags & CClientSeat::kLowNameRow1) != 0), label(" lcnl='"),
+           dumpedAs(appendQuoted));
+    t.money("insFee", r.insFee);
+    t.money("insClaim", r.insClaim);
+    t.u32("playerCountryId", r.playerCountryId);
+    t.varI32("ct", r.ct, since(kSeatCallTimeSinceVersion, -1));
+    t.money("ctp", r.ctp, since(kSeatCallTimeSinceVersion));
+    t.flag("ctf", r.ctf, since(kSeatCallTimeFlagSinceVersion));
+    t.shown("numBanks", r.numBanks, dumpedIf(r.numBanks != 0));
+    t.dumpPiece([&r](CRecordText& text) { appendClientFlags(text, r); });
+    t.shown("attrs", [&r, version = t.version()] { return r.dumpAttributes(version); },
+            dumpedIf(!r.attributes().empty()));
 };
+
+// The base seat's row, then the player; the combination names before the chances.
+constexpr const char* kDumpOrder[] = {"seat", "id", "nk",  "gnd",  "avt",  "lvl",  "pr",
+                                      "dn",   "pei", "ec", "hcnu", "lcnu", "hcnl", "lcnl"};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed().separatedBy(" ").ordered(kDumpOrder);
 
 template <typename T>
 void setMarkingChange(CClientSeat& seat, T& member, const T& value)
@@ -93,38 +137,13 @@ CClientSeat::EPresence CClientSeat::presence() const noexcept
     return isModified() ? kFullSeat : kUnchangedSeat;
 }
 
+// The presence marker first: only a full seat sends its fields.
 void CClientSeat::write(CBinaryOutStream& out) const
 {
     const EPresence marker = presence();
     out.write(static_cast<std::uint8_t>(marker));
-    if (marker != kFullSeat)
-        return;
-    const std::uint32_t version = out.version();
-    CBaseSeat::write(out);
-    wire::u32().write(out, clientFlags);
-    wire::u32().write(out, id);
-    wire::text().write(out, nk);
-    wire::varU32().write(out, avt);
-    wire::u32().write(out, pr);
-    wire::text().write(out, dn);
-    wire::u64AsU8().write(out, pei);
-    wire::u64AsU8().write(out, ec);
-    writeChance(out, wc);
-    if (version >= kSeatLowWinChanceSinceVersion)
-        writeChance(out, wcLow);
-    for (const SOptionalName& entry : kNames) {
-        if ((clientFlags & entry.bit) != 0)
-            wire::text().write(out, this->*entry.name);
-    }
-    wire::money().write(out, insFee);
-    wire::money().write(out, insClaim);
-    wire::u32().write(out, playerCountryId);
-    if (version >= kSeatCallTimeSinceVersion) {
-        zigzag().write(out, ct);
-        wire::money().write(out, ctp);
-    }
-    if (version >= kSeatCallTimeFlagSinceVersion)
-        wire::flag().write(out, ctf);
+    if (marker == kFullSeat)
+        wire::writeFields(*this, out, kFields);
 }
 
 void CClientSeat::read(CBinaryInStream& in)
@@ -162,65 +181,14 @@ void CClientSeat::read(CBinaryInStream& in)
         id = 1;
         return;
     }
-    const std::uint32_t version = in.version();
-    CBaseSeat::read(in);
-    wire::u32().read(in, clientFlags);
-    wire::u32().read(in, id);
-    wire::text().read(in, nk);
-    wire::varU32().read(in, avt);
-    wire::u32().read(in, pr);
-    wire::text().read(in, dn);
-    wire::u64AsU8().read(in, pei);
-    wire::u64AsU8().read(in, ec);
-    readChance(in, wc);
-    if (version >= kSeatLowWinChanceSinceVersion)
-        readChance(in, wcLow);
-    else
-        wcLow = -1.0f;
-    for (const SOptionalName& entry : kNames) {
-        if ((clientFlags & entry.bit) != 0)
-            wire::text().read(in, this->*entry.name);
-    }
-    wire::money().read(in, insFee);
-    wire::money().read(in, insClaim);
-    wire::u32().read(in, playerCountryId);
-    if (version >= kSeatCallTimeSinceVersion) {
-        zigzag().read(in, ct);
-        wire::money().read(in, ctp);
-    } else {
-        ct = -1;
-        ctp = 0;
-    }
-    if (version >= kSeatCallTimeFlagSinceVersion)
-        wire::flag().read(in, ctf);
-    else
-        ctf = false;
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClientSeat::serializedSize(std::uint32_t version) const
 {
     if (presence() != kFullSeat)
         return 1;
-    std::uint64_t size = 1 + CBaseSeat::serializedSize(version);
-    size += 4 + 4;
-    size += wire::text().size(nk);
-    size += wire::varU32().size(avt);
-    size += 4;
-    size += wire::text().size(dn);
-    size += 1 + 1 + 8;
-    if (version >= kSeatLowWinChanceSinceVersion)
-        size += 8;
-    for (const SOptionalName& entry : kNames) {
-        if ((clientFlags & entry.bit) != 0)
-            size += wire::text().size(this->*entry.name);
-    }
-    size += wire::money().size(insFee) + wire::money().size(insClaim);
-    size += 4;
-    if (version >= kSeatCallTimeSinceVersion)
-        size += zigzag().size(ct) + wire::money().size(ctp);
-    if (version >= kSeatCallTimeFlagSinceVersion)
-        size += 1;
-    return size;
+    return 1 + wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClientSeat::dump(std::uint32_t version) const
@@ -230,49 +198,7 @@ CStringUtf8 CClientSeat::dump(std::uint32_t version) const
         return CStringUtf8("--EMPTY--");
     if (marker == kUnchangedSeat)
         return CStringUtf8("--UNCHANGED--");
-
-    CStringUtf8 text = CBaseSeat::dump(version);
-    const auto append = [&text](const char* label, const CStringUtf8& value) {
-        text.append(label);
-        text.append(value);
-    };
-    append(" id=", CStringUtf8::fromUInt32(id));
-    append(" nk=", nk);
-    append(" gnd=", (flags & kFemale) != 0 ? "F" : "M");
-    append(" avt=", CStringUtf8::fromUInt32(avt));
-    append(" lvl=", CStringUtf8::fromUInt32(level));
-    append(" pr=", CStringUtf8::fromUInt32(pr));
-    append(" dn=", dn);
-    append(" pei=", CStringUtf8::fromUInt64(pei));
-    append(" ec=", CStringUtf8::fromUInt64(ec));
-    for (const SOptionalName& entry : kNames) {
-        if ((clientFlags & entry.bit) != 0) {
-            append(entry.label, this->*entry.name);
-            text.append("'");
-        }
-    }
-    if (!(wc < 0.0f))
-        append(" wc=", CStringUtf8::fromDouble(static_cast<double>(wc)));
-    if (!(wcLow < 0.0f))
-        append(" wcLow=", CStringUtf8::fromDouble(static_cast<double>(wcLow)));
-    append(" insFee=", CStringUtf8::fromInt64(insFee));
-    append(" insClaim=", CStringUtf8::fromInt64(insClaim));
-    append(" playerCountryId=", CStringUtf8::fromUInt32(playerCountryId));
-    if (version >= kSeatCallTimeSinceVersion) {
-        append(" ct=", CStringUtf8::fromInt32(ct));
-        append(" ctp=", CStringUtf8::fromInt64(ctp));
-    }
-    if (version >= kSeatCallTimeFlagSinceVersion)
-        append(" ctf=", ctf ? "1" : "0");
-    if (numBanks != 0)
-        append(" numBanks=", CStringUtf8::fromUInt32(numBanks));
-    text.append(" [");
-    text.append((clientFlags & kClientFlagR) != 0 ? "R" : "_");
-    text.append(CStringUtf8::fromUInt32(insuranceState()));
-    text.append("]");
-    if (!attributes().empty())
-        append(" attrs=", dumpAttributes(version));
-    return text;
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CClientSeat::setHighCombinationName(int row, const CStringUtf8& name)

@@ -1,7 +1,6 @@
 #include "protocol/records/ClubFinancialHistoryInfo.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
@@ -34,52 +33,54 @@ void transferClubMovement(TRecord& r, TTransfer& t)
     t.text(r.initPlayerDisplayName);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.text("transactionStamp", r.transactionStamp);
+    t.money("amount", r.amount);
+    t.money("commission", r.commission);
+    t.charCode("moneyType", r.moneyType, asKey(converters::kMoneyType));
+    t.charCode("transactionType", r.transactionType, asKey(converters::kMoneyTransactionType));
+    t.i32("transactionSubtype", r.transactionSubtype);
+    // A transfer option received as a byte of 0x80 or more shows as its number.
+    t.character("transferOption", r.transferOption);
+    t.u32("fromPlayerId", r.fromPlayerId);
+    t.text("fromPlayerNick", r.fromPlayerNick);
+    t.u32("fromPlayerAvatarId", r.fromPlayerAvatarId);
+    t.text("fromPlayerDisplayName", r.fromPlayerDisplayName);
+    t.u32("toPlayerId", r.toPlayerId);
+    t.text("toPlayerNick", r.toPlayerNick);
+    t.u32("toPlayerAvatarId", r.toPlayerAvatarId);
+    t.text("toPlayerDisplayName", r.toPlayerDisplayName);
+    t.u32("initPlayerId", r.initPlayerId);
+    t.text("initPlayerNick", r.initPlayerNick);
+    t.u32("initPlayerAvatarId", r.initPlayerAvatarId);
+    t.text("initPlayerDisplayName", r.initPlayerDisplayName);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CClubFinancialHistoryInfo( ").closedBy(")");
+
 } // namespace
 
 void CClubFinancialHistoryInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferClubMovement(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubFinancialHistoryInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferClubMovement(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubFinancialHistoryInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferClubMovement(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
+}
+
+CStringUtf8 CClubFinancialHistoryInfo::dump(std::uint32_t version) const
+{
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 // A transfer option received as a byte of 0x80 or more shows as its number.
-CStringUtf8 CClubFinancialHistoryInfo::dump(std::uint32_t /*version*/) const
-{
-    return CRecordText("CClubFinancialHistoryInfo( ")
-        .text("transactionStamp=", transactionStamp)
-        .number(", amount=", amount)
-        .number(", commission=", commission)
-        .valueKey(", moneyType=", converters::kMoneyType, moneyType)
-        .valueKey(", transactionType=", converters::kMoneyTransactionType, transactionType)
-        .number(", transactionSubtype=", transactionSubtype)
-        .charCode(", transferOption=", transferOption)
-        .number(", fromPlayerId=", fromPlayerId)
-        .text(", fromPlayerNick=", fromPlayerNick)
-        .number(", fromPlayerAvatarId=", fromPlayerAvatarId)
-        .text(", fromPlayerDisplayName=", fromPlayerDisplayName)
-        .number(", toPlayerId=", toPlayerId)
-        .text(", toPlayerNick=", toPlayerNick)
-        .number(", toPlayerAvatarId=", toPlayerAvatarId)
-        .text(", toPlayerDisplayName=", toPlayerDisplayName)
-        .number(", initPlayerId=", initPlayerId)
-        .text(", initPlayerNick=", initPlayerNick)
-        .number(", initPlayerAvatarId=", initPlayerAvatarId)
-        .text(", initPlayerDisplayName=", initPlayerDisplayName)
-        .raw(")")
-        .take();
-}
-
 } // namespace Vivor

@@ -1,98 +1,94 @@
 #include "protocol/records/ClubInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldComparer.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
-using clubfields::SGate;
 
 namespace {
 
+using namespace fields;
+
 // The union jackpot sums travel from 189 but are logged at every version.
-constexpr SGate kJackpotSums{189, true};
-constexpr SGate kSumInTournament{198, false};
-constexpr SGate kWeekSumsOnTable{209, false};
-constexpr SGate kPlayerAgentType{247, false};
+constexpr auto kJackpotSums = since(189).dumpedAlways();
+constexpr std::uint32_t kSumInTournamentSince = 198;
+constexpr std::uint32_t kWeekSumsOnTableSince = 209;
+constexpr std::uint32_t kPlayerAgentTypeSince = 247;
 
 // Every field once, in wire and log order.
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubInfo;
-    v.u32("id=", &R::id);
-    v.text(", name=", &R::name);
-    v.text(", createdStamp=", &R::createdStamp);
-    v.u32(", groupActivityId=", &R::groupActivityId);
-    v.u32(", ownerPlayerId=", &R::ownerPlayerId);
-    v.u32(", clubPlayerId=", &R::clubPlayerId);
-    v.f64(", tableBuyinCommission=", &R::tableBuyinCommission);
-    v.f64(", tournamentBuyinCommission=", &R::tournamentBuyinCommission);
-    v.f64(", transferCommission=", &R::transferCommission);
-    v.flag(", archived=", &R::archived);
-    v.u32(", searchId=", &R::searchId);
-    v.counter(", numberOfClubMembers=", &R::numberOfClubMembers);
-    v.counter(", numberOfClubTables=", &R::numberOfClubTables);
-    v.counter(", numberOfClubAndUnionTables=", &R::numberOfClubAndUnionTables);
-    v.counter(", numberOfClubTournaments=", &R::numberOfClubTournaments);
-    v.counter(", numberOfClubAndUnionTournaments=", &R::numberOfClubAndUnionTournaments);
-    v.u32(", avatarId=", &R::avatarId);
-    v.text(", ownerNick=", &R::ownerNick);
-    v.counter(", maxTablesPerClub=", &R::maxTablesPerClub);
-    v.counter(", maxTournamentsPerClub=", &R::maxTournamentsPerClub);
-    v.text(", lastPlayerActivity=", &R::lastPlayerActivity);
-    v.code(", playerRole=", &R::playerRole);
-    v.code(", playerAgentType=", &R::playerAgentType, kPlayerAgentType);
-    v.u32(", unionId=", &R::unionId);
-    v.flag(", levelIsOn=", &R::levelIsOn);
-    v.counter(", level=", &R::level);
-    v.text(", levelExpirationDate=", &R::levelExpirationDate);
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("name", r.name);
+    t.text("createdStamp", r.createdStamp);
+    t.u32("groupActivityId", r.groupActivityId);
+    t.u32("ownerPlayerId", r.ownerPlayerId);
+    t.u32("clubPlayerId", r.clubPlayerId);
+    t.f64("tableBuyinCommission", r.tableBuyinCommission);
+    t.f64("tournamentBuyinCommission", r.tournamentBuyinCommission);
+    t.f64("transferCommission", r.transferCommission);
+    t.flag("archived", r.archived);
+    t.u32("searchId", r.searchId);
+    t.u64AsU32("numberOfClubMembers", r.numberOfClubMembers);
+    t.u64AsU32("numberOfClubTables", r.numberOfClubTables);
+    t.u64AsU32("numberOfClubAndUnionTables", r.numberOfClubAndUnionTables);
+    t.u64AsU32("numberOfClubTournaments", r.numberOfClubTournaments);
+    t.u64AsU32("numberOfClubAndUnionTournaments", r.numberOfClubAndUnionTournaments);
+    t.u32("avatarId", r.avatarId);
+    t.text("ownerNick", r.ownerNick);
+    t.u64AsU32("maxTablesPerClub", r.maxTablesPerClub);
+    t.u64AsU32("maxTournamentsPerClub", r.maxTournamentsPerClub);
+    t.text("lastPlayerActivity", r.lastPlayerActivity);
+    t.character("playerRole", r.playerRole, asByte);
+    t.character("playerAgentType", r.playerAgentType, asByte, since(kPlayerAgentTypeSince, clubrole::kNone));
+    t.u32("unionId", r.unionId);
+    t.flag("levelIsOn", r.levelIsOn);
+    t.u64AsU32("level", r.level);
+    t.text("levelExpirationDate", r.levelExpirationDate);
+    t.money("unionSumToTable", r.unionSumToTable);
+    t.money("unionSumCommission", r.unionSumCommission);
+    t.money("unionSumFromTable", r.unionSumFromTable);
+    t.money("unionSumRake", r.unionSumRake);
+    t.u64AsU32("unionSumGames", r.unionSumGames);
+    t.u64AsU32("unionSumHands", r.unionSumHands);
+    t.money("unionSumInsurance", r.unionSumInsurance);
+    t.money("unionSumJackpot", r.unionSumJackpot, kJackpotSums);
+    t.money("unionSumJackpotFee", r.unionSumJackpotFee, kJackpotSums);
+    t.money("unionTrnClubEarnings", r.unionTrnClubEarnings);
+    t.money("unionWeekSumToTable", r.unionWeekSumToTable);
+    t.money("unionWeekSumCommission", r.unionWeekSumCommission);
+    t.money("unionWeekSumFromTable", r.unionWeekSumFromTable);
+    t.money("unionWeekSumRake", r.unionWeekSumRake);
+    t.u64AsU32("unionWeekSumGames", r.unionWeekSumGames);
+    t.u64AsU32("unionWeekSumHands", r.unionWeekSumHands);
+    t.money("unionWeekSumInsurance", r.unionWeekSumInsurance);
+    t.money("unionWeekSumJackpot", r.unionWeekSumJackpot, kJackpotSums);
+    t.money("unionWeekSumJackpotFee", r.unionWeekSumJackpotFee, kJackpotSums);
+    t.money("unionWeekTrnClubEarnings", r.unionWeekTrnClubEarnings);
+    t.text("unionWeekSumCheckStamp", r.unionWeekSumCheckStamp);
+    t.money("unionLastWeekSumToTable", r.unionLastWeekSumToTable);
+    t.money("unionLastWeekSumCommission", r.unionLastWeekSumCommission);
+    t.money("unionLastWeekSumFromTable", r.unionLastWeekSumFromTable);
+    t.money("unionLastWeekSumRake", r.unionLastWeekSumRake);
+    t.u64AsU32("unionLastWeekSumGames", r.unionLastWeekSumGames);
+    t.u64AsU32("unionLastWeekSumHands", r.unionLastWeekSumHands);
+    t.money("unionLastWeekSumInsurance", r.unionLastWeekSumInsurance);
+    t.money("unionLastWeekSumJackpot", r.unionLastWeekSumJackpot, kJackpotSums);
+    t.money("unionLastWeekSumJackpotFee", r.unionLastWeekSumJackpotFee, kJackpotSums);
+    t.money("unionLastWeekTrnClubEarnings", r.unionLastWeekTrnClubEarnings);
+    t.text("unionLastWeekSumCheckStamp", r.unionLastWeekSumCheckStamp);
+    t.money("sumOnTable", r.sumOnTable);
+    t.money("sumInTournament", r.sumInTournament, since(kSumInTournamentSince));
+    t.money("weekSumOnTable", r.weekSumOnTable, since(kWeekSumsOnTableSince));
+    t.money("lastWeekSumOnTable", r.lastWeekSumOnTable, since(kWeekSumsOnTableSince));
+    t.balances("balanceListSize", r.balanceList);
+    t.balances("unionBalanceListSize", r.unionBalanceList);
+    t.balances("playerBalanceListSize", r.playerBalanceList);
+};
 
-    v.money(", unionSumToTable=", &R::unionSumToTable);
-    v.money(", unionSumCommission=", &R::unionSumCommission);
-    v.money(", unionSumFromTable=", &R::unionSumFromTable);
-    v.money(", unionSumRake=", &R::unionSumRake);
-    v.counter(", unionSumGames=", &R::unionSumGames);
-    v.counter(", unionSumHands=", &R::unionSumHands);
-    v.money(", unionSumInsurance=", &R::unionSumInsurance);
-    v.money(", unionSumJackpot=", &R::unionSumJackpot, kJackpotSums);
-    v.money(", unionSumJackpotFee=", &R::unionSumJackpotFee, kJackpotSums);
-    v.money(", unionTrnClubEarnings=", &R::unionTrnClubEarnings);
-
-    v.money(", unionWeekSumToTable=", &R::unionWeekSumToTable);
-    v.money(", unionWeekSumCommission=", &R::unionWeekSumCommission);
-    v.money(", unionWeekSumFromTable=", &R::unionWeekSumFromTable);
-    v.money(", unionWeekSumRake=", &R::unionWeekSumRake);
-    v.counter(", unionWeekSumGames=", &R::unionWeekSumGames);
-    v.counter(", unionWeekSumHands=", &R::unionWeekSumHands);
-    v.money(", unionWeekSumInsurance=", &R::unionWeekSumInsurance);
-    v.money(", unionWeekSumJackpot=", &R::unionWeekSumJackpot, kJackpotSums);
-    v.money(", unionWeekSumJackpotFee=", &R::unionWeekSumJackpotFee, kJackpotSums);
-    v.money(", unionWeekTrnClubEarnings=", &R::unionWeekTrnClubEarnings);
-    v.text(", unionWeekSumCheckStamp=", &R::unionWeekSumCheckStamp);
-
-    v.money(", unionLastWeekSumToTable=", &R::unionLastWeekSumToTable);
-    v.money(", unionLastWeekSumCommission=", &R::unionLastWeekSumCommission);
-    v.money(", unionLastWeekSumFromTable=", &R::unionLastWeekSumFromTable);
-    v.money(", unionLastWeekSumRake=", &R::unionLastWeekSumRake);
-    v.counter(", unionLastWeekSumGames=", &R::unionLastWeekSumGames);
-    v.counter(", unionLastWeekSumHands=", &R::unionLastWeekSumHands);
-    v.money(", unionLastWeekSumInsurance=", &R::unionLastWeekSumInsurance);
-    v.money(", unionLastWeekSumJackpot=", &R::unionLastWeekSumJackpot, kJackpotSums);
-    v.money(", unionLastWeekSumJackpotFee=", &R::unionLastWeekSumJackpotFee, kJackpotSums);
-    v.money(", unionLastWeekTrnClubEarnings=", &R::unionLastWeekTrnClubEarnings);
-    v.text(", unionLastWeekSumCheckStamp=", &R::unionLastWeekSumCheckStamp);
-
-    v.money(", sumOnTable=", &R::sumOnTable);
-    v.money(", sumInTournament=", &R::sumInTournament, kSumInTournament);
-    v.money(", weekSumOnTable=", &R::weekSumOnTable, kWeekSumsOnTable);
-    v.money(", lastWeekSumOnTable=", &R::lastWeekSumOnTable, kWeekSumsOnTable);
-
-    v.balances(", balanceListSize=", &R::balanceList);
-    v.balances(", unionBalanceListSize=", &R::unionBalanceList);
-    v.balances(", playerBalanceListSize=", &R::playerBalanceList);
-}
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubInfo( ");
 
 } // namespace
 
@@ -105,27 +101,27 @@ CClubInfo::CClubInfo()
 
 void CClubInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubInfo( ", [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CClubInfo::operator==(const CClubInfo& other) const
 {
-    return clubfields::recordsEqual(*this, other, [](auto& v) { visitFields(v); });
+    return wire::fieldsEqual(*this, other, kFields);
 }
 
 } // namespace Vivor

@@ -1,13 +1,14 @@
 #include "protocol/records/ClubMemberInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
 namespace {
+
+using namespace fields;
 
 constexpr std::uint32_t kTotalsSince = 193;
 // Versions 193 and 194 send the sums from and to tables; later ones send the
@@ -16,110 +17,40 @@ constexpr std::uint32_t kResultAndFeeSince = 195;
 
 // Every field once, in wire and log order. The sums from and to tables keep
 // what they held when a version leaves them out.
-template <typename TRecord, typename TVisitor>
-void visitFields(TRecord& r, TVisitor& v)
-{
-    v.u32("playerId=", r.playerId);
-    const std::uint32_t version = v.version();
-    if (version < kTotalsSince) {
-        v.absent(r.totalGames, 0u);
-        v.absent(r.totalHands, 0u);
-        v.absent(r.totalRake, 0LL);
-        v.absent(r.totalSumResult, 0LL);
-        v.absent(r.totalFee, 0LL);
-        return;
-    }
-    v.counter("totalGames=", r.totalGames);
-    v.counter("totalHands=", r.totalHands);
-    v.money("totalRake=", r.totalRake);
-    if (version < kResultAndFeeSince) {
-        v.money("totalSumFromTable=", r.totalSumFromTable);
-        v.money("totalSumToTable=", r.totalSumToTable);
-        v.absent(r.totalSumResult, 0LL);
-        v.absent(r.totalFee, 0LL);
-        return;
-    }
-    v.money("totalSumResult=", r.totalSumResult);
-    v.money("totalFee=", r.totalFee);
-}
-
-// Puts the log labels aside and hands the values to a wire transfer.
-template <typename TTransfer>
-class CUnnamedTransfer
-{
-public:
-    explicit CUnnamedTransfer(TTransfer& transfer) : m_transfer(transfer) {}
-
-    std::uint32_t version() const { return m_transfer.version(); }
-
-    template <typename T>
-    void u32(const char*, T& value) { m_transfer.u32(value); }
-    template <typename T>
-    void counter(const char*, T& value) { m_transfer.u64AsU32(value); }
-    template <typename T>
-    void money(const char*, T& value) { m_transfer.money(value); }
-    template <typename TField, typename TValue>
-    void absent(TField& field, const TValue& value) { m_transfer.absent(field, value); }
-
-private:
-    TTransfer& m_transfer;
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u64AsU32("totalGames", r.totalGames, since(kTotalsSince));
+    t.u64AsU32("totalHands", r.totalHands, since(kTotalsSince));
+    t.money("totalRake", r.totalRake, since(kTotalsSince));
+    t.money("totalSumFromTable", r.totalSumFromTable, since(kTotalsSince).until(kResultAndFeeSince).keep());
+    t.money("totalSumToTable", r.totalSumToTable, since(kTotalsSince).until(kResultAndFeeSince).keep());
+    t.money("totalSumResult", r.totalSumResult, since(kResultAndFeeSince));
+    t.money("totalFee", r.totalFee, since(kResultAndFeeSince));
 };
 
-// The log text: labels glued to the previous value, as the peers print it.
-class CGluedDump
-{
-public:
-    explicit CGluedDump(std::uint32_t version) : m_version(version), m_text("ClubMemberInfo( ") {}
-
-    std::uint32_t version() const { return m_version; }
-
-    template <typename T>
-    void u32(const char* label, const T& value) { m_text.number(label, value); }
-    template <typename T>
-    void counter(const char* label, const T& value) { m_text.number(label, value); }
-    template <typename T>
-    void money(const char* label, const T& value) { m_text.number(label, value); }
-    template <typename TField, typename TValue>
-    void absent(const TField&, const TValue&)
-    {
-    }
-
-    CStringUtf8 finish() { return m_text.raw(" )").take(); }
-
-private:
-    std::uint32_t m_version;
-    CRecordText m_text;
-};
+// The labels follow the previous value without a separator, as the peers print it.
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubMemberInfo( ").separatedBy("");
 
 } // namespace
 
 void CClubMemberInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    CUnnamedTransfer<wire::CFieldWriter> transfer(writer);
-    visitFields(*this, transfer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubMemberInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    CUnnamedTransfer<wire::CFieldReader> transfer(reader);
-    visitFields(*this, transfer);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubMemberInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    CUnnamedTransfer<wire::CFieldSizer> transfer(sizer);
-    visitFields(*this, transfer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubMemberInfo::dump(std::uint32_t version) const
 {
-    CGluedDump text(version);
-    visitFields(*this, text);
-    return text.finish();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CClubMemberInfo::reset() noexcept

@@ -1,6 +1,6 @@
 #include "protocol/records/ClubMembershipInviteInfo.h"
 
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,40 +8,41 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubMembershipInviteInfo;
-    v.u32("id=", &R::id);
-    v.u32(",clubId=", &R::clubId);
-    v.u32(",playerId=", &R::playerId);
-    v.flag(",reviewed=", &R::reviewed);
-    v.flag(",accepted=", &R::accepted);
-    v.text(",comment=", &R::comment);
-    v.text(",inviteTimestamp=", &R::inviteTimestamp);
-    v.text(",decisionTimestamp=", &R::decisionTimestamp);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("clubId", r.clubId);
+    t.u32("playerId", r.playerId);
+    t.flag("reviewed", r.reviewed);
+    t.flag("accepted", r.accepted);
+    t.text("comment", r.comment);
+    t.text("inviteTimestamp", r.inviteTimestamp);
+    t.text("decisionTimestamp", r.decisionTimestamp);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubMembershipInviteInfo( ").separatedBy(",");
 
 } // namespace
 
 void CClubMembershipInviteInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubMembershipInviteInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubMembershipInviteInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubMembershipInviteInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubMembershipInviteInfo( ", [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

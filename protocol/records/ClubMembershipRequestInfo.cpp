@@ -1,6 +1,6 @@
 #include "protocol/records/ClubMembershipRequestInfo.h"
 
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,46 +8,47 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubMembershipRequestInfo;
-    v.u32("id=", &R::id);
-    v.u32(",clubId=", &R::clubId);
-    v.u32(",playerId=", &R::playerId);
-    v.flag(",reviewed=", &R::reviewed);
-    v.flag(",accepted=", &R::accepted);
-    v.text(",requestTimestamp=", &R::requestTimestamp);
-    v.text(",decisionTimestamp=", &R::decisionTimestamp);
-    v.text(",comment=", &R::comment);
-    v.text(",requestText=", &R::requestText);
-    v.u32(",agentPlayerId=", &R::agentPlayerId);
-    v.text(",playerNick=", &R::playerNick);
-    v.u32(",playerAvatarId=", &R::playerAvatarId);
-    v.text(",agentNick=", &R::agentNick);
-    v.u32(",agentAvatarId=", &R::agentAvatarId);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("clubId", r.clubId);
+    t.u32("playerId", r.playerId);
+    t.flag("reviewed", r.reviewed);
+    t.flag("accepted", r.accepted);
+    t.text("requestTimestamp", r.requestTimestamp);
+    t.text("decisionTimestamp", r.decisionTimestamp);
+    t.text("comment", r.comment);
+    t.text("requestText", r.requestText);
+    t.u32("agentPlayerId", r.agentPlayerId);
+    t.text("playerNick", r.playerNick);
+    t.u32("playerAvatarId", r.playerAvatarId);
+    t.text("agentNick", r.agentNick);
+    t.u32("agentAvatarId", r.agentAvatarId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubMembershipRequestInfo( ").separatedBy(",");
 
 } // namespace
 
 void CClubMembershipRequestInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubMembershipRequestInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubMembershipRequestInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubMembershipRequestInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubMembershipRequestInfo( ", [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "protocol/records/ClubOwnerHistoryPlayerInfoForTable.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -11,71 +10,48 @@ namespace {
 
 constexpr std::uint32_t kSumIsVpipSinceVersion = 219;
 
-template <typename TRecord, typename TTransfer>
-void transferOwnerTableLine(TRecord& r, TTransfer& t)
-{
-    t.u32(r.playerId);
-    t.text(r.playerNick);
-    t.money(r.toTable);
-    t.money(r.commission);
-    t.money(r.fromTable);
-    t.text(r.startedStamp);
-    t.text(r.endedStamp);
-    t.u32(r.avatarId);
-    t.text(r.displayName);
-    t.money(r.sumRake);
-    t.u64AsU32(r.sumHands);
-    t.money(r.sumIns);
-    t.money(r.sumOnTable);
-    t.money(r.sumBuyIn);
-    if (t.version() >= kSumIsVpipSinceVersion)
-        t.u64AsU32(r.sumIsVpip);
-    else
-        t.absent(r.sumIsVpip, std::uint64_t(0));
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.text("playerNick", r.playerNick);
+    t.money("toTable", r.toTable);
+    t.money("commission", r.commission);
+    t.money("fromTable", r.fromTable);
+    t.text("startedStamp", r.startedStamp);
+    t.text("endedStamp", r.endedStamp);
+    t.u32("avatarId", r.avatarId);
+    t.text("displayName", r.displayName);
+    t.money("sumRake", r.sumRake);
+    t.u64AsU32("sumHands", r.sumHands);
+    t.money("sumIns", r.sumIns);
+    t.money("sumOnTable", r.sumOnTable);
+    t.money("sumBuyIn", r.sumBuyIn);
+    t.u64AsU32("sumIsVpip", r.sumIsVpip, since(kSumIsVpipSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CClubPlayerHandHistoryPlayerInfoForTable(").closedBy(")");
 
 } // namespace
 
 void CClubOwnerHistoryPlayerInfoForTable::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferOwnerTableLine(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubOwnerHistoryPlayerInfoForTable::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferOwnerTableLine(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubOwnerHistoryPlayerInfoForTable::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferOwnerTableLine(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubOwnerHistoryPlayerInfoForTable::dump(std::uint32_t version) const
 {
-    CRecordText text("CClubPlayerHandHistoryPlayerInfoForTable(");
-    text.number("playerId=", playerId)
-        .text(", playerNick=", playerNick)
-        .number(", toTable=", toTable)
-        .number(", commission=", commission)
-        .number(", fromTable=", fromTable)
-        .text(", startedStamp=", startedStamp)
-        .text(", endedStamp=", endedStamp)
-        .number(", avatarId=", avatarId)
-        .text(", displayName=", displayName)
-        .number(", sumRake=", sumRake)
-        .number(", sumHands=", sumHands)
-        .number(", sumIns=", sumIns)
-        .number(", sumOnTable=", sumOnTable)
-        .number(", sumBuyIn=", sumBuyIn);
-    if (version >= kSumIsVpipSinceVersion)
-        text.number(", sumIsVpip=", sumIsVpip);
-    text.raw(")");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

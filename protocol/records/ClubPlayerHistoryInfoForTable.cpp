@@ -1,7 +1,6 @@
 #include "protocol/records/ClubPlayerHistoryInfoForTable.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
@@ -10,72 +9,50 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferPlayerTableRow(TRecord& r, TTransfer& t)
-{
-    t.u32(r.tableId);
-    t.text(r.tableName);
-    t.u32(r.clubId);
-    t.text(r.clubName);
-    t.charCode(r.gameType);
-    t.money(r.lowBet);
-    t.money(r.highBet);
-    t.text(r.startedStamp);
-    t.text(r.endedStamp);
-    t.money(r.toTable);
-    t.money(r.commission);
-    t.money(r.fromTable);
-    t.charCode(r.potType);
-    t.charCode(r.moneyType);
-    t.money(r.sumRake);
-    if (t.version() >= kClubHistoryEntryIdsSinceVersion)
-        t.u32(r.playerOnTableId);
-    else
-        t.absent(r.playerOnTableId, 0u);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.text("tableName", r.tableName);
+    t.u32("clubId", r.clubId);
+    t.text("clubName", r.clubName);
+    t.charCode("gameType", r.gameType, asKey(converters::kGameType));
+    t.money("lowBet", r.lowBet);
+    t.money("highBet", r.highBet);
+    t.text("startedStamp", r.startedStamp);
+    t.text("endedStamp", r.endedStamp);
+    t.money("toTable", r.toTable);
+    t.money("commission", r.commission);
+    t.money("fromTable", r.fromTable);
+    t.charCode("potType", r.potType, asKey(converters::kPotType));
+    t.charCode("moneyType", r.moneyType, asKey(converters::kMoneyType));
+    t.money("sumRake", r.sumRake);
+    t.u32("playerOnTableId", r.playerOnTableId, since(kClubHistoryEntryIdsSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CClubPlayerHistoryInfoForTable( ").closedBy(")").showingAbsentFields();
 
 } // namespace
 
 void CClubPlayerHistoryInfoForTable::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferPlayerTableRow(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubPlayerHistoryInfoForTable::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferPlayerTableRow(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubPlayerHistoryInfoForTable::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferPlayerTableRow(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CClubPlayerHistoryInfoForTable::dump(std::uint32_t /*version*/) const
+CStringUtf8 CClubPlayerHistoryInfoForTable::dump(std::uint32_t version) const
 {
-    return CRecordText("CClubPlayerHistoryInfoForTable( ")
-        .number("tableId=", tableId)
-        .text(", tableName=", tableName)
-        .number(", clubId=", clubId)
-        .text(", clubName=", clubName)
-        .valueKey(", gameType=", converters::kGameType, gameType)
-        .number(", lowBet=", lowBet)
-        .number(", highBet=", highBet)
-        .text(", startedStamp=", startedStamp)
-        .text(", endedStamp=", endedStamp)
-        .number(", toTable=", toTable)
-        .number(", commission=", commission)
-        .number(", fromTable=", fromTable)
-        .valueKey(", potType=", converters::kPotType, potType)
-        .valueKey(", moneyType=", converters::kMoneyType, moneyType)
-        .number(", sumRake=", sumRake)
-        .number(", playerOnTableId=", playerOnTableId)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

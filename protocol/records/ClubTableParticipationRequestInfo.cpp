@@ -1,6 +1,6 @@
 #include "protocol/records/ClubTableParticipationRequestInfo.h"
 
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,43 +8,43 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubTableParticipationRequestInfo;
-    v.u32("id=", &R::id);
-    v.u32(",clubId=", &R::clubId);
-    v.u32(",playerId=", &R::playerId);
-    v.flag(",reviewed=", &R::reviewed);
-    v.flag(",accepted=", &R::accepted);
-    v.text(",requestTimestamp=", &R::requestTimestamp);
-    v.text(",decisionTimestamp=", &R::decisionTimestamp);
-    v.money(",buyIn=", &R::buyIn);
-    v.text(",playerNick=", &R::playerNick);
-    v.u32(",playerAvatarId=", &R::playerAvatarId);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("clubId", r.clubId);
+    t.u32("playerId", r.playerId);
+    t.flag("reviewed", r.reviewed);
+    t.flag("accepted", r.accepted);
+    t.text("requestTimestamp", r.requestTimestamp);
+    t.text("decisionTimestamp", r.decisionTimestamp);
+    t.money("buyIn", r.buyIn);
+    t.text("playerNick", r.playerNick);
+    t.u32("playerAvatarId", r.playerAvatarId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubTableParticipationRequestInfo( ").separatedBy(",");
 
 } // namespace
 
 void CClubTableParticipationRequestInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubTableParticipationRequestInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubTableParticipationRequestInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubTableParticipationRequestInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubTableParticipationRequestInfo( ",
-                                  [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,6 +1,6 @@
 #include "protocol/records/ClubTournamentRegistrationRequestInfo.h"
 
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,45 +8,44 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubTournamentRegistrationRequestInfo;
-    v.u32("id=", &R::id);
-    v.u32(",clubId=", &R::clubId);
-    // Travels but is not shown.
-    v.u32(nullptr, &R::tournamentId);
-    v.u32(",playerId=", &R::playerId);
-    v.smallCounter(",playerEntryIdx=", &R::playerEntryIdx);
-    v.flag(",reviewed=", &R::reviewed);
-    v.flag(",accepted=", &R::accepted);
-    v.text(",requestTimestamp=", &R::requestTimestamp);
-    v.text(",decisionTimestamp=", &R::decisionTimestamp);
-    v.text(",playerNick=", &R::playerNick);
-    v.u32(",playerAvatarId=", &R::playerAvatarId);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("clubId", r.clubId);
+    t.u32("tournamentId", r.tournamentId, notDumped);
+    t.u32("playerId", r.playerId);
+    t.u64AsU8("playerEntryIdx", r.playerEntryIdx);
+    t.flag("reviewed", r.reviewed);
+    t.flag("accepted", r.accepted);
+    t.text("requestTimestamp", r.requestTimestamp);
+    t.text("decisionTimestamp", r.decisionTimestamp);
+    t.text("playerNick", r.playerNick);
+    t.u32("playerAvatarId", r.playerAvatarId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubTournamentRegistrationRequestInfo( ").separatedBy(",");
 
 } // namespace
 
 void CClubTournamentRegistrationRequestInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubTournamentRegistrationRequestInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubTournamentRegistrationRequestInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubTournamentRegistrationRequestInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubTournamentRegistrationRequestInfo( ",
-                                  [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "protocol/records/ClubUnionFinancialHistoryInfo.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
@@ -26,43 +25,44 @@ void transferUnionMovement(TRecord& r, TTransfer& t)
     t.text(r.initPlayerDisplayName);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.text("transactionStamp", r.transactionStamp);
+    t.money("amount", r.amount);
+    t.charCode("moneyType", r.moneyType, asKey(converters::kMoneyType));
+    t.charCode("transactionType", r.transactionType, asKey(converters::kMoneyTransactionType));
+    t.i32("transactionSubtype", r.transactionSubtype);
+    t.u32("toClubId", r.toClubId);
+    t.text("toClubName", r.toClubName);
+    t.u32("initPlayerId", r.initPlayerId);
+    t.text("initPlayerNick", r.initPlayerNick);
+    t.u32("initPlayerAvatarId", r.initPlayerAvatarId);
+    t.text("initPlayerDisplayName", r.initPlayerDisplayName);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CClubFinancialHistoryInfo( ").closedBy(")");
+
 } // namespace
 
 void CClubUnionFinancialHistoryInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferUnionMovement(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubUnionFinancialHistoryInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferUnionMovement(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubUnionFinancialHistoryInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferUnionMovement(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CClubUnionFinancialHistoryInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CClubUnionFinancialHistoryInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CClubFinancialHistoryInfo( ")
-        .text("transactionStamp=", transactionStamp)
-        .number(", amount=", amount)
-        .valueKey(", moneyType=", converters::kMoneyType, moneyType)
-        .valueKey(", transactionType=", converters::kMoneyTransactionType, transactionType)
-        .number(", transactionSubtype=", transactionSubtype)
-        .number(", toClubId=", toClubId)
-        .text(", toClubName=", toClubName)
-        .number(", initPlayerId=", initPlayerId)
-        .text(", initPlayerNick=", initPlayerNick)
-        .number(", initPlayerAvatarId=", initPlayerAvatarId)
-        .text(", initPlayerDisplayName=", initPlayerDisplayName)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,8 @@
 #include "protocol/records/ClubUnionInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldComparer.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -9,34 +10,35 @@ using qal::base::CStringUtf8;
 
 namespace {
 
+using namespace fields;
+
 // Every field once, in wire and log order.
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubUnionInfo;
-    v.u32("id=", &R::id);
-    v.text(", name=", &R::name);
-    v.text(", createdStamp=", &R::createdStamp);
-    v.u32(", unionOwnerClubId=", &R::unionOwnerClubId);
-    v.code(", gamePermissionSchema=", &R::gamePermissionSchema);
-    v.flag(", archived=", &R::archived);
-    v.u32(", searchId=", &R::searchId);
-    v.counter(", maxClubsPerUnion=", &R::maxClubsPerUnion);
-    v.f64(", tableCreationComissionPart=", &R::tableCreationComissionPart);
-    v.f64(", tournamentCreationComissionPart=", &R::tournamentCreationComissionPart);
-    v.u32(", groupActivityId=", &R::groupActivityId);
-    v.u32(", unionPlayerId=", &R::unionPlayerId);
-    v.code(", maxRoleForUnionMembers=", &R::maxRoleForUnionMembers);
-    v.code(", allowClubPurchaseChipsInUnion=", &R::allowClubPurchaseChipsInUnion);
-    v.code(", allowTransferFromUnionToClub=", &R::allowTransferFromUnionToClub);
-    v.flag(", useSeparateJackpotBank=", &R::useSeparateJackpotBank);
-    v.money(", badBeatJackpot=", &R::badBeatJackpot);
-    v.money(", monteCarloBoardJackpot=", &R::monteCarloBoardJackpot);
-    v.money(", smartJackpot=", &R::smartJackpot);
-    v.money(", badBeatMonteCarloBoardJackpot=", &R::badBeatMonteCarloBoardJackpot);
-    v.flag(", jackpotAutoTopUp=", &R::jackpotAutoTopUp);
-    v.balances(", balanceListSize=", &R::balanceList);
-}
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("name", r.name);
+    t.text("createdStamp", r.createdStamp);
+    t.u32("unionOwnerClubId", r.unionOwnerClubId);
+    t.character("gamePermissionSchema", r.gamePermissionSchema, asByte);
+    t.flag("archived", r.archived);
+    t.u32("searchId", r.searchId);
+    t.u64AsU32("maxClubsPerUnion", r.maxClubsPerUnion);
+    t.f64("tableCreationComissionPart", r.tableCreationComissionPart);
+    t.f64("tournamentCreationComissionPart", r.tournamentCreationComissionPart);
+    t.u32("groupActivityId", r.groupActivityId);
+    t.u32("unionPlayerId", r.unionPlayerId);
+    t.character("maxRoleForUnionMembers", r.maxRoleForUnionMembers, asByte);
+    t.character("allowClubPurchaseChipsInUnion", r.allowClubPurchaseChipsInUnion, asByte);
+    t.character("allowTransferFromUnionToClub", r.allowTransferFromUnionToClub, asByte);
+    t.flag("useSeparateJackpotBank", r.useSeparateJackpotBank);
+    t.money("badBeatJackpot", r.badBeatJackpot);
+    t.money("monteCarloBoardJackpot", r.monteCarloBoardJackpot);
+    t.money("smartJackpot", r.smartJackpot);
+    t.money("badBeatMonteCarloBoardJackpot", r.badBeatMonteCarloBoardJackpot);
+    t.flag("jackpotAutoTopUp", r.jackpotAutoTopUp);
+    t.balances("balanceListSize", r.balanceList);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubUnionInfo( ");
 
 } // namespace
 
@@ -44,27 +46,27 @@ CClubUnionInfo::CClubUnionInfo() : createdStamp(qal::base::zeroDateTimeString())
 
 void CClubUnionInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubUnionInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubUnionInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubUnionInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubUnionInfo( ", [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CClubUnionInfo::operator==(const CClubUnionInfo& other) const
 {
-    return clubfields::recordsEqual(*this, other, [](auto& v) { visitFields(v); });
+    return wire::fieldsEqual(*this, other, kFields);
 }
 
 } // namespace Vivor

@@ -1,6 +1,6 @@
 #include "protocol/records/ClubUnionMembershipRequestInfo.h"
 
-#include "protocol/records/ClubRecordFields.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -8,45 +8,45 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TVisitor>
-void visitFields(TVisitor& v)
-{
-    using R = CClubUnionMembershipRequestInfo;
-    v.u32("id=", &R::id);
-    v.u32(",clubId=", &R::clubId);
-    v.u32(",playerId=", &R::playerId);
-    v.flag(",reviewed=", &R::reviewed);
-    v.flag(",accepted=", &R::accepted);
-    v.text(",requestTimestamp=", &R::requestTimestamp);
-    v.text(",decisionTimestamp=", &R::decisionTimestamp);
-    v.text(",comment=", &R::comment);
-    v.text(",requestText=", &R::requestText);
-    v.text(",clubName=", &R::clubName);
-    v.u32(",clubAvatarId=", &R::clubAvatarId);
-    v.u32(",clubSearchId=", &R::clubSearchId);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("clubId", r.clubId);
+    t.u32("playerId", r.playerId);
+    t.flag("reviewed", r.reviewed);
+    t.flag("accepted", r.accepted);
+    t.text("requestTimestamp", r.requestTimestamp);
+    t.text("decisionTimestamp", r.decisionTimestamp);
+    t.text("comment", r.comment);
+    t.text("requestText", r.requestText);
+    t.text("clubName", r.clubName);
+    t.u32("clubAvatarId", r.clubAvatarId);
+    t.u32("clubSearchId", r.clubSearchId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("ClubUnionMembershipRequestInfo( ").separatedBy(",");
 
 } // namespace
 
 void CClubUnionMembershipRequestInfo::write(CBinaryOutStream& out) const
 {
-    clubfields::writeRecord(*this, out, [](auto& v) { visitFields(v); });
+    wire::writeFields(*this, out, kFields);
 }
 
 void CClubUnionMembershipRequestInfo::read(CBinaryInStream& in)
 {
-    clubfields::readRecord(*this, in, [](auto& v) { visitFields(v); });
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CClubUnionMembershipRequestInfo::serializedSize(std::uint32_t version) const
 {
-    return clubfields::recordSize(*this, version, [](auto& v) { visitFields(v); });
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CClubUnionMembershipRequestInfo::dump(std::uint32_t version) const
 {
-    return clubfields::dumpRecord(*this, version, "ClubUnionMembershipRequestInfo( ",
-                                  [](auto& v) { visitFields(v); });
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,37 +1,43 @@
 #include "protocol/records/ConnectedPlayerInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
+using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("nick", r.nick);
+    t.text("ip", r.ip);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CConnectedPlayerInfo( ");
+
+} // namespace
+
 void CConnectedPlayerInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::text().write(out, nick);
-    wire::text().write(out, ip);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CConnectedPlayerInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::text().read(in, nick);
-    wire::text().read(in, ip);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CConnectedPlayerInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CConnectedPlayerInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + wire::text().size(nick) + wire::text().size(ip);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-qal::base::CStringUtf8 CConnectedPlayerInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CConnectedPlayerInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CConnectedPlayerInfo( ")
-        .number("id=", id)
-        .text(", nick=", nick)
-        .text(", ip=", ip)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

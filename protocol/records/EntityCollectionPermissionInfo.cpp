@@ -1,49 +1,46 @@
 #include "protocol/records/EntityCollectionPermissionInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.varU32("subjectType", r.subjectType);
+    t.u32("subjectId", r.subjectId);
+    t.varU32("type", r.type);
+    t.u32("itemId", r.itemId);
+    t.varU32("permission", r.permission);
+    t.flag("allow", r.allow);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CEntityCollectionPermissionInfo( ").closedBy(")");
+
+} // namespace
+
 void CEntityCollectionPermissionInfo::write(CBinaryOutStream& out) const
 {
-    wire::varU32().write(out, subjectType);
-    wire::u32().write(out, subjectId);
-    wire::varU32().write(out, type);
-    wire::u32().write(out, itemId);
-    wire::varU32().write(out, permission);
-    wire::flag().write(out, allow);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CEntityCollectionPermissionInfo::read(CBinaryInStream& in)
 {
-    wire::varU32().read(in, subjectType);
-    wire::u32().read(in, subjectId);
-    wire::varU32().read(in, type);
-    wire::u32().read(in, itemId);
-    wire::varU32().read(in, permission);
-    wire::flag().read(in, allow);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CEntityCollectionPermissionInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CEntityCollectionPermissionInfo::serializedSize(std::uint32_t version) const
 {
-    return wire::varU32().size(subjectType) + 4 + wire::varU32().size(type) + 4 + wire::varU32().size(permission) +
-        1;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CEntityCollectionPermissionInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CEntityCollectionPermissionInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CEntityCollectionPermissionInfo")
-        .number("( subjectType=", subjectType)
-        .number(", subjectId=", subjectId)
-        .number(", type=", type)
-        .number(", itemId=", itemId)
-        .number(", permission=", permission)
-        .digit(", allow=", allow)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

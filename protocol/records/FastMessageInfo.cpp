@@ -1,39 +1,43 @@
 #include "protocol/records/FastMessageInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.varU32("id", r.id);
+    t.text("message_name", r.message_name);
+    t.text("translated_name", r.translated_name);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CFastMessageInfo( ").assignedBy(" = ");
+
+} // namespace
+
 void CFastMessageInfo::write(CBinaryOutStream& out) const
 {
-    wire::varU32().write(out, id);
-    wire::text().write(out, message_name);
-    wire::text().write(out, translated_name);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CFastMessageInfo::read(CBinaryInStream& in)
 {
-    wire::varU32().read(in, id);
-    wire::text().read(in, message_name);
-    wire::text().read(in, translated_name);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CFastMessageInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CFastMessageInfo::serializedSize(std::uint32_t version) const
 {
-    return wire::varU32().size(id) + wire::text().size(message_name) + wire::text().size(translated_name);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CFastMessageInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CFastMessageInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CFastMessageInfo(")
-        .number(" id = ", id)
-        .text(", message_name = ", message_name)
-        .text(", translated_name = ", translated_name)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,136 +1,217 @@
 #pragma once
 
-// One description of a record's wire form for write, read and serializedSize.
-// A record with many fields lists them once, in a function template over the
-// transfer kind:
+// One list of a record's fields drives its write, read, serializedSize and
+// log text. The list names each field once, in wire order, with its wire form
+// and its options (FieldOptions.h), as a generic callable over the record and
+// a transfer:
 //
-//     template <typename TRecord, typename TTransfer>
-//     void transferFields(TRecord& r, TTransfer& t)
+//     constexpr auto kFields = [](auto& r, auto& t) {
+//         t.u32("tableId", r.tableId);
+//         t.charCode("tableMT", r.tableMT, asKey(converters::kMoneyType));
+//         t.text("regDate", r.regDate, since(293));
+//     };
+//
+// and the record's operations hand it to the transfers:
+//
+//     void CX::write(CBinaryOutStream& out) const
 //     {
-//         t.u32(r.id);
-//         if (t.version() >= 293) t.text(r.regDate); else t.absent(r.regDate, CStringUtf8());
+//         wire::writeFields(*this, out, kFields);
 //     }
 //
-// and calls it with a CFieldWriter (on a const record), a CFieldReader or a
-// CFieldSizer, so the three cannot drift apart. absent() gives a field its
-// value for a version that does not carry it; it only acts when reading.
+// and alike readFields, fieldsSize, dumpFields (FieldDumper.h) and, for
+// records that compare by their fields, fieldsEqual (FieldComparer.h). So a
+// field cannot be written and forgotten on read, sized or logged. Every
+// transfer is a template inlined into the record's own functions: no virtual
+// call and no allocation per field; only the dumper builds text.
+//
+// A field of a wire form no named kind has passes its kind object to
+// t.field(name, value, kind, options...) (a kind writes, reads and sizes one
+// value; see FieldKinds.h); a derived record takes its base part as one field
+// of the kind baseRecord<TBase>. A record whose fields are private lists them
+// in a nested function object of the same shape. Besides fields, a list may
+// hold parts of the log text alone (shown, dumpText, dumpPiece,
+// dumpSeparator; see FieldDumper.h), which the wire transfers skip, and
+// ordinary control flow: t.version() is the version being written, read,
+// sized or logged, and a field read earlier may decide what follows.
 
-#include "base/strings/StringUtf8.h"
-#include "protocol/records/AttributesMixin.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldKinds.h"
+#include "protocol/records/FieldOptions.h"
 
 #include <cstdint>
-#include <set>
+#include <type_traits>
+#include <utility>
 
 namespace Vivor::wire {
 
-inline const CAsSerializer<int, short>& i32AsI16() { return sharedSerializer<CAsSerializer<int, short>>; }
-inline const CAsSerializer<unsigned int, unsigned short>& u32AsU16()
+// The field kinds by name, shared by every transfer: each hands the field to
+// the transfer's field(name, value, kind, options...).
+template <typename TTransfer>
+class CFieldKinds
 {
-    return sharedSerializer<CAsSerializer<unsigned int, unsigned short>>;
-}
-inline const CVarSignIntMSBSerializer<int, unsigned int>& varI32()
+public:
+#define VIVOR_FIELD_KIND(method, kind)                                                                            \
+    template <typename TValue, typename... TOptions>                                                              \
+    void method(const char* name, TValue& value, const TOptions&... options)                                      \
+    {                                                                                                             \
+        self().field(name, value, kinds::kind{}, options...);                                                     \
+    }
+    VIVOR_FIELD_KIND(u8, U8)
+    VIVOR_FIELD_KIND(u32, U32)
+    VIVOR_FIELD_KIND(i32, I32)
+    VIVOR_FIELD_KIND(f64, F64)
+    VIVOR_FIELD_KIND(flag, Flag)
+    VIVOR_FIELD_KIND(money, Money)
+    VIVOR_FIELD_KIND(text, Text)
+    VIVOR_FIELD_KIND(charCode, CharCode)
+    VIVOR_FIELD_KIND(character, Character)
+    VIVOR_FIELD_KIND(u32AsU8, U32AsU8)
+    VIVOR_FIELD_KIND(i8, I8)
+    VIVOR_FIELD_KIND(i32AsU8, I32AsU8)
+    VIVOR_FIELD_KIND(u32AsU16, U32AsU16)
+    VIVOR_FIELD_KIND(i32AsI16, I32AsI16)
+    VIVOR_FIELD_KIND(u64AsU8, U64AsU8)
+    VIVOR_FIELD_KIND(u64AsU32, U64AsU32)
+    VIVOR_FIELD_KIND(varU32, VarU32)
+    VIVOR_FIELD_KIND(varI32, VarI32)
+    VIVOR_FIELD_KIND(varU64Bits, VarU64Bits)
+    VIVOR_FIELD_KIND(u64AsVarU32, U64AsVarU32)
+    VIVOR_FIELD_KIND(i32BitsAsVarU32, I32BitsAsVarU32)
+    VIVOR_FIELD_KIND(idSet, IdSet)
+    VIVOR_FIELD_KIND(balances, Balances)
+    VIVOR_FIELD_KIND(cardList, CardList)
+    VIVOR_FIELD_KIND(cardSetAsList, CardSetAsList)
+#undef VIVOR_FIELD_KIND
+
+    // The attribute bag a record holds as its CAttributesMixin base.
+    template <typename TRecord, typename... TOptions>
+    void attributes(const char* name, TRecord& record, const TOptions&... options)
+    {
+        using TBag = std::conditional_t<std::is_const_v<TRecord>, const CAttributesMixin, CAttributesMixin>;
+        self().field(name, static_cast<TBag&>(record), kinds::Attributes{}, options...);
+    }
+
+    // A nested record in its own wire form.
+    template <typename TRecord, typename... TOptions>
+    void record(const char* name, TRecord& value, const TOptions&... options)
+    {
+        self().field(name, value, kinds::Record<std::remove_const_t<TRecord>>{}, options...);
+    }
+
+    // A list of records read as kinds::EListRead::kReplaced or kResized.
+    template <typename TItems, typename TCountSerializer, typename... TOptions>
+    void listReplaced(const char* name, TItems& items, const TCountSerializer& count, const TOptions&... options)
+    {
+        using TElement = typename std::remove_const_t<TItems>::value_type;
+        self().field(name, items, kinds::List<TElement, TCountSerializer, kinds::EListRead::kReplaced>{count},
+                     options...);
+    }
+    template <typename TItems, typename TCountSerializer, typename... TOptions>
+    void listResized(const char* name, TItems& items, const TCountSerializer& count, const TOptions&... options)
+    {
+        using TElement = typename std::remove_const_t<TItems>::value_type;
+        self().field(name, items, kinds::List<TElement, TCountSerializer, kinds::EListRead::kResized>{count},
+                     options...);
+    }
+
+    template <typename TTexts, typename TCountSerializer, typename... TOptions>
+    void textList(const char* name, TTexts& texts, const TCountSerializer& count, const TOptions&... options)
+    {
+        self().field(name, texts, kinds::TextList<TCountSerializer>{count}, options...);
+    }
+
+    // A word older peers expect and nobody reads: written as 0, read and dropped.
+    template <typename... TOptions>
+    void zeroU32(const TOptions&... options)
+    {
+        std::uint32_t zero = 0;
+        self().wireOnly(zero, kinds::U32{}, options...);
+    }
+
+    // Parts of the log text alone; the dumper gives them their meaning.
+    template <typename TValue, typename... TOptions>
+    void shown(const char*, const TValue&, const TOptions&...)
+    {
+    }
+    void dumpText(const char*) {}
+    void dumpSeparator(const char*) {}
+    template <typename TFunction>
+    void dumpPiece(const TFunction&)
+    {
+    }
+
+private:
+    TTransfer& self() { return static_cast<TTransfer&>(*this); }
+};
+
+// A field's value must have exactly the type its kind carries.
+template <typename TKind, typename TValue>
+constexpr void checkFieldType()
 {
-    return sharedSerializer<CVarSignIntMSBSerializer<int, unsigned int>>;
+    if constexpr (!std::is_void_v<typename TKind::Value>)
+        static_assert(std::is_same_v<std::remove_const_t<TValue>, typename TKind::Value>,
+                      "the field's type is not the one its kind carries");
 }
 
-class CFieldWriter
+class CFieldWriter : public CFieldKinds<CFieldWriter>
 {
 public:
     explicit CFieldWriter(CBinaryOutStream& out) : m_out(out) {}
 
     std::uint32_t version() const noexcept { return m_out.version(); }
 
-    void u32(std::uint32_t value) { wire::u32().write(m_out, value); }
-    void i32(std::int32_t value) { wire::i32().write(m_out, value); }
-    void f64(double value) { wire::f64().write(m_out, value); }
-    void flag(bool value) { wire::flag().write(m_out, value); }
-    void money(long long value) { wire::money().write(m_out, value); }
-    void text(const qal::base::CStringUtf8& value) { wire::text().write(m_out, value); }
-    // A one-character code held in 32 bits, as one byte.
-    void charCode(std::int32_t value) { wire::i32AsI8().write(m_out, value); }
-    void character(char value) { wire::character().write(m_out, value); }
-    void u32AsU8(std::uint32_t value) { wire::u32AsU8().write(m_out, value); }
-    void u32AsU16(std::uint32_t value) { wire::u32AsU16().write(m_out, value); }
-    void i32AsI16(std::int32_t value) { wire::i32AsI16().write(m_out, value); }
-    void u64AsU8(std::uint64_t value) { wire::u64AsU8().write(m_out, value); }
-    void u64AsU32(std::uint64_t value) { wire::u64AsU32().write(m_out, value); }
-    void varU32(std::uint32_t value) { wire::varU32().write(m_out, value); }
-    void varI32(std::int32_t value) { wire::varI32().write(m_out, value); }
-    // A word that older peers expect and nobody reads: always 0.
-    void zeroU32() { wire::u32().write(m_out, 0u); }
-    void attributes(const CAttributesMixin& bag) { bag.writeAttributes(m_out); }
-    // The count as a varuint32, then the ids in ascending order.
-    void idSet(const std::set<std::uint32_t>& ids)
+    template <typename TValue, typename TKind, typename... TOptions>
+    void field(const char*, const TValue& value, const TKind& kind, const TOptions&... options)
     {
-        wire::varU32().writeCount(m_out, static_cast<unsigned int>(ids.size()), 0);
-        for (std::uint32_t id : ids)
-            wire::varU32().write(m_out, id);
+        checkFieldType<TKind, TValue>();
+        if (fields::carries(version(), options...))
+            kind.write(m_out, value);
     }
 
-    template <typename TField, typename TDefault>
-    void absent(TField& /*field*/, const TDefault& /*value*/)
+    template <typename TValue, typename TKind, typename... TOptions>
+    void wireOnly(const TValue& value, const TKind& kind, const TOptions&... options)
     {
+        if (fields::carries(version(), options...))
+            kind.write(m_out, value);
     }
 
 private:
     CBinaryOutStream& m_out;
 };
 
-class CFieldReader
+class CFieldReader : public CFieldKinds<CFieldReader>
 {
 public:
     explicit CFieldReader(CBinaryInStream& in) : m_in(in) {}
 
     std::uint32_t version() const noexcept { return m_in.version(); }
 
-    void u32(std::uint32_t& value) { wire::u32().read(m_in, value); }
-    void i32(std::int32_t& value) { wire::i32().read(m_in, value); }
-    void f64(double& value) { wire::f64().read(m_in, value); }
-    void flag(bool& value) { wire::flag().read(m_in, value); }
-    void money(long long& value) { wire::money().read(m_in, value); }
-    void text(qal::base::CStringUtf8& value) { wire::text().read(m_in, value); }
-    // Sign-extended from the byte.
-    void charCode(std::int32_t& value) { wire::i32AsI8().read(m_in, value); }
-    void character(char& value) { wire::character().read(m_in, value); }
-    void u32AsU8(std::uint32_t& value) { wire::u32AsU8().read(m_in, value); }
-    void u32AsU16(std::uint32_t& value) { wire::u32AsU16().read(m_in, value); }
-    void i32AsI16(std::int32_t& value) { wire::i32AsI16().read(m_in, value); }
-    void u64AsU8(std::uint64_t& value) { wire::u64AsU8().read(m_in, value); }
-    void u64AsU32(std::uint64_t& value) { wire::u64AsU32().read(m_in, value); }
-    void varU32(std::uint32_t& value) { wire::varU32().read(m_in, value); }
-    void varI32(std::int32_t& value) { wire::varI32().read(m_in, value); }
-    void zeroU32()
+    template <typename TValue, typename TKind, typename... TOptions>
+    void field(const char*, TValue& value, const TKind& kind, const TOptions&... options)
     {
-        std::uint32_t ignored = 0;
-        wire::u32().read(m_in, ignored);
-    }
-    void attributes(CAttributesMixin& bag) { bag.readAttributes(m_in); }
-    // Replaces the set; equal ids collapse. Stops early when the input runs out.
-    void idSet(std::set<std::uint32_t>& ids)
-    {
-        ids.clear();
-        unsigned int count = 0;
-        wire::varU32().readCount(m_in, count, 0, 0);
-        for (unsigned int i = 0; i < count && !m_in.failed(); ++i) {
-            std::uint32_t id = 0;
-            wire::varU32().read(m_in, id);
-            if (!m_in.failed())
-                ids.insert(id);
-        }
+        static_assert(!std::is_const_v<TValue>, "a read needs a record it can change");
+        checkFieldType<TKind, TValue>();
+        if constexpr (std::is_void_v<typename TKind::Value>)
+            static_assert(((!fields::TIsGate<TOptions>::value ||
+                            std::is_same_v<TOptions, fields::SGate<fields::SKeep>>)&&...),
+                          "a field that is a whole record can only be kept when a version leaves it out");
+        if (fields::carries(version(), options...))
+            kind.read(m_in, value);
+        else
+            fields::giveAbsentValue(value, options...);
     }
 
-    template <typename TField, typename TDefault>
-    void absent(TField& field, const TDefault& value)
+    template <typename TValue, typename TKind, typename... TOptions>
+    void wireOnly(TValue& value, const TKind& kind, const TOptions&... options)
     {
-        field = value;
+        if (fields::carries(version(), options...))
+            kind.read(m_in, value);
     }
 
 private:
     CBinaryInStream& m_in;
 };
 
-class CFieldSizer
+class CFieldSizer : public CFieldKinds<CFieldSizer>
 {
 public:
     explicit CFieldSizer(std::uint32_t version) : m_version(version) {}
@@ -138,38 +219,47 @@ public:
     std::uint32_t version() const noexcept { return m_version; }
     std::uint64_t size() const noexcept { return m_size; }
 
-    void u32(std::uint32_t) { m_size += 4; }
-    void i32(std::int32_t) { m_size += 4; }
-    void f64(double) { m_size += 8; }
-    void flag(bool) { m_size += 1; }
-    void money(long long value) { m_size += wire::money().size(value); }
-    void text(const qal::base::CStringUtf8& value) { m_size += wire::text().size(value); }
-    void charCode(std::int32_t) { m_size += 1; }
-    void character(char) { m_size += 1; }
-    void u32AsU8(std::uint32_t) { m_size += 1; }
-    void u32AsU16(std::uint32_t) { m_size += 2; }
-    void i32AsI16(std::int32_t) { m_size += 2; }
-    void u64AsU8(std::uint64_t) { m_size += 1; }
-    void u64AsU32(std::uint64_t) { m_size += 4; }
-    void varU32(std::uint32_t value) { m_size += wire::varU32().size(value); }
-    void varI32(std::int32_t value) { m_size += wire::varI32().size(value); }
-    void zeroU32() { m_size += 4; }
-    void attributes(const CAttributesMixin& bag) { m_size += bag.attributesSerializedSize(m_version); }
-    void idSet(const std::set<std::uint32_t>& ids)
+    template <typename TValue, typename TKind, typename... TOptions>
+    void field(const char*, const TValue& value, const TKind& kind, const TOptions&... options)
     {
-        m_size += wire::varU32().size(static_cast<unsigned int>(ids.size()));
-        for (std::uint32_t id : ids)
-            m_size += wire::varU32().size(id);
+        checkFieldType<TKind, TValue>();
+        if (fields::carries(m_version, options...))
+            m_size += kind.size(value, m_version);
     }
 
-    template <typename TField, typename TDefault>
-    void absent(TField& /*field*/, const TDefault& /*value*/)
+    template <typename TValue, typename TKind, typename... TOptions>
+    void wireOnly(const TValue& value, const TKind& kind, const TOptions&... options)
     {
+        if (fields::carries(m_version, options...))
+            m_size += kind.size(value, m_version);
     }
 
 private:
     std::uint32_t m_version;
     std::uint64_t m_size = 0;
 };
+
+// The record's operations over its field list.
+template <typename TRecord, typename TList>
+void writeFields(const TRecord& record, CBinaryOutStream& out, const TList& list)
+{
+    CFieldWriter writer(out);
+    list(record, writer);
+}
+
+template <typename TRecord, typename TList>
+void readFields(TRecord& record, CBinaryInStream& in, const TList& list)
+{
+    CFieldReader reader(in);
+    list(record, reader);
+}
+
+template <typename TRecord, typename TList>
+std::uint64_t fieldsSize(const TRecord& record, std::uint32_t version, const TList& list)
+{
+    CFieldSizer sizer(version);
+    list(record, sizer);
+    return sizer.size();
+}
 
 } // namespace Vivor::wire

@@ -1,9 +1,9 @@
 #include "protocol/records/GameDoneCallback.h"
 
 #include "protocol/cards/CardsSet.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/GameInfo.h"
 #include "protocol/records/IndexedLinesText.h"
-#include "protocol/records/RecordFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/serialization/ElementCount.h"
 
@@ -24,120 +24,108 @@ void checkParticipationCount(const std::vector<CGameDoneCallbackParticipation>& 
         throwCountTooLongOnWrite(countText(static_cast<unsigned long long>(list.size())), kMaxGameDoneParticipations);
 }
 
-void transferParticipations(wire::CRecordFieldWriter& t, const std::vector<CGameDoneCallbackParticipation>& list)
-{
-    checkParticipationCount(list);
-    wire::u8().write(t.stream(), static_cast<unsigned char>(list.size()));
-    for (const CGameDoneCallbackParticipation& participation : list)
-        participation.write(t.stream());
-}
+using namespace fields;
 
-// The count byte is taken as 0 to 255, never as a negative number.
-void transferParticipations(wire::CRecordFieldReader& t, std::vector<CGameDoneCallbackParticipation>& list)
+// The participations: a one-byte count, then each participation. Older peers
+// read the count sign-extended, so a count above 127 is refused (the record
+// checks it before anything of it goes out); a read takes the count byte as 0
+// to 255 and resizes the list to it.
+struct SParticipations
 {
-    t.listResized(wire::u8Count(), list);
-}
+    using Value = std::vector<CGameDoneCallbackParticipation>;
+    using DefaultForm = SNoDefaultForm;
+    using TList = wire::kinds::List<CGameDoneCallbackParticipation, CAsSerializer<unsigned int, unsigned char>,
+                                    wire::kinds::EListRead::kResized>;
 
-void transferParticipations(wire::CRecordFieldSizer& t, const std::vector<CGameDoneCallbackParticipation>& list)
-{
-    t.addBytes(1);
-    for (const CGameDoneCallbackParticipation& participation : list)
-        t.addBytes(participation.serializedSize(t.version()));
-}
-
-template <typename TRecord, typename TTransfer>
-void transferGameDone(TRecord& r, TTransfer& t)
-{
-    const std::uint32_t v = t.version();
-    t.u32(r.gameId);
-    t.u32(r.tableId);
-    t.u32(r.tournamentId);
-    t.money(r.totalRake);
-    t.text(r.gameStart);
-    t.text(r.gameEnd);
-    t.record(r.cards);
-    t.record(r.cards2);
-    t.f64(r.rakePart);
-    t.money(r.rakeCap);
-    if (v >= kGameStreetCountsSinceVersion) {
-        t.u64AsVarU32(r.numOnFlop);
-        t.u64AsVarU32(r.numOnTurn);
-        t.u64AsVarU32(r.numOnRiver);
-        t.u64AsVarU32(r.numOnShowdown);
-    } else {
-        t.absent(r.numOnFlop, std::uint64_t(0));
-        t.absent(r.numOnTurn, std::uint64_t(0));
-        t.absent(r.numOnRiver, std::uint64_t(0));
-        t.absent(r.numOnShowdown, std::uint64_t(0));
+    static void write(CBinaryOutStream& out, const std::vector<CGameDoneCallbackParticipation>& list)
+    {
+        wire::u8().write(out, static_cast<unsigned char>(list.size()));
+        for (const CGameDoneCallbackParticipation& participation : list)
+            participation.write(out);
     }
-    if (v >= kGameStakesSinceVersion) {
-        t.charCode(r.gameType);
-        t.charCode(r.moneyType);
-        t.money(r.blinds[0]);
-        t.money(r.blinds[1]);
-        t.money(r.ante);
-    } else {
-        t.absent(r.gameType, 0);
-        t.absent(r.moneyType, std::int32_t('_'));
-        t.absent(r.blinds[0], 0LL);
-        t.absent(r.blinds[1], 0LL);
-        t.absent(r.ante, 0LL);
+    static void read(CBinaryInStream& in, std::vector<CGameDoneCallbackParticipation>& list)
+    {
+        TList{wire::u8Count()}.read(in, list);
     }
-    if (v >= kUnclaimedPotSinceVersion)
-        t.money(r.unclaimedPot);
-    else
-        t.absent(r.unclaimedPot, 0LL);
-    transferParticipations(t, r.participations);
+    static std::uint64_t size(const std::vector<CGameDoneCallbackParticipation>& list, std::uint32_t version)
+    {
+        return TList{wire::u8Count()}.size(list, version);
+    }
+};
+
+void appendCards(CRecordText& text, const CCardsSet& cards)
+{
+    text.raw(cardsSetToString(cards));
 }
+
+void appendGameEnd(CRecordText& text, const CStringUtf8& gameEnd)
+{
+    text.raw(gameEnd).raw("]");
+}
+
+// The count and the participations' lines.
+void appendParticipations(CRecordText& text, const std::vector<CGameDoneCallbackParticipation>& list,
+                          std::uint32_t version)
+{
+    text.number("", list.size());
+    appendIndexedLines(text, list, version);
+}
+
+// Every member whatever the version; the game's times after the street counts.
+constexpr const char* kDumpOrder[] = {
+    "gameId",    "tableId",   "tournamentId", "totalRake",     "cards",     "rakePart", "rakeCap",
+    "numOnFlop", "numOnTurn", "numOnRiver",   "numOnShowdown", "gameStart", "gameEnd",
+};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("gameId", r.gameId);
+    t.u32("tableId", r.tableId);
+    t.u32("tournamentId", r.tournamentId);
+    t.money("totalRake", r.totalRake);
+    t.text("gameStart", r.gameStart, label(", ["));
+    t.text("gameEnd", r.gameEnd, label(" - "), dumpedAs(appendGameEnd));
+    t.record("cards", r.cards, dumpedAs(appendCards));
+    t.record("cards2", r.cards2, notDumped);
+    t.f64("rakePart", r.rakePart);
+    t.money("rakeCap", r.rakeCap);
+    t.u64AsVarU32("numOnFlop", r.numOnFlop, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnTurn", r.numOnTurn, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnRiver", r.numOnRiver, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnShowdown", r.numOnShowdown, since(kGameStreetCountsSinceVersion));
+    t.charCode("gameType", r.gameType, since(kGameStakesSinceVersion));
+    t.charCode("moneyType", r.moneyType, since(kGameStakesSinceVersion, std::int32_t('_')));
+    t.money("blinds", r.blinds[0], since(kGameStakesSinceVersion));
+    t.money("blinds1", r.blinds[1], since(kGameStakesSinceVersion), label("/"));
+    t.money("ante", r.ante, since(kGameStakesSinceVersion));
+    t.money("unclaimedPot", r.unclaimedPot, since(kUnclaimedPotSinceVersion));
+    t.field("participations", r.participations, SParticipations{}, dumpedAs(appendParticipations));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CParticipationInfo ").closedBy("").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
 void CGameDoneCallback::write(CBinaryOutStream& out) const
 {
+    // Refused before anything of the record goes out.
     checkParticipationCount(participations);
-    wire::CRecordFieldWriter writer(out);
-    transferGameDone(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CGameDoneCallback::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferGameDone(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CGameDoneCallback::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferGameDone(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CGameDoneCallback::dump(std::uint32_t version) const
 {
-    CRecordText text("CParticipationInfo");
-    text.number(" gameId=", gameId)
-        .number(", tableId=", tableId)
-        .number(", tournamentId=", tournamentId)
-        .number(", totalRake=", totalRake)
-        .text(", cards=", cardsSetToString(cards))
-        .real(", rakePart=", rakePart)
-        .number(", rakeCap=", rakeCap)
-        .number(", numOnFlop=", numOnFlop)
-        .number(", numOnTurn=", numOnTurn)
-        .number(", numOnRiver=", numOnRiver)
-        .number(", numOnShowdown=", numOnShowdown)
-        .text(", [", gameStart)
-        .text(" - ", gameEnd)
-        .raw("]")
-        .number(", gameType=", gameType)
-        .number(", moneyType=", moneyType)
-        .number(", blinds=", blinds[0])
-        .number("/", blinds[1])
-        .number(", ante=", ante)
-        .number(", unclaimedPot=", unclaimedPot)
-        .number(", participations=", participations.size());
-    appendIndexedLines(text, participations, version);
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CGameDoneCallback::operator==(const CGameDoneCallback& o) const

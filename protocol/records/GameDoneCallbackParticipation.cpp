@@ -1,8 +1,8 @@
 #include "protocol/records/GameDoneCallbackParticipation.h"
 
 #include "protocol/cards/CardsSet.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/ParticipationInfo.h"
-#include "protocol/records/RecordFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -16,128 +16,102 @@ constexpr std::uint32_t kEntryIdsSinceVersion = 288;
 constexpr std::uint32_t kStraddleAndInsuranceSinceVersion = 311;
 constexpr std::uint32_t kPointsSinceVersion = 375;
 
-template <typename TRecord, typename TTransfer>
-void transferCallbackParticipation(TRecord& r, TTransfer& t)
+using namespace fields;
+
+void appendCards(CRecordText& text, const CCardsSet& cards)
 {
-    const std::uint32_t v = t.version();
-    t.u32(r.playerId);
-    t.text(r.externalId);
-    t.text(r.externalSystemCode);
-    t.money(r.bet);
-    t.money(r.pot);
-    t.money(r.rake);
-    t.flag(r.isOut);
-    t.u64AsU8(r.outRound);
-    t.flag(r.isWin);
-    t.record(r.highComb);
-    t.text(r.highCombinationCode);
-    t.text(r.lowCombinationCode);
-    t.flag(r.isAway);
-    t.flag(r.isSB);
-    t.flag(r.isBB);
-    if (v >= kStraddleAndInsuranceSinceVersion)
-        t.flag(r.isStraddle);
-    else
-        t.absent(r.isStraddle, false);
-    t.record(r.cards);
-    t.money(r.stackAtBegin);
-    t.money(r.stackAtEnd);
-    t.u32(r.skinId);
-    if (v >= kStreetBetsSinceVersion) {
-        t.money(r.betOnPreflop);
-        t.money(r.betOnFlop);
-        t.money(r.betOnTurn);
-        t.money(r.betOnRiver);
-    } else {
-        t.absent(r.betOnPreflop, 0LL);
-        t.absent(r.betOnFlop, 0LL);
-        t.absent(r.betOnTurn, 0LL);
-        t.absent(r.betOnRiver, 0LL);
-    }
-    if (v >= kStraddleAndInsuranceSinceVersion) {
-        t.money(r.insuranceFee);
-        t.money(r.insuranceClaim);
-    } else {
-        t.absent(r.insuranceFee, 0LL);
-        t.absent(r.insuranceClaim, 0LL);
-    }
-    if (v >= kEntryIdsSinceVersion) {
-        t.u32(r.playerOnTableId);
-        t.u32(r.playerInTournamentId);
-    } else {
-        t.absent(r.playerOnTableId, 0u);
-        t.absent(r.playerInTournamentId, 0u);
-    }
-    if (v >= kPointsSinceVersion) {
-        t.varI32(r.scorePoints);
-        t.varI32(r.wonPoints);
-        t.varI32(r.totalPoints);
-        t.varI32(r.rank);
-    } else {
-        t.absent(r.scorePoints, 0);
-        t.absent(r.wonPoints, 0);
-        t.absent(r.totalPoints, 0);
-        t.absent(r.rank, 0);
-    }
+    text.raw(cardsSetToString(cards));
 }
+
+// Every member whatever the version; the combination and the cards last.
+constexpr const char* kDumpOrder[] = {
+    "playerId",
+    "externalId",
+    "externalSystemCode",
+    "skinId",
+    "bet",
+    "pot",
+    "rake",
+    "isOut",
+    "outRound",
+    "isWin",
+    "isAway",
+    "isSB",
+    "isBB",
+    "isStraddle",
+    "stackAtBegin",
+    "stackAtEnd",
+    "betOnPreflop",
+    "betOnFlop",
+    "betOnTurn",
+    "betOnRiver",
+    "insuranceFee",
+    "insuranceClaim",
+    "playerOnTableId",
+    "playerInTournamentId",
+    "scorePoints",
+    "wonPoints",
+    "totalPoints",
+    "rank",
+};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.text("externalId", r.externalId);
+    t.text("externalSystemCode", r.externalSystemCode);
+    t.money("bet", r.bet);
+    t.money("pot", r.pot);
+    t.money("rake", r.rake);
+    t.flag("isOut", r.isOut, asTrueFalse);
+    t.u64AsU8("outRound", r.outRound);
+    t.flag("isWin", r.isWin, asTrueFalse);
+    t.record("highComb", r.highComb, dumpedAs(appendCards));
+    t.text("highCombinationCode", r.highCombinationCode);
+    t.text("lowCombinationCode", r.lowCombinationCode);
+    t.flag("isAway", r.isAway, asTrueFalse);
+    t.flag("isSB", r.isSB, asTrueFalse);
+    t.flag("isBB", r.isBB, asTrueFalse);
+    t.flag("isStraddle", r.isStraddle, since(kStraddleAndInsuranceSinceVersion), asTrueFalse);
+    t.record("cards", r.cards, dumpedAs(appendCards));
+    t.money("stackAtBegin", r.stackAtBegin);
+    t.money("stackAtEnd", r.stackAtEnd);
+    t.u32("skinId", r.skinId);
+    t.money("betOnPreflop", r.betOnPreflop, since(kStreetBetsSinceVersion));
+    t.money("betOnFlop", r.betOnFlop, since(kStreetBetsSinceVersion));
+    t.money("betOnTurn", r.betOnTurn, since(kStreetBetsSinceVersion));
+    t.money("betOnRiver", r.betOnRiver, since(kStreetBetsSinceVersion));
+    t.money("insuranceFee", r.insuranceFee, since(kStraddleAndInsuranceSinceVersion));
+    t.money("insuranceClaim", r.insuranceClaim, since(kStraddleAndInsuranceSinceVersion));
+    t.u32("playerOnTableId", r.playerOnTableId, since(kEntryIdsSinceVersion));
+    t.u32("playerInTournamentId", r.playerInTournamentId, since(kEntryIdsSinceVersion));
+    t.varI32("scorePoints", r.scorePoints, since(kPointsSinceVersion));
+    t.varI32("wonPoints", r.wonPoints, since(kPointsSinceVersion));
+    t.varI32("totalPoints", r.totalPoints, since(kPointsSinceVersion));
+    t.varI32("rank", r.rank, since(kPointsSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed().showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
 void CGameDoneCallbackParticipation::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferCallbackParticipation(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CGameDoneCallbackParticipation::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferCallbackParticipation(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CGameDoneCallbackParticipation::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferCallbackParticipation(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CGameDoneCallbackParticipation::dump(std::uint32_t /*version*/) const
+CStringUtf8 CGameDoneCallbackParticipation::dump(std::uint32_t version) const
 {
-    return CRecordText()
-        .number("playerId=", playerId)
-        .text(", externalId=", externalId)
-        .text(", externalSystemCode=", externalSystemCode)
-        .number(", skinId=", skinId)
-        .number(", bet=", bet)
-        .number(", pot=", pot)
-        .number(", rake=", rake)
-        .trueFalse(", isOut=", isOut)
-        .number(", outRound=", outRound)
-        .trueFalse(", isWin=", isWin)
-        .trueFalse(", isAway=", isAway)
-        .trueFalse(", isSB=", isSB)
-        .trueFalse(", isBB=", isBB)
-        .trueFalse(", isStraddle=", isStraddle)
-        .number(", stackAtBegin=", stackAtBegin)
-        .number(", stackAtEnd=", stackAtEnd)
-        .number(", betOnPreflop=", betOnPreflop)
-        .number(", betOnFlop=", betOnFlop)
-        .number(", betOnTurn=", betOnTurn)
-        .number(", betOnRiver=", betOnRiver)
-        .number(", insuranceFee=", insuranceFee)
-        .number(", insuranceClaim=", insuranceClaim)
-        .number(", playerOnTableId=", playerOnTableId)
-        .number(", playerInTournamentId=", playerInTournamentId)
-        .number(", scorePoints=", scorePoints)
-        .number(", wonPoints=", wonPoints)
-        .number(", totalPoints=", totalPoints)
-        .number(", rank=", rank)
-        .text(", highComb=", cardsSetToString(highComb))
-        .text(", highCombinationCode=", highCombinationCode)
-        .text(", lowCombinationCode=", lowCombinationCode)
-        .text(", cards=", cardsSetToString(cards))
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CGameDoneCallbackParticipation::operator==(const CGameDoneCallbackParticipation& o) const

@@ -1,7 +1,7 @@
 #include "protocol/records/GameInfo.h"
 
 #include "protocol/cards/CardText.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/ValueKeys.h"
 
@@ -14,91 +14,67 @@ namespace {
 // The rake of a game shows in the money text of no money type.
 constexpr std::int32_t kNoMoneyTypeCode = -1;
 
-template <typename TRecord, typename TTransfer>
-void transferGame(TRecord& r, TTransfer& t)
+using namespace fields;
+
+void appendCards(CRecordText& text, const std::vector<int>& cards)
 {
-    t.u32(r.id);
-    t.u32(r.tabId);
-    t.u32(r.ffRealTabId);
-    t.text(r.gameStart);
-    t.text(r.gameEnd);
-    t.money(r.rake);
-    t.cardList(r.cards);
-    t.cardList(r.cards2);
-    t.cardList(r.cards3);
-    t.charCode(r.gameType);
-    t.charCode(r.potType);
-    t.f64(r.rakePart);
-    t.money(r.rakeCap);
-    if (t.version() >= kGameStreetCountsSinceVersion) {
-        t.u64AsVarU32(r.numOnFlop);
-        t.u64AsVarU32(r.numOnTurn);
-        t.u64AsVarU32(r.numOnRiver);
-        t.u64AsVarU32(r.numOnShowdown);
-    } else {
-        t.absent(r.numOnFlop, std::uint64_t(0));
-        t.absent(r.numOnTurn, std::uint64_t(0));
-        t.absent(r.numOnRiver, std::uint64_t(0));
-        t.absent(r.numOnShowdown, std::uint64_t(0));
-    }
-    if (t.version() >= kGameStakesSinceVersion) {
-        t.charCode(r.moneyType);
-        t.money(r.blinds[0]);
-        t.money(r.blinds[1]);
-        t.money(r.ante);
-    } else {
-        t.absent(r.moneyType, std::int32_t('_'));
-        t.absent(r.blinds[0], 0LL);
-        t.absent(r.blinds[1], 0LL);
-        t.absent(r.ante, 0LL);
-    }
+    text.raw(cardsToString(cards));
 }
+
+// The game type and stakes first, the cards and the game's times last.
+constexpr const char* kDumpOrder[] = {
+    "id",        "tabId",      "ffRealTabId",   "gameType",  "potType", "rake",    "numOnFlop",
+    "numOnTurn", "numOnRiver", "numOnShowdown", "moneyType", "blinds",  "blinds1", "ante",
+    "cards",     "cards2",     "cards3",        "gameStart", "gameEnd",
+};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("tabId", r.tabId);
+    t.u32("ffRealTabId", r.ffRealTabId);
+    t.text("gameStart", r.gameStart, label(", ["));
+    t.text("gameEnd", r.gameEnd, label(" - "));
+    t.money("rake", r.rake, asFunds(kNoMoneyTypeCode));
+    t.cardList("cards", r.cards, label(", "), dumpedAs(appendCards));
+    t.cardList("cards2", r.cards2, label(", "), dumpedAs(appendCards));
+    t.cardList("cards3", r.cards3, label(", "), dumpedAs(appendCards));
+    t.charCode("gameType", r.gameType, asKey(converters::kGameType));
+    t.charCode("potType", r.potType, asKey(converters::kPotType));
+    t.f64("rakePart", r.rakePart, notDumped);
+    t.money("rakeCap", r.rakeCap, notDumped);
+    t.u64AsVarU32("numOnFlop", r.numOnFlop, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnTurn", r.numOnTurn, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnRiver", r.numOnRiver, since(kGameStreetCountsSinceVersion));
+    t.u64AsVarU32("numOnShowdown", r.numOnShowdown, since(kGameStreetCountsSinceVersion));
+    t.charCode("moneyType", r.moneyType, since(kGameStakesSinceVersion, std::int32_t('_')));
+    t.money("blinds", r.blinds[0], since(kGameStakesSinceVersion));
+    t.money("blinds1", r.blinds[1], since(kGameStakesSinceVersion), label("/"));
+    t.money("ante", r.ante, since(kGameStakesSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CGameInfo( ").closedBy("] )").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
 void CGameInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferGame(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CGameInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferGame(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CGameInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferGame(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CGameInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CGameInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CGameInfo")
-        .number("( id=", id)
-        .number(", tabId=", tabId)
-        .number(", ffRealTabId=", ffRealTabId)
-        .valueKey(", gameType=", converters::kGameType, gameType)
-        .valueKey(", potType=", converters::kPotType, potType)
-        .funds(", rake=", rake, kNoMoneyTypeCode)
-        .number(", numOnFlop=", numOnFlop)
-        .number(", numOnTurn=", numOnTurn)
-        .number(", numOnRiver=", numOnRiver)
-        .number(", numOnShowdown=", numOnShowdown)
-        .number(", moneyType=", moneyType)
-        .number(", blinds=", blinds[0])
-        .number("/", blinds[1])
-        .number(", ante=", ante)
-        .text(", ", cardsToString(cards))
-        .text(", ", cardsToString(cards2))
-        .text(", ", cardsToString(cards3))
-        .text(", [", gameStart)
-        .text(" - ", gameEnd)
-        .raw("] )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CGameInfo::operator==(const CGameInfo& o) const

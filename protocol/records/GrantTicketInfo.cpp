@@ -1,7 +1,7 @@
 #include "protocol/records/GrantTicketInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -10,53 +10,62 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// The flag that older peers know, as a bool of its own.
-void transferOldFlag(wire::CRecordFieldWriter& t, std::uint32_t flags)
-{
-    t.flag((flags & CGrantTicketInfo::kFlagC) != 0);
-}
+using namespace fields;
 
-void transferOldFlag(wire::CRecordFieldReader& t, std::uint32_t& flags)
+// The flag that older peers know, as a flag byte of its own.
+struct SOldFlag
 {
-    bool flagC = false;
-    t.flag(flagC);
-    flags = flagC ? CGrantTicketInfo::kFlagC : 0;
-}
+    using Value = std::uint32_t;
+    using DefaultForm = SNotDumped;
 
-void transferOldFlag(wire::CRecordFieldSizer& t, std::uint32_t /*flags*/)
-{
-    t.addBytes(1);
-}
-
-template <typename TRecord, typename TTransfer>
-void transferTicket(TRecord& r, TTransfer& t)
-{
-    t.u32(r.id);
-    t.text(r.name);
-    t.charCode(r.status);
-    t.text(r.expirationDate);
-    t.money(r.amount);
-    t.charCode(r.moneyType);
-    if (t.version() < kTicketDetailsSinceVersion) {
-        transferOldFlag(t, r.flags);
-        t.absent(r.ttl, 0u);
-        t.absent(r.playerId, 0u);
-        t.absent(r.issueDate, CStringUtf8());
-        t.absent(r.issueReason, std::int32_t('_'));
-        t.absent(r.obtainTournamentId, 0u);
-        t.absent(r.spendTournamentId, 0u);
-        return;
+    static void write(CBinaryOutStream& out, std::uint32_t flags)
+    {
+        wire::flag().write(out, (flags & CGrantTicketInfo::kFlagC) != 0);
     }
-    t.u32(r.flags);
-    t.varU32(r.ttl);
-    t.u32(r.playerId);
-    t.text(r.issueDate);
-    t.charCode(r.issueReason);
-    t.u32(r.obtainTournamentId);
-    t.u32(r.spendTournamentId);
-}
+    static void read(CBinaryInStream& in, std::uint32_t& flags)
+    {
+        bool flagC = false;
+        wire::flag().read(in, flagC);
+        flags = flagC ? CGrantTicketInfo::kFlagC : 0;
+    }
+    static std::uint64_t size(std::uint32_t, std::uint32_t) { return 1; }
+};
 
 constexpr char kFlagLetters[] = "TCHAFUR";
+
+// "[" a letter or "_" per flag bit "]".
+void appendFlagLetters(CRecordText& text, std::uint32_t flags)
+{
+    char letters[8] = {};
+    for (unsigned bit = 0; bit < 7; ++bit)
+        letters[bit] = (flags & (1u << bit)) != 0 ? kFlagLetters[bit] : '_';
+    text.raw("[").raw(letters).raw("]");
+}
+
+// Every member whatever the version, the flags last.
+constexpr const char* kDumpOrder[] = {
+    "id",        "name",     "status",    "ttl",         "expirationDate",     "amount",
+    "moneyType", "playerId", "issueDate", "issueReason", "obtainTournamentId", "spendTournamentId"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("name", r.name);
+    t.charCode("status", r.status);
+    t.text("expirationDate", r.expirationDate);
+    t.money("amount", r.amount);
+    t.charCode("moneyType", r.moneyType);
+    t.field("oldFlag", r.flags, SOldFlag{}, before(kTicketDetailsSinceVersion).keep());
+    t.u32("flags", r.flags, since(kTicketDetailsSinceVersion).keep(), dumpedAs(appendFlagLetters));
+    t.varU32("ttl", r.ttl, since(kTicketDetailsSinceVersion));
+    t.u32("playerId", r.playerId, since(kTicketDetailsSinceVersion));
+    t.text("issueDate", r.issueDate, since(kTicketDetailsSinceVersion));
+    t.charCode("issueReason", r.issueReason, since(kTicketDetailsSinceVersion, std::int32_t('_')), asChar);
+    t.u32("obtainTournamentId", r.obtainTournamentId, since(kTicketDetailsSinceVersion));
+    t.u32("spendTournamentId", r.spendTournamentId, since(kTicketDetailsSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CGrantTicketInfo( ").closedBy(")").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
@@ -67,45 +76,22 @@ CGrantTicketInfo::CGrantTicketInfo()
 
 void CGrantTicketInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferTicket(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CGrantTicketInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferTicket(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CGrantTicketInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferTicket(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CGrantTicketInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CGrantTicketInfo::dump(std::uint32_t version) const
 {
-    char letters[8] = {};
-    for (unsigned bit = 0; bit < 7; ++bit)
-        letters[bit] = (flags & (1u << bit)) != 0 ? kFlagLetters[bit] : '_';
-    return CRecordText("CGrantTicketInfo( ")
-        .number("id=", id)
-        .text(", name=", name)
-        .number(", status=", status)
-        .number(", ttl=", ttl)
-        .text(", expirationDate=", expirationDate)
-        .number(", amount=", amount)
-        .number(", moneyType=", moneyType)
-        .number(", playerId=", playerId)
-        .text(", issueDate=", issueDate)
-        .charCode(", issueReason=", issueReason)
-        .number(", obtainTournamentId=", obtainTournamentId)
-        .number(", spendTournamentId=", spendTournamentId)
-        .raw(", flags=[")
-        .raw(letters)
-        .raw("])")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CGrantTicketInfo::operator==(const CGrantTicketInfo& o) const

@@ -1,7 +1,6 @@
 #include "protocol/records/InsuranceHistoryInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -9,64 +8,47 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferFields(TRecord& r, TTransfer& t)
-{
-    t.u32(r.plId);
-    t.u64AsU8(r.plEntryIdx);
-    t.u64AsU8(r.potIdx);
-    t.money(r.pot);
-    t.money(r.bet);
-    t.money(r.fee);
-    t.money(r.minFee);
-    t.money(r.subFee);
-    t.money(r.claim);
-    t.u64AsU8(r.outs);
-    t.u64AsU8(r.selOuts);
-    t.f64(r.odds);
-    t.u32AsU8(r.round);
-    t.flag(r.retainFavor);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("plId", r.plId);
+    t.u64AsU8("plEntryIdx", r.plEntryIdx);
+    t.u64AsU8("potIdx", r.potIdx);
+    t.money("pot", r.pot);
+    t.money("bet", r.bet);
+    t.money("fee", r.fee);
+    t.money("minFee", r.minFee);
+    t.money("subFee", r.subFee);
+    t.money("claim", r.claim);
+    t.u64AsU8("outs", r.outs);
+    t.u64AsU8("selOuts", r.selOuts);
+    t.f64("odds", r.odds);
+    t.u32AsU8("round", r.round);
+    t.flag("retainFavor", r.retainFavor);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CInsuranceHistoryInfo( ").closedBy("");
 
 } // namespace
 
 void CInsuranceHistoryInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CInsuranceHistoryInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CInsuranceHistoryInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferFields(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CInsuranceHistoryInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CInsuranceHistoryInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CInsuranceHistoryInfo")
-        .number("( plId=", plId)
-        .number(", plEntryIdx=", plEntryIdx)
-        .number(", potIdx=", potIdx)
-        .number(", pot=", pot)
-        .number(", bet=", bet)
-        .number(", fee=", fee)
-        .number(", minFee=", minFee)
-        .number(", subFee=", subFee)
-        .number(", claim=", claim)
-        .number(", outs=", outs)
-        .number(", selOuts=", selOuts)
-        .real(", odds=", odds)
-        .number(", round=", round)
-        .digit(", retainFavor=", retainFavor)
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,8 +1,7 @@
 #include "protocol/records/InsuranceOffer.h"
 
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/OfferLists.h"
-#include "protocol/records/RecordText.h"
 
 #include <cmath>
 #include <limits>
@@ -55,6 +54,26 @@ long long wholeAmount(double whole)
     return static_cast<long long>(whole);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32AsU8("type", r.type, since(kOfferTypeSince, CInsuranceOffer::kNoType));
+    const ELayout layout = layoutFor(t.version(), r.type);
+    const bool full = layout == ELayout::full;
+    const bool withSeat = layout != ELayout::typeOnly;
+    t.u64AsU8("favSeatIdx", r.favSeatIdx, onlyIf(withSeat));
+    t.u64AsU8("potIdx", r.potIdx, onlyIf(full));
+    t.money("pot", r.pot, onlyIf(withSeat));
+    t.varU32("timeout", r.timeout, onlyIf(withSeat));
+    t.money("turn", r.turn, onlyIf(full));
+    t.money("bet", r.bet, onlyIf(full));
+    t.f64("maxPotPart", r.maxPotPart, onlyIf(full));
+    t.field("outs", r.outs, offerlists::SOuts{}, onlyIf(full));
+    t.field("seats", r.seats, offerlists::TSeats<CInsuranceOffer::SeatChance>{}, onlyIf(full));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("InsuranceOffer( ").closedBy("").showingAbsentFields();
+
 } // namespace
 
 CInsuranceOffer::CInsuranceOffer(std::uint64_t favSeat, std::uint64_t potIndex, long long potAmount,
@@ -76,77 +95,22 @@ CInsuranceOffer::CInsuranceOffer(std::uint64_t favSeat, long long potAmount)
 
 void CInsuranceOffer::write(CBinaryOutStream& out) const
 {
-    const std::uint32_t version = out.version();
-    if (version >= kOfferTypeSince)
-        wire::u32AsU8().write(out, type);
-    const ELayout layout = layoutFor(version, type);
-    if (layout == ELayout::typeOnly)
-        return;
-    wire::u64AsU8().write(out, favSeatIdx);
-    if (layout == ELayout::full)
-        wire::u64AsU8().write(out, potIdx);
-    wire::money().write(out, pot);
-    wire::varU32().write(out, timeout);
-    if (layout != ELayout::full)
-        return;
-    wire::money().write(out, turn);
-    wire::money().write(out, bet);
-    wire::f64().write(out, maxPotPart);
-    offerlists::writeOuts(out, outs);
-    offerlists::writeSeats(out, seats);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CInsuranceOffer::read(CBinaryInStream& in)
 {
-    const std::uint32_t version = in.version();
-    if (version >= kOfferTypeSince)
-        wire::u32AsU8().read(in, type);
-    else
-        type = kNoType;
-    const ELayout layout = layoutFor(version, type);
-    if (layout == ELayout::typeOnly)
-        return;
-    wire::u64AsU8().read(in, favSeatIdx);
-    if (layout == ELayout::full)
-        wire::u64AsU8().read(in, potIdx);
-    wire::money().read(in, pot);
-    wire::varU32().read(in, timeout);
-    if (layout != ELayout::full)
-        return;
-    wire::money().read(in, turn);
-    wire::money().read(in, bet);
-    wire::f64().read(in, maxPotPart);
-    offerlists::readOuts(in, outs);
-    offerlists::readSeats(in, seats);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CInsuranceOffer::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = version >= kOfferTypeSince ? 1 : 0;
-    const ELayout layout = layoutFor(version, type);
-    if (layout == ELayout::typeOnly)
-        return size;
-    size += 1 + wire::money().size(pot) + wire::varU32().size(timeout);
-    if (layout != ELayout::full)
-        return size;
-    size += 1 + wire::money().size(turn) + wire::money().size(bet) + 8;
-    return size + offerlists::outsSize(outs) + offerlists::seatsSize(seats);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CInsuranceOffer::dump(std::uint32_t /*version*/) const
+CStringUtf8 CInsuranceOffer::dump(std::uint32_t version) const
 {
-    CRecordText text("InsuranceOffer");
-    text.number("( type=", type)
-        .number(", favSeatIdx=", favSeatIdx)
-        .number(", potIdx=", potIdx)
-        .number(", pot=", pot)
-        .number(", timeout=", timeout)
-        .number(", turn=", turn)
-        .number(", bet=", bet)
-        .real(", maxPotPart=", maxPotPart);
-    CStringUtf8 result = text.take();
-    offerlists::appendOutsAndSeats(result, outs, seats);
-    return result;
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 long long CInsuranceOffer::roundAmount(bool roundUp, double value)

@@ -1,7 +1,6 @@
 #include "protocol/records/InterserverAchievement.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -20,38 +19,39 @@ void transferInterserverAchievement(TRecord& r, TTransfer& t)
     t.u32(r.tableId);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.i32("command", r.command);
+    t.u32("playerId", r.playerId);
+    t.i32("type", r.type);
+    t.money("value", r.value);
+    t.text("stamp", r.stamp);
+    t.u32("tableId", r.tableId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CInterserverAchievement( ");
+
 } // namespace
 
 void CInterserverAchievement::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferInterserverAchievement(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CInterserverAchievement::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferInterserverAchievement(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CInterserverAchievement::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferInterserverAchievement(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CInterserverAchievement::dump(std::uint32_t /*version*/) const
+CStringUtf8 CInterserverAchievement::dump(std::uint32_t version) const
 {
-    return CRecordText("CInterserverAchievement( ")
-        .number("command=", command)
-        .number(", playerId=", playerId)
-        .number(", type=", type)
-        .number(", value=", value)
-        .text(", stamp=", stamp)
-        .number(", tableId=", tableId)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

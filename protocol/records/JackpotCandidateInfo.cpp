@@ -1,36 +1,42 @@
 #include "protocol/records/JackpotCandidateInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u32("tableId", r.tableId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CJackpotCandidateInfo( ");
+
+} // namespace
+
 void CJackpotCandidateInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, playerId);
-    wire::u32().write(out, tableId);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CJackpotCandidateInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, playerId);
-    wire::u32().read(in, tableId);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CJackpotCandidateInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CJackpotCandidateInfo::serializedSize(std::uint32_t version) const
 {
-    return 8;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CJackpotCandidateInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CJackpotCandidateInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CJackpotCandidateInfo(")
-        .number(" playerId=", playerId)
-        .number(", tableId=", tableId)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

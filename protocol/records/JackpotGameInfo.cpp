@@ -1,42 +1,44 @@
 #include "protocol/records/JackpotGameInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.u32("gameId", r.gameId);
+    t.money("jpp", r.jpp);
+    t.money("jrp", r.jrp);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CGameInfo( ").closedBy(")");
+
+} // namespace
+
 void CJackpotGameInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
-    wire::u32().write(out, gameId);
-    wire::money().write(out, jpp);
-    wire::money().write(out, jrp);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CJackpotGameInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
-    wire::u32().read(in, gameId);
-    wire::money().read(in, jpp);
-    wire::money().read(in, jrp);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CJackpotGameInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CJackpotGameInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 4 + wire::money().size(jpp) + wire::money().size(jrp);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CJackpotGameInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CJackpotGameInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CGameInfo")
-        .number("( tableId=", tableId)
-        .number(", gameId=", gameId)
-        .number(", jpp=", jpp)
-        .number(", jrp=", jrp)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CJackpotGameInfo::operator==(const CJackpotGameInfo& other) const

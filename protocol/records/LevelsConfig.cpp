@@ -1,8 +1,7 @@
 #include "protocol/records/LevelsConfig.h"
 
 #include "base/errors/Exception.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -88,73 +87,98 @@ const std::vector<CLevelTable>& CLevelsConfig::tablesToWrite() const
     return builtIn;
 }
 
+// The state (from its version; older peers always carry the tables), then
+// the tables when the state says they travel.
+struct CLevelsConfig::SFields
+{
+    // The tables: a u32 count, then per table its name and its levels behind a
+    // u32 count, each as small blind and ante. A read reuses and overwrites the
+    // tables held, drops surplus ones, and stops early when the input runs out.
+    struct STables
+    {
+        using Value = void;
+        using DefaultForm = fields::SNotDumped;
+
+        static void write(CBinaryOutStream& out, const CLevelsConfig& r)
+        {
+            const std::vector<CLevelTable>& tables = r.tablesToWrite();
+            wire::u32().writeCount(out, static_cast<unsigned int>(tables.size()), 0);
+            for (const CLevelTable& table : tables) {
+                wire::text().write(out, table.name);
+                wire::u32().writeCount(out, static_cast<unsigned int>(table.stakes.size()), 0);
+                for (const CLevelStakes& stakes : table.stakes) {
+                    wire::money().write(out, stakes.smallBlind);
+                    wire::money().write(out, stakes.ante);
+                }
+            }
+        }
+        static void read(CBinaryInStream& in, CLevelsConfig& r)
+        {
+            unsigned int count = 0;
+            wire::u32().readCount(in, count, 0, 0);
+            r.levelTables.resize(count);
+            for (CLevelTable& table : r.levelTables) {
+                if (in.failed())
+                    break;
+                wire::text().read(in, table.name);
+                unsigned int levels = 0;
+                wire::u32().readCount(in, levels, 0, 0);
+                table.stakes.resize(levels);
+                for (CLevelStakes& stakes : table.stakes) {
+                    if (in.failed())
+                        break;
+                    wire::money().read(in, stakes.smallBlind);
+                    wire::money().read(in, stakes.ante);
+                }
+            }
+        }
+        static std::uint64_t size(const CLevelsConfig& r, std::uint32_t)
+        {
+            std::uint64_t size = 4;
+            for (const CLevelTable& table : r.tablesToWrite()) {
+                size += wire::text().size(table.name) + 4;
+                for (const CLevelStakes& stakes : table.stakes)
+                    size += wire::money().size(stakes.smallBlind) + wire::money().size(stakes.ante);
+            }
+            return size;
+        }
+    };
+
+    template <typename TRecord, typename TTransfer>
+    void operator()(TRecord& r, TTransfer& t) const
+    {
+        using namespace fields;
+        t.charCode("configState", r.configState,
+                   since(kRulesConfigStateSinceVersion, std::int32_t(configstate::kCarriesTables)), notDumped);
+        t.field("levelTables", r, STables{}, onlyIf(r.carriesTablesAt(t.version())));
+        t.shown("numberOfLevelTables", r.levelTables.size(), dumpedIf(r.configState == configstate::kCarriesTables));
+    }
+};
+
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CLevelsConfig( ").closedBy(")");
+
+} // namespace
+
 void CLevelsConfig::write(CBinaryOutStream& out) const
 {
-    if (out.version() >= kRulesConfigStateSinceVersion)
-        wire::i32AsI8().write(out, configState);
-    if (!carriesTablesAt(out.version()))
-        return;
-    const std::vector<CLevelTable>& tables = tablesToWrite();
-    wire::u32().writeCount(out, static_cast<unsigned int>(tables.size()), 0);
-    for (const CLevelTable& table : tables) {
-        wire::text().write(out, table.name);
-        wire::u32().writeCount(out, static_cast<unsigned int>(table.stakes.size()), 0);
-        for (const CLevelStakes& stakes : table.stakes) {
-            wire::money().write(out, stakes.smallBlind);
-            wire::money().write(out, stakes.ante);
-        }
-    }
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CLevelsConfig::read(CBinaryInStream& in)
 {
-    if (in.version() >= kRulesConfigStateSinceVersion) {
-        wire::i32AsI8().read(in, configState);
-        if (configState == configstate::kKeepTables)
-            return;
-    } else {
-        configState = configstate::kCarriesTables;
-    }
-    unsigned int count = 0;
-    wire::u32().readCount(in, count, 0, 0);
-    // Existing tables are reused and overwritten, surplus ones dropped.
-    levelTables.resize(count);
-    for (CLevelTable& table : levelTables) {
-        if (in.failed())
-            break;
-        wire::text().read(in, table.name);
-        unsigned int levels = 0;
-        wire::u32().readCount(in, levels, 0, 0);
-        table.stakes.resize(levels);
-        for (CLevelStakes& stakes : table.stakes) {
-            if (in.failed())
-                break;
-            wire::money().read(in, stakes.smallBlind);
-            wire::money().read(in, stakes.ante);
-        }
-    }
+    wire::readFields(*this, in, SFields{});
 }
 
 std::uint64_t CLevelsConfig::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = version >= kRulesConfigStateSinceVersion ? 1 : 0;
-    if (!carriesTablesAt(version))
-        return size;
-    size += 4;
-    for (const CLevelTable& table : tablesToWrite()) {
-        size += wire::text().size(table.name) + 4;
-        for (const CLevelStakes& stakes : table.stakes)
-            size += wire::money().size(stakes.smallBlind) + wire::money().size(stakes.ante);
-    }
-    return size;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CLevelsConfig::dump(std::uint32_t /*version*/) const
+CStringUtf8 CLevelsConfig::dump(std::uint32_t version) const
 {
-    CRecordText text("CLevelsConfig( ");
-    if (configState == configstate::kCarriesTables)
-        text.number("numberOfLevelTables=", levelTables.size());
-    return text.raw(")").take();
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 bool CLevelsConfig::operator==(const CLevelsConfig& other) const

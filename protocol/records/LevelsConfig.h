@@ -83,6 +83,9 @@ public:
     std::vector<CLevelTable> levelTables;
 
 private:
+    // The record's field list (see FieldTransfer.h).
+    struct SFields;
+
     bool carriesTablesAt(std::uint32_t version) const noexcept;
     // The tables written for an older peer in state 2: the ones held, or the
     // built-in content when none is held (an empty list would wipe the peer's).

@@ -3,7 +3,7 @@
 #include "base/files/File.h"
 #include "base/xml/XmlElem.h"
 #include "base/xml/XmlWriter.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 #include <initializer_list>
@@ -17,26 +17,6 @@ using qal::base::xml::CXmlWriter;
 namespace {
 
 constexpr std::uint32_t kWsUriSinceVersion = 246;
-
-template <typename TRecord, typename TTransfer>
-void transferListener(TRecord& r, TTransfer& t)
-{
-    t.text(r.channel);
-    t.text(r.address);
-    t.u32(r.port);
-    t.text(r.listenAddress);
-    t.u32(r.listenPort);
-    if (t.version() >= kWsUriSinceVersion)
-        t.text(r.wsUri);
-    else
-        t.absent(r.wsUri, CStringUtf8());
-    t.text(r.socketType);
-    t.text(r.protocolType);
-    t.text(r.sslVersion);
-    t.text(r.frameType);
-    t.text(r.certData);
-    t.text(r.caData);
-}
 
 // The value when it is one of the allowed ones (compared exactly), else the
 // first allowed one.
@@ -64,10 +44,33 @@ bool loadNamedFile(const CXmlElem& element, const char* attributeName, CStringUt
     return true;
 }
 
-const char* yesNo(const CStringUtf8& data)
+using namespace fields;
+
+// Whether the data is there, not the data.
+void appendPresence(CRecordText& text, const CStringUtf8& data)
 {
-    return data.empty() ? "No " : "Yes";
+    text.raw(data.empty() ? "No " : "Yes");
 }
+
+// The kind of the channel first.
+constexpr const char* kDumpOrder[] = {"channel", "socket", "protocol", "ssl-version", "frame-type"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.text("channel", r.channel);
+    t.text("address", r.address);
+    t.u32("port", r.port);
+    t.text("listen-address", r.listenAddress);
+    t.u32("listen-port", r.listenPort);
+    t.text("ws-uri", r.wsUri, since(kWsUriSinceVersion).dumpedAlways());
+    t.text("socket", r.socketType);
+    t.text("protocol", r.protocolType);
+    t.text("ssl-version", r.sslVersion);
+    t.text("frame-type", r.frameType);
+    t.text("cert-data", r.certData, dumpedAs(appendPresence));
+    t.text("ca-data", r.caData, dumpedAs(appendPresence));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CListenerInfo( ").closedBy("").ordered(kDumpOrder);
 
 } // namespace
 
@@ -78,42 +81,23 @@ CListenerInfo::CListenerInfo()
 
 void CListenerInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferListener(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CListenerInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferListener(*this, reader);
+    wire::readFields(*this, in, kFields);
     normalise();
 }
 
 std::uint64_t CListenerInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferListener(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CListenerInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CListenerInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CListenerInfo( ")
-        .text("channel=", channel)
-        .text(", socket=", socketType)
-        .text(", protocol=", protocolType)
-        .text(", ssl-version=", sslVersion)
-        .text(", frame-type=", frameType)
-        .text(", address=", address)
-        .number(", port=", port)
-        .text(", listen-address=", listenAddress)
-        .number(", listen-port=", listenPort)
-        .text(", ws-uri=", wsUri)
-        .raw(", cert-data=")
-        .raw(yesNo(certData))
-        .raw(", ca-data=")
-        .raw(yesNo(caData))
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 void CListenerInfo::configure(const CXmlElem& element)

@@ -1,6 +1,6 @@
 #include "protocol/records/LobbyStateInfo.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -9,89 +9,83 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferLobbyState(TRecord& r, TTransfer& t)
+using namespace fields;
+
+constexpr auto kJackpotFields = [](auto& r, auto& t) {
+    t.charCode("jt", r.jt);
+    t.charCode("mt", r.mt);
+    t.money("a", r.a);
+};
+
+constexpr wire::SDumpStyle kJackpotDump = wire::dumpStyle("( ").closedBy(")");
+
+// Each jackpot's text followed by ",", in brackets.
+void appendJackpots(CRecordText& text, const std::vector<CLobbyStateInfo::JackpotInfo>& jackpots, std::uint32_t version)
 {
-    t.flag(r.chatDisabled);
-    t.flag(r.softPaused);
-    t.i32(r.upTime);
-    t.i32(r.numSessions);
-    t.i32(r.loggedInSessions);
-    t.i32(r.activePlayers);
-    t.i32(r.activeTables);
-    t.i32(r.activeTournaments);
-    t.i32(r.tablesEffective);
-    t.i32(r.tablesNonEmpty);
-    t.i32(r.sessionsEffective);
-    t.i32(r.playingPlayersEffective);
-    t.listReplaced(wire::varU32Count(), r.jackpots);
+    text.raw("[");
+    for (const CLobbyStateInfo::JackpotInfo& jackpot : jackpots)
+        text.raw(jackpot.dump(version)).raw(",");
+    text.raw("]");
 }
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.flag("chatDisabled", r.chatDisabled);
+    t.flag("softPaused", r.softPaused);
+    t.i32("upTime", r.upTime);
+    t.i32("numSessions", r.numSessions);
+    t.i32("loggedInSessions", r.loggedInSessions);
+    t.i32("activePlayers", r.activePlayers);
+    t.i32("activeTables", r.activeTables);
+    t.i32("activeTournaments", r.activeTournaments);
+    t.i32("tablesEffective", r.tablesEffective);
+    t.i32("tablesNonEmpty", r.tablesNonEmpty);
+    t.i32("sessionsEffective", r.sessionsEffective);
+    t.i32("playingPlayersEffective", r.playingPlayersEffective);
+    t.listReplaced("jackpots", r.jackpots, wire::varU32Count(), dumpedAs(appendJackpots));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CLobbyStateInfo( ").closedBy(")");
 
 } // namespace
 
 void CLobbyStateInfo::JackpotInfo::write(CBinaryOutStream& out) const
 {
-    wire::i32AsI8().write(out, jt);
-    wire::i32AsI8().write(out, mt);
-    wire::money().write(out, a);
+    wire::writeFields(*this, out, kJackpotFields);
 }
 
 void CLobbyStateInfo::JackpotInfo::read(CBinaryInStream& in)
 {
-    wire::i32AsI8().read(in, jt);
-    wire::i32AsI8().read(in, mt);
-    wire::money().read(in, a);
+    wire::readFields(*this, in, kJackpotFields);
 }
 
-std::uint64_t CLobbyStateInfo::JackpotInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CLobbyStateInfo::JackpotInfo::serializedSize(std::uint32_t version) const
 {
-    return 2 + wire::money().size(a);
+    return wire::fieldsSize(*this, version, kJackpotFields);
 }
 
-CStringUtf8 CLobbyStateInfo::JackpotInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CLobbyStateInfo::JackpotInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("( ").number("jt=", jt).number(", mt=", mt).number(", a=", a).raw(")").take();
+    return wire::dumpFields(*this, version, kJackpotDump, kJackpotFields);
 }
 
 void CLobbyStateInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferLobbyState(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CLobbyStateInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferLobbyState(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CLobbyStateInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferLobbyState(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CLobbyStateInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("CLobbyStateInfo");
-    text.digit("( chatDisabled=", chatDisabled)
-        .digit(", softPaused=", softPaused)
-        .number(", upTime=", upTime)
-        .number(", numSessions=", numSessions)
-        .number(", loggedInSessions=", loggedInSessions)
-        .number(", activePlayers=", activePlayers)
-        .number(", activeTables=", activeTables)
-        .number(", activeTournaments=", activeTournaments)
-        .number(", tablesEffective=", tablesEffective)
-        .number(", tablesNonEmpty=", tablesNonEmpty)
-        .number(", sessionsEffective=", sessionsEffective)
-        .number(", playingPlayersEffective=", playingPlayersEffective)
-        .raw(", jackpots=[");
-    for (const JackpotInfo& jackpot : jackpots)
-        text.raw(jackpot.dump(version)).raw(",");
-    text.raw("])");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CLobbyStateInfo::operator==(const CLobbyStateInfo& o) const

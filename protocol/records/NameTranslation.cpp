@@ -1,39 +1,43 @@
 #include "protocol/records/NameTranslation.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.text("skin", r.skin);
+    t.text("lang", r.lang);
+    t.text("text", r.text, label(", text = \""));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CNameTranslation( ").assignedBy(" = ").closedBy("\" )");
+
+} // namespace
+
 void CNameTranslation::write(CBinaryOutStream& out) const
 {
-    wire::text().write(out, skin);
-    wire::text().write(out, lang);
-    wire::text().write(out, text);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CNameTranslation::read(CBinaryInStream& in)
 {
-    wire::text().read(in, skin);
-    wire::text().read(in, lang);
-    wire::text().read(in, text);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CNameTranslation::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CNameTranslation::serializedSize(std::uint32_t version) const
 {
-    return wire::text().size(skin) + wire::text().size(lang) + wire::text().size(text);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CNameTranslation::dump(std::uint32_t /*version*/) const
+CStringUtf8 CNameTranslation::dump(std::uint32_t version) const
 {
-    return CRecordText("CNameTranslation(")
-        .text(" skin = ", skin)
-        .text(", lang = ", lang)
-        .text(", text = \"", text)
-        .raw("\" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

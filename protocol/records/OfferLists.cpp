@@ -25,25 +25,20 @@ float narrowToFloat(double value) noexcept
 
 } // namespace
 
-void writeOuts(CBinaryOutStream& out, const std::vector<std::int32_t>& outs)
+void SOuts::write(CBinaryOutStream& out, const std::vector<std::int32_t>& outs)
 {
     wire::u8Count().writeCount(out, wire::listCount(outs.size()), 0);
     for (std::int32_t card : outs)
         wire::i32AsI8().write(out, card);
 }
 
-void readOuts(CBinaryInStream& in, std::vector<std::int32_t>& outs)
+void SOuts::read(CBinaryInStream& in, std::vector<std::int32_t>& outs)
 {
     unsigned int count = 0;
     wire::u8Count().readCount(in, count, 0, 0);
     outs.resize(count);
     for (std::int32_t& card : outs)
         wire::i32AsI8().read(in, card);
-}
-
-std::uint64_t outsSize(const std::vector<std::int32_t>& outs) noexcept
-{
-    return 1 + outs.size();
 }
 
 void writeSeatChance(CBinaryOutStream& out, std::uint64_t idx, float win, std::uint64_t outs)
@@ -62,21 +57,14 @@ void readSeatChance(CBinaryInStream& in, std::uint64_t& idx, float& win, std::ui
     wire::u64AsU8().read(in, outs);
 }
 
-void appendOuts(CStringUtf8& text, const std::vector<std::int32_t>& outs)
+void SAsCards::append(CRecordText& text, const std::vector<std::int32_t>& outs, std::uint32_t) const
 {
-    text.append(", outs=");
-    text.append(encodeCards(outs));
+    text.raw(encodeCards(outs));
 }
 
-void appendSeatChance(CStringUtf8& text, std::uint64_t idx, float win, std::uint64_t outs)
+void appendSeatChance(CRecordText& text, std::uint64_t idx, float win, std::uint64_t outs)
 {
-    text.append("( idx=");
-    text.append(CStringUtf8::fromUInt64(idx));
-    text.append(", win=");
-    text.append(CStringUtf8::fromDouble(static_cast<double>(win)));
-    text.append(", outs=");
-    text.append(CStringUtf8::fromUInt64(outs));
-    text.append(") ");
+    text.number("( idx=", idx).real(", win=", static_cast<double>(win)).number(", outs=", outs).raw(") ");
 }
 
 } // namespace Vivor::offerlists

@@ -1,7 +1,7 @@
 #include "protocol/records/ParticipationInfo.h"
 
 #include "protocol/cards/CardsSet.h"
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -30,117 +30,6 @@ unsigned statBitCount(std::uint32_t version) noexcept
     if (version >= kWwsfBitsSinceVersion)
         return 16;
     return 14;
-}
-
-void transferStatFlags(wire::CRecordFieldWriter& t, std::uint32_t flags)
-{
-    if (t.version() >= kParticipationStatWordSinceVersion) {
-        t.u32(flags);
-        return;
-    }
-    for (unsigned bit = 0; bit < statBitCount(t.version()); ++bit)
-        t.flag((flags >> bit) & 1u);
-}
-
-// Bits the version does not carry are cleared; bits 18 to 31 stay as they were.
-void transferStatFlags(wire::CRecordFieldReader& t, std::uint32_t& flags)
-{
-    if (t.version() >= kParticipationStatWordSinceVersion) {
-        t.u32(flags);
-        return;
-    }
-    const unsigned received = statBitCount(t.version());
-    for (unsigned bit = 0; bit < 18; ++bit) {
-        bool set = false;
-        if (bit < received)
-            t.flag(set);
-        if (set)
-            flags |= 1u << bit;
-        else
-            flags &= ~(1u << bit);
-    }
-}
-
-void transferStatFlags(wire::CRecordFieldSizer& t, std::uint32_t /*flags*/)
-{
-    t.addBytes(t.version() >= kParticipationStatWordSinceVersion ? 4 : statBitCount(t.version()));
-}
-
-template <typename TRecord, typename TTransfer>
-void transferParticipation(TRecord& r, TTransfer& t)
-{
-    const std::uint32_t v = t.version();
-    t.u32(r.plId);
-    t.u64AsU8(r.plEntryIdx);
-    t.money(r.bet);
-    t.money(r.pot);
-    t.flag(r.isOut);
-    t.flag(r.isWin);
-    t.u64AsU8(r.outRnd);
-    t.money(r.rake);
-    t.money(r.ratePoints);
-    if (v >= kJackpotAmountsSinceVersion) {
-        t.varU64Bits(r.jackpotPotAmountX100);
-        t.varU64Bits(r.jackpotRakeAmountX100);
-    } else {
-        t.absent(r.jackpotPotAmountX100, 0LL);
-        t.absent(r.jackpotRakeAmountX100, 0LL);
-    }
-    t.record(r.cards);
-    t.money(r.lastCashAmount);
-    t.flag(r.lastCashValid);
-    t.money(r.firstCashAmount);
-    t.flag(r.cardsShown);
-    t.flag(r.isAway);
-    t.flag(r.isSB);
-    t.flag(r.isBB);
-    if (v >= kStraddleAndInsuranceSinceVersion)
-        t.flag(r.isStraddle);
-    else
-        t.absent(r.isStraddle, false);
-    t.varI32(r.scorePoints);
-    t.varI32(r.wonPoints);
-    t.varI32(r.totalPoints);
-    t.u32(r.loginSessionId);
-    t.money(r.extras);
-    // The gated block: the bounds rise along the order, so the fields present
-    // at a version always form one unbroken run.
-    if (v >= kJackpotFeeSinceVersion)
-        t.money(r.jackpotFeeFromWinningAmount);
-    else
-        t.absent(r.jackpotFeeFromWinningAmount, 0LL);
-    if (v >= kGovernmentFeeSinceVersion)
-        t.money(r.governmentFee);
-    else
-        t.absent(r.governmentFee, 0LL);
-    if (v >= kStreetBetsSinceVersion) {
-        t.money(r.betOnPreflop);
-        t.money(r.betOnFlop);
-        t.money(r.betOnTurn);
-        t.money(r.betOnRiver);
-    } else {
-        t.absent(r.betOnPreflop, 0LL);
-        t.absent(r.betOnFlop, 0LL);
-        t.absent(r.betOnTurn, 0LL);
-        t.absent(r.betOnRiver, 0LL);
-    }
-    if (v >= kStraddleAndInsuranceSinceVersion) {
-        t.money(r.insuranceFee);
-        t.money(r.insuranceClaim);
-    } else {
-        t.absent(r.insuranceFee, 0LL);
-        t.absent(r.insuranceClaim, 0LL);
-    }
-    if (v >= kRankSinceVersion)
-        t.varI32(r.rank);
-    else
-        t.absent(r.rank, 0);
-    if (v >= kPotIdSinceVersion)
-        t.u32(r.potId);
-    else
-        t.absent(r.potId, 0u);
-    transferStatFlags(t, r.statFlags);
-    t.listResized(wire::varU32Count(), r.callbreak);
 }
 
 struct SStatPair
@@ -174,75 +63,176 @@ void appendStatPieces(CRecordText& text, std::uint32_t flags)
     }
 }
 
+using namespace fields;
+
+// The statistics word: whole from its version; before, bits 0 to 13 as one
+// flag byte each, bits 14 and 15 from 323 and bits 16 and 17 from 374. A read
+// of an older version clears the bits the version does not carry; bits 18 to
+// 31 stay as they were.
+struct SStatFlags
+{
+    using Value = std::uint32_t;
+    using DefaultForm = SNoDefaultForm;
+
+    static void write(CBinaryOutStream& out, std::uint32_t flags)
+    {
+        if (out.version() >= kParticipationStatWordSinceVersion) {
+            wire::u32().write(out, flags);
+            return;
+        }
+        for (unsigned bit = 0; bit < statBitCount(out.version()); ++bit)
+            wire::flag().write(out, (flags >> bit) & 1u);
+    }
+    static void read(CBinaryInStream& in, std::uint32_t& flags)
+    {
+        if (in.version() >= kParticipationStatWordSinceVersion) {
+            wire::u32().read(in, flags);
+            return;
+        }
+        const unsigned received = statBitCount(in.version());
+        for (unsigned bit = 0; bit < 18; ++bit) {
+            bool set = false;
+            if (bit < received)
+                wire::flag().read(in, set);
+            if (set)
+                flags |= 1u << bit;
+            else
+                flags &= ~(1u << bit);
+        }
+    }
+    static std::uint64_t size(std::uint32_t, std::uint32_t version)
+    {
+        return version >= kParticipationStatWordSinceVersion ? 4 : statBitCount(version);
+    }
+};
+
+// Amounts in thousandths.
+void appendThousandths(CRecordText& text, long long amount)
+{
+    text.real("", static_cast<double>(amount) / 1000.0);
+}
+
+void appendCards(CRecordText& text, const CCardsSet& cards)
+{
+    text.raw(cardsSetToString(cards));
+}
+
+// Nothing without results.
+void appendCallBreak(CRecordText& text, const std::vector<CallBreakSeatResult>& results, std::uint32_t version)
+{
+    if (results.empty())
+        return;
+    text.raw(", callbreak=[");
+    for (const CallBreakSeatResult& result : results)
+        text.raw(result.dump(version)).raw(" ");
+    text.raw("]");
+}
+
+// Every member whatever the version but the pot id; the statistics and the
+// cards after the rank.
+constexpr const char* kDumpOrder[] = {
+    "plId",
+    "plEntryIdx",
+    "bet",
+    "pot",
+    "isOut",
+    "outRnd",
+    "rake",
+    "ratePoints",
+    "jackpotPotAmountX100",
+    "jackpotRakeAmountX100",
+    "lastCashAmount",
+    "lastCashValid",
+    "firstCashAmount",
+    "isWin",
+    "cardsShown",
+    "isAway",
+    "isSB",
+    "isBB",
+    "isStraddle",
+    "scorePoints",
+    "wonPoints",
+    "totalPoints",
+    "loginSessionId",
+    "extras",
+    "jackpotFeeFromWinningAmount",
+    "governmentFee",
+    "betOnPreflop",
+    "betOnFlop",
+    "betOnTurn",
+    "betOnRiver",
+    "insuranceFee",
+    "insuranceClaim",
+    "rank",
+    "potId",
+    "statFlags",
+    "cards",
+};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("plId", r.plId);
+    t.u64AsU8("plEntryIdx", r.plEntryIdx);
+    t.money("bet", r.bet);
+    t.money("pot", r.pot);
+    t.flag("isOut", r.isOut, asTrueFalse);
+    t.flag("isWin", r.isWin, asTrueFalse);
+    t.u64AsU8("outRnd", r.outRnd);
+    t.money("rake", r.rake, dumpedAs(appendThousandths));
+    t.money("ratePoints", r.ratePoints, dumpedAs(appendThousandths));
+    t.varU64Bits("jackpotPotAmountX100", r.jackpotPotAmountX100, since(kJackpotAmountsSinceVersion));
+    t.varU64Bits("jackpotRakeAmountX100", r.jackpotRakeAmountX100, since(kJackpotAmountsSinceVersion));
+    t.record("cards", r.cards, label(", "), dumpedAs(appendCards));
+    t.money("lastCashAmount", r.lastCashAmount);
+    t.flag("lastCashValid", r.lastCashValid);
+    t.money("firstCashAmount", r.firstCashAmount);
+    t.flag("cardsShown", r.cardsShown, asTrueFalse);
+    t.flag("isAway", r.isAway, asTrueFalse);
+    t.flag("isSB", r.isSB, asTrueFalse);
+    t.flag("isBB", r.isBB, asTrueFalse);
+    t.flag("isStraddle", r.isStraddle, since(kStraddleAndInsuranceSinceVersion), asTrueFalse);
+    t.varI32("scorePoints", r.scorePoints);
+    t.varI32("wonPoints", r.wonPoints);
+    t.varI32("totalPoints", r.totalPoints);
+    t.u32("loginSessionId", r.loginSessionId);
+    t.money("extras", r.extras);
+    // The gated block: the bounds rise along the order, so the fields present
+    // at a version always form one unbroken run.
+    t.money("jackpotFeeFromWinningAmount", r.jackpotFeeFromWinningAmount, since(kJackpotFeeSinceVersion));
+    t.money("governmentFee", r.governmentFee, since(kGovernmentFeeSinceVersion));
+    t.money("betOnPreflop", r.betOnPreflop, since(kStreetBetsSinceVersion));
+    t.money("betOnFlop", r.betOnFlop, since(kStreetBetsSinceVersion));
+    t.money("betOnTurn", r.betOnTurn, since(kStreetBetsSinceVersion));
+    t.money("betOnRiver", r.betOnRiver, since(kStreetBetsSinceVersion));
+    t.money("insuranceFee", r.insuranceFee, since(kStraddleAndInsuranceSinceVersion));
+    t.money("insuranceClaim", r.insuranceClaim, since(kStraddleAndInsuranceSinceVersion));
+    t.varI32("rank", r.rank, since(kRankSinceVersion));
+    t.u32("potId", r.potId, since(kPotIdSinceVersion).dumpedWhenSent());
+    t.field("statFlags", r.statFlags, SStatFlags{}, dumpedRaw(appendStatPieces));
+    t.listResized("callbreak", r.callbreak, wire::varU32Count(), dumpedRaw(appendCallBreak));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CParticipationInfo( ").showingAbsentFields().ordered(kDumpOrder);
+
 } // namespace
 
 void CParticipationInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferParticipation(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CParticipationInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferParticipation(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CParticipationInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferParticipation(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CParticipationInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("CParticipationInfo");
-    text.number("( plId=", plId)
-        .number(", plEntryIdx=", plEntryIdx)
-        .number(", bet=", bet)
-        .number(", pot=", pot)
-        .trueFalse(", isOut=", isOut)
-        .number(", outRnd=", outRnd)
-        .real(", rake=", static_cast<double>(rake) / 1000.0)
-        .real(", ratePoints=", static_cast<double>(ratePoints) / 1000.0)
-        .number(", jackpotPotAmountX100=", jackpotPotAmountX100)
-        .number(", jackpotRakeAmountX100=", jackpotRakeAmountX100)
-        .number(", lastCashAmount=", lastCashAmount)
-        .digit(", lastCashValid=", lastCashValid)
-        .number(", firstCashAmount=", firstCashAmount)
-        .trueFalse(", isWin=", isWin)
-        .trueFalse(", cardsShown=", cardsShown)
-        .trueFalse(", isAway=", isAway)
-        .trueFalse(", isSB=", isSB)
-        .trueFalse(", isBB=", isBB)
-        .trueFalse(", isStraddle=", isStraddle)
-        .number(", scorePoints=", scorePoints)
-        .number(", wonPoints=", wonPoints)
-        .number(", totalPoints=", totalPoints)
-        .number(", loginSessionId=", loginSessionId)
-        .number(", extras=", extras)
-        .number(", jackpotFeeFromWinningAmount=", jackpotFeeFromWinningAmount)
-        .number(", governmentFee=", governmentFee)
-        .number(", betOnPreflop=", betOnPreflop)
-        .number(", betOnFlop=", betOnFlop)
-        .number(", betOnTurn=", betOnTurn)
-        .number(", betOnRiver=", betOnRiver)
-        .number(", insuranceFee=", insuranceFee)
-        .number(", insuranceClaim=", insuranceClaim)
-        .number(", rank=", rank);
-    if (version >= kPotIdSinceVersion)
-        text.number(", potId=", potId);
-    appendStatPieces(text, statFlags);
-    text.raw(", ").raw(cardsSetToString(cards));
-    if (!callbreak.empty()) {
-        text.raw(", callbreak=[");
-        for (const CallBreakSeatResult& result : callbreak)
-            text.raw(result.dump(version)).raw(" ");
-        text.raw("]");
-    }
-    text.raw(" )");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

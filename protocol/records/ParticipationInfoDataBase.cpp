@@ -1,6 +1,6 @@
 #include "protocol/records/ParticipationInfoDataBase.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -9,83 +9,62 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferStoredParticipation(TRecord& r, TTransfer& t)
+using namespace fields;
+
+// The rake in thousandths.
+void appendRake(CRecordText& text, long long rake)
 {
-    t.u32(r.id);
-    t.u32(r.gId);
-    t.u32(r.tId);
-    t.u32(r.plId);
-    t.text(r.cards);
-    t.money(r.bet);
-    t.money(r.pot);
-    t.flag(r.isOut);
-    t.u64AsU8(r.outRnd);
-    t.flag(r.isWin);
-    t.money(r.rake);
-    t.text(r.highComb);
-    t.text(r.lowComb);
-    t.flag(r.cardsShown);
-    t.money(r.stackAtHandEnd);
-    t.u64AsU8(r.plEntryIdx);
-    t.u32(r.loginSessionId);
-    t.varI32(r.scorePoints);
-    t.varI32(r.wonPoints);
-    t.varI32(r.totalPoints);
-    t.money(r.extras);
-    t.u32(r.potId);
-    t.u32(r.pitId);
+    text.real("", static_cast<double>(rake) / 1000.0);
 }
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("gId", r.gId);
+    t.u32("tId", r.tId);
+    t.u32("plId", r.plId);
+    t.text("cards", r.cards);
+    t.money("bet", r.bet);
+    t.money("pot", r.pot);
+    t.flag("isOut", r.isOut, asTrueFalse);
+    t.u64AsU8("outRnd", r.outRnd);
+    t.flag("isWin", r.isWin, asTrueFalse);
+    t.money("rake", r.rake, dumpedAs(appendRake));
+    t.text("highComb", r.highComb);
+    t.text("lowComb", r.lowComb);
+    t.flag("cardsShown", r.cardsShown, asTrueFalse);
+    t.money("stackAtHandEnd", r.stackAtHandEnd);
+    t.u64AsU8("plEntryIdx", r.plEntryIdx);
+    t.u32("loginSessionId", r.loginSessionId);
+    t.varI32("scorePoints", r.scorePoints);
+    t.varI32("wonPoints", r.wonPoints);
+    t.varI32("totalPoints", r.totalPoints);
+    t.money("extras", r.extras);
+    t.u32("potId", r.potId);
+    t.u32("pitId", r.pitId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CParticipationInfoDataBase( ");
 
 } // namespace
 
 void CParticipationInfoDataBase::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferStoredParticipation(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CParticipationInfoDataBase::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferStoredParticipation(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CParticipationInfoDataBase::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferStoredParticipation(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CParticipationInfoDataBase::dump(std::uint32_t /*version*/) const
+CStringUtf8 CParticipationInfoDataBase::dump(std::uint32_t version) const
 {
-    return CRecordText("CParticipationInfoDataBase")
-        .number("( id=", id)
-        .number(", gId=", gId)
-        .number(", tId=", tId)
-        .number(", plId=", plId)
-        .text(", cards=", cards)
-        .number(", bet=", bet)
-        .number(", pot=", pot)
-        .trueFalse(", isOut=", isOut)
-        .number(", outRnd=", outRnd)
-        .trueFalse(", isWin=", isWin)
-        .real(", rake=", static_cast<double>(rake) / 1000.0)
-        .text(", highComb=", highComb)
-        .text(", lowComb=", lowComb)
-        .trueFalse(", cardsShown=", cardsShown)
-        .number(", stackAtHandEnd=", stackAtHandEnd)
-        .number(", plEntryIdx=", plEntryIdx)
-        .number(", loginSessionId=", loginSessionId)
-        .number(", scorePoints=", scorePoints)
-        .number(", wonPoints=", wonPoints)
-        .number(", totalPoints=", totalPoints)
-        .number(", extras=", extras)
-        .number(", potId=", potId)
-        .number(", pitId=", pitId)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CParticipationInfoDataBase::operator==(const CParticipationInfoDataBase& o) const

@@ -1,7 +1,6 @@
 #include "protocol/records/PersonalJackpot.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -12,54 +11,42 @@ namespace {
 // The amount is shown without a money type.
 constexpr std::int32_t kNoMoneyTypeForDump = -1;
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u64AsU8("playerEntryIdx", r.playerEntryIdx);
+    t.text("playerNickOrDisplayName", r.playerNickOrDisplayName);
+    t.money("amount", r.amount, asFunds(kNoMoneyTypeForDump));
+    t.u32("jackpotBankId", r.jackpotBankId);
+    t.charCode("jackpotType", r.jackpotType, asChar);
+    t.charCode("jackpotMoneyType", r.jackpotMoneyType, asChar);
+    t.charCode("jackpotPlayerType", r.jackpotPlayerType, asChar);
+    t.text("combination", r.combination);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPersonalJackpot( ");
+
 } // namespace
 
 void CPersonalJackpot::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, playerId);
-    wire::u64AsU8().write(out, playerEntryIdx);
-    wire::text().write(out, playerNickOrDisplayName);
-    wire::money().write(out, amount);
-    wire::u32().write(out, jackpotBankId);
-    wire::i32AsI8().write(out, jackpotType);
-    wire::i32AsI8().write(out, jackpotMoneyType);
-    wire::i32AsI8().write(out, jackpotPlayerType);
-    wire::text().write(out, combination);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPersonalJackpot::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, playerId);
-    wire::u64AsU8().read(in, playerEntryIdx);
-    wire::text().read(in, playerNickOrDisplayName);
-    wire::money().read(in, amount);
-    wire::u32().read(in, jackpotBankId);
-    wire::i32AsI8().read(in, jackpotType);
-    wire::i32AsI8().read(in, jackpotMoneyType);
-    wire::i32AsI8().read(in, jackpotPlayerType);
-    wire::text().read(in, combination);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPersonalJackpot::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPersonalJackpot::serializedSize(std::uint32_t version) const
 {
-    return 4 + 1 + wire::text().size(playerNickOrDisplayName) + wire::money().size(amount) + 4 + 1 + 1 + 1 +
-        wire::text().size(combination);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPersonalJackpot::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPersonalJackpot::dump(std::uint32_t version) const
 {
-    return CRecordText("CPersonalJackpot")
-        .number("( playerId=", playerId)
-        .number(", playerEntryIdx=", playerEntryIdx)
-        .text(", playerNickOrDisplayName=", playerNickOrDisplayName)
-        .funds(", amount=", amount, kNoMoneyTypeForDump)
-        .number(", jackpotBankId=", jackpotBankId)
-        .charCode(", jackpotType=", jackpotType)
-        .charCode(", jackpotMoneyType=", jackpotMoneyType)
-        .charCode(", jackpotPlayerType=", jackpotPlayerType)
-        .text(", combination=", combination)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

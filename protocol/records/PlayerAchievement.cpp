@@ -1,7 +1,6 @@
 #include "protocol/records/PlayerAchievement.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -17,35 +16,36 @@ void transferAchievement(TRecord& r, TTransfer& t)
     t.text(r.stamp);
 }
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.i32("type", r.type);
+    t.money("value", r.value);
+    t.text("stamp", r.stamp);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerAchievement( ");
+
 } // namespace
 
 void CPlayerAchievement::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferAchievement(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerAchievement::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferAchievement(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerAchievement::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferAchievement(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerAchievement::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerAchievement::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerAchievement( ")
-        .number("type=", type)
-        .number(", value=", value)
-        .text(", stamp=", stamp)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

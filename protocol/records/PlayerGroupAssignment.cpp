@@ -1,31 +1,40 @@
 #include "protocol/records/PlayerGroupAssignment.h"
 
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u32("objectId", r.objectId);
+    t.flag("canObserve", r.canObserve);
+    t.flag("canPlay", r.canPlay);
+};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().separatedBy(" ").unframed();
+
+} // namespace
+
 void CPlayerGroupAssignment::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, playerId);
-    wire::u32().write(out, objectId);
-    wire::flag().write(out, canObserve);
-    wire::flag().write(out, canPlay);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerGroupAssignment::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, playerId);
-    wire::u32().read(in, objectId);
-    wire::flag().read(in, canObserve);
-    wire::flag().read(in, canPlay);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPlayerGroupAssignment::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPlayerGroupAssignment::serializedSize(std::uint32_t version) const
 {
-    return 4 + 4 + 1 + 1;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CPlayerGroupAssignment::dump(std::uint32_t version) const
@@ -33,14 +42,9 @@ CStringUtf8 CPlayerGroupAssignment::dump(std::uint32_t version) const
     return CRecordText("CPlayerGroupAssignment( ").raw(dumpCompact(version)).raw(" )").take();
 }
 
-CStringUtf8 CPlayerGroupAssignment::dumpCompact(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerGroupAssignment::dumpCompact(std::uint32_t version) const
 {
-    return CRecordText()
-        .number("playerId=", playerId)
-        .number(" objectId=", objectId)
-        .digit(" canObserve=", canObserve)
-        .digit(" canPlay=", canPlay)
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "protocol/records/PlayerInTournamentCompactInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -9,51 +8,40 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferCompactFields(TRecord& r, TTransfer& t)
-{
-    t.u32(r.tournamentId);
-    t.flag(r.playerWaitApproval);
-    t.flag(r.playerRegistered);
-    t.flag(r.playerReEntryPossible);
-    t.flag(r.playerRegisteredWithTicket);
-    t.varU32(r.entryCnt);
-    t.text(r.registeredStamp);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tournamentId", r.tournamentId);
+    t.flag("playerWaitApproval", r.playerWaitApproval);
+    t.flag("playerRegistered", r.playerRegistered);
+    t.flag("playerReEntryPossible", r.playerReEntryPossible);
+    t.flag("playerRegisteredWithTicket", r.playerRegisteredWithTicket);
+    t.varU32("entryCnt", r.entryCnt);
+    t.text("registeredStamp", r.registeredStamp);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerInTournamentCompactInfo(");
 
 } // namespace
 
 void CPlayerInTournamentCompactInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferCompactFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerInTournamentCompactInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferCompactFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerInTournamentCompactInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferCompactFields(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerInTournamentCompactInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerInTournamentCompactInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerInTournamentCompactInfo(")
-        .number("tournamentId=", tournamentId)
-        .digit(", playerWaitApproval=", playerWaitApproval)
-        .digit(", playerRegistered=", playerRegistered)
-        .digit(", playerReEntryPossible=", playerReEntryPossible)
-        .digit(", playerRegisteredWithTicket=", playerRegisteredWithTicket)
-        .number(", entryCnt=", entryCnt)
-        .text(", registeredStamp=", registeredStamp)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CPlayerInTournamentCompactInfo::operator==(const CPlayerInTournamentCompactInfo& o) const

@@ -1,7 +1,6 @@
 #include "protocol/records/PlayerInTournamentFeesInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -9,67 +8,45 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferFeeFields(TRecord& r, TTransfer& t)
-{
-    t.u32(r.playerId);
-    t.u64AsU8(r.playerEntryIdx);
-    t.money(r.buyIn);
-    t.money(r.extraBuyIn);
-    t.money(r.entryFee);
-    t.money(r.rebuyFee);
-    t.money(r.addonFee);
-    t.u32(r.numberRebuy);
-    t.u32(r.numberAddon);
-    if (t.version() >= kEntrantFeesPlacesSinceVersion) {
-        t.u32(r.placeFrom);
-        t.u32(r.placeTo);
-        t.i32(r.level);
-    } else {
-        t.absent(r.placeFrom, 0u);
-        t.absent(r.placeTo, 0u);
-        t.absent(r.level, 0);
-    }
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.u64AsU8("playerEntryIdx", r.playerEntryIdx);
+    t.money("buyIn", r.buyIn);
+    t.money("extraBuyIn", r.extraBuyIn);
+    t.money("entryFee", r.entryFee);
+    t.money("rebuyFee", r.rebuyFee);
+    t.money("addonFee", r.addonFee);
+    t.u32("numberRebuy", r.numberRebuy);
+    t.u32("numberAddon", r.numberAddon);
+    t.u32("placeFrom", r.placeFrom, since(kEntrantFeesPlacesSinceVersion));
+    t.u32("placeTo", r.placeTo, since(kEntrantFeesPlacesSinceVersion));
+    t.i32("level", r.level, since(kEntrantFeesPlacesSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerInTournamentFeesInfo( ").showingAbsentFields();
 
 } // namespace
 
 void CPlayerInTournamentFeesInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferFeeFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerInTournamentFeesInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferFeeFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerInTournamentFeesInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferFeeFields(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerInTournamentFeesInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerInTournamentFeesInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerInTournamentFeesInfo( ")
-        .number("playerId=", playerId)
-        .number(", playerEntryIdx=", playerEntryIdx)
-        .number(", buyIn=", buyIn)
-        .number(", extraBuyIn=", extraBuyIn)
-        .number(", entryFee=", entryFee)
-        .number(", rebuyFee=", rebuyFee)
-        .number(", addonFee=", addonFee)
-        .number(", numberRebuy=", numberRebuy)
-        .number(", numberAddon=", numberAddon)
-        .number(", placeFrom=", placeFrom)
-        .number(", placeTo=", placeTo)
-        .number(", level=", level)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CPlayerInTournamentFeesInfo::operator==(const CPlayerInTournamentFeesInfo& o) const

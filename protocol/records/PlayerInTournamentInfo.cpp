@@ -1,8 +1,6 @@
 #include "protocol/records/PlayerInTournamentInfo.h"
 
-#include "protocol/money/FundsText.h"
-#include "protocol/money/MoneyTypes.h"
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/Tag2Attribute.h"
 
@@ -13,92 +11,83 @@ namespace v = entrantversions;
 
 namespace {
 
-// The entry's identity, which an unchanged entry carries alone: 15 bytes.
-template <typename TRecord, typename TTransfer>
-void transferIdentity(TRecord& r, TTransfer& t)
-{
-    t.u32(r.id);
-    t.u32(r.playerId);
-    t.u32(r.tournamentId);
-    t.u64AsU8(r.plEntryIdx);
-    t.u64AsU8(r.entryCnt);
-    t.charCode(r.updateKind);
-}
+using namespace fields;
 
-// From nick to playerFamilyName, where the "tag2" text of older peers follows.
-template <typename TRecord, typename TTransfer>
-void transferEntryHead(TRecord& r, TTransfer& t)
-{
-    t.text(r.nick);
-    t.varU32(r.level);
-    t.charCode(r.outLevel);
-    t.money(r.cash);
-    t.i32AsI16(r.place);
-    t.i32AsI16(r.placeTo);
-    t.flag(r.participated);
-    t.u32(r.playerRate);
-    t.u32(r.tableId);
-    t.money(r.mainPrizeAmount);
-    t.money(r.secondPrizeAmount);
-    t.money(r.extraBuyIn);
-    t.money(r.rebuyFee);
-    t.money(r.addonFee);
-    t.u32(r.numberRebuy);
-    t.u32(r.numberAddon);
-    t.i32AsI16(r.expectedPlace);
-    t.i32AsI16(r.expectedPlaceTo);
-    t.flag(r.withTicket);
-    t.flag(r.pro);
-    t.i32(r.proColor);
-    t.u32(r.satelliteId);
-    t.text(r.displayName);
-    t.u32(r.playerCountryId);
-    t.text(r.playerName);
-    t.text(r.playerFamilyName);
-}
-
-// From tableIdAtLeavingTournament to sumHands, where the bag follows.
-template <typename TRecord, typename TTransfer>
-void transferEntryTail(TRecord& r, TTransfer& t)
-{
-    const std::uint32_t version = t.version();
-    t.u32(r.tableIdAtLeavingTournament);
-    t.flag(r.wonTicket);
-    t.varU32(r.avatar);
-    t.charCode(r.gender);
-    t.u32(r.entryFeeTransactionId);
-    t.u32(r.secondEntryFeeTransactionId);
-    t.flag(r.wonGrantTicket);
-    if (version >= v::kWonTokenPrize)
-        t.flag(r.wonTokenPrize);
-    else
-        t.absent(r.wonTokenPrize, false);
-    if (version >= v::kSecondPrizeWonGrantTicket)
-        t.flag(r.secondPrizeWonGrantTicket);
-    else
-        t.absent(r.secondPrizeWonGrantTicket, false);
-    t.flag(r.bounty);
-    t.flag(r.tournamentKnockout);
-    t.money(r.bntyKnockoutReward);
-    t.money(r.bntyPrize);
-    t.flag(r.isRabbitHuntingPurchased);
-    t.varU32(r.shootoutRound);
-    if (version >= v::kSubphase) {
-        t.money(r.endingFunds);
-        t.flag(r.subphaseWin);
-    } else {
-        t.absent(r.endingFunds, 0LL);
-        t.absent(r.subphaseWin, false);
+// An unchanged entry carries its identity alone (15 bytes); its log text shows
+// only the player, as "id", and the entry index.
+constexpr auto kFields = [](auto& r, auto& t) {
+    // Decides the log text only: a read learns the kind below.
+    const bool full = !r.isUnchanged();
+    t.u32("id", r.id, dumpedIf(full));
+    t.u32("playerId", r.playerId, dumpedIf(full));
+    t.shown("id", r.playerId, dumpedIf(!full));
+    t.u32("tournamentId", r.tournamentId, dumpedIf(full));
+    t.u64AsU8("plEntryIdx", r.plEntryIdx);
+    t.u64AsU8("entryCnt", r.entryCnt, dumpedIf(full));
+    t.charCode("updateKind", r.updateKind, notDumped);
+    if (r.isUnchanged()) {
+        t.dumpText(" [UNCHANGED]");
+        return;
     }
-    if (version >= v::kInitialFundsForShow)
-        t.money(r.initialFundsForShow);
-    else
-        t.absent(r.initialFundsForShow, 0LL);
-    if (version >= v::kSumHands)
-        t.varU32(r.sumHands);
-    else
-        t.absent(r.sumHands, 0u);
-}
+    t.text("nick", r.nick);
+    t.varU32("level", r.level);
+    t.charCode("outLevel", r.outLevel);
+    t.money("cash", r.cash, asFunds(-1));
+    t.i32AsI16("place", r.place);
+    t.i32AsI16("placeTo", r.placeTo);
+    t.flag("participated", r.participated);
+    t.u32("playerRate", r.playerRate);
+    t.u32("tableId", r.tableId);
+    t.money("mainPrizeAmount", r.mainPrizeAmount);
+    t.money("secondPrizeAmount", r.secondPrizeAmount);
+    t.money("extraBuyIn", r.extraBuyIn);
+    t.money("rebuyFee", r.rebuyFee);
+    t.money("addonFee", r.addonFee);
+    t.u32("numberRebuy", r.numberRebuy);
+    t.u32("numberAddon", r.numberAddon);
+    t.i32AsI16("expectedPlace", r.expectedPlace);
+    t.i32AsI16("expectedPlaceTo", r.expectedPlaceTo);
+    t.flag("withTicket", r.withTicket);
+    t.flag("pro", r.pro, asTrueFalse);
+    t.i32("proColor", r.proColor);
+    t.u32("satelliteId", r.satelliteId);
+    t.text("displayName", r.displayName);
+    t.u32("playerCountryId", r.playerCountryId);
+    t.text("playerName", r.playerName);
+    t.text("playerFamilyName", r.playerFamilyName);
+    t.field("tag2", r, STag2Text{});
+    t.u32("tableIdAtLeavingTournament", r.tableIdAtLeavingTournament);
+    t.flag("wonTicket", r.wonTicket);
+    t.varU32("avatar", r.avatar);
+    t.charCode("gender", r.gender, asChar);
+    t.u32("entryFeeTransactionId", r.entryFeeTransactionId);
+    t.u32("secondEntryFeeTransactionId", r.secondEntryFeeTransactionId);
+    t.flag("wonGrantTicket", r.wonGrantTicket);
+    t.flag("wonTokenPrize", r.wonTokenPrize, since(v::kWonTokenPrize));
+    t.flag("secondPrizeWonGrantTicket", r.secondPrizeWonGrantTicket, since(v::kSecondPrizeWonGrantTicket));
+    t.flag("bounty", r.bounty);
+    t.flag("tournament-knockout", r.tournamentKnockout);
+    t.money("bntyKnockoutReward", r.bntyKnockoutReward);
+    t.money("bntyPrize", r.bntyPrize);
+    t.flag("is-rabbit-hunting-purchased", r.isRabbitHuntingPurchased);
+    t.varU32("shootout-round", r.shootoutRound);
+    t.money("endingFunds", r.endingFunds, since(v::kSubphase));
+    t.flag("subphaseWin", r.subphaseWin, since(v::kSubphase));
+    t.money("initialFundsForShow", r.initialFundsForShow, since(v::kInitialFundsForShow));
+    t.varU32("sumHands", r.sumHands, since(v::kSumHands));
+    t.attributes("attributes", r, since(kAttributeBagSinceVersion).keep());
+};
+
+// The entry, and unless it is unchanged the stamp of its registration.
+constexpr auto kCachedFields = [](auto& r, auto& t) {
+    kFields(r, t);
+    if (!r.isUnchanged())
+        t.text("registeredStamp", r.registeredStamp);
+};
+
+// The text between a record's opening and its " )"; every field whatever the
+// version.
+constexpr wire::SDumpStyle kCompactDump = wire::SDumpStyle().unframed().showingAbsentFields();
 
 } // namespace
 
@@ -108,37 +97,17 @@ CPlayerInTournamentInfo::~CPlayerInTournamentInfo() = default;
 
 void CPlayerInTournamentInfo::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferIdentity(*this, writer);
-    if (isUnchanged())
-        return;
-    transferEntryHead(*this, writer);
-    writeTag2Text(out, *this);
-    transferEntryTail(*this, writer);
-    writeAttributeBag(out, *this);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerInTournamentInfo::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferIdentity(*this, reader);
-    if (isUnchanged())
-        return;
-    transferEntryHead(*this, reader);
-    readTag2Text(in, *this);
-    transferEntryTail(*this, reader);
-    readAttributeBag(in, *this);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerInTournamentInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferIdentity(*this, sizer);
-    if (isUnchanged())
-        return sizer.size();
-    transferEntryHead(*this, sizer);
-    transferEntryTail(*this, sizer);
-    return sizer.size() + tag2TextSize(version, *this) + attributeBagSize(version, *this);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CPlayerInTournamentInfo::dumpNamed(const char* opening, std::uint32_t version) const
@@ -153,62 +122,7 @@ CStringUtf8 CPlayerInTournamentInfo::dump(std::uint32_t version) const
 
 CStringUtf8 CPlayerInTournamentInfo::dumpCompact(std::uint32_t version) const
 {
-    CRecordText text;
-    if (isUnchanged())
-        return text.number("id=", playerId).number(", plEntryIdx=", plEntryIdx).raw(" [UNCHANGED]").take();
-
-    text.number("id=", id)
-        .number(", playerId=", playerId)
-        .number(", tournamentId=", tournamentId)
-        .number(", plEntryIdx=", plEntryIdx)
-        .number(", entryCnt=", entryCnt)
-        .text(", nick=", nick)
-        .number(", level=", level)
-        .number(", outLevel=", outLevel)
-        .text(", cash=", formatFunds(cash, -1, true, true, false, kNoMoneyType))
-        .number(", place=", place)
-        .number(", placeTo=", placeTo)
-        .digit(", participated=", participated)
-        .number(", playerRate=", playerRate)
-        .number(", tableId=", tableId)
-        .number(", mainPrizeAmount=", mainPrizeAmount)
-        .number(", secondPrizeAmount=", secondPrizeAmount)
-        .number(", extraBuyIn=", extraBuyIn)
-        .number(", rebuyFee=", rebuyFee)
-        .number(", addonFee=", addonFee)
-        .number(", numberRebuy=", numberRebuy)
-        .number(", numberAddon=", numberAddon)
-        .number(", expectedPlace=", expectedPlace)
-        .number(", expectedPlaceTo=", expectedPlaceTo)
-        .digit(", withTicket=", withTicket)
-        .trueFalse(", pro=", pro)
-        .number(", proColor=", proColor)
-        .number(", satelliteId=", satelliteId)
-        .text(", displayName=", displayName)
-        .number(", playerCountryId=", playerCountryId)
-        .text(", playerName=", playerName)
-        .text(", playerFamilyName=", playerFamilyName)
-        .number(", tableIdAtLeavingTournament=", tableIdAtLeavingTournament)
-        .digit(", wonTicket=", wonTicket)
-        .number(", avatar=", avatar)
-        .charCode(", gender=", gender)
-        .number(", entryFeeTransactionId=", entryFeeTransactionId)
-        .number(", secondEntryFeeTransactionId=", secondEntryFeeTransactionId)
-        .digit(", wonGrantTicket=", wonGrantTicket)
-        .digit(", wonTokenPrize=", wonTokenPrize)
-        .digit(", secondPrizeWonGrantTicket=", secondPrizeWonGrantTicket)
-        .digit(", bounty=", bounty)
-        .digit(", tournament-knockout=", tournamentKnockout)
-        .number(", bntyKnockoutReward=", bntyKnockoutReward)
-        .number(", bntyPrize=", bntyPrize)
-        .digit(", is-rabbit-hunting-purchased=", isRabbitHuntingPurchased)
-        .number(", shootout-round=", shootoutRound)
-        .number(", endingFunds=", endingFunds)
-        .digit(", subphaseWin=", subphaseWin)
-        .number(", initialFundsForShow=", initialFundsForShow)
-        .number(", sumHands=", sumHands)
-        .text(", attributes=", dumpAttributes(version));
-    return text.take();
+    return wire::dumpFields(*this, version, kCompactDump, kFields);
 }
 
 bool CPlayerInTournamentInfo::operator==(const CPlayerInTournamentInfo& o) const
@@ -237,22 +151,17 @@ bool CPlayerInTournamentInfo::operator==(const CPlayerInTournamentInfo& o) const
 
 void CInterserverTournamentsCachePlayerInTournamentInfo::write(CBinaryOutStream& out) const
 {
-    CPlayerInTournamentInfo::write(out);
-    if (!isUnchanged())
-        wire::text().write(out, registeredStamp);
+    wire::writeFields(*this, out, kCachedFields);
 }
 
 void CInterserverTournamentsCachePlayerInTournamentInfo::read(CBinaryInStream& in)
 {
-    CPlayerInTournamentInfo::read(in);
-    if (!isUnchanged())
-        wire::text().read(in, registeredStamp);
+    wire::readFields(*this, in, kCachedFields);
 }
 
 std::uint64_t CInterserverTournamentsCachePlayerInTournamentInfo::serializedSize(std::uint32_t version) const
 {
-    const std::uint64_t entrySize = CPlayerInTournamentInfo::serializedSize(version);
-    return isUnchanged() ? entrySize : entrySize + wire::text().size(registeredStamp);
+    return wire::fieldsSize(*this, version, kCachedFields);
 }
 
 CStringUtf8 CInterserverTournamentsCachePlayerInTournamentInfo::dump(std::uint32_t version) const
@@ -262,11 +171,7 @@ CStringUtf8 CInterserverTournamentsCachePlayerInTournamentInfo::dump(std::uint32
 
 CStringUtf8 CInterserverTournamentsCachePlayerInTournamentInfo::dumpCompact(std::uint32_t version) const
 {
-    CRecordText text;
-    text.raw(CPlayerInTournamentInfo::dumpCompact(version));
-    if (!isUnchanged())
-        text.text(", registeredStamp=", registeredStamp);
-    return text.take();
+    return wire::dumpFields(*this, version, kCompactDump, kCachedFields);
 }
 
 bool CInterserverTournamentsCachePlayerInTournamentInfo::operator==(

@@ -1,134 +1,106 @@
 #include "protocol/records/PlayerInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/Tag2Attribute.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+// The name first, made of the three name parts.
+constexpr const char* kDumpOrder[] = {
+    "id",
+    "name",
+    "nick",
+    "city",
+    "chatDisabled",
+    "blocked",
+    "upTime",
+    "gender",
+    "avatar",
+    "lvl",
+    "needApprove",
+    "rate",
+    "chatBanned",
+    "chatBanningLimit",
+    "affiliate",
+    "tag",
+    "pro",
+    "proColor",
+    "displayName",
+    "playerCountryId",
+    "blocking-reason",
+    "prefered-currency-id",
+    "is-rabbit-hunting-purchased",
+    "skinId",
+    "numRegSteps",
+    "firstLoginDate",
+    "lastLoginDate",
+};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("firstName", r.firstName, notDumped);
+    t.text("familyName", r.familyName, notDumped);
+    t.text("middleName", r.middleName, notDumped);
+    t.shown("name", [&r] { return r.fullName(); });
+    t.text("nick", r.nick);
+    t.text("city", r.city);
+    t.text("extraText", r.extraText, notDumped);
+    t.flag("chatDisabled", r.chatDisabled, asTrueFalse);
+    t.flag("blocked", r.blocked, asTrueFalse);
+    t.u32("upTime", r.upTime);
+    t.varU32("avatar", r.avatar);
+    t.charCode("gender", r.gender, asChar);
+    t.varU32("lvl", r.lvl);
+    t.flag("needApprove", r.needApprove);
+    t.u32("rate", r.rate);
+    t.flag("chatBanned", r.chatBanned, asTrueFalse);
+    t.text("chatBanningLimit", r.chatBanningLimit);
+    t.flag("affiliate", r.affiliate, asTrueFalse);
+    t.text("tag", r.tag);
+    t.flag("pro", r.pro, asTrueFalse);
+    t.i32("proColor", r.proColor);
+    t.text("displayName", r.displayName);
+    t.character("blocking-reason", r.blockingReason);
+    t.field("tag2", r, STag2Text{});
+    t.u32("prefered-currency-id", r.preferedCurrencyId);
+    t.flag("is-rabbit-hunting-purchased", r.isRabbitHuntingPurchased);
+    t.u32("skinId", r.skinId);
+    t.u32("playerCountryId", r.playerCountryId);
+    t.varU32("numRegSteps", r.numRegSteps);
+    t.attributes("attributes", r, since(kAttributeBagSinceVersion).keep());
+    t.text("firstLoginDate", r.firstLoginDate, since(kPlayerLoginDatesSinceVersion));
+    t.text("lastLoginDate", r.lastLoginDate, since(kPlayerLoginDatesSinceVersion));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerInfo( ").showingAbsentFields().ordered(kDumpOrder);
+
+} // namespace
+
 void CPlayerInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::text().write(out, firstName);
-    wire::text().write(out, familyName);
-    wire::text().write(out, middleName);
-    wire::text().write(out, nick);
-    wire::text().write(out, city);
-    wire::text().write(out, extraText);
-    wire::flag().write(out, chatDisabled);
-    wire::flag().write(out, blocked);
-    wire::u32().write(out, upTime);
-    wire::varU32().write(out, avatar);
-    wire::i32AsI8().write(out, gender);
-    wire::varU32().write(out, lvl);
-    wire::flag().write(out, needApprove);
-    wire::u32().write(out, rate);
-    wire::flag().write(out, chatBanned);
-    wire::text().write(out, chatBanningLimit);
-    wire::flag().write(out, affiliate);
-    wire::text().write(out, tag);
-    wire::flag().write(out, pro);
-    wire::i32().write(out, proColor);
-    wire::text().write(out, displayName);
-    wire::character().write(out, blockingReason);
-    writeTag2Text(out, *this);
-    wire::u32().write(out, preferedCurrencyId);
-    wire::flag().write(out, isRabbitHuntingPurchased);
-    wire::u32().write(out, skinId);
-    wire::u32().write(out, playerCountryId);
-    wire::varU32().write(out, numRegSteps);
-    writeAttributeBag(out, *this);
-    wire::text().writeSince(out, firstLoginDate, kPlayerLoginDatesSinceVersion);
-    wire::text().writeSince(out, lastLoginDate, kPlayerLoginDatesSinceVersion);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::text().read(in, firstName);
-    wire::text().read(in, familyName);
-    wire::text().read(in, middleName);
-    wire::text().read(in, nick);
-    wire::text().read(in, city);
-    wire::text().read(in, extraText);
-    wire::flag().read(in, chatDisabled);
-    wire::flag().read(in, blocked);
-    wire::u32().read(in, upTime);
-    wire::varU32().read(in, avatar);
-    wire::i32AsI8().read(in, gender);
-    wire::varU32().read(in, lvl);
-    wire::flag().read(in, needApprove);
-    wire::u32().read(in, rate);
-    wire::flag().read(in, chatBanned);
-    wire::text().read(in, chatBanningLimit);
-    wire::flag().read(in, affiliate);
-    wire::text().read(in, tag);
-    wire::flag().read(in, pro);
-    wire::i32().read(in, proColor);
-    wire::text().read(in, displayName);
-    wire::character().read(in, blockingReason);
-    readTag2Text(in, *this);
-    wire::u32().read(in, preferedCurrencyId);
-    wire::flag().read(in, isRabbitHuntingPurchased);
-    wire::u32().read(in, skinId);
-    wire::u32().read(in, playerCountryId);
-    wire::varU32().read(in, numRegSteps);
-    readAttributeBag(in, *this);
-    wire::text().readSince(in, firstLoginDate, CStringUtf8(), kPlayerLoginDatesSinceVersion);
-    wire::text().readSince(in, lastLoginDate, CStringUtf8(), kPlayerLoginDatesSinceVersion);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerInfo::serializedSize(std::uint32_t version) const
 {
-    const auto& text = wire::text();
-    std::uint64_t size = 4 + text.size(firstName) + text.size(familyName) + text.size(middleName) +
-        text.size(nick) + text.size(city) + text.size(extraText);
-    size += 1 + 1 + 4 + wire::varU32().size(avatar) + 1 + wire::varU32().size(lvl) + 1 + 4 + 1;
-    size += text.size(chatBanningLimit) + 1 + text.size(tag) + 1 + 4 + text.size(displayName) + 1;
-    size += tag2TextSize(version, *this);
-    size += 4 + 1 + 4 + 4 + wire::varU32().size(numRegSteps);
-    size += attributeBagSize(version, *this);
-    if (version >= kPlayerLoginDatesSinceVersion)
-        size += text.size(firstLoginDate) + text.size(lastLoginDate);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CPlayerInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerInfo( ")
-        .number("id=", id)
-        .text(", name=", fullName())
-        .text(", nick=", nick)
-        .text(", city=", city)
-        .trueFalse(", chatDisabled=", chatDisabled)
-        .trueFalse(", blocked=", blocked)
-        .number(", upTime=", upTime)
-        .charCode(", gender=", gender)
-        .number(", avatar=", avatar)
-        .number(", lvl=", lvl)
-        .digit(", needApprove=", needApprove)
-        .number(", rate=", rate)
-        .trueFalse(", chatBanned=", chatBanned)
-        .text(", chatBanningLimit=", chatBanningLimit)
-        .trueFalse(", affiliate=", affiliate)
-        .text(", tag=", tag)
-        .trueFalse(", pro=", pro)
-        .number(", proColor=", proColor)
-        .text(", displayName=", displayName)
-        .number(", playerCountryId=", playerCountryId)
-        .charCode(", blocking-reason=", blockingReason)
-        .number(", prefered-currency-id=", preferedCurrencyId)
-        .digit(", is-rabbit-hunting-purchased=", isRabbitHuntingPurchased)
-        .number(", skinId=", skinId)
-        .number(", numRegSteps=", numRegSteps)
-        .text(", firstLoginDate=", firstLoginDate)
-        .text(", lastLoginDate=", lastLoginDate)
-        .text(", attributes=", dumpAttributes(version))
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 CStringUtf8 CPlayerInfo::fullName() const

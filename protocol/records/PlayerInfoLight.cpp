@@ -1,39 +1,43 @@
 #include "protocol/records/PlayerInfoLight.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.varU32("avatar", r.avatar);
+    t.text("nick", r.nick);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerInfoLight( ");
+
+} // namespace
+
 void CPlayerInfoLight::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::varU32().write(out, avatar);
-    wire::text().write(out, nick);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerInfoLight::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::varU32().read(in, avatar);
-    wire::text().read(in, nick);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPlayerInfoLight::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPlayerInfoLight::serializedSize(std::uint32_t version) const
 {
-    return 4 + wire::varU32().size(avatar) + wire::text().size(nick);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerInfoLight::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerInfoLight::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerInfoLight( ")
-        .number("id=", id)
-        .number(", avatar=", avatar)
-        .text(", nick=", nick)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

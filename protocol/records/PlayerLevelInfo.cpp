@@ -1,48 +1,50 @@
 #include "protocol/records/PlayerLevelInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr const char* kDumpOrder[] = {"id", "order", "name"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.varU32("id", r.id);
+    t.varU32("order", r.order, label(", order="));
+    t.varU32("permissions", r.permissions, notDumped);
+    t.money("minCashAmount", r.minCashAmount);
+    t.text("name", r.name);
+    t.shown("allowUseChat", [&r] { return (r.permissions & CPlayerLevelInfo::kAllowUseChat) != 0; });
+    t.shown("allowChangeChatColor", [&r] { return (r.permissions & CPlayerLevelInfo::kAllowChangeChatColor) != 0; });
+    t.shown("allowChangeAvatar", [&r] { return (r.permissions & CPlayerLevelInfo::kAllowChangeAvatar) != 0; });
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerLevelInfo( ").assignedBy(" = ").ordered(kDumpOrder);
+
+} // namespace
+
 void CPlayerLevelInfo::write(CBinaryOutStream& out) const
 {
-    wire::varU32().write(out, id);
-    wire::varU32().write(out, order);
-    wire::varU32().write(out, permissions);
-    wire::money().write(out, minCashAmount);
-    wire::text().write(out, name);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerLevelInfo::read(CBinaryInStream& in)
 {
-    wire::varU32().read(in, id);
-    wire::varU32().read(in, order);
-    wire::varU32().read(in, permissions);
-    wire::money().read(in, minCashAmount);
-    wire::text().read(in, name);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPlayerLevelInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPlayerLevelInfo::serializedSize(std::uint32_t version) const
 {
-    return wire::varU32().size(id) + wire::varU32().size(order) + wire::varU32().size(permissions) +
-        wire::money().size(minCashAmount) + wire::text().size(name);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerLevelInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerLevelInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerLevelInfo(")
-        .number(" id = ", id)
-        .number(", order=", order)
-        .text(", name = ", name)
-        .number(", minCashAmount = ", minCashAmount)
-        .digit(", allowUseChat = ", (permissions & kAllowUseChat) != 0)
-        .digit(", allowChangeChatColor = ", (permissions & kAllowChangeChatColor) != 0)
-        .digit(", allowChangeAvatar = ", (permissions & kAllowChangeAvatar) != 0)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

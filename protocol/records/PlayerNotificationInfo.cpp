@@ -1,42 +1,44 @@
 #include "protocol/records/PlayerNotificationInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playerId", r.playerId);
+    t.text("externalId", r.externalId);
+    t.text("externalSystemCode", r.externalSystemCode);
+    t.u32("skinId", r.skinId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerNotificationInfo( ").separatedBy(" ").closedBy(")");
+
+} // namespace
+
 void CPlayerNotificationInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, playerId);
-    wire::text().write(out, externalId);
-    wire::text().write(out, externalSystemCode);
-    wire::u32().write(out, skinId);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerNotificationInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, playerId);
-    wire::text().read(in, externalId);
-    wire::text().read(in, externalSystemCode);
-    wire::u32().read(in, skinId);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPlayerNotificationInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPlayerNotificationInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + wire::text().size(externalId) + wire::text().size(externalSystemCode) + 4;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerNotificationInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerNotificationInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerNotificationInfo(")
-        .number(" playerId=", playerId)
-        .text(" externalId=", externalId)
-        .text(" externalSystemCode=", externalSystemCode)
-        .number(" skinId=", skinId)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,6 @@
 #include "protocol/records/PlayerOnTableInfoDataBase.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
@@ -9,79 +8,54 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-template <typename TRecord, typename TTransfer>
-void transferFields(TRecord& r, TTransfer& t)
-{
-    t.u32(r.id);
-    t.u32(r.playerId);
-    t.u64AsU32(r.plEntryIdx);
-    t.u32(r.tableId);
-    t.text(r.standupStamp);
-    t.text(r.sitdownStamp);
-    t.money(r.sumToTable);
-    t.money(r.sumFromTable);
-    t.money(r.sumRake);
-    t.u64AsU32(r.sumHands);
-    t.character(r.leaveMethod);
-    t.text(r.leaveStamp);
-    t.money(r.leaveAmount);
-    t.money(r.maxPot);
-    t.money(r.sumInsuranceFee);
-    t.money(r.sumInsuranceClaimBack);
-    t.money(r.sumOnTable);
-    t.money(r.sumBet);
-    t.money(r.sumUseStackForPurchase);
-    t.money(r.sumJackpotPotAmountX100);
-    t.money(r.sumJackpotRakeAmountX100);
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("playerId", r.playerId);
+    t.u64AsU32("plEntryIdx", r.plEntryIdx);
+    t.u32("tableId", r.tableId);
+    t.text("standupStamp", r.standupStamp);
+    t.text("sitdownStamp", r.sitdownStamp);
+    t.money("sumToTable", r.sumToTable);
+    t.money("sumFromTable", r.sumFromTable);
+    t.money("sumRake", r.sumRake);
+    t.u64AsU32("sumHands", r.sumHands);
+    t.character("leaveMethod", r.leaveMethod);
+    t.text("leaveStamp", r.leaveStamp);
+    t.money("leaveAmount", r.leaveAmount);
+    t.money("maxPot", r.maxPot);
+    t.money("sumInsuranceFee", r.sumInsuranceFee);
+    t.money("sumInsuranceClaimBack", r.sumInsuranceClaimBack);
+    t.money("sumOnTable", r.sumOnTable);
+    t.money("sumBet", r.sumBet);
+    t.money("sumUseStackForPurchase", r.sumUseStackForPurchase);
+    t.money("sumJackpotPotAmountX100", r.sumJackpotPotAmountX100);
+    t.money("sumJackpotRakeAmountX100", r.sumJackpotRakeAmountX100);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPlayerOnTableInfoDataBase( ");
 
 } // namespace
 
 void CPlayerOnTableInfoDataBase::write(CBinaryOutStream& out) const
 {
-    wire::CFieldWriter writer(out);
-    transferFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerOnTableInfoDataBase::read(CBinaryInStream& in)
 {
-    wire::CFieldReader reader(in);
-    transferFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerOnTableInfoDataBase::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferFields(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CPlayerOnTableInfoDataBase::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPlayerOnTableInfoDataBase::dump(std::uint32_t version) const
 {
-    return CRecordText("CPlayerOnTableInfoDataBase( ")
-        .number("id=", id)
-        .number(", playerId=", playerId)
-        .number(", plEntryIdx=", plEntryIdx)
-        .number(", tableId=", tableId)
-        .text(", standupStamp=", standupStamp)
-        .text(", sitdownStamp=", sitdownStamp)
-        .number(", sumToTable=", sumToTable)
-        .number(", sumFromTable=", sumFromTable)
-        .number(", sumRake=", sumRake)
-        .number(", sumHands=", sumHands)
-        .charCode(", leaveMethod=", static_cast<unsigned char>(leaveMethod))
-        .text(", leaveStamp=", leaveStamp)
-        .number(", leaveAmount=", leaveAmount)
-        .number(", maxPot=", maxPot)
-        .number(", sumInsuranceFee=", sumInsuranceFee)
-        .number(", sumInsuranceClaimBack=", sumInsuranceClaimBack)
-        .number(", sumOnTable=", sumOnTable)
-        .number(", sumBet=", sumBet)
-        .number(", sumUseStackForPurchase=", sumUseStackForPurchase)
-        .number(", sumJackpotPotAmountX100=", sumJackpotPotAmountX100)
-        .number(", sumJackpotRakeAmountX100=", sumJackpotRakeAmountX100)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CPlayerOnTableInfoDataBase::operator==(const CPlayerOnTableInfoDataBase& other) const

@@ -1,29 +1,39 @@
 #include "protocol/records/PlayerStatisticBaseInfo.h"
 
-#include "protocol/records/RecordFieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("plr1", r.plr1);
+    t.u32("plr2", r.plr2);
+    t.varU32("numHands", r.numHands);
+};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed();
+
+} // namespace
+
 void CPlayerStatisticBaseInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, plr1);
-    wire::u32().write(out, plr2);
-    wire::varU32().write(out, numHands);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerStatisticBaseInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, plr1);
-    wire::u32().read(in, plr2);
-    wire::varU32().read(in, numHands);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CPlayerStatisticBaseInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CPlayerStatisticBaseInfo::serializedSize(std::uint32_t version) const
 {
-    return 8 + wire::varU32().size(numHands);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CPlayerStatisticBaseInfo::dump(std::uint32_t /*version*/) const
@@ -33,7 +43,7 @@ CStringUtf8 CPlayerStatisticBaseInfo::dump(std::uint32_t /*version*/) const
 
 CStringUtf8 CPlayerStatisticBaseInfo::dumpCompact() const
 {
-    return CRecordText().number("plr1=", plr1).number(", plr2=", plr2).number(", numHands=", numHands).take();
+    return wire::dumpFields(*this, kFullProtocolVersion, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,7 +1,7 @@
 #include "protocol/records/PlayerStatisticInfo.h"
 
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/PlayerStatisticRawInfo.h"
-#include "protocol/records/RecordFieldTransfer.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/text/ValueKeys.h"
 
@@ -15,48 +15,33 @@ constexpr std::uint32_t kBigBlindSinceVersion = 186;
 constexpr std::uint32_t kWwsfAndAtsSinceVersion = 374;
 constexpr std::uint32_t kExtraStatsSinceVersion = 398;
 
-template <typename TRecord, typename TTransfer>
-void transferStatistic(TRecord& r, TTransfer& t)
-{
-    const std::uint32_t v = t.version();
-    t.u32(r.plr1);
-    t.u32(r.plr2);
-    t.charCode(r.GT);
-    t.character(r.statisticType);
-    if (v >= kBigBlindSinceVersion)
-        t.money(r.BB);
-    else
-        t.absent(r.BB, 0LL);
-    t.u32(r.numHands);
-    t.u32(r.vpip);
-    t.u32(r.pfr);
-    t.u32(r.bet3);
-    t.u32(r.foldToBet3);
-    t.u32(r.afq);
-    t.u32(r.cbet);
-    t.u32(r.wtsd);
-    t.u32(r.wsd);
-    if (v >= kWwsfAndAtsSinceVersion) {
-        t.u32(r.wwsf);
-        t.u32(r.ats);
-    } else {
-        t.absent(r.wwsf, 0u);
-        t.absent(r.ats, 0u);
-    }
-    if (v >= kExtraStatsSinceVersion) {
-        t.u32(r.extraStat1);
-        t.u32(r.extraStat2);
-        t.u32(r.extraStat3);
-        t.u32(r.extraStat4);
-        t.u32(r.extraStat5);
-    } else {
-        t.absent(r.extraStat1, 0u);
-        t.absent(r.extraStat2, 0u);
-        t.absent(r.extraStat3, 0u);
-        t.absent(r.extraStat4, 0u);
-        t.absent(r.extraStat5, 0u);
-    }
-}
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("plr1", r.plr1);
+    t.u32("plr2", r.plr2);
+    t.charCode("GT", r.GT, asKey(converters::kGameType));
+    t.character("statisticType", r.statisticType);
+    t.money("BB", r.BB, since(kBigBlindSinceVersion));
+    t.u32("numHands", r.numHands);
+    t.u32("vpip", r.vpip);
+    t.u32("pfr", r.pfr);
+    t.u32("bet3", r.bet3);
+    t.u32("foldToBet3", r.foldToBet3);
+    t.u32("afq", r.afq);
+    t.u32("cbet", r.cbet);
+    t.u32("wtsd", r.wtsd);
+    t.u32("wsd", r.wsd);
+    t.u32("wwsf", r.wwsf, since(kWwsfAndAtsSinceVersion));
+    t.u32("ats", r.ats, since(kWwsfAndAtsSinceVersion));
+    t.u32("extraStat1", r.extraStat1, since(kExtraStatsSinceVersion), notDumped);
+    t.u32("extraStat2", r.extraStat2, since(kExtraStatsSinceVersion), notDumped);
+    t.u32("extraStat3", r.extraStat3, since(kExtraStatsSinceVersion), notDumped);
+    t.u32("extraStat4", r.extraStat4, since(kExtraStatsSinceVersion), notDumped);
+    t.u32("extraStat5", r.extraStat5, since(kExtraStatsSinceVersion), notDumped);
+};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed().showingAbsentFields();
 
 } // namespace
 
@@ -86,21 +71,17 @@ std::uint32_t CPlayerStatisticInfo::perMille(std::uint32_t count, std::uint32_t 
 
 void CPlayerStatisticInfo::write(CBinaryOutStream& out) const
 {
-    wire::CRecordFieldWriter writer(out);
-    transferStatistic(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CPlayerStatisticInfo::read(CBinaryInStream& in)
 {
-    wire::CRecordFieldReader reader(in);
-    transferStatistic(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CPlayerStatisticInfo::serializedSize(std::uint32_t version) const
 {
-    wire::CRecordFieldSizer sizer(version);
-    transferStatistic(*this, sizer);
-    return sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CPlayerStatisticInfo::dump(std::uint32_t /*version*/) const
@@ -110,24 +91,7 @@ CStringUtf8 CPlayerStatisticInfo::dump(std::uint32_t /*version*/) const
 
 CStringUtf8 CPlayerStatisticInfo::dumpCompact() const
 {
-    return CRecordText()
-        .number("plr1=", plr1)
-        .number(", plr2=", plr2)
-        .valueKey(", GT=", converters::kGameType, GT)
-        .charCode(", statisticType=", statisticType)
-        .number(", BB=", BB)
-        .number(", numHands=", numHands)
-        .number(", vpip=", vpip)
-        .number(", pfr=", pfr)
-        .number(", bet3=", bet3)
-        .number(", foldToBet3=", foldToBet3)
-        .number(", afq=", afq)
-        .number(", cbet=", cbet)
-        .number(", wtsd=", wtsd)
-        .number(", wsd=", wsd)
-        .number(", wwsf=", wwsf)
-        .number(", ats=", ats)
-        .take();
+    return wire::dumpFields(*this, kFullProtocolVersion, kDump, kFields);
 }
 
 } // namespace Vivor

@@ -1,8 +1,7 @@
 #include "protocol/records/PrizeConfig.h"
 
 #include "base/errors/Exception.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <algorithm>
 #include <iterator>
@@ -192,12 +191,70 @@ const CPrizeConfig& CPrizeConfig::tablesForOlderPeer() const
     return builtIn;
 }
 
+// The state (from its version; older peers always carry the tables), then
+// the tables when the state says they travel.
+struct CPrizeConfig::SFields
+{
+    // The tables: a u32 count, then per name in order its table. A table held
+    // without its name refuses the write. A read replaces every table and stops
+    // early when the input runs out.
+    struct STables
+    {
+        using Value = void;
+        using DefaultForm = fields::SNoDefaultForm;
+
+        static void write(CBinaryOutStream& out, const CPrizeConfig& r) { r.tablesForOlderPeer().writeTables(out); }
+        static void read(CBinaryInStream& in, CPrizeConfig& r)
+        {
+            r.prizeTables.clear();
+            r.prizeTableNames.clear();
+            unsigned int count = 0;
+            wire::u32().readCount(in, count, 0, 0);
+            for (unsigned int i = 0; i < count && !in.failed(); ++i) {
+                CStringUtf8 name;
+                CPrizeTable table;
+                readTable(in, name, table);
+                r.prizeTableNames.push_back(name);
+                r.prizeTables.emplace(name, std::move(table));
+            }
+        }
+        static std::uint64_t size(const CPrizeConfig& r, std::uint32_t) { return r.tablesForOlderPeer().tablesSize(); }
+    };
+
+    // A summary of each table the record carries, in name order.
+    static void appendTables(CRecordText& text, const CPrizeConfig& r)
+    {
+        if (r.configState != configstate::kCarriesTables)
+            return;
+        for (const auto& [name, table] : r.prizeTables) {
+            text.text("(", name)
+                .number(" placeRanges=", table.placeRanges.size())
+                .number(", sizeRanges=", table.sizeRanges.size())
+                .number(", tournamentTypes=", table.tournamentTypes.size())
+                .raw(")");
+        }
+    }
+
+    template <typename TRecord, typename TTransfer>
+    void operator()(TRecord& r, TTransfer& t) const
+    {
+        using namespace fields;
+        t.charCode("configState", r.configState,
+                   since(kRulesConfigStateSinceVersion, std::int32_t(configstate::kCarriesTables)), notDumped);
+        t.field("prizeTables", r, STables{}, onlyIf(r.carriesTablesAt(t.version())).dumpedAlways(),
+                dumpedRaw(appendTables));
+    }
+};
+
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CPrizeConfig(").closedBy(")");
+
+} // namespace
+
 void CPrizeConfig::write(CBinaryOutStream& out) const
 {
-    if (out.version() >= kRulesConfigStateSinceVersion)
-        wire::i32AsI8().write(out, configState);
-    if (carriesTablesAt(out.version()))
-        tablesForOlderPeer().writeTables(out);
+    wire::writeFields(*this, out, SFields{});
 }
 
 void CPrizeConfig::writeTables(CBinaryOutStream& out) const
@@ -228,47 +285,17 @@ std::uint64_t CPrizeConfig::tablesSize() const
 
 void CPrizeConfig::read(CBinaryInStream& in)
 {
-    if (in.version() >= kRulesConfigStateSinceVersion) {
-        wire::i32AsI8().read(in, configState);
-        if (configState == configstate::kKeepTables)
-            return;
-    } else {
-        configState = configstate::kCarriesTables;
-    }
-    prizeTables.clear();
-    prizeTableNames.clear();
-    unsigned int count = 0;
-    wire::u32().readCount(in, count, 0, 0);
-    for (unsigned int i = 0; i < count && !in.failed(); ++i) {
-        CStringUtf8 name;
-        CPrizeTable table;
-        readTable(in, name, table);
-        prizeTableNames.push_back(name);
-        prizeTables.emplace(name, std::move(table));
-    }
+    wire::readFields(*this, in, SFields{});
 }
 
 std::uint64_t CPrizeConfig::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = version >= kRulesConfigStateSinceVersion ? 1 : 0;
-    if (carriesTablesAt(version))
-        size += tablesForOlderPeer().tablesSize();
-    return size;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CPrizeConfig::dump(std::uint32_t /*version*/) const
+CStringUtf8 CPrizeConfig::dump(std::uint32_t version) const
 {
-    CRecordText text("CPrizeConfig(");
-    if (configState == configstate::kCarriesTables) {
-        for (const auto& [name, table] : prizeTables) {
-            text.text("(", name)
-                .number(" placeRanges=", table.placeRanges.size())
-                .number(", sizeRanges=", table.sizeRanges.size())
-                .number(", tournamentTypes=", table.tournamentTypes.size())
-                .raw(")");
-        }
-    }
-    return text.raw(")").take();
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 bool CPrizeConfig::operator==(const CPrizeConfig& other) const

@@ -100,6 +100,9 @@ public:
     std::vector<qal::base::CStringUtf8> prizeTableNames;
 
 private:
+    // The record's field list (see FieldTransfer.h).
+    struct SFields;
+
     bool carriesTablesAt(std::uint32_t version) const noexcept;
     void writeTables(CBinaryOutStream& out) const;
     std::uint64_t tablesSize() const;

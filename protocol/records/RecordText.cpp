@@ -35,6 +35,12 @@ CRecordText& CRecordText::raw(const CStringUtf8& piece)
     return *this;
 }
 
+CRecordText& CRecordText::raw(const char* begin, const char* end)
+{
+    m_text.append(begin, end);
+    return *this;
+}
+
 CRecordText& CRecordText::signedNumber(const char* label, long long value)
 {
     m_text.append(label);

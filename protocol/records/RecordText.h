@@ -21,6 +21,7 @@ public:
     // Appends a literal piece without a value.
     CRecordText& raw(const char* piece);
     CRecordText& raw(const qal::base::CStringUtf8& piece);
+    CRecordText& raw(const char* begin, const char* end);
 
     // Integers in decimal, signed types with a leading '-' when negative.
     template <typename T>

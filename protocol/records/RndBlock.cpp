@@ -2,6 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "base/format/FormatText.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <cstdio>
 #include <cstring>
@@ -26,32 +27,67 @@ void appendHexBytes(CStringUtf8& text, const std::uint8_t* bytes)
 
 CRndBlock::CRndBlock(const TData& data) : m_data(data), m_position(0) {}
 
+// The block as it is, 256 bytes; the text shows its first and last values
+// while any is left.
+struct CRndBlock::SFields
+{
+    struct SBlock
+    {
+        using Value = TData;
+        using DefaultForm = fields::SNotDumped;
+
+        static void write(CBinaryOutStream& out, const TData& data) { out.write(data.data(), data.size()); }
+        static void read(CBinaryInStream& in, TData& data) { in.read(data.data(), data.size()); }
+        static std::uint64_t size(const TData&, std::uint32_t) { return kBlockSize; }
+    };
+
+    static void appendValues(CRecordText& text, const CRndBlock& block)
+    {
+        if (block.remainingValues() == 0) {
+            text.raw("empty");
+            return;
+        }
+        CStringUtf8 values;
+        appendHexBytes(values, block.m_data.data());
+        values.append("...");
+        appendHexBytes(values, block.m_data.data() + kBlockSize - kValueSize);
+        text.raw(values);
+    }
+
+    template <typename TRecord, typename TTransfer>
+    void operator()(TRecord& r, TTransfer& t) const
+    {
+        t.field("data", r.m_data, SBlock{});
+        t.dumpPiece([&r](CRecordText& text) { appendValues(text, r); });
+    }
+};
+
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CRndBlock( ");
+
+} // namespace
+
 void CRndBlock::write(CBinaryOutStream& out) const
 {
-    out.write(m_data.data(), m_data.size());
+    wire::writeFields(*this, out, SFields{});
 }
 
+// A block read is unused.
 void CRndBlock::read(CBinaryInStream& in)
 {
-    in.read(m_data.data(), m_data.size());
+    wire::readFields(*this, in, SFields{});
     m_position = 0;
 }
 
-std::uint64_t CRndBlock::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CRndBlock::serializedSize(std::uint32_t version) const
 {
-    return kBlockSize;
+    return wire::fieldsSize(*this, version, SFields{});
 }
 
-CStringUtf8 CRndBlock::dump(std::uint32_t /*version*/) const
+CStringUtf8 CRndBlock::dump(std::uint32_t version) const
 {
-    if (remainingValues() == 0)
-        return CStringUtf8("CRndBlock( empty )");
-    CStringUtf8 text("CRndBlock( ");
-    appendHexBytes(text, m_data.data());
-    text.append("...");
-    appendHexBytes(text, m_data.data() + kBlockSize - kValueSize);
-    text.append(" )");
-    return text;
+    return wire::dumpFields(*this, version, kDump, SFields{});
 }
 
 std::uint32_t CRndBlock::nextValue()

@@ -38,6 +38,9 @@ public:
     std::uint64_t position() const noexcept { return m_position; }
 
 private:
+    // The record's field list (see FieldTransfer.h).
+    struct SFields;
+
     TData m_data{};
     std::uint64_t m_position = kBlockSize;
 };

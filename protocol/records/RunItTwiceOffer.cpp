@@ -1,14 +1,29 @@
 #include "protocol/records/RunItTwiceOffer.h"
 
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/OfferLists.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
 
 #include <utility>
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u64AsU8("favSeatIdx", r.favSeatIdx);
+    t.money("pot", r.pot);
+    t.varU32("timeout", r.timeout);
+    t.field("outs", r.outs, offerlists::SOuts{});
+    t.field("seats", r.seats, offerlists::TSeats<CRunItTwiceOffer::SeatChance>{});
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("RunItTwiceOffer( ").closedBy("");
+
+} // namespace
 
 CRunItTwiceOffer::CRunItTwiceOffer(std::uint64_t favSeat, long long potAmount, std::vector<std::int32_t> outCards)
     : favSeatIdx(favSeat), pot(potAmount), outs(std::move(outCards))
@@ -17,35 +32,22 @@ CRunItTwiceOffer::CRunItTwiceOffer(std::uint64_t favSeat, long long potAmount, s
 
 void CRunItTwiceOffer::write(CBinaryOutStream& out) const
 {
-    wire::u64AsU8().write(out, favSeatIdx);
-    wire::money().write(out, pot);
-    wire::varU32().write(out, timeout);
-    offerlists::writeOuts(out, outs);
-    offerlists::writeSeats(out, seats);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CRunItTwiceOffer::read(CBinaryInStream& in)
 {
-    wire::u64AsU8().read(in, favSeatIdx);
-    wire::money().read(in, pot);
-    wire::varU32().read(in, timeout);
-    offerlists::readOuts(in, outs);
-    offerlists::readSeats(in, seats);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CRunItTwiceOffer::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CRunItTwiceOffer::serializedSize(std::uint32_t version) const
 {
-    return 1 + wire::money().size(pot) + wire::varU32().size(timeout) + offerlists::outsSize(outs) +
-           offerlists::seatsSize(seats);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CRunItTwiceOffer::dump(std::uint32_t /*version*/) const
+CStringUtf8 CRunItTwiceOffer::dump(std::uint32_t version) const
 {
-    CRecordText text("RunItTwiceOffer");
-    text.number("( favSeatIdx=", favSeatIdx).number(", pot=", pot).number(", timeout=", timeout);
-    CStringUtf8 result = text.take();
-    offerlists::appendOutsAndSeats(result, outs, seats);
-    return result;
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CRunItTwiceOffer::operator==(const CRunItTwiceOffer& other) const

@@ -1,5 +1,6 @@
 #include "protocol/records/ServerInfo.h"
 
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/RecordWire.h"
 #include "protocol/text/ValueKeys.h"
@@ -10,70 +11,85 @@ namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+// The game types: a four-byte count, then each code as one byte, read back
+// sign-extended. A read replaces the list.
+struct SGameTypes
+{
+    using Value = std::vector<std::int32_t>;
+    using DefaultForm = SNoDefaultForm;
+
+    static void write(CBinaryOutStream& out, const std::vector<std::int32_t>& gameTypes)
+    {
+        wire::u32().writeCount(out, static_cast<unsigned int>(gameTypes.size()), 0);
+        for (std::int32_t gameType : gameTypes)
+            wire::character().write(out, static_cast<char>(gameType));
+    }
+    static void read(CBinaryInStream& in, std::vector<std::int32_t>& gameTypes)
+    {
+        gameTypes.clear();
+        unsigned int count = 0;
+        wire::u32().readCount(in, count, 0, 0);
+        gameTypes.reserve(count);
+        for (unsigned int i = 0; i < count; ++i) {
+            char gameType = 0;
+            wire::character().read(in, gameType);
+            gameTypes.push_back(static_cast<signed char>(gameType));
+        }
+    }
+    static std::uint64_t size(const std::vector<std::int32_t>& gameTypes, std::uint32_t)
+    {
+        return 4 + gameTypes.size();
+    }
+};
+
+// The game types' keys joined by ",".
+void appendGameTypes(CRecordText& text, const std::vector<std::int32_t>& gameTypes)
+{
+    for (std::size_t i = 0; i < gameTypes.size(); ++i)
+        text.valueKey(i == 0 ? "" : ",", converters::kGameType, gameTypes[i]);
+}
+
+constexpr const char* kDumpOrder[] = {"id", "slot", "terminating", "upTime"};
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.text("slot", r.slot);
+    t.flag("terminating", r.terminating, asYesNo);
+    t.flag("isAppServer", r.isAppServer, asYesNo);
+    t.u32("upTime", r.upTime);
+    t.text("host", r.host);
+    t.u32("port", r.port);
+    t.text("wsURI", r.wsURI, since(kServerWsUriSinceVersion));
+    t.charCode("type", r.type, since(kServerTypeSinceVersion, CServerInfo::kDefaultType), asChar);
+    t.field("gameTypes", r.gameTypes, SGameTypes{}, dumpedAs(appendGameTypes));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CServerInfo( ").showingAbsentFields().ordered(kDumpOrder);
+
+} // namespace
+
 void CServerInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::text().write(out, slot);
-    wire::character().write(out, terminating ? 1 : 0);
-    wire::character().write(out, isAppServer ? 1 : 0);
-    wire::u32().write(out, upTime);
-    wire::text().write(out, host);
-    wire::u32().write(out, port);
-    wire::text().writeSince(out, wsURI, kServerWsUriSinceVersion);
-    wire::i32AsI8().writeSince(out, type, kServerTypeSinceVersion);
-    wire::u32().writeCount(out, static_cast<unsigned int>(gameTypes.size()), 0);
-    for (std::int32_t gameType : gameTypes)
-        wire::character().write(out, static_cast<char>(gameType));
+    wire::writeFields(*this, out, kFields);
 }
 
 void CServerInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::text().read(in, slot);
-    wire::flag().read(in, terminating);
-    wire::flag().read(in, isAppServer);
-    wire::u32().read(in, upTime);
-    wire::text().read(in, host);
-    wire::u32().read(in, port);
-    wire::text().readSince(in, wsURI, CStringUtf8(), kServerWsUriSinceVersion);
-    wire::i32AsI8().readSince(in, type, kDefaultType, kServerTypeSinceVersion);
-    gameTypes.clear();
-    unsigned int count = 0;
-    wire::u32().readCount(in, count, 0, 0);
-    gameTypes.reserve(count);
-    for (unsigned int i = 0; i < count; ++i) {
-        char gameType = 0;
-        wire::character().read(in, gameType);
-        gameTypes.push_back(static_cast<signed char>(gameType));
-    }
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CServerInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + wire::text().size(slot) + 1 + 1 + 4 + wire::text().size(host) + 4;
-    if (version >= kServerWsUriSinceVersion)
-        size += wire::text().size(wsURI);
-    if (version >= kServerTypeSinceVersion)
-        size += 1;
-    return size + 4 + gameTypes.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CServerInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CServerInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("CServerInfo( ");
-    text.number("id=", id)
-        .text(", slot=", slot)
-        .yesNo(", terminating=", terminating)
-        .number(", upTime=", upTime)
-        .yesNo(", isAppServer=", isAppServer)
-        .text(", host=", host)
-        .number(", port=", port)
-        .text(", wsURI=", wsURI)
-        .charCode(", type=", type)
-        .raw(", gameTypes=");
-    for (std::size_t i = 0; i < gameTypes.size(); ++i)
-        text.valueKey(i == 0 ? "" : ",", converters::kGameType, gameTypes[i]);
-    return text.raw(" )").take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CServerInfo::hasGameType(std::int32_t gameType) const

@@ -1,43 +1,46 @@
 #include "protocol/records/SkinInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("flags", r.flags, notDumped);
+    t.text("key", r.key);
+    t.text("name", r.name);
+    t.shown("externalLogin", [&r] { return (r.flags & CSkinInfo::kExternalLogin) != 0; });
+    t.shown("enabled", [&r] { return (r.flags & CSkinInfo::kEnabled) != 0; });
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CSkinInfo( ").closedBy(")");
+
+} // namespace
+
 void CSkinInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::u32().write(out, flags);
-    wire::text().write(out, key);
-    wire::text().write(out, name);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CSkinInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::u32().read(in, flags);
-    wire::text().read(in, key);
-    wire::text().read(in, name);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CSkinInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CSkinInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 4 + wire::text().size(key) + wire::text().size(name);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CSkinInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CSkinInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CSkinInfo")
-        .number("( id=", id)
-        .text(", key=", key)
-        .text(", name=", name)
-        .digit(", externalLogin=", (flags & kExternalLogin) != 0)
-        .digit(", enabled=", (flags & kEnabled) != 0)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

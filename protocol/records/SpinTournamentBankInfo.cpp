@@ -1,49 +1,46 @@
 #include "protocol/records/SpinTournamentBankInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.charCode("moneyType", r.moneyType);
+    t.text("prizeTable", r.prizeTable);
+    t.money("pool", r.pool);
+    t.money("poolUpperLimit", r.poolUpperLimit);
+    t.money("autoTopUp", r.autoTopUp);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CSpinTournamentBankInfo( ").closedBy(")");
+
+} // namespace
+
 void CSpinTournamentBankInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::i32AsI8().write(out, moneyType);
-    wire::text().write(out, prizeTable);
-    wire::money().write(out, pool);
-    wire::money().write(out, poolUpperLimit);
-    wire::money().write(out, autoTopUp);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CSpinTournamentBankInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::i32AsI8().read(in, moneyType);
-    wire::text().read(in, prizeTable);
-    wire::money().read(in, pool);
-    wire::money().read(in, poolUpperLimit);
-    wire::money().read(in, autoTopUp);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CSpinTournamentBankInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CSpinTournamentBankInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 1 + wire::text().size(prizeTable) + wire::money().size(pool) + wire::money().size(poolUpperLimit) +
-        wire::money().size(autoTopUp);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CSpinTournamentBankInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CSpinTournamentBankInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CSpinTournamentBankInfo")
-        .number("( id=", id)
-        .number(", moneyType=", moneyType)
-        .text(", prizeTable=", prizeTable)
-        .number(", pool=", pool)
-        .number(", poolUpperLimit=", poolUpperLimit)
-        .number(", autoTopUp=", autoTopUp)
-        .raw(")")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CSpinTournamentBankInfo::operator==(const CSpinTournamentBankInfo& other) const

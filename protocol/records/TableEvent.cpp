@@ -1,42 +1,44 @@
 #include "protocol/records/TableEvent.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.u64AsU8("playerEntryIdx", r.playerEntryIdx);
+    t.charCode("eventType", r.eventType);
+    t.text("text", r.text);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CTableEvent( ");
+
+} // namespace
+
 void CTableEvent::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
-    wire::u64AsU8().write(out, playerEntryIdx);
-    wire::i32AsI8().write(out, eventType);
-    wire::text().write(out, text);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTableEvent::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
-    wire::u64AsU8().read(in, playerEntryIdx);
-    wire::i32AsI8().read(in, eventType);
-    wire::text().read(in, text);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTableEvent::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTableEvent::serializedSize(std::uint32_t version) const
 {
-    return 4 + 1 + 1 + wire::text().size(text);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTableEvent::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTableEvent::dump(std::uint32_t version) const
 {
-    return CRecordText("CTableEvent( ")
-        .number("tableId=", tableId)
-        .number(", playerEntryIdx=", playerEntryIdx)
-        .number(", eventType=", eventType)
-        .text(", text=", text)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CTableEvent::operator==(const CTableEvent& other) const

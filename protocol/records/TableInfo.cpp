@@ -1,62 +1,52 @@
 #include "protocol/records/TableInfo.h"
 
 #include "base/datetime/DateTimeText.h"
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/TableInfoFields.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
-using namespace tableversions;
+
+namespace {
+
+using namespace fields;
+
+// The id, the kind byte and, unless the record is unchanged, every part.
+constexpr auto kFields = [](auto& r, auto& t) {
+    tablefields::kId(r, t);
+    t.charCode("updateKind", r.updateKind, notDumped);
+    if (r.isUnchanged()) {
+        t.dumpText(" [UNCHANGED]");
+        return;
+    }
+    tablefields::kPermanentBody(r, t);
+    tablefields::kStateBody(r, t);
+    tablefields::kGroupActivity(r, t);
+    t.attributes("attributes", r, since(tableversions::kTableAttributes).keep().dumpedAlways());
+};
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed().ordered(tablefields::kPermanentDumpOrder);
+
+} // namespace
 
 void CTableInfo::write(CBinaryOutStream& out) const
 {
-    CTableInfoBase::write(out);
-    wire::i32AsI8().write(out, updateKind);
-    if (isUnchanged())
-        return;
-    writePermanentBody(out);
-    writeStateBody(out);
-    CTableInfoGroupActivity::write(out);
-    if (out.version() >= kTableAttributes)
-        writeAttributes(out);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTableInfo::read(CBinaryInStream& in)
 {
-    CTableInfoBase::read(in);
-    wire::i32AsI8().read(in, updateKind);
-    if (isUnchanged())
-        return;
-    readPermanentBody(in);
-    readStateBody(in);
-    CTableInfoGroupActivity::read(in);
-    if (in.version() >= kTableAttributes)
-        readAttributes(in);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTableInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = CTableInfoBase::serializedSize(version) + 1;
-    if (isUnchanged())
-        return size;
-    size += permanentBodySize(version) + stateBodySize(version) + CTableInfoGroupActivity::serializedSize(version);
-    if (version >= kTableAttributes)
-        size += attributesSerializedSize(version);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CTableInfo::dump(std::uint32_t version) const
 {
-    CRecordText text;
-    text.raw(CTableInfoBase::dump(version));
-    if (isUnchanged())
-        return text.raw(" [UNCHANGED]").take();
-    return text.raw(dumpPermanentBody(version))
-        .raw(dumpStateBody(version))
-        .raw(CTableInfoGroupActivity::dump(version))
-        .text(", attributes=", dumpAttributes(version))
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 std::int32_t CTableInfo::remainingPlayTime() const

@@ -1,30 +1,36 @@
 #include "protocol/records/TableInfoBase.h"
 
 #include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/TableInfoFields.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+constexpr wire::SDumpStyle kDump = wire::SDumpStyle().unframed();
+
+} // namespace
+
 void CTableInfoBase::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
+    wire::writeFields(*this, out, tablefields::kId);
 }
 
 void CTableInfoBase::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
+    wire::readFields(*this, in, tablefields::kId);
 }
 
-std::uint64_t CTableInfoBase::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTableInfoBase::serializedSize(std::uint32_t version) const
 {
-    return 4;
+    return wire::fieldsSize(*this, version, tablefields::kId);
 }
 
-CStringUtf8 CTableInfoBase::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTableInfoBase::dump(std::uint32_t version) const
 {
-    return CRecordText("Table[").number("", tableId).raw("]").take();
+    return wire::dumpFields(*this, version, kDump, tablefields::kId);
 }
 
 CStringUtf8 CTableFlagsMixin::dumpTableFlags() const

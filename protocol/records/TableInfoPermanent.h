@@ -128,14 +128,6 @@ public:
     long long bombPotAnte1 = 0;
     long long bombPotAnte2 = 0;
     std::uint32_t bombPotPlrs = 0;
-
-protected:
-    // The fields without the id, for records that write the id themselves.
-    void writePermanentBody(CBinaryOutStream& out) const;
-    void readPermanentBody(CBinaryInStream& in);
-    std::uint64_t permanentBodySize(std::uint32_t version) const;
-    // From ", tour=" to the closing flag piece.
-    qal::base::CStringUtf8 dumpPermanentBody(std::uint32_t version) const;
 };
 
 } // namespace Vivor

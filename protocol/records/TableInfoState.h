@@ -57,14 +57,6 @@ public:
     std::uint32_t secTimeBank = 0;
     bool isFinalTournamentTable = false;
     bool isTerminating = false;
-
-protected:
-    // The fields without the id, for records that write the id themselves.
-    void writeStateBody(CBinaryOutStream& out) const;
-    void readStateBody(CBinaryInStream& in);
-    std::uint64_t stateBodySize(std::uint32_t version) const;
-    // From ", plrs=" on.
-    qal::base::CStringUtf8 dumpStateBody(std::uint32_t version) const;
 };
 
 } // namespace Vivor

@@ -1,12 +1,28 @@
 #include "protocol/records/TableSeat.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/ValueKeys.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.charCode("tableMT", r.tableMT, asKey(converters::kMoneyType));
+    t.money("buyInAmount", r.buyInAmount);
+    t.u32("buyInBBMult", r.buyInBBMult);
+    t.u64AsU32("seatIdx", r.seatIdx);
+    t.u32("serverId", r.serverId);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CTableSeat( ");
+
+} // namespace
 
 CTableSeat::CTableSeat(std::uint32_t serverId, std::uint32_t tableId, std::int32_t tableMT, long long buyInAmount,
                        std::uint32_t buyInBBMult, std::uint64_t seatIdx)
@@ -21,40 +37,22 @@ CTableSeat::CTableSeat(std::uint32_t serverId, std::uint32_t tableId, std::int32
 
 void CTableSeat::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
-    wire::i32AsI8().write(out, tableMT);
-    wire::money().write(out, buyInAmount);
-    wire::u32().write(out, buyInBBMult);
-    wire::u64AsU32().write(out, seatIdx);
-    wire::u32().write(out, serverId);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTableSeat::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
-    wire::i32AsI8().read(in, tableMT);
-    wire::money().read(in, buyInAmount);
-    wire::u32().read(in, buyInBBMult);
-    wire::u64AsU32().read(in, seatIdx);
-    wire::u32().read(in, serverId);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTableSeat::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTableSeat::serializedSize(std::uint32_t version) const
 {
-    return 4 + 1 + wire::money().size(buyInAmount) + 4 + 4 + 4;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTableSeat::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTableSeat::dump(std::uint32_t version) const
 {
-    return CRecordText("CTableSeat( ")
-        .number("tableId=", tableId)
-        .valueKey(", tableMT=", converters::kMoneyType, tableMT)
-        .number(", buyInAmount=", buyInAmount)
-        .number(", buyInBBMult=", buyInBBMult)
-        .number(", seatIdx=", seatIdx)
-        .number(", serverId=", serverId)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

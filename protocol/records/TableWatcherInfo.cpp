@@ -1,7 +1,6 @@
 #include "protocol/records/TableWatcherInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 #include <cstring>
 
@@ -13,49 +12,40 @@ namespace {
 
 constexpr std::uint32_t kCountrySince = 292;
 
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.u32("playerId", r.playerId);
+    t.u32("avatarId", r.avatarId);
+    t.text("nickName", r.nickName);
+    t.text("displayName", r.displayName);
+    t.text("lastVisitStamp", r.lastVisitStamp);
+    t.u32("playerCountryId", r.playerCountryId, since(kCountrySince));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CTableSpectatorInfo( ").closedBy(")");
+
 } // namespace
 
 void CTableSpectatorInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
-    wire::u32().write(out, playerId);
-    wire::u32().write(out, avatarId);
-    wire::text().write(out, nickName);
-    wire::text().write(out, displayName);
-    wire::text().write(out, lastVisitStamp);
-    wire::u32().writeSince(out, playerCountryId, kCountrySince);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTableSpectatorInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
-    wire::u32().read(in, playerId);
-    wire::u32().read(in, avatarId);
-    wire::text().read(in, nickName);
-    wire::text().read(in, displayName);
-    wire::text().read(in, lastVisitStamp);
-    wire::u32().readSince(in, playerCountryId, 0u, kCountrySince);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTableSpectatorInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 4 + 4 + wire::text().size(nickName) + wire::text().size(displayName) +
-        wire::text().size(lastVisitStamp) + (version >= kCountrySince ? 4 : 0);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CTableSpectatorInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("CTableSpectatorInfo( ");
-    text.number("tableId=", tableId)
-        .number(", playerId=", playerId)
-        .number(", avatarId=", avatarId)
-        .text(", nickName=", nickName)
-        .text(", displayName=", displayName)
-        .text(", lastVisitStamp=", lastVisitStamp);
-    if (version >= kCountrySince)
-        text.number(", playerCountryId=", playerCountryId);
-    text.raw(")");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CTableSpectatorInfo::operator==(const CTableSpectatorInfo& other) const

@@ -6,6 +6,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "protocol/records/AttributesMixin.h"
+#include "protocol/records/FieldOptions.h"
 #include "protocol/streams/BinaryStream.h"
 
 #include <cstdint>
@@ -15,18 +16,19 @@ namespace Vivor {
 constexpr std::uint32_t kAttributeBagSinceVersion = 299;
 inline constexpr const char* kTag2AttributeName = "tag2";
 
-// Below version 299: the value of "tag2" (empty when there is none) as a text.
-// From 299 on nothing.
-void writeTag2Text(CBinaryOutStream& out, const CAttributesMixin& bag);
-// Below version 299: reads the text into the attribute "tag2", creating it when
-// missing and keeping the other attributes. From 299 on nothing.
-void readTag2Text(CBinaryInStream& in, CAttributesMixin& bag);
-std::uint64_t tag2TextSize(std::uint32_t version, const CAttributesMixin& bag);
+// The field kind of the "tag2" text of a record with an attribute bag (see
+// FieldKinds.h). Below version 299 the value of "tag2" (empty when there is
+// none) as a text, which a read puts into the attribute "tag2", creating it
+// when missing and keeping the other attributes. From 299 on nothing.
+struct STag2Text
+{
+    // The record, as its bag.
+    using Value = void;
+    using DefaultForm = fields::SNotDumped;
 
-// From version 299: the whole bag. Below it nothing, and reading leaves the bag
-// as it was.
-void writeAttributeBag(CBinaryOutStream& out, const CAttributesMixin& bag);
-void readAttributeBag(CBinaryInStream& in, CAttributesMixin& bag);
-std::uint64_t attributeBagSize(std::uint32_t version, const CAttributesMixin& bag);
+    static void write(CBinaryOutStream& out, const CAttributesMixin& bag);
+    static void read(CBinaryInStream& in, CAttributesMixin& bag);
+    static std::uint64_t size(const CAttributesMixin& bag, std::uint32_t version);
+};
 
 } // namespace Vivor

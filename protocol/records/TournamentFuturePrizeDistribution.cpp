@@ -1,39 +1,46 @@
 #include "protocol/records/TournamentFuturePrizeDistribution.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("playersFrom", r.playersFrom);
+    t.u32("playersTo", r.playersTo);
+    t.u32("numPrizePlaces", r.numPrizePlaces);
+    t.u32("numTicketPlacesFrom", r.numTicketPlacesFrom);
+    t.u32("numTicketPlacesTo", r.numTicketPlacesTo);
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CTournamentFuturePrizeDistribution(").separatedBy(",").closedBy(",)");
+
+} // namespace
+
 void CTournamentFuturePrizeDistribution::write(CBinaryOutStream& out) const
 {
-    for (std::uint32_t value : {playersFrom, playersTo, numPrizePlaces, numTicketPlacesFrom, numTicketPlacesTo})
-        wire::u32().write(out, value);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentFuturePrizeDistribution::read(CBinaryInStream& in)
 {
-    for (std::uint32_t* value : {&playersFrom, &playersTo, &numPrizePlaces, &numTicketPlacesFrom, &numTicketPlacesTo})
-        wire::u32().read(in, *value);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTournamentFuturePrizeDistribution::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTournamentFuturePrizeDistribution::serializedSize(std::uint32_t version) const
 {
-    return 20;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTournamentFuturePrizeDistribution::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTournamentFuturePrizeDistribution::dump(std::uint32_t version) const
 {
-    return CRecordText("CTournamentFuturePrizeDistribution(")
-        .number("playersFrom=", playersFrom)
-        .number(",playersTo=", playersTo)
-        .number(",numPrizePlaces=", numPrizePlaces)
-        .number(",numTicketPlacesFrom=", numTicketPlacesFrom)
-        .number(",numTicketPlacesTo=", numTicketPlacesTo)
-        .raw(",)")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

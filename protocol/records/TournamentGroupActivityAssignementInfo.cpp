@@ -1,42 +1,44 @@
 #include "protocol/records/TournamentGroupActivityAssignementInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.u32("tournamentId", r.tournamentId);
+    t.u32("groupActivityId", r.groupActivityId);
+    t.flag("archived", r.archived);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CTournamentGroupActivityAssignementInfo( ");
+
+} // namespace
+
 void CTournamentGroupActivityAssignementInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::u32().write(out, tournamentId);
-    wire::u32().write(out, groupActivityId);
-    wire::flag().write(out, archived);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentGroupActivityAssignementInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::u32().read(in, tournamentId);
-    wire::u32().read(in, groupActivityId);
-    wire::flag().read(in, archived);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTournamentGroupActivityAssignementInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTournamentGroupActivityAssignementInfo::serializedSize(std::uint32_t version) const
 {
-    return 13;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTournamentGroupActivityAssignementInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTournamentGroupActivityAssignementInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("CTournamentGroupActivityAssignementInfo( ")
-        .number("id=", id)
-        .number(", tournamentId=", tournamentId)
-        .number(", groupActivityId=", groupActivityId)
-        .digit(", archived=", archived)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool CTournamentGroupActivityAssignementInfo::operator==(const CTournamentGroupActivityAssignementInfo& other) const

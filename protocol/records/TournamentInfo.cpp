@@ -1,6 +1,6 @@
 #include "protocol/records/TournamentInfo.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 #include <cstddef>
@@ -12,226 +12,7 @@ namespace v = tournamentversions;
 
 namespace {
 
-// The tournament's fields after id and updateKind, in wire order.
-template <typename TRecord, typename TTransfer>
-void transferTournamentFields(TRecord& r, TTransfer& t)
-{
-    const std::uint32_t version = t.version();
-    t.text(r.name);
-    t.charCode(r.state);
-    t.text(r.start);
-    if (version >= v::kRegistrationTimes) {
-        t.text(r.regDate);
-        t.u32(r.seatTime);
-        t.u32(r.lateRegistrationTimeLimit);
-        t.u32(r.rebuyTimeLimit);
-    } else {
-        t.absent(r.regDate, CStringUtf8());
-        t.absent(r.seatTime, 0u);
-        t.absent(r.lateRegistrationTimeLimit, 0u);
-        t.absent(r.rebuyTimeLimit, 0u);
-    }
-    t.money(r.buyIn);
-    t.money(r.entryFee);
-    t.u32(r.numEntries);
-    if (version >= v::kNumReEntries)
-        t.u32(r.numReEntries);
-    else
-        t.absent(r.numReEntries, 0u);
-    t.u32(r.numPlayersLeft);
-    t.charCode(r.GT);
-    t.charCode(r.MT);
-    t.u32AsU8(r.speed);
-    t.charCode(r.PT);
-    t.charCode(r.TT);
-    if (version >= v::kMinPlayers)
-        t.u32(r.minPlrs);
-    else
-        t.absent(r.minPlrs, 2u);
-    t.u32(r.maxPl);
-    t.u32(r.flags);
-    if (version >= v::kFlags2)
-        t.u32(r.flags2);
-    else
-        t.absent(r.flags2, 0u);
-    t.money(r.guaranteedPrize);
-    t.u32(r.tblSize);
-    t.u32(r.numPlayersWithTickets);
-    t.u32(r.numPlayersNotParticipated);
-    t.u32(r.numPlayersKicked);
-    t.charCode(r.prizeDistribution);
-    t.charCode(r.extraCode);
-    t.u32(r.entryFeeSharePercent);
-    t.flag(r.playerRegistered);
-    t.flag(r.playerReEntryPossible);
-    t.text(r.grantTicketTName);
-    if (version >= v::kSecondGrantTicketName)
-        t.text(r.p2grantTicketTName);
-    else
-        t.absent(r.p2grantTicketTName, CStringUtf8());
-    t.charCode(r.entryMethod);
-    t.text(r.colorMark);
-    t.u32(r.grantTicketTId);
-    t.u32(r.lvlTime);
-    if (version >= v::kPostAddonLvlTime)
-        t.u32(r.postAddonLvlTime);
-    else
-        t.absent(r.postAddonLvlTime, 0u);
-    t.text(r.style);
-    t.flag(r.bnty_useKnockout);
-    t.money(r.bnty_knockoutValue);
-    t.flag(r.bnty_useProgressiveKnockout);
-    t.f64(r.bnty_progressiveKnockoutPart);
-    t.flag(r.bnty_useBounty);
-    t.money(r.bnty_bountyValue);
-    t.flag(r.bnty_useBountyPro);
-    t.money(r.bnty_bountyProValue);
-    t.charCode(r.bnty_MoneyType);
-    t.u32(r.maxEntries);
-    t.u32(r.entryUnionNumPlayers);
-    t.u32(r.fastFoldOccupancy);
-    t.u32(r.fastFoldMinPlayers);
-    t.u32(r.fastFoldFinalStageNumPlayers);
-    t.u32(r.reEntryTimeLimit);
-    if (version >= v::kSeparateReEntryFees) {
-        t.flag(r.useSeparateBuyInForReEntry);
-        t.money(r.reEntryBuyIn);
-        t.flag(r.useSeparateEntryFeeForReEntry);
-        t.money(r.reEntryEntryFee);
-    } else {
-        t.absent(r.useSeparateBuyInForReEntry, false);
-        t.absent(r.reEntryBuyIn, 0LL);
-        t.absent(r.useSeparateEntryFeeForReEntry, false);
-        t.absent(r.reEntryEntryFee, 0LL);
-    }
-    t.u32(r.gameServerId);
-    t.idSet(r.groupActivities);
-    t.text(r.mixedGameTypeName);
-    t.character(r.ipRestrictionMode);
-    t.character(r.gpsRestrictionMode);
-    t.character(r.chineseContinuousPlay);
-    if (version >= v::kHandForHandMode)
-        t.character(r.handForHandMode);
-    else
-        t.absent(r.handForHandMode, '_');
-    t.flag(r.needClubOwnerConfirm);
-    t.u32(r.club);
-    t.money(r.clubBuyinCommission);
-    if (version >= v::kPlayingTimeLimitInLevels) {
-        t.u32(r.playingTimeLimitInLevels);
-    } else {
-        // Older peers expect a zero word here; whatever it holds is dropped.
-        t.zeroU32();
-        t.absent(r.playingTimeLimitInLevels, 0u);
-    }
-    t.charCode(r.gameAnteType);
-    if (version >= v::kMultiPhase) {
-        t.u32(r.mphTemplateTournamentId);
-        if (version < v::kMultiPhaseFinal)
-            t.zeroU32();
-        t.u32(r.mphPeriodBetweenSubphases);
-        t.u32(r.mphPhaseNumber);
-        t.u32(r.mphSubphaseNumber);
-        t.u32(r.mphNumSubphases);
-        if (version < v::kPlayingTimeLimitInLevels)
-            t.zeroU32();
-        if (version < v::kMultiPhaseFinal)
-            t.zeroU32();
-    } else {
-        t.absent(r.mphTemplateTournamentId, 0u);
-        t.absent(r.mphPeriodBetweenSubphases, 0u);
-        t.absent(r.mphPhaseNumber, 0u);
-        t.absent(r.mphSubphaseNumber, 0u);
-        t.absent(r.mphNumSubphases, 0u);
-    }
-    if (version >= v::kMultiPhaseFinal) {
-        t.u32(r.mphFinalTournamentId);
-        t.text(r.mphSubphasesFinalDate);
-    } else {
-        t.absent(r.mphFinalTournamentId, 0u);
-        t.absent(r.mphSubphasesFinalDate, CStringUtf8());
-    }
-    if (version >= v::kPrizeTableName)
-        t.text(r.prizeTableName);
-    else
-        t.absent(r.prizeTableName, CStringUtf8("Default"));
-    if (version >= v::kTokenPrize) {
-        t.charCode(r.tokenPrizeMoneyType);
-        t.money(r.tokenPrizeAmount);
-        t.money(r.tokenPrizeTicketPrice);
-    } else {
-        t.absent(r.tokenPrizeMoneyType, std::int32_t('_'));
-        t.absent(r.tokenPrizeAmount, 0LL);
-        t.absent(r.tokenPrizeTicketPrice, 0LL);
-    }
-    if (version >= v::kTicketDistribution) {
-        t.charCode(r.ticketDistribution);
-        t.money(r.ticketPrice);
-    } else {
-        t.absent(r.ticketDistribution, std::int32_t(' '));
-        t.absent(r.ticketPrice, 0LL);
-    }
-    // Below its version the bag is left as it was.
-    if (version >= v::kAttributes)
-        t.attributes(r);
-    if (version >= v::kRabbitHunting) {
-        t.flag(r.rabbitHuntingAllowed);
-        t.money(r.rabbitHuntingPrice);
-    } else {
-        t.absent(r.rabbitHuntingAllowed, false);
-        t.absent(r.rabbitHuntingPrice, 0LL);
-    }
-    if (version >= v::kShadowCopyPrizePool)
-        t.money(r.shadowCopyPrizePool);
-    else
-        t.absent(r.shadowCopyPrizePool, 0LL);
-    if (version >= v::kSecondPrizeFund) {
-        t.charCode(r.prize2MoneyType);
-        t.money(r.prize2);
-    } else {
-        t.absent(r.prize2MoneyType, std::int32_t('_'));
-        t.absent(r.prize2, 0LL);
-    }
-    if (version >= v::kBountyPrizePool)
-        t.money(r.bountyPrizePool);
-    else
-        t.absent(r.bountyPrizePool, 0LL);
-    if (version >= v::kUnregisterDisabledPeriod)
-        t.varU32(r.unregisterDisabledPeriod);
-    else
-        t.absent(r.unregisterDisabledPeriod, 0u);
-    if (version >= v::kNumPrizePlaces)
-        t.varU32(r.numPrizePlaces);
-    else
-        t.absent(r.numPrizePlaces, 0u);
-    if (version >= v::kNumUniquePlayers)
-        t.varU32(r.numUniquePlayers);
-    else
-        t.absent(r.numUniquePlayers, 0u);
-    if (version >= v::kSuspend) {
-        t.varU32(r.remainingPlayersToSuspend);
-        t.varU32(r.numLevelsToSuspend);
-        t.text(r.resumeDate);
-    } else {
-        t.absent(r.remainingPlayersToSuspend, 0u);
-        t.absent(r.numLevelsToSuspend, 0u);
-        t.absent(r.resumeDate, CStringUtf8());
-    }
-    if (version >= v::kCallBreak) {
-        t.varU32(r.callBreakNumRounds);
-        t.f64(r.callBreakSecondWinnerPrizePart);
-    } else {
-        t.absent(r.callBreakNumRounds, 0u);
-        t.absent(r.callBreakSecondWinnerPrizePart, 0.0);
-    }
-    // Below its version balanced is left as it was.
-    if (version >= v::kBalanced)
-        t.varU32(r.balanced);
-    if (version >= v::kTemplateTournamentId)
-        t.u32(r.templateTournamentId);
-    else
-        t.absent(r.templateTournamentId, 0u);
-}
+using namespace fields;
 
 // The flag letters in the order the log text shows them.
 struct SFlagLetters
@@ -256,6 +37,246 @@ void appendFlagSlots(CRecordText& text, std::uint32_t value, const SFlagLetters*
         text.raw((value & letters[i].bit) != 0 ? letters[i].letters : "_");
 }
 
+// " flags=[0x" the first word in hexadecimal ":" the letters of both words "]".
+void appendFlags(CRecordText& text, const CTournamentInfo& r)
+{
+    text.raw("[0x").raw(CStringUtf8::fromUInt32(r.flags, 16)).raw(":");
+    appendFlagSlots(text, r.flags, kFlagLetters, std::size(kFlagLetters));
+    appendFlagSlots(text, r.flags2, kFlag2Letters, std::size(kFlag2Letters));
+    text.raw("]");
+}
+
+// The ids joined by ",".
+void appendIds(CRecordText& text, const std::set<std::uint32_t>& ids)
+{
+    bool first = true;
+    for (std::uint32_t id : ids) {
+        text.number(first ? "" : ",", id);
+        first = false;
+    }
+}
+
+// The id, the kind byte and, unless the record is unchanged, the tournament's
+// fields in wire order.
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("id", r.id);
+    t.charCode("updateKind", r.updateKind, notDumped);
+    if (r.isUnchanged()) {
+        t.dumpText(" [UNCHANGED]");
+        return;
+    }
+    t.text("name", r.name);
+    t.charCode("state", r.state, asChar);
+    t.text("start", r.start);
+    t.text("regDate", r.regDate, since(v::kRegistrationTimes));
+    t.u32("seatTime", r.seatTime, since(v::kRegistrationTimes));
+    t.u32("lateRegistrationTimeLimit", r.lateRegistrationTimeLimit, since(v::kRegistrationTimes));
+    t.u32("rebuyTimeLimit", r.rebuyTimeLimit, since(v::kRegistrationTimes));
+    t.money("buyIn", r.buyIn, notDumped);
+    t.money("entryFee", r.entryFee, notDumped);
+    t.u32("numEntries", r.numEntries, label("/"));
+    t.u32("numReEntries", r.numReEntries, since(v::kNumReEntries), label("/"));
+    t.u32("plrs", r.numPlayersLeft);
+    t.charCode("GT", r.GT, asChar);
+    t.charCode("MT", r.MT, asChar);
+    t.u32AsU8("speed", r.speed, notDumped);
+    t.charCode("PT", r.PT, asChar);
+    t.charCode("TT", r.TT, asChar);
+    t.u32("minPlrs", r.minPlrs, since(v::kMinPlayers, 2u));
+    t.u32("maxPl", r.maxPl);
+    t.u32("flags", r.flags, dumpedAs([&r](CRecordText& text, std::uint32_t) { appendFlags(text, r); }));
+    t.u32("flags2", r.flags2, since(v::kFlags2), notDumped);
+    t.money("guaranteedPrize", r.guaranteedPrize);
+    t.u32("tblSize", r.tblSize);
+    t.u32("numPlayersWithTickets", r.numPlayersWithTickets);
+    t.u32("numPlayersNotParticipated", r.numPlayersNotParticipated);
+    t.u32("numPlayersKicked", r.numPlayersKicked);
+    t.charCode("prizeDistribution", r.prizeDistribution);
+    t.charCode("extraCode", r.extraCode, notDumped);
+    t.u32("entryFeeSharePercent", r.entryFeeSharePercent, notDumped);
+    t.flag("playerRegistered", r.playerRegistered);
+    t.flag("playerReEntryPossible", r.playerReEntryPossible);
+    t.text("grantTicketTName", r.grantTicketTName);
+    t.text("p2grantTicketTName", r.p2grantTicketTName, since(v::kSecondGrantTicketName));
+    t.charCode("entryMethod", r.entryMethod);
+    t.text("colorMark", r.colorMark);
+    t.u32("grantTicketTId", r.grantTicketTId);
+    t.u32("lvlTime", r.lvlTime);
+    t.u32("postAddonLvlTime", r.postAddonLvlTime, since(v::kPostAddonLvlTime));
+    t.text("style", r.style);
+    t.flag("bnty_useKnockout", r.bnty_useKnockout);
+    t.money("bnty_knockoutValue", r.bnty_knockoutValue);
+    t.flag("bnty_useProgressiveKnockout", r.bnty_useProgressiveKnockout);
+    t.f64("bnty_progressiveKnockoutPart", r.bnty_progressiveKnockoutPart);
+    t.flag("bnty_useBounty", r.bnty_useBounty);
+    t.money("bnty_bountyValue", r.bnty_bountyValue);
+    t.flag("bnty_useBountyPro", r.bnty_useBountyPro);
+    t.money("bnty_bountyProValue", r.bnty_bountyProValue);
+    t.charCode("bnty_MoneyType", r.bnty_MoneyType, asChar);
+    t.u32("maxEntries", r.maxEntries);
+    t.u32("entryUnionNumPlayers", r.entryUnionNumPlayers);
+    t.u32("fastFoldOccupancy", r.fastFoldOccupancy);
+    t.u32("fastFoldMinPlayers", r.fastFoldMinPlayers);
+    t.u32("fastFoldFinalStageNumPlayers", r.fastFoldFinalStageNumPlayers);
+    t.u32("reEntryTimeLimit", r.reEntryTimeLimit);
+    t.flag("useSeparateBuyInForReEntry", r.useSeparateBuyInForReEntry, since(v::kSeparateReEntryFees));
+    t.money("reEntryBuyIn", r.reEntryBuyIn, since(v::kSeparateReEntryFees));
+    t.flag("useSeparateEntryFeeForReEntry", r.useSeparateEntryFeeForReEntry, since(v::kSeparateReEntryFees));
+    t.money("reEntryEntryFee", r.reEntryEntryFee, since(v::kSeparateReEntryFees));
+    t.u32("gameServerId", r.gameServerId);
+    t.idSet("groupActivities", r.groupActivities, dumpedAs(appendIds));
+    t.text("mixedGameTypeName", r.mixedGameTypeName);
+    t.character("ipRestrictionMode", r.ipRestrictionMode);
+    t.character("gpsRestrictionMode", r.gpsRestrictionMode);
+    t.character("chineseContinuousPlay", r.chineseContinuousPlay);
+    t.character("handForHandMode", r.handForHandMode, since(v::kHandForHandMode, '_'));
+    t.flag("needClubOwnerConfirm", r.needClubOwnerConfirm);
+    t.u32("club", r.club);
+    t.money("clubBuyinCommission", r.clubBuyinCommission);
+    t.u32("playingTimeLimitInLevels", r.playingTimeLimitInLevels, since(v::kPlayingTimeLimitInLevels));
+    // Older peers expect a zero word in its place; whatever it holds is dropped.
+    t.zeroU32(before(v::kPlayingTimeLimitInLevels));
+    t.charCode("gameAnteType", r.gameAnteType, asChar);
+    t.u32("mphTemplateTournamentId", r.mphTemplateTournamentId, since(v::kMultiPhase));
+    t.zeroU32(since(v::kMultiPhase).until(v::kMultiPhaseFinal));
+    t.u32("mphPeriodBetweenSubphases", r.mphPeriodBetweenSubphases, since(v::kMultiPhase));
+    t.u32("mphPhaseNumber", r.mphPhaseNumber, since(v::kMultiPhase));
+    t.u32("mphSubphaseNumber", r.mphSubphaseNumber, since(v::kMultiPhase));
+    t.u32("mphNumSubphases", r.mphNumSubphases, since(v::kMultiPhase));
+    t.zeroU32(since(v::kMultiPhase).until(v::kPlayingTimeLimitInLevels));
+    t.zeroU32(since(v::kMultiPhase).until(v::kMultiPhaseFinal));
+    t.u32("mphFinalTournamentId", r.mphFinalTournamentId, since(v::kMultiPhaseFinal));
+    t.text("mphSubphasesFinalDate", r.mphSubphasesFinalDate, since(v::kMultiPhaseFinal));
+    t.text("prizeTableName", r.prizeTableName, since(v::kPrizeTableName, "Default"));
+    t.charCode("tokenPrizeMoneyType", r.tokenPrizeMoneyType, since(v::kTokenPrize, std::int32_t('_')), asChar);
+    t.money("tokenPrizeAmount", r.tokenPrizeAmount, since(v::kTokenPrize));
+    t.money("tokenPrizeTicketPrice", r.tokenPrizeTicketPrice, since(v::kTokenPrize));
+    t.charCode("ticketDistribution", r.ticketDistribution, since(v::kTicketDistribution, std::int32_t(' ')));
+    t.money("ticketPrice", r.ticketPrice, since(v::kTicketDistribution));
+    // Below its version the bag is left as it was.
+    t.attributes("attributes", r, since(v::kAttributes).keep());
+    t.flag("rabbitHuntingAllowed", r.rabbitHuntingAllowed, since(v::kRabbitHunting));
+    t.money("rabbitHuntingPrice", r.rabbitHuntingPrice, since(v::kRabbitHunting));
+    t.money("shadowCopyPrizePool", r.shadowCopyPrizePool, since(v::kShadowCopyPrizePool));
+    t.charCode("prize2MoneyType", r.prize2MoneyType, since(v::kSecondPrizeFund, std::int32_t('_')), asChar);
+    t.money("prize2", r.prize2, since(v::kSecondPrizeFund));
+    t.money("bountyPrizePool", r.bountyPrizePool, since(v::kBountyPrizePool));
+    t.varU32("unregisterDisabledPeriod", r.unregisterDisabledPeriod, since(v::kUnregisterDisabledPeriod));
+    t.varU32("numPrizePlaces", r.numPrizePlaces, since(v::kNumPrizePlaces));
+    t.varU32("numUniquePlayers", r.numUniquePlayers, since(v::kNumUniquePlayers));
+    t.varU32("remainingPlayersToSuspend", r.remainingPlayersToSuspend, since(v::kSuspend));
+    t.varU32("numLevelsToSuspend", r.numLevelsToSuspend, since(v::kSuspend));
+    t.text("resumeDate", r.resumeDate, since(v::kSuspend));
+    t.varU32("callBreakNumRounds", r.callBreakNumRounds, since(v::kCallBreak));
+    t.f64("callBreakSecondWinnerPrizePart", r.callBreakSecondWinnerPrizePart, since(v::kCallBreak));
+    // Below its version balanced is left as it was.
+    t.varU32("balanced", r.balanced, since(v::kBalanced).keep());
+    t.u32("templateTournamentId", r.templateTournamentId, since(v::kTemplateTournamentId));
+};
+
+// The log text: the players and the kinds first, the stakes and times next;
+// the group activities, the attributes and the flags close it.
+constexpr const char* kDumpOrder[] = {
+    "id",
+    "name",
+    "state",
+    "plrs",
+    "numEntries",
+    "numReEntries",
+    "gameServerId",
+    "numPlayersWithTickets",
+    "numPlayersNotParticipated",
+    "numPlayersKicked",
+    "TT",
+    "GT",
+    "PT",
+    "MT",
+    "minPlrs",
+    "maxPl",
+    "balanced",
+    "guaranteedPrize",
+    "start",
+    "regDate",
+    "seatTime",
+    "lateRegistrationTimeLimit",
+    "rebuyTimeLimit",
+    "tblSize",
+    "prizeDistribution",
+    "playerRegistered",
+    "playerReEntryPossible",
+    "grantTicketTName",
+    "p2grantTicketTName",
+    "entryMethod",
+    "colorMark",
+    "grantTicketTId",
+    "lvlTime",
+    "postAddonLvlTime",
+    "style",
+    "bnty_useKnockout",
+    "bnty_knockoutValue",
+    "bnty_useProgressiveKnockout",
+    "bnty_progressiveKnockoutPart",
+    "bnty_useBounty",
+    "bnty_bountyValue",
+    "bnty_useBountyPro",
+    "bnty_bountyProValue",
+    "bnty_MoneyType",
+    "bountyPrizePool",
+    "maxEntries",
+    "entryUnionNumPlayers",
+    "fastFoldOccupancy",
+    "fastFoldMinPlayers",
+    "fastFoldFinalStageNumPlayers",
+    "reEntryTimeLimit",
+    "useSeparateBuyInForReEntry",
+    "reEntryBuyIn",
+    "useSeparateEntryFeeForReEntry",
+    "reEntryEntryFee",
+    "mixedGameTypeName",
+    "ipRestrictionMode",
+    "gpsRestrictionMode",
+    "chineseContinuousPlay",
+    "handForHandMode",
+    "needClubOwnerConfirm",
+    "club",
+    "clubBuyinCommission",
+    "playingTimeLimitInLevels",
+    "gameAnteType",
+    "mphTemplateTournamentId",
+    "mphPeriodBetweenSubphases",
+    "mphPhaseNumber",
+    "mphSubphaseNumber",
+    "mphNumSubphases",
+    "mphFinalTournamentId",
+    "mphSubphasesFinalDate",
+    "prizeTableName",
+    "tokenPrizeMoneyType",
+    "tokenPrizeAmount",
+    "tokenPrizeTicketPrice",
+    "ticketDistribution",
+    "ticketPrice",
+    "rabbitHuntingAllowed",
+    "rabbitHuntingPrice",
+    "shadowCopyPrizePool",
+    "prize2",
+    "prize2MoneyType",
+    "unregisterDisabledPeriod",
+    "numPrizePlaces",
+    "numUniquePlayers",
+    "templateTournamentId",
+    "remainingPlayersToSuspend",
+    "numLevelsToSuspend",
+    "resumeDate",
+    "callBreakNumRounds",
+    "callBreakSecondWinnerPrizePart",
+    "groupActivities",
+    "attributes",
+    "flags",
+};
+
+// Every field whatever the version.
+constexpr wire::SDumpStyle kCompactDump = wire::SDumpStyle().unframed().separatedBy(" ").ordered(kDumpOrder);
+
 } // namespace
 
 CTournamentInfo::CTournamentInfo() = default;
@@ -264,31 +285,17 @@ CTournamentInfo::~CTournamentInfo() = default;
 
 void CTournamentInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, id);
-    wire::i32AsI8().write(out, updateKind);
-    if (isUnchanged())
-        return;
-    wire::CFieldWriter writer(out);
-    transferTournamentFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, id);
-    wire::i32AsI8().read(in, updateKind);
-    if (isUnchanged())
-        return;
-    wire::CFieldReader reader(in);
-    transferTournamentFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTournamentInfo::serializedSize(std::uint32_t version) const
 {
-    if (isUnchanged())
-        return 5;
-    wire::CFieldSizer sizer(version);
-    transferTournamentFields(*this, sizer);
-    return 5 + sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CTournamentInfo::dump(std::uint32_t /*version*/) const
@@ -298,115 +305,7 @@ CStringUtf8 CTournamentInfo::dump(std::uint32_t /*version*/) const
 
 CStringUtf8 CTournamentInfo::dumpCompact() const
 {
-    CRecordText text;
-    if (isUnchanged())
-        return text.number("id=", id).raw(" [UNCHANGED]").take();
-
-    text.number("id=", id)
-        .text(" name=", name)
-        .charCode(" state=", state)
-        .number(" plrs=", numPlayersLeft)
-        .number("/", numEntries)
-        .number("/", numReEntries)
-        .number(" gameServerId=", gameServerId)
-        .number(" numPlayersWithTickets=", numPlayersWithTickets)
-        .number(" numPlayersNotParticipated=", numPlayersNotParticipated)
-        .number(" numPlayersKicked=", numPlayersKicked)
-        .charCode(" TT=", TT)
-        .charCode(" GT=", GT)
-        .charCode(" PT=", PT)
-        .charCode(" MT=", MT)
-        .number(" minPlrs=", minPlrs)
-        .number(" maxPl=", maxPl)
-        .number(" balanced=", balanced)
-        .number(" guaranteedPrize=", guaranteedPrize)
-        .text(" start=", start)
-        .text(" regDate=", regDate)
-        .number(" seatTime=", seatTime)
-        .number(" lateRegistrationTimeLimit=", lateRegistrationTimeLimit)
-        .number(" rebuyTimeLimit=", rebuyTimeLimit)
-        .number(" tblSize=", tblSize)
-        .number(" prizeDistribution=", prizeDistribution)
-        .digit(" playerRegistered=", playerRegistered)
-        .digit(" playerReEntryPossible=", playerReEntryPossible)
-        .text(" grantTicketTName=", grantTicketTName)
-        .text(" p2grantTicketTName=", p2grantTicketTName)
-        .number(" entryMethod=", entryMethod)
-        .text(" colorMark=", colorMark)
-        .number(" grantTicketTId=", grantTicketTId)
-        .number(" lvlTime=", lvlTime)
-        .number(" postAddonLvlTime=", postAddonLvlTime)
-        .text(" style=", style)
-        .digit(" bnty_useKnockout=", bnty_useKnockout)
-        .number(" bnty_knockoutValue=", bnty_knockoutValue)
-        .digit(" bnty_useProgressiveKnockout=", bnty_useProgressiveKnockout)
-        .real(" bnty_progressiveKnockoutPart=", bnty_progressiveKnockoutPart)
-        .digit(" bnty_useBounty=", bnty_useBounty)
-        .number(" bnty_bountyValue=", bnty_bountyValue)
-        .digit(" bnty_useBountyPro=", bnty_useBountyPro)
-        .number(" bnty_bountyProValue=", bnty_bountyProValue)
-        .charCode(" bnty_MoneyType=", bnty_MoneyType)
-        .number(" bountyPrizePool=", bountyPrizePool)
-        .number(" maxEntries=", maxEntries)
-        .number(" entryUnionNumPlayers=", entryUnionNumPlayers)
-        .number(" fastFoldOccupancy=", fastFoldOccupancy)
-        .number(" fastFoldMinPlayers=", fastFoldMinPlayers)
-        .number(" fastFoldFinalStageNumPlayers=", fastFoldFinalStageNumPlayers)
-        .number(" reEntryTimeLimit=", reEntryTimeLimit)
-        .digit(" useSeparateBuyInForReEntry=", useSeparateBuyInForReEntry)
-        .number(" reEntryBuyIn=", reEntryBuyIn)
-        .digit(" useSeparateEntryFeeForReEntry=", useSeparateEntryFeeForReEntry)
-        .number(" reEntryEntryFee=", reEntryEntryFee)
-        .text(" mixedGameTypeName=", mixedGameTypeName)
-        .charCode(" ipRestrictionMode=", ipRestrictionMode)
-        .charCode(" gpsRestrictionMode=", gpsRestrictionMode)
-        .charCode(" chineseContinuousPlay=", chineseContinuousPlay)
-        .charCode(" handForHandMode=", handForHandMode)
-        .digit(" needClubOwnerConfirm=", needClubOwnerConfirm)
-        .number(" club=", club)
-        .number(" clubBuyinCommission=", clubBuyinCommission)
-        .number(" playingTimeLimitInLevels=", playingTimeLimitInLevels)
-        .charCode(" gameAnteType=", gameAnteType)
-        .number(" mphTemplateTournamentId=", mphTemplateTournamentId)
-        .number(" mphPeriodBetweenSubphases=", mphPeriodBetweenSubphases)
-        .number(" mphPhaseNumber=", mphPhaseNumber)
-        .number(" mphSubphaseNumber=", mphSubphaseNumber)
-        .number(" mphNumSubphases=", mphNumSubphases)
-        .number(" mphFinalTournamentId=", mphFinalTournamentId)
-        .text(" mphSubphasesFinalDate=", mphSubphasesFinalDate)
-        .text(" prizeTableName=", prizeTableName)
-        .charCode(" tokenPrizeMoneyType=", tokenPrizeMoneyType)
-        .number(" tokenPrizeAmount=", tokenPrizeAmount)
-        .number(" tokenPrizeTicketPrice=", tokenPrizeTicketPrice)
-        .number(" ticketDistribution=", ticketDistribution)
-        .number(" ticketPrice=", ticketPrice)
-        .digit(" rabbitHuntingAllowed=", rabbitHuntingAllowed)
-        .number(" rabbitHuntingPrice=", rabbitHuntingPrice)
-        .number(" shadowCopyPrizePool=", shadowCopyPrizePool)
-        .number(" prize2=", prize2)
-        .charCode(" prize2MoneyType=", prize2MoneyType)
-        .number(" unregisterDisabledPeriod=", unregisterDisabledPeriod)
-        .number(" numPrizePlaces=", numPrizePlaces)
-        .number(" numUniquePlayers=", numUniquePlayers)
-        .number(" templateTournamentId=", templateTournamentId)
-        .number(" remainingPlayersToSuspend=", remainingPlayersToSuspend)
-        .number(" numLevelsToSuspend=", numLevelsToSuspend)
-        .text(" resumeDate=", resumeDate)
-        .number(" callBreakNumRounds=", callBreakNumRounds)
-        .real(" callBreakSecondWinnerPrizePart=", callBreakSecondWinnerPrizePart);
-
-    text.raw(" groupActivities=");
-    bool first = true;
-    for (std::uint32_t activity : groupActivities) {
-        text.number(first ? "" : ",", activity);
-        first = false;
-    }
-    text.text(" attributes=", dumpAttributes(kFullProtocolVersion));
-    text.raw(" flags=[0x").raw(CStringUtf8::fromUInt32(flags, 16)).raw(":");
-    appendFlagSlots(text, flags, kFlagLetters, std::size(kFlagLetters));
-    appendFlagSlots(text, flags2, kFlag2Letters, std::size(kFlag2Letters));
-    text.raw("]");
-    return text.take();
+    return wire::dumpFields(*this, kFullProtocolVersion, kCompactDump, kFields);
 }
 
 bool CTournamentInfo::operator==(const CTournamentInfo& o) const

@@ -1,6 +1,6 @@
 #include "protocol/records/TournamentInfoEx.h"
 
-#include "protocol/records/FieldTransfer.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 
 namespace Vivor {
@@ -11,158 +11,197 @@ namespace ve = tournamentexversions;
 
 namespace {
 
-// The extended fields, in wire order. Fields of the base part travel here for
-// peers below the version from which the base part carries them.
-template <typename TRecord, typename TTransfer>
-void transferExtendedFields(TRecord& r, TTransfer& t)
+using namespace fields;
+
+// The base record's own text, without its frame.
+void appendTournament(CRecordText& text, const CTournamentInfo& r)
 {
-    const std::uint32_t version = t.version();
-    t.u32AsU8(r.lvl);
-    t.text(r.le);
-    if (version < v::kRegistrationTimes)
-        t.u32(r.seatTime);
-    t.u32(r.playTime);
-    t.u32(r.brTime);
-    t.u32(r.regPeriod);
-    if (version < v::kMinPlayers)
-        t.u32(r.minPlrs);
-    t.money(r.startFunds);
-    if (version < v::kRegistrationTimes)
-        t.text(r.regDate);
-    if (version >= ve::kSngCancelDate)
-        t.text(r.sngCancelDate);
-    else
-        t.absent(r.sngCancelDate, CStringUtf8());
-    t.u32(r.extraValue1);
-    t.u32AsU16(r.ticketPlacesValue);
-    t.u32(r.extraValue2);
-    t.varU32(r.extraVarValue);
-    if (version < v::kSecondPrizeFund) {
-        t.charCode(r.prize2MoneyType);
-        t.money(r.prize2);
-    }
-    t.u32(r.prize2Param);
-    if (version >= ve::kSecondPrizeTokenPoolStep)
-        t.u32(r.prize2TokenPoolStep);
-    else
-        t.absent(r.prize2TokenPoolStep, 0u);
-    if (version >= ve::kSecondPrizeGrantTicket) {
-        t.u32(r.prize2GrantTicketPlaces);
-        t.u32(r.p2grantTicketTId);
-    } else {
-        t.absent(r.prize2GrantTicketPlaces, 0u);
-        t.absent(r.p2grantTicketTId, 0u);
-    }
-    if (version >= ve::kSecondPrizeGrantTicketPrice)
-        t.money(r.prize2GrantTicketPrice);
-    else
-        t.absent(r.prize2GrantTicketPrice, 0LL);
-    t.text(r.extraText);
-    t.charCode(r.prize2Distribution);
-    t.flag(r.requirePlayerTag);
-    t.text(r.tag);
-    t.money(r.levelChange.amount);
-    t.u32(r.levelChange.multiplier);
-    t.u32(r.numRebuyAllowed);
-    if (version < v::kRegistrationTimes)
-        t.u32(r.rebuyTimeLimit);
-    t.money(r.rebuyHiChipsAmountThreshold);
-    t.money(r.rebuyChipsAmount);
-    t.money(r.rebuyChipsCost);
-    t.u32(r.addonTimeLimit);
-    t.money(r.addonChipsAmount);
-    t.money(r.addonChipsCost);
-    t.money(r.extraBuyIn);
-    t.money(r.virtualPrizePool);
-    t.u32(r.numberOfRebuyMade);
-    t.u32(r.numberOfAddonMade);
-    if (version < v::kRegistrationTimes)
-        t.u32(r.lateRegistrationTimeLimit);
-    if (version < v::kTicketDistribution) {
-        t.charCode(r.ticketDistribution);
-        t.money(r.ticketPrice);
-    }
-    if (version < v::kPrizeTableName)
-        t.text(r.prizeTableName);
-    t.text(r.specialPrizeDescription);
-    t.charCode(r.sharedPrizeType);
-    t.charCode(r.playingTimeoutPrizeType);
-    t.u32(r.ownerId);
-    t.u32(r.ownerGuaranteedPrizeTransactionId);
-    t.u32(r.ownerPrize2TransactionId);
-    t.flag(r.finishLRAfterFPLT);
-    t.flag(r.finishLRAfterBubble);
-    if (version < v::kTemplateTournamentId)
-        t.u32(r.templateTournamentId);
-    t.text(r.lstBegDate);
-    t.i32(r.lstEndDuration);
-    t.i32(r.lstCancelDuration);
-    if (version < v::kShadowCopyPrizePool)
-        t.money(r.shadowCopyPrizePool);
-    t.money(r.spinTotalPrizeAmount);
-    t.i32(r.spinSelectedPrizeItemIndex);
-    t.money(r.rebuyFee);
-    t.money(r.addonFee);
-    t.text(r.levelTableName);
-    if (version < v::kBountyPrizePool)
-        t.money(r.bountyPrizePool);
-    t.u64AsU32(r.rummyCardsOnHand);
-    t.u64AsU32(r.rummyNumDeals);
-    t.u64AsU32(r.numDecks);
-    t.varU32(r.shootoutRoundNumber);
-    if (version >= ve::kStackStatistics) {
-        t.money(r.minCash);
-        t.money(r.maxCash);
-        t.money(r.avgCash);
-        t.varU32(r.numTables);
-        t.varI32(r.playerPlace);
-        t.varI32(r.playerPlace2);
-        t.varI32(r.playerExpectedPlace);
-        t.varU32(r.playerEntryCnt);
-    } else {
-        t.absent(r.minCash, 0LL);
-        t.absent(r.maxCash, 0LL);
-        t.absent(r.avgCash, 0LL);
-        t.absent(r.numTables, 0u);
-        t.absent(r.playerPlace, -1);
-        t.absent(r.playerPlace2, -1);
-        t.absent(r.playerExpectedPlace, -1);
-        t.absent(r.playerEntryCnt, 0u);
-    }
-    if (version >= ve::kPrizeProgress) {
-        t.money(r.prizePaidAmount);
-        t.money(r.prize2PaidAmount);
-        t.money(r.nextPlacePrize);
-        t.money(r.nextPlacePrize2);
-        t.money(r.nextPrizeStep);
-        t.money(r.nextPrize2Step);
-        t.varI32(r.placeForNextPrizeStep);
-        t.varI32(r.placeForNextPrize2Step);
-    } else {
-        t.absent(r.prizePaidAmount, 0LL);
-        t.absent(r.prize2PaidAmount, 0LL);
-        t.absent(r.nextPlacePrize, 0LL);
-        t.absent(r.nextPlacePrize2, 0LL);
-        t.absent(r.nextPrizeStep, 0LL);
-        t.absent(r.nextPrize2Step, 0LL);
-        t.absent(r.placeForNextPrizeStep, -1);
-        t.absent(r.placeForNextPrize2Step, -1);
-    }
-    if (version >= ve::kIsTerminating)
-        t.flag(r.isTerminating);
-    else
-        t.absent(r.isTerminating, false);
+    text.raw(r.CTournamentInfo::dumpCompact());
 }
 
-// The texts the servers' cache adds after the extended part.
-template <typename TRecord, typename TTransfer>
-void transferCacheTexts(TRecord& r, TTransfer& t)
+void appendExtended(CRecordText& text, const CTournamentInfoEx& r)
 {
-    t.text(r.originalStartDate);
-    t.text(r.originalCreatedStamp);
-    t.text(r.originalStartedStamp);
-    t.text(r.originalEndedStamp);
+    text.raw(r.CTournamentInfoEx::dumpCompact());
 }
+
+// The tournament record, then unless it is unchanged the extended fields in
+// wire order. Fields of the base part travel here again for peers below the
+// version from which the base part carries them; the log text shows them with
+// the base part.
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.field("tournament", r, wire::baseRecord<CTournamentInfo>, dumpedRaw(appendTournament));
+    if (r.isUnchanged())
+        return;
+    const auto older = [](std::uint32_t version) { return before(version).keep(); };
+    t.u32AsU8("lvl", r.lvl);
+    t.text("le", r.le);
+    t.u32("seatTime", r.seatTime, older(v::kRegistrationTimes), notDumped);
+    t.u32("playTime", r.playTime);
+    t.u32("brTime", r.brTime);
+    t.u32("regPeriod", r.regPeriod);
+    t.u32("minPlrs", r.minPlrs, older(v::kMinPlayers), notDumped);
+    t.money("startFunds", r.startFunds);
+    t.text("regDate", r.regDate, older(v::kRegistrationTimes), notDumped);
+    t.text("sngCancelDate", r.sngCancelDate, since(ve::kSngCancelDate));
+    t.u32("extraValue1", r.extraValue1, notDumped);
+    t.u32AsU16("ticketPlacesValue", r.ticketPlacesValue, notDumped);
+    t.u32("extraValue2", r.extraValue2, notDumped);
+    t.varU32("extraVarValue", r.extraVarValue, notDumped);
+    t.charCode("prize2MoneyType", r.prize2MoneyType, older(v::kSecondPrizeFund), notDumped);
+    t.money("prize2", r.prize2, older(v::kSecondPrizeFund), notDumped);
+    t.u32("prize2Param", r.prize2Param, notDumped);
+    t.u32("prize2TokenPoolStep", r.prize2TokenPoolStep, since(ve::kSecondPrizeTokenPoolStep), notDumped);
+    t.u32("prize2GrantTicketPlaces", r.prize2GrantTicketPlaces, since(ve::kSecondPrizeGrantTicket), notDumped);
+    t.u32("p2grantTicketTId", r.p2grantTicketTId, since(ve::kSecondPrizeGrantTicket), notDumped);
+    t.money("prize2GrantTicketPrice", r.prize2GrantTicketPrice, since(ve::kSecondPrizeGrantTicketPrice));
+    t.text("extraText", r.extraText, notDumped);
+    t.charCode("prize2Distribution", r.prize2Distribution, notDumped);
+    t.flag("requirePlayerTag", r.requirePlayerTag);
+    t.text("tag", r.tag);
+    t.money("levelChangeAmount", r.levelChange.amount, notDumped);
+    t.u32("levelChangeMultiplier", r.levelChange.multiplier, notDumped);
+    // The kind of level rule: 'C' geometric, 'T' the level table.
+    t.shown("levelChange", [&r] { return r.levelChange.isGeometric() ? std::int32_t('C') : std::int32_t('T'); });
+    t.u32("numRebuyAllowed", r.numRebuyAllowed);
+    t.u32("rebuyTimeLimit", r.rebuyTimeLimit, older(v::kRegistrationTimes), notDumped);
+    t.money("rebuyHiChipsAmountThreshold", r.rebuyHiChipsAmountThreshold);
+    t.money("rebuyChipsAmount", r.rebuyChipsAmount);
+    t.money("rebuyChipsCost", r.rebuyChipsCost);
+    t.u32("addonTimeLimit", r.addonTimeLimit);
+    t.money("addonChipsAmount", r.addonChipsAmount);
+    t.money("addonChipsCost", r.addonChipsCost);
+    t.money("extraBuyIn", r.extraBuyIn);
+    t.money("virtualPrizePool", r.virtualPrizePool);
+    t.u32("numberOfRebuyMade", r.numberOfRebuyMade);
+    t.u32("numberOfAddonMade", r.numberOfAddonMade);
+    t.u32("lateRegistrationTimeLimit", r.lateRegistrationTimeLimit, older(v::kRegistrationTimes), notDumped);
+    t.charCode("ticketDistribution", r.ticketDistribution, older(v::kTicketDistribution), notDumped);
+    t.money("ticketPrice", r.ticketPrice, older(v::kTicketDistribution), notDumped);
+    t.text("prizeTableName", r.prizeTableName, older(v::kPrizeTableName), notDumped);
+    t.text("specialPrizeDescription", r.specialPrizeDescription);
+    t.charCode("sharedPrizeType", r.sharedPrizeType, asChar);
+    t.charCode("playingTimeoutPrizeType", r.playingTimeoutPrizeType, asChar);
+    t.u32("ownerId", r.ownerId);
+    t.u32("ownerGuaranteedPrizeTransactionId", r.ownerGuaranteedPrizeTransactionId);
+    t.u32("ownerPrize2TransactionId", r.ownerPrize2TransactionId);
+    t.flag("finishLRAfterFPLT", r.finishLRAfterFPLT);
+    t.flag("finishLRAfterBubble", r.finishLRAfterBubble);
+    t.u32("templateTournamentId", r.templateTournamentId, older(v::kTemplateTournamentId), notDumped);
+    t.text("lstBegDate", r.lstBegDate);
+    t.i32("lstEndDuration", r.lstEndDuration);
+    t.i32("lstCancelDuration", r.lstCancelDuration);
+    t.money("shadowCopyPrizePool", r.shadowCopyPrizePool, older(v::kShadowCopyPrizePool), notDumped);
+    t.money("spinTotalPrizeAmount", r.spinTotalPrizeAmount);
+    t.i32("spinSelectedPrizeItemIndex", r.spinSelectedPrizeItemIndex);
+    t.money("rebuyFee", r.rebuyFee);
+    t.money("addonFee", r.addonFee);
+    t.text("levelTableName", r.levelTableName);
+    t.money("bountyPrizePool", r.bountyPrizePool, older(v::kBountyPrizePool));
+    t.u64AsU32("rummyCardsOnHand", r.rummyCardsOnHand);
+    t.u64AsU32("rummyNumDeals", r.rummyNumDeals);
+    t.u64AsU32("numDecks", r.numDecks);
+    t.varU32("shootoutRoundNumber", r.shootoutRoundNumber);
+    t.money("minCash", r.minCash, since(ve::kStackStatistics));
+    t.money("maxCash", r.maxCash, since(ve::kStackStatistics));
+    t.money("avgCash", r.avgCash, since(ve::kStackStatistics));
+    t.varU32("numTables", r.numTables, since(ve::kStackStatistics));
+    t.varI32("playerPlace", r.playerPlace, since(ve::kStackStatistics, -1));
+    t.varI32("playerPlace2", r.playerPlace2, since(ve::kStackStatistics, -1), label("/"));
+    t.varI32("playerExpectedPlace", r.playerExpectedPlace, since(ve::kStackStatistics, -1));
+    t.varU32("playerEntryCnt", r.playerEntryCnt, since(ve::kStackStatistics));
+    t.money("prizePaidAmount", r.prizePaidAmount, since(ve::kPrizeProgress));
+    t.money("prize2PaidAmount", r.prize2PaidAmount, since(ve::kPrizeProgress));
+    t.money("nextPlacePrize", r.nextPlacePrize, since(ve::kPrizeProgress));
+    t.money("nextPlacePrize2", r.nextPlacePrize2, since(ve::kPrizeProgress));
+    t.money("nextPrizeStep", r.nextPrizeStep, since(ve::kPrizeProgress));
+    t.money("nextPrize2Step", r.nextPrize2Step, since(ve::kPrizeProgress));
+    t.varI32("placeForNextPrizeStep", r.placeForNextPrizeStep, since(ve::kPrizeProgress, -1));
+    t.varI32("placeForNextPrize2Step", r.placeForNextPrize2Step, since(ve::kPrizeProgress, -1));
+    t.flag("isTerminating", r.isTerminating, since(ve::kIsTerminating));
+};
+
+// The extended record, then unless it is unchanged the texts the servers'
+// cache adds.
+constexpr auto kCacheFields = [](auto& r, auto& t) {
+    t.field("extended", r, wire::baseRecord<CTournamentInfoEx>, dumpedRaw(appendExtended));
+    if (r.isUnchanged())
+        return;
+    t.text("originalStartDate", r.originalStartDate);
+    t.text("originalCreatedStamp", r.originalCreatedStamp);
+    t.text("originalStartedStamp", r.originalStartedStamp);
+    t.text("originalEndedStamp", r.originalEndedStamp);
+};
+
+// The log text after the base part's: the times and the rebuy and add-on
+// terms first, the stack and prize figures last.
+constexpr const char* kDumpOrder[] = {
+    "tournament",
+    "lvl",
+    "le",
+    "playTime",
+    "brTime",
+    "regPeriod",
+    "startFunds",
+    "sngCancelDate",
+    "lstBegDate",
+    "lstEndDuration",
+    "lstCancelDuration",
+    "tag",
+    "requirePlayerTag",
+    "levelChange",
+    "numRebuyAllowed",
+    "rebuyHiChipsAmountThreshold",
+    "rebuyChipsAmount",
+    "rebuyChipsCost",
+    "addonTimeLimit",
+    "addonChipsAmount",
+    "addonChipsCost",
+    "extraBuyIn",
+    "virtualPrizePool",
+    "numberOfRebuyMade",
+    "numberOfAddonMade",
+    "levelTableName",
+    "specialPrizeDescription",
+    "sharedPrizeType",
+    "playingTimeoutPrizeType",
+    "ownerId",
+    "ownerGuaranteedPrizeTransactionId",
+    "ownerPrize2TransactionId",
+    "finishLRAfterFPLT",
+    "finishLRAfterBubble",
+    "spinTotalPrizeAmount",
+    "spinSelectedPrizeItemIndex",
+    "rebuyFee",
+    "addonFee",
+    "bountyPrizePool",
+    "numDecks",
+    "rummyCardsOnHand",
+    "rummyNumDeals",
+    "shootoutRoundNumber",
+    "minCash",
+    "maxCash",
+    "avgCash",
+    "numTables",
+    "prizePaidAmount",
+    "prize2PaidAmount",
+    "nextPlacePrize",
+    "nextPlacePrize2",
+    "nextPrizeStep",
+    "nextPrize2Step",
+    "placeForNextPrizeStep",
+    "placeForNextPrize2Step",
+    "playerPlace",
+    "playerPlace2",
+    "playerExpectedPlace",
+    "playerEntryCnt",
+    "prize2GrantTicketPrice",
+};
+
+// Every field whatever the version.
+constexpr wire::SDumpStyle kCompactDump =
+    wire::SDumpStyle().unframed().separatedBy(" ").showingAbsentFields().ordered(kDumpOrder);
+
+constexpr wire::SDumpStyle kCacheCompactDump = wire::SDumpStyle().unframed().separatedBy(" ").assignedBy(" =");
 
 } // namespace
 
@@ -181,30 +220,17 @@ void CTournamentInfoEx::applyExtendedDefaults()
 
 void CTournamentInfoEx::write(CBinaryOutStream& out) const
 {
-    CTournamentInfo::write(out);
-    if (isUnchanged())
-        return;
-    wire::CFieldWriter writer(out);
-    transferExtendedFields(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentInfoEx::read(CBinaryInStream& in)
 {
-    CTournamentInfo::read(in);
-    if (isUnchanged())
-        return;
-    wire::CFieldReader reader(in);
-    transferExtendedFields(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTournamentInfoEx::serializedSize(std::uint32_t version) const
 {
-    const std::uint64_t baseSize = CTournamentInfo::serializedSize(version);
-    if (isUnchanged())
-        return baseSize;
-    wire::CFieldSizer sizer(version);
-    transferExtendedFields(*this, sizer);
-    return baseSize + sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CTournamentInfoEx::dump(std::uint32_t /*version*/) const
@@ -214,72 +240,7 @@ CStringUtf8 CTournamentInfoEx::dump(std::uint32_t /*version*/) const
 
 CStringUtf8 CTournamentInfoEx::dumpCompact() const
 {
-    CRecordText text;
-    text.raw(CTournamentInfo::dumpCompact());
-    if (isUnchanged())
-        return text.take();
-    text.number(" lvl=", lvl)
-        .text(" le=", le)
-        .number(" playTime=", playTime)
-        .number(" brTime=", brTime)
-        .number(" regPeriod=", regPeriod)
-        .number(" startFunds=", startFunds)
-        .text(" sngCancelDate=", sngCancelDate)
-        .text(" lstBegDate=", lstBegDate)
-        .number(" lstEndDuration=", lstEndDuration)
-        .number(" lstCancelDuration=", lstCancelDuration)
-        .text(" tag=", tag)
-        .digit(" requirePlayerTag=", requirePlayerTag)
-        // The kind of level rule: 'C' geometric, 'T' the level table.
-        .number(" levelChange=", levelChange.isGeometric() ? std::int32_t('C') : std::int32_t('T'))
-        .number(" numRebuyAllowed=", numRebuyAllowed)
-        .number(" rebuyHiChipsAmountThreshold=", rebuyHiChipsAmountThreshold)
-        .number(" rebuyChipsAmount=", rebuyChipsAmount)
-        .number(" rebuyChipsCost=", rebuyChipsCost)
-        .number(" addonTimeLimit=", addonTimeLimit)
-        .number(" addonChipsAmount=", addonChipsAmount)
-        .number(" addonChipsCost=", addonChipsCost)
-        .number(" extraBuyIn=", extraBuyIn)
-        .number(" virtualPrizePool=", virtualPrizePool)
-        .number(" numberOfRebuyMade=", numberOfRebuyMade)
-        .number(" numberOfAddonMade=", numberOfAddonMade)
-        .text(" levelTableName=", levelTableName)
-        .text(" specialPrizeDescription=", specialPrizeDescription)
-        .charCode(" sharedPrizeType=", sharedPrizeType)
-        .charCode(" playingTimeoutPrizeType=", playingTimeoutPrizeType)
-        .number(" ownerId=", ownerId)
-        .number(" ownerGuaranteedPrizeTransactionId=", ownerGuaranteedPrizeTransactionId)
-        .number(" ownerPrize2TransactionId=", ownerPrize2TransactionId)
-        .digit(" finishLRAfterFPLT=", finishLRAfterFPLT)
-        .digit(" finishLRAfterBubble=", finishLRAfterBubble)
-        .number(" spinTotalPrizeAmount=", spinTotalPrizeAmount)
-        .number(" spinSelectedPrizeItemIndex=", spinSelectedPrizeItemIndex)
-        .number(" rebuyFee=", rebuyFee)
-        .number(" addonFee=", addonFee)
-        .number(" bountyPrizePool=", bountyPrizePool)
-        .number(" numDecks=", numDecks)
-        .number(" rummyCardsOnHand=", rummyCardsOnHand)
-        .number(" rummyNumDeals=", rummyNumDeals)
-        .number(" shootoutRoundNumber=", shootoutRoundNumber)
-        .number(" minCash=", minCash)
-        .number(" maxCash=", maxCash)
-        .number(" avgCash=", avgCash)
-        .number(" numTables=", numTables)
-        .number(" prizePaidAmount=", prizePaidAmount)
-        .number(" prize2PaidAmount=", prize2PaidAmount)
-        .number(" nextPlacePrize=", nextPlacePrize)
-        .number(" nextPlacePrize2=", nextPlacePrize2)
-        .number(" nextPrizeStep=", nextPrizeStep)
-        .number(" nextPrize2Step=", nextPrize2Step)
-        .number(" placeForNextPrizeStep=", placeForNextPrizeStep)
-        .number(" placeForNextPrize2Step=", placeForNextPrize2Step)
-        .number(" playerPlace=", playerPlace)
-        .number("/", playerPlace2)
-        .number(" playerExpectedPlace=", playerExpectedPlace)
-        .number(" playerEntryCnt=", playerEntryCnt)
-        .number(" prize2GrantTicketPrice=", prize2GrantTicketPrice)
-        .digit(" isTerminating=", isTerminating);
-    return text.take();
+    return wire::dumpFields(*this, kFullProtocolVersion, kCompactDump, kFields);
 }
 
 bool CTournamentInfoEx::operator==(const CTournamentInfoEx& o) const
@@ -324,30 +285,17 @@ bool CPersistentLikeTournamentInfoEx::operator==(const CPersistentLikeTournament
 
 void CInterserverTournamentsCacheTournamentInfoEx::write(CBinaryOutStream& out) const
 {
-    CTournamentInfoEx::write(out);
-    if (isUnchanged())
-        return;
-    wire::CFieldWriter writer(out);
-    transferCacheTexts(*this, writer);
+    wire::writeFields(*this, out, kCacheFields);
 }
 
 void CInterserverTournamentsCacheTournamentInfoEx::read(CBinaryInStream& in)
 {
-    CTournamentInfoEx::read(in);
-    if (isUnchanged())
-        return;
-    wire::CFieldReader reader(in);
-    transferCacheTexts(*this, reader);
+    wire::readFields(*this, in, kCacheFields);
 }
 
 std::uint64_t CInterserverTournamentsCacheTournamentInfoEx::serializedSize(std::uint32_t version) const
 {
-    const std::uint64_t extendedSize = CTournamentInfoEx::serializedSize(version);
-    if (isUnchanged())
-        return extendedSize;
-    wire::CFieldSizer sizer(version);
-    transferCacheTexts(*this, sizer);
-    return extendedSize + sizer.size();
+    return wire::fieldsSize(*this, version, kCacheFields);
 }
 
 CStringUtf8 CInterserverTournamentsCacheTournamentInfoEx::dump(std::uint32_t /*version*/) const
@@ -357,15 +305,7 @@ CStringUtf8 CInterserverTournamentsCacheTournamentInfoEx::dump(std::uint32_t /*v
 
 CStringUtf8 CInterserverTournamentsCacheTournamentInfoEx::dumpCompact() const
 {
-    CRecordText text;
-    text.raw(CTournamentInfoEx::dumpCompact());
-    if (isUnchanged())
-        return text.take();
-    return text.text(" originalStartDate =", originalStartDate)
-        .text(" originalCreatedStamp =", originalCreatedStamp)
-        .text(" originalStartedStamp =", originalStartedStamp)
-        .text(" originalEndedStamp =", originalEndedStamp)
-        .take();
+    return wire::dumpFields(*this, kFullProtocolVersion, kCacheCompactDump, kCacheFields);
 }
 
 bool CInterserverTournamentsCacheTournamentInfoEx::operator==(

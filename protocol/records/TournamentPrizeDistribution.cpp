@@ -1,7 +1,6 @@
 #include "protocol/records/TournamentPrizeDistribution.h"
 
-#include "protocol/records/FieldTransfer.h"
-#include "protocol/records/RecordText.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/text/PercentText.h"
 
 namespace Vivor {
@@ -11,106 +10,95 @@ namespace v = prizerowversions;
 
 namespace {
 
-void writePercent(CBinaryOutStream& out, double fraction)
-{
-    if (out.version() >= v::kPercentAsDouble)
-        wire::f64().write(out, fraction);
-    else
-        wire::text().write(out, percentToText(fraction, 1));
-}
+using namespace fields;
 
-void readPercent(CBinaryInStream& in, double& fraction)
+// A prize share: from its version as a double fraction, before as a percent
+// text with one decimal.
+struct SPercent
 {
-    if (in.version() >= v::kPercentAsDouble) {
-        wire::f64().read(in, fraction);
-    } else {
-        CStringUtf8 text;
-        wire::text().read(in, text);
-        fraction = percentFromText(text);
+    using Value = double;
+    using DefaultForm = SAsReal;
+
+    static void write(CBinaryOutStream& out, double fraction)
+    {
+        if (out.version() >= v::kPercentAsDouble)
+            wire::f64().write(out, fraction);
+        else
+            wire::text().write(out, percentToText(fraction, 1));
     }
-}
+    static void read(CBinaryInStream& in, double& fraction)
+    {
+        if (in.version() >= v::kPercentAsDouble) {
+            wire::f64().read(in, fraction);
+        } else {
+            CStringUtf8 text;
+            wire::text().read(in, text);
+            fraction = percentFromText(text);
+        }
+    }
+    static std::uint64_t size(double fraction, std::uint32_t version)
+    {
+        return version >= v::kPercentAsDouble ? 8 : wire::text().size(percentToText(fraction, 1));
+    }
+};
 
-std::uint64_t percentSize(std::uint32_t version, double fraction)
-{
-    return version >= v::kPercentAsDouble ? 8 : wire::text().size(percentToText(fraction, 1));
-}
+// Every member whatever the version, the second prize's flags together.
+constexpr const char* kDumpOrder[] = {
+    "placeFrom",
+    "placeTo",
+    "mainPrizeAmount",
+    "mainPrizePercent",
+    "secondPrizeAmount",
+    "secondPrizePercent",
+    "satteliteTicket",
+    "specialPrize",
+    "payed",
+    "fiftyFiftyPrizePer100Chips",
+    "shootoutRound",
+    "secondPrizeHasToken",
+    "secondPrizeHasGrantTicket",
+};
 
-template <typename TRecord, typename TTransfer>
-void transferFlagsAndRound(TRecord& r, TTransfer& t)
-{
-    t.flag(r.satteliteTicket);
-    t.flag(r.specialPrize);
-    t.flag(r.payed);
-    t.money(r.fiftyFiftyPrizePer100Chips);
-    t.varU32(r.shootoutRound);
-    const std::uint32_t version = t.version();
-    if (version >= v::kSecondPrizeHasToken)
-        t.flag(r.secondPrizeHasToken);
-    else
-        t.absent(r.secondPrizeHasToken, false);
-    if (version >= v::kTokenPrize)
-        t.flag(r.tokenPrize);
-    else
-        t.absent(r.tokenPrize, false);
-    if (version >= v::kSecondPrizeHasGrantTicket)
-        t.flag(r.secondPrizeHasGrantTicket);
-    else
-        t.absent(r.secondPrizeHasGrantTicket, false);
-}
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("placeFrom", r.placeFrom);
+    t.u32("placeTo", r.placeTo);
+    t.money("mainPrizeAmount", r.mainPrizeAmount);
+    t.field("mainPrizePercent", r.mainPrizePercent, SPercent{});
+    t.money("secondPrizeAmount", r.secondPrizeAmount);
+    t.field("secondPrizePercent", r.secondPrizePercent, SPercent{});
+    t.flag("satteliteTicket", r.satteliteTicket);
+    t.flag("specialPrize", r.specialPrize);
+    t.flag("payed", r.payed);
+    t.money("fiftyFiftyPrizePer100Chips", r.fiftyFiftyPrizePer100Chips);
+    t.varU32("shootoutRound", r.shootoutRound);
+    t.flag("secondPrizeHasToken", r.secondPrizeHasToken, since(v::kSecondPrizeHasToken));
+    t.flag("tokenPrize", r.tokenPrize, since(v::kTokenPrize));
+    t.flag("secondPrizeHasGrantTicket", r.secondPrizeHasGrantTicket, since(v::kSecondPrizeHasGrantTicket));
+};
+
+constexpr wire::SDumpStyle kDump =
+    wire::dumpStyle("CTournamentPrizeDistribution( ").separatedBy(" ").showingAbsentFields().ordered(kDumpOrder);
 
 } // namespace
 
 void CTournamentPrizeDistribution::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, placeFrom);
-    wire::u32().write(out, placeTo);
-    wire::money().write(out, mainPrizeAmount);
-    writePercent(out, mainPrizePercent);
-    wire::money().write(out, secondPrizeAmount);
-    writePercent(out, secondPrizePercent);
-    wire::CFieldWriter writer(out);
-    transferFlagsAndRound(*this, writer);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentPrizeDistribution::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, placeFrom);
-    wire::u32().read(in, placeTo);
-    wire::money().read(in, mainPrizeAmount);
-    readPercent(in, mainPrizePercent);
-    wire::money().read(in, secondPrizeAmount);
-    readPercent(in, secondPrizePercent);
-    wire::CFieldReader reader(in);
-    transferFlagsAndRound(*this, reader);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTournamentPrizeDistribution::serializedSize(std::uint32_t version) const
 {
-    wire::CFieldSizer sizer(version);
-    transferFlagsAndRound(*this, sizer);
-    return 8 + wire::money().size(mainPrizeAmount) + percentSize(version, mainPrizePercent) +
-        wire::money().size(secondPrizeAmount) + percentSize(version, secondPrizePercent) + sizer.size();
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTournamentPrizeDistribution::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTournamentPrizeDistribution::dump(std::uint32_t version) const
 {
-    return CRecordText("CTournamentPrizeDistribution(")
-        .number(" placeFrom=", placeFrom)
-        .number(" placeTo=", placeTo)
-        .number(" mainPrizeAmount=", mainPrizeAmount)
-        .real(" mainPrizePercent=", mainPrizePercent)
-        .number(" secondPrizeAmount=", secondPrizeAmount)
-        .real(" secondPrizePercent=", secondPrizePercent)
-        .digit(" satteliteTicket=", satteliteTicket)
-        .digit(" specialPrize=", specialPrize)
-        .digit(" payed=", payed)
-        .number(" fiftyFiftyPrizePer100Chips=", fiftyFiftyPrizePer100Chips)
-        .number(" shootoutRound=", shootoutRound)
-        .digit(" secondPrizeHasToken=", secondPrizeHasToken)
-        .digit(" secondPrizeHasGrantTicket=", secondPrizeHasGrantTicket)
-        .digit(" tokenPrize=", tokenPrize)
-        .raw(" )")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 bool prizeRowLess(const CTournamentPrizeDistribution& a, const CTournamentPrizeDistribution& b) noexcept

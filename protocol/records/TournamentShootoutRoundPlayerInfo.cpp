@@ -1,42 +1,44 @@
 #include "protocol/records/TournamentShootoutRoundPlayerInfo.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("pid", r.pid);
+    t.u64AsU8("idx", r.idx);
+    t.money("cash", r.cash);
+    t.u32AsU8("status", r.status);
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("Player {").separatedBy(",").closedBy("}");
+
+} // namespace
+
 void CTournamentShootoutRoundPlayerInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, pid);
-    wire::u64AsU8().write(out, idx);
-    wire::money().write(out, cash);
-    wire::u32AsU8().write(out, status);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentShootoutRoundPlayerInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, pid);
-    wire::u64AsU8().read(in, idx);
-    wire::money().read(in, cash);
-    wire::u32AsU8().read(in, status);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTournamentShootoutRoundPlayerInfo::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTournamentShootoutRoundPlayerInfo::serializedSize(std::uint32_t version) const
 {
-    return 4 + 1 + wire::money().size(cash) + 1;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTournamentShootoutRoundPlayerInfo::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTournamentShootoutRoundPlayerInfo::dump(std::uint32_t version) const
 {
-    return CRecordText("Player {")
-        .number("pid=", pid)
-        .number(",idx=", idx)
-        .number(",cash=", cash)
-        .number(",status=", status)
-        .raw("}")
-        .take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

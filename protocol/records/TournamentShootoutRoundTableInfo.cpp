@@ -1,12 +1,39 @@
 #include "protocol/records/TournamentShootoutRoundTableInfo.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
+
+namespace {
+
+using namespace fields;
+
+// "[", each player's text and a space, "]".
+void appendPlayers(CRecordText& text, const std::vector<CTournamentShootoutRoundPlayerInfo>& players,
+                   std::uint32_t version)
+{
+    text.raw("[");
+    for (const CTournamentShootoutRoundPlayerInfo& player : players)
+        text.raw(player.dump(version)).raw(" ");
+    text.raw("]");
+}
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.u32("tableId", r.tableId);
+    t.varU32("batch", r.batch);
+    t.varU32("batchCount", r.batchCount, label("/"));
+    t.text("started", r.started);
+    t.text("ended", r.ended);
+    t.listResized("players", r.players, wire::varU32Count(), dumpedAs(appendPlayers));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("Table {").closedBy("}");
+
+} // namespace
 
 CTournamentShootoutRoundTableInfo::CTournamentShootoutRoundTableInfo()
     : CTournamentShootoutRoundTableInfo(0, 0, 0)
@@ -25,53 +52,22 @@ CTournamentShootoutRoundTableInfo::CTournamentShootoutRoundTableInfo(std::uint32
 
 void CTournamentShootoutRoundTableInfo::write(CBinaryOutStream& out) const
 {
-    wire::u32().write(out, tableId);
-    wire::varU32().write(out, batch);
-    wire::varU32().write(out, batchCount);
-    wire::text().write(out, started);
-    wire::text().write(out, ended);
-    wire::varU32().writeCount(out, static_cast<unsigned int>(players.size()), 0);
-    for (const CTournamentShootoutRoundPlayerInfo& player : players)
-        player.write(out);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTournamentShootoutRoundTableInfo::read(CBinaryInStream& in)
 {
-    wire::u32().read(in, tableId);
-    wire::varU32().read(in, batch);
-    wire::varU32().read(in, batchCount);
-    wire::text().read(in, started);
-    wire::text().read(in, ended);
-    unsigned int count = 0;
-    wire::varU32().readCount(in, count, 0, 0);
-    players.resize(count);
-    for (CTournamentShootoutRoundPlayerInfo& player : players)
-        player.read(in);
+    wire::readFields(*this, in, kFields);
 }
 
 std::uint64_t CTournamentShootoutRoundTableInfo::serializedSize(std::uint32_t version) const
 {
-    std::uint64_t size = 4 + wire::varU32().size(batch) + wire::varU32().size(batchCount) +
-        wire::text().size(started) + wire::text().size(ended) +
-        wire::varU32().size(static_cast<unsigned int>(players.size()));
-    for (const CTournamentShootoutRoundPlayerInfo& player : players)
-        size += player.serializedSize(version);
-    return size;
+    return wire::fieldsSize(*this, version, kFields);
 }
 
 CStringUtf8 CTournamentShootoutRoundTableInfo::dump(std::uint32_t version) const
 {
-    CRecordText text("Table {");
-    text.number("tableId=", tableId)
-        .number(", batch=", batch)
-        .number("/", batchCount)
-        .text(", started=", started)
-        .text(", ended=", ended)
-        .raw(", players=[");
-    for (const CTournamentShootoutRoundPlayerInfo& player : players)
-        text.raw(player.dump(version)).raw(" ");
-    text.raw("]}");
-    return text.take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

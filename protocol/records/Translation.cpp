@@ -1,34 +1,44 @@
 #include "protocol/records/Translation.h"
 
-#include "protocol/records/RecordText.h"
-#include "protocol/records/RecordWire.h"
+#include "protocol/records/FieldDumper.h"
 
 namespace Vivor {
 
 using qal::base::CStringUtf8;
 
+namespace {
+
+using namespace fields;
+
+constexpr auto kFields = [](auto& r, auto& t) {
+    t.text("key", r.key, label(""));
+    t.text("text", r.text, label(" := "));
+};
+
+constexpr wire::SDumpStyle kDump = wire::dumpStyle("CTranslation( ");
+
+} // namespace
+
 CTranslation::CTranslation(const CStringUtf8& key, const CStringUtf8& text) : key(key), text(text) {}
 
 void CTranslation::write(CBinaryOutStream& out) const
 {
-    wire::text().write(out, key);
-    wire::text().write(out, text);
+    wire::writeFields(*this, out, kFields);
 }
 
 void CTranslation::read(CBinaryInStream& in)
 {
-    wire::text().read(in, key);
-    wire::text().read(in, text);
+    wire::readFields(*this, in, kFields);
 }
 
-std::uint64_t CTranslation::serializedSize(std::uint32_t /*version*/) const
+std::uint64_t CTranslation::serializedSize(std::uint32_t version) const
 {
-    return wire::text().size(key) + wire::text().size(text);
+    return wire::fieldsSize(*this, version, kFields);
 }
 
-CStringUtf8 CTranslation::dump(std::uint32_t /*version*/) const
+CStringUtf8 CTranslation::dump(std::uint32_t version) const
 {
-    return CRecordText("CTranslation( ").raw(key).text(" := ", text).raw(" )").take();
+    return wire::dumpFields(*this, version, kDump, kFields);
 }
 
 } // namespace Vivor

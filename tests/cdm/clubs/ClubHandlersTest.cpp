@@ -18,6 +18,7 @@
 #include "protocol/records/TournamentInfo.h"
 #include "protocol/records/TournamentInfoEx.h"
 #include "support/MiniConfigDocuments.h"
+#include "support/ModelTestAccess.h"
 
 #include <chrono>
 #include <future>
@@ -106,7 +107,7 @@ protected:
 
     void setBalancePartitioning(bool on)
     {
-        Vivor::test::loadDocument(model().miniConfig(),
+        Vivor::test::loadDocument(testsupport::CModelTestAccess::stores(model()).miniConfig(),
                                   Vivor::test::miniDocument(std::string("<property-bool name=\"UseBalancePartitioningBetweenClubs\" value=\"") +
                                                             (on ? "true" : "false") + "\"/>"));
     }
@@ -392,8 +393,8 @@ TEST_F(ClubHandlersTest, ClubPlayerBalanceFollowsThePartitioningSwitch)
         {"own player, switch on", true, kMyPlayerId, 'P', 5000, 777, 30, 777},
     };
     for (const Row& row : rows) {
-        model().myPlayer().resetLoggedInState();
-        model().myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(model()).myPlayer().resetLoggedInState();
+        testsupport::CModelTestAccess::stores(model()).myPlayer().setPlayerId(kMyPlayerId);
         CClubInfo info = club(1, kOtherOwner);
         info.setPlayerBalance('R', 10);
         clubs().updateClubInfo(info);
@@ -448,7 +449,7 @@ TEST_F(ClubHandlersTest, OwnerHistoryMakesUnknownTournamentsKnown)
     known.id = 70;
     known.name = "Known";
     known.club = 3;
-    model().tournaments().updateTournamentEx(known);
+    testsupport::CModelTestAccess::stores(model()).tournaments().updateTournamentEx(known);
 
     Vivor::CClubOwnerHistoryInfoForTournament knownRow;
     knownRow.tournamentId = 70;
@@ -516,21 +517,21 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     Vivor::CReferalInfo referred;
     referred.rrplr = 5;
     referred.rlplr = 50;
-    clubs().addReferral(5, referred);
+    referrals().addReferral(5, referred);
     Vivor::CReferalInfo referrer;
     referrer.rrplr = 4;
     referrer.rlplr = 5;
-    clubs().addReferrer(5, referrer);
+    referrals().addReferrer(5, referrer);
 
     auto empty = makeMessage(628);
     receive(empty);
-    EXPECT_EQ(clubs().getReferrals(5).size(), 1u) << "player 0: nothing";
+    EXPECT_EQ(referrals().getReferrals(5).size(), 1u) << "player 0: nothing";
     expectPosted({}, "player 0");
 
     setField<unsigned int>(*empty, "playerId", 5);
     receive(empty);
-    EXPECT_TRUE(clubs().getReferrals(5).empty());
-    EXPECT_TRUE(clubs().getReferrers(5).empty());
+    EXPECT_TRUE(referrals().getReferrals(5).empty());
+    EXPECT_TRUE(referrals().getReferrers(5).empty());
     expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "empty lists");
 
     auto lists = makeMessage(628);
@@ -540,8 +541,8 @@ TEST_F(ClubHandlersTest, ReferralListsReplaceBothCollections)
     addRecords(*lists, "referals", std::vector<Vivor::CReferalInfo>{referred, second});
     addRecords(*lists, "referrers", std::vector<Vivor::CReferalInfo>{referrer});
     receive(lists);
-    EXPECT_EQ(clubs().getReferrals(5).size(), 2u);
-    EXPECT_EQ(clubs().getReferrers(5).count(4), 1u);
+    EXPECT_EQ(referrals().getReferrals(5).size(), 2u);
+    EXPECT_EQ(referrals().getReferrers(5).count(4), 1u);
     expectPosted({{Vivor::cdm::ntReferalsListUpdated, 5}}, "lists");
 }
 

@@ -7,6 +7,7 @@
 #include "base/errors/Exception.h"
 #include "protocol/records/PlayerInfoForTableHistory.h"
 #include "protocol/records/TableInfo.h"
+#include "support/ModelTestAccess.h"
 
 #include <functional>
 
@@ -260,7 +261,7 @@ TEST_F(ClubRequestsTest, TooManyHistoryRowsThrowAndSendNothing)
 
 TEST_F(ClubRequestsTest, MemberRequestsSendZeroAsTheActingPlayerWhenNobodyIsLoggedIn)
 {
-    model().myPlayer().setPlayerId(0);
+    testsupport::CModelTestAccess::stores(model()).myPlayer().setPlayerId(0);
     model().requestClubAssignRole(12, 900, 'P', 'X', &m_window);
     const auto message = lastPending(542);
     ASSERT_NE(message, nullptr) << "sent all the same";

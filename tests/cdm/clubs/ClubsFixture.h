@@ -11,6 +11,8 @@
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "cdm/stores/ReferralsStore.h"
+#include "cdm/stores/UnionsStore.h"
 #include "cdm/support/TestLobbyMessages.h"
 #include "protocol/fields/FieldDescriptor.h"
 #include "protocol/fields/SelfHolder.h"
@@ -22,6 +24,7 @@
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
 #include "support/RequestFields.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +43,8 @@ using Vivor::CVHolder;
 using Vivor::cdm::CClientDataModel;
 using Vivor::cdm::CClubsStore;
 using Vivor::cdm::CNotification;
+using Vivor::cdm::CReferralsStore;
+using Vivor::cdm::CUnionsStore;
 using Vivor::cdm::test::makeMessage;
 
 constexpr std::uint32_t kMyPlayerId = 700;
@@ -160,14 +165,16 @@ protected:
     {
         qal::test::CLogCapture::configureAll();
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         take();
     }
 
     void TearDown() override { m_model.reset(); }
 
     CClientDataModel& model() { return *m_model; }
-    CClubsStore& clubs() { return m_model->clubs(); }
+    CClubsStore& clubs() { return testsupport::CModelTestAccess::stores(*m_model).clubs(); }
+    CUnionsStore& unions() { return testsupport::CModelTestAccess::stores(*m_model).unions(); }
+    CReferralsStore& referrals() { return testsupport::CModelTestAccess::stores(*m_model).referrals(); }
 
     // As if the message had come in from the lobby server.
     void receive(const std::shared_ptr<CMessage>& message)

@@ -32,7 +32,7 @@ std::shared_ptr<CMessage> unionsList(const std::vector<CClubUnionInfo>& unions)
     return message;
 }
 
-std::set<std::uint32_t> shownUnions(CClubsStore& store)
+std::set<std::uint32_t> shownUnions(CUnionsStore& store)
 {
     std::set<std::uint32_t> ids;
     for (const CClubUnionInfo& info : store.getClubUnionsList())
@@ -47,8 +47,8 @@ class UnionHandlersTest : public ClubsFixture
 TEST_F(UnionHandlersTest, AUnionWithoutAnIdIsSkippedAndTheRestOfTheListStored)
 {
     receive(unionsList({unionRecord(7, "Seven"), unionRecord(0, "Nobody"), unionRecord(9, "Nine")}));
-    EXPECT_EQ(shownUnions(clubs()), (std::set<std::uint32_t>{7, 9}));
-    EXPECT_EQ(clubs().getClubUnionInfo(9).name, "Nine");
+    EXPECT_EQ(shownUnions(unions()), (std::set<std::uint32_t>{7, 9}));
+    EXPECT_EQ(unions().getClubUnionInfo(9).name, "Nine");
     expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "list with a union 0");
 }
 
@@ -56,14 +56,14 @@ TEST_F(UnionHandlersTest, UnionsListReplacesRecordsAndLeavesTheOthers)
 {
     receive(unionsList({unionRecord(7, "Seven"), unionRecord(8, "Eight")}));
     take();
-    clubs().markClubUnionRemoved(8);
+    unions().markClubUnionRemoved(8);
     receive(unionsList({unionRecord(7, "Renamed"), unionRecord(8, "Eight")}));
-    EXPECT_EQ(clubs().getClubUnionInfo(7).name, "Renamed");
-    EXPECT_EQ(shownUnions(clubs()), (std::set<std::uint32_t>{7})) << "the removed mark stays";
+    EXPECT_EQ(unions().getClubUnionInfo(7).name, "Renamed");
+    EXPECT_EQ(shownUnions(unions()), (std::set<std::uint32_t>{7})) << "the removed mark stays";
     expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "second list");
 
     receive(unionsList({}));
-    EXPECT_EQ(clubs().getClubUnionInfo(7).name, "Renamed") << "unions missing from a list are not touched";
+    EXPECT_EQ(unions().getClubUnionInfo(7).name, "Renamed") << "unions missing from a list are not touched";
     expectPosted({{Vivor::cdm::ntUnionsListUpdated}}, "empty list");
 }
 
@@ -78,7 +78,7 @@ TEST_F(UnionHandlersTest, MemberClubsAndMembershipRequestsOfAUnion)
     addRecords(*members, "members", std::vector<CClubInfo>{member});
     receive(members);
     CStringUtf8 localNow;
-    const auto stored = clubs().getUnionMemberClubs(31, localNow);
+    const auto stored = unions().getUnionMemberClubs(31, localNow);
     ASSERT_EQ(stored.size(), 1u);
     EXPECT_EQ(stored[0].id, 14u);
     EXPECT_EQ(localNow, "2024-03-01 12:00:00");
@@ -90,7 +90,7 @@ TEST_F(UnionHandlersTest, MemberClubsAndMembershipRequestsOfAUnion)
     setField<unsigned int>(*requests, "unionId", 31);
     addRecords(*requests, "membershipRequests", std::vector<Vivor::CClubUnionMembershipRequestInfo>{request});
     receive(requests);
-    ASSERT_EQ(clubs().getUnionMembershipRequests(31, true).size(), 1u);
+    ASSERT_EQ(unions().getUnionMembershipRequests(31, true).size(), 1u);
     expectPosted({{96, 31}}, "membership requests");
 
     // Union 0: nothing.
@@ -98,8 +98,8 @@ TEST_F(UnionHandlersTest, MemberClubsAndMembershipRequestsOfAUnion)
     receive(members);
     setField<unsigned int>(*requests, "unionId", 0);
     receive(requests);
-    EXPECT_TRUE(clubs().getUnionMemberClubs(0).empty());
-    EXPECT_TRUE(clubs().getUnionMembershipRequests(0, true).empty());
+    EXPECT_TRUE(unions().getUnionMemberClubs(0).empty());
+    EXPECT_TRUE(unions().getUnionMembershipRequests(0, true).empty());
     expectPosted({}, "union 0");
 }
 
@@ -115,7 +115,7 @@ TEST_F(UnionHandlersTest, DecisionNoticeNamesTheClubAndCarriesTheMessage)
     EXPECT_EQ(seen[0]->type(), 99);
     EXPECT_EQ(seen[0]->getObjectId(), 14u);
     EXPECT_EQ(seen[0]->reply(), message);
-    EXPECT_TRUE(clubs().getUnionMembershipRequests(31, true).empty()) << "the requests are not read";
+    EXPECT_TRUE(unions().getUnionMembershipRequests(31, true).empty()) << "the requests are not read";
 
     setField<unsigned int>(*message, "unionId", 0);
     receive(message);
@@ -126,14 +126,14 @@ TEST_F(UnionHandlersTest, UnionAndJackpotBalances)
 {
     CClubUnionInfo info = unionRecord(31);
     info.setBalance('R', 1);
-    clubs().updateClubUnionInfo(info);
+    unions().updateClubUnionInfo(info);
 
     auto balance = makeMessage(625);
     setField<unsigned int>(*balance, "unionId", 31);
     setField<int>(*balance, "mt", 'R');
     setField<long long>(*balance, "mtAmount", 4200);
     receive(balance);
-    EXPECT_EQ(clubs().getUnionMoneyAmount(31, 'R'), 4200);
+    EXPECT_EQ(unions().getUnionMoneyAmount(31, 'R'), 4200);
     expectPosted({{94}}, "union balance");
 
     auto jackpot = makeMessage(660);
@@ -141,13 +141,13 @@ TEST_F(UnionHandlersTest, UnionAndJackpotBalances)
     setField<int>(*jackpot, "mt", 'P');
     setField<long long>(*jackpot, "mtAmount", 990);
     receive(jackpot);
-    EXPECT_EQ(clubs().getClubUnionInfo(31).badBeatMonteCarloBoardJackpot, 990);
+    EXPECT_EQ(unions().getClubUnionInfo(31).badBeatMonteCarloBoardJackpot, 990);
     expectPosted({{105}}, "jackpot balance");
 
     // An unknown union changes nothing but is still announced.
     setField<unsigned int>(*balance, "unionId", 99);
     receive(balance);
-    EXPECT_EQ(clubs().getClubUnionInfo(99).id, 0u);
+    EXPECT_EQ(unions().getClubUnionInfo(99).id, 0u);
     expectPosted({{94}}, "unknown union");
 }
 

@@ -40,7 +40,7 @@ protected:
         m_stored.jackpotAutoTopUp = false;
         m_stored.setBalance('R', 123456);
         m_stored.setBalance('P', -5);
-        clubs().updateClubUnionInfo(m_stored);
+        unions().updateClubUnionInfo(m_stored);
     }
 
     // The stored record with a change made.
@@ -152,7 +152,7 @@ TEST_F(UnionRequestsTest, EachRequestWritesItsMessage)
 TEST_F(UnionRequestsTest, AUnionChangeLeavesTheStoreAsItWas)
 {
     model().requestRenameClubUnion(31, "New name", &m_window);
-    EXPECT_EQ(clubs().getClubUnionInfo(31), m_stored) << "the store changes when the server sends the union";
+    EXPECT_EQ(unions().getClubUnionInfo(31), m_stored) << "the store changes when the server sends the union";
 }
 
 } // namespace

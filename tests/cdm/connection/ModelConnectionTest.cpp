@@ -7,6 +7,7 @@
 #include "protocol/fields/SelfHolder.h"
 #include "protocol/records/TableEvent.h"
 #include "protocol/records/TableInfoPermanent.h"
+#include "support/ModelTestAccess.h"
 
 namespace cdmtest {
 namespace {
@@ -34,11 +35,11 @@ TEST_F(ModelConnectionTest, TableEventCarriesTheFastFoldMarkOfItsTable)
     Vivor::CTableInfoPermanent fastFold;
     fastFold.tableId = 9;
     fastFold.m_tableFlags |= Vivor::CTableFlagsMixin::kFlagF;
-    m_model->tables().setTablePermanent(fastFold);
+    testsupport::CModelTestAccess::stores(*m_model).tables().setTablePermanent(fastFold);
     Vivor::CTableInfoPermanent plain;
     plain.tableId = 10;
     plain.m_tableFlags &= ~Vivor::CTableFlagsMixin::kFlagF;
-    m_model->tables().setTablePermanent(plain);
+    testsupport::CModelTestAccess::stores(*m_model).tables().setTablePermanent(plain);
     ASSERT_TRUE(cycleUntil([&] { return sessionOpen(); }));
 
     for (const std::uint32_t tableId : {9u, 10u, 11u})

@@ -6,6 +6,7 @@
 #include "cdm/stores/TournamentsStore.h"
 #include "protocol/records/ServerInfo.h"
 #include "protocol/records/TournamentInfoEx.h"
+#include "support/ModelTestAccess.h"
 
 namespace cdmtest {
 namespace {
@@ -22,7 +23,7 @@ protected:
         Vivor::CTournamentInfoEx record;
         record.id = id;
         record.gameServerId = gameServerId;
-        m_model->tournaments().updateTournamentEx(record);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(record);
     }
 
     // The notifications of the type: (objectId or 0, firstDisconnect), in order.
@@ -45,7 +46,7 @@ TEST_F(TournamentConnectionNotificationsTest, TournamentsOfTheServerHearOfItsCon
     const CServerEndpoint endpoint = endpointOf(server);
     Vivor::CServerInfo info;
     info.id = 77;
-    m_model->servers().setServer(info, "lobby", endpoint);
+    testsupport::CModelTestAccess::stores(*m_model).servers().setServer(info, "lobby", endpoint);
     addTournament(5, 77);
     addTournament(6, 78);
     addTournament(8, 77);

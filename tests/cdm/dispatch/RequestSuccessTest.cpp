@@ -10,6 +10,7 @@
 #include "protocol/fields/VecHolder.h"
 #include "protocol/serialization/ListElementSerializer.h"
 #include "support/GameStateBuilders.h"
+#include "support/ModelTestAccess.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ protected:
     // Stores a game of the table with its states, oldest first.
     void storeGame(std::uint32_t tableId, std::uint32_t gameId, std::vector<CClientGameState> states)
     {
-        m_model->tables().addTableGame(tableId, 0, gameId);
+        testsupport::CModelTestAccess::stores(*m_model).tables().addTableGame(tableId, 0, gameId);
         for (CClientGameState& state : states)
-            m_model->games().applyGameUpdate({}, state);
+            testsupport::CModelTestAccess::stores(*m_model).games().applyGameUpdate({}, state);
     }
 
     std::shared_ptr<CMessage> sitDown(std::uint32_t tableId, std::size_t commands)

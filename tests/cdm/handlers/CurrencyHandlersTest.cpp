@@ -11,6 +11,7 @@
 #include "game/text/ValueTextConverters.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/money/CurrencyInfo.h"
+#include "support/ModelTestAccess.h"
 
 namespace lobbyhandlerstest {
 namespace {
@@ -71,7 +72,7 @@ protected:
         return Vivor::valueTextConverter(Vivor::converter_names::kMoneyType);
     }
 
-    Vivor::cdm::CCurrencies& store() { return m_model->currencies(); }
+    Vivor::cdm::CCurrencies& store() { return testsupport::CModelTestAccess::stores(*m_model).currencies(); }
 
 private:
     bool m_savedUseDefault = false;

@@ -1,4 +1,4 @@
-#include "cdm/handlers/LobbyCustomText.h"
+#include "cdm/lobby/LobbyCustomText.h"
 
 #include "base/errors/Exception.h"
 #include "base/logging/Logger.h"

@@ -19,6 +19,7 @@
 #include "protocol/serialization/Serializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ protected:
     {
         qal::test::CLogCapture::configureAll();
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         take();
     }
 

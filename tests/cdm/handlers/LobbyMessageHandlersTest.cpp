@@ -5,6 +5,7 @@
 
 #include "cdm/dispatch/ClientMadeReply.h"
 #include "cdm/stores/LobbyStore.h"
+#include "support/ModelTestAccess.h"
 
 #include <functional>
 
@@ -132,7 +133,7 @@ protected:
     // connection, registered with the dispatcher).
     std::shared_ptr<CMessage> sendChange(const char* newPassword)
     {
-        m_model->lobbyStore().setPassword("old-secret");
+        testsupport::CModelTestAccess::stores(*m_model).lobby().setPassword("old-secret");
         auto request = makeMessage(39);
         setField<CStringUtf8>(*request, "oldPassword", "old-secret");
         setField<CStringUtf8>(*request, "newPassword", newPassword);

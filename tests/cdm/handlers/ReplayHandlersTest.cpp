@@ -14,6 +14,7 @@
 #include "protocol/records/ParticipationInfoDataBase.h"
 #include "protocol/records/TableInfo.h"
 #include "support/GameStateBuilders.h"
+#include "support/ModelTestAccess.h"
 
 #include <algorithm>
 
@@ -32,8 +33,8 @@ using TTextsSerializer = Vivor::CSerializer<CStringUtf8>;
 class ReplayHandlersTest : public LobbyHandlersFixture
 {
 protected:
-    Vivor::cdm::CTablesStore& tables() { return m_model->tables(); }
-    Vivor::cdm::CGames& games() { return m_model->games(); }
+    Vivor::cdm::CTablesStore& tables() { return testsupport::CModelTestAccess::stores(*m_model).tables(); }
+    Vivor::cdm::CGames& games() { return testsupport::CModelTestAccess::stores(*m_model).games(); }
 
     bool listsTable(std::uint32_t tableId)
     {

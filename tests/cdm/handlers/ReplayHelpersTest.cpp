@@ -1,5 +1,5 @@
-#include "cdm/handlers/PlayerLevelsOrder.h"
-#include "cdm/handlers/ReplayTableNames.h"
+#include "cdm/lobby/PlayerLevelsOrder.h"
+#include "cdm/tables/ReplayTableNames.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,11 @@
 // made of stays one folder inside the configured one.
 
 #include "ModelFixture.h"
-#include "cdm/core/HandHistoryFolder.h"
+#include "cdm/tables/HandHistoryFolder.h"
 #include "cdm/games/Games.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
+#include "support/ModelTestAccess.h"
 
 #include <string>
 #include <utility>
@@ -48,11 +49,11 @@ class PlayerHandHistoryFolderTest : public ModelFixture
 protected:
     void signIn(const char* login, const char* nick, std::uint32_t playerId)
     {
-        m_model->lobbyStore().setLogin(login);
+        testsupport::CModelTestAccess::stores(*m_model).lobby().setLogin(login);
         Vivor::cdm::CMyPlayerInfo info;
         info.nickName = nick;
-        m_model->myPlayer().setPlayerInfo(info);
-        m_model->myPlayer().setPlayerId(playerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerInfo(info);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(playerId);
     }
 
     std::string folder() { return m_model->playerHandHistoryFolder().c_str(); }

@@ -10,6 +10,7 @@
 #include "cdm/stores/TournamentsStore.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/records/TableInfoPermanent.h"
+#include "support/ModelTestAccess.h"
 
 #include <string>
 
@@ -33,21 +34,21 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        m_model->lobbyStore().setLogin("bob");
-        m_model->lobbyStore().setPassword("secret");
+        testsupport::CModelTestAccess::stores(*m_model).lobby().setLogin("bob");
+        testsupport::CModelTestAccess::stores(*m_model).lobby().setPassword("secret");
         m_model->setLoginToken("tok", 1);
-        m_model->miniConfig().setAuthText("auth-1");
+        testsupport::CModelTestAccess::stores(*m_model).miniConfig().setAuthText("auth-1");
         Vivor::CTableInfoPermanent table;
         table.tableId = 5;
-        m_model->tables().setTablePermanent(table);
+        testsupport::CModelTestAccess::stores(*m_model).tables().setTablePermanent(table);
         notifications();
     }
 
     void authorise()
     {
-        m_model->lobbyStore().markLoggedIn();
-        m_model->myPlayer().setPlayerId(42);
-        m_model->myPlayer().setBalance('R', 500);
+        testsupport::CModelTestAccess::stores(*m_model).lobby().markLoggedIn();
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(42);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setBalance('R', 500);
         m_model->addRematchOffer(77, false, 20);
     }
 };
@@ -68,11 +69,11 @@ TEST_F(SessionResetTest, ResetWhileNotAuthorisedOnlyDropsTheClubsAndTables)
 TEST_F(SessionResetTest, ResetWithClearingEndsTheSessionAndAsksForCurrenciesOnce)
 {
     authorise();
-    m_model->myPlayer().setOAuthCredentials("access", "provider");
+    testsupport::CModelTestAccess::stores(*m_model).myPlayer().setOAuthCredentials("access", "provider");
 
     m_model->resetSession(true);
     m_model->addRematchOffer(78, true, 5);
-    m_model->lobbyStore().markLoggedIn();
+    testsupport::CModelTestAccess::stores(*m_model).lobby().markLoggedIn();
     m_model->resetSession(true);
 
     EXPECT_EQ(text(m_model->lastAuth()), "auth-1");
@@ -113,13 +114,13 @@ TEST_F(SessionResetTest, ResetKeepingCredentialsKeepsThemAndAsksForNothing)
 TEST_F(SessionResetTest, ResetAfterDisconnectAlsoForgetsTheLiveState)
 {
     authorise();
-    m_model->lobbyStore().setOnline(true);
+    testsupport::CModelTestAccess::stores(*m_model).lobby().setOnline(true);
     std::vector<Vivor::CTablePlayerInfo> players(1);
     players[0].playerId = 3;
-    m_model->tables().setTablePlayers(5, players);
+    testsupport::CModelTestAccess::stores(*m_model).tables().setTablePlayers(5, players);
     std::vector<Vivor::CPlayerInTournamentInfo> entrants(1);
     entrants[0].playerId = 3;
-    m_model->tournaments().mergeTournamentPlayers(9, entrants, false);
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().mergeTournamentPlayers(9, entrants, false);
 
     m_model->resetAfterDisconnect();
 

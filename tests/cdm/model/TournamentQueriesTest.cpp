@@ -13,6 +13,7 @@
 #include "protocol/messages/MessageFactory.h"
 #include "protocol/records/TableInfoPermanent.h"
 #include "tests/cdm/games/GamesTestContext.h"
+#include "support/ModelTestAccess.h"
 
 #include <limits>
 #include <string>
@@ -47,7 +48,7 @@ protected:
     void SetUp() override
     {
         ModelFixture::SetUp();
-        m_model->myPlayer().setPlayerId(kMe);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMe);
     }
 
     CTournamentInfoEx tournament(std::int32_t state)
@@ -64,8 +65,8 @@ protected:
 
     void store(const CTournamentInfoEx& record, const std::vector<CPlayerInTournamentInfo>& entrants)
     {
-        m_model->tournaments().updateTournamentEx(record);
-        m_model->tournaments().mergeTournamentPlayers(record.id, entrants, false);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(record);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().mergeTournamentPlayers(record.id, entrants, false);
     }
 };
 
@@ -103,8 +104,8 @@ TEST_F(TournamentQueriesTest, SummaryOrdersEntrantsByStackThenLowerCasedName)
                    entrant(4, "out", 0, 5)});
     Vivor::cdm::CTournamentLevelState level;
     level.level = 4;
-    m_model->tournaments().setTournamentLevelState(kTournament, level);
-    m_model->tournaments().setTournamentTables(kTournament, {11, 12});
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().setTournamentLevelState(kTournament, level);
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().setTournamentTables(kTournament, {11, 12});
 
     const CTournamentSummary summary = m_model->getTournamentSummary(kTournament, 0);
     // out (eliminated first), carl 3000, anna 1000, Bob 1000.
@@ -161,20 +162,20 @@ TEST_F(TournamentQueriesTest, ReEntryNeedsARunningTournamentASessionTheFlagAndTh
         {"not allowed", 'R', kReEntryFlag, true, false, 1, false},
         {"no entry", 'R', kReEntryFlag, true, true, 0, false},
     };
-    m_model->lobbyStore().markLoggedIn();
+    testsupport::CModelTestAccess::stores(*m_model).lobby().markLoggedIn();
     for (const Row& row : rows) {
         CTournamentInfoEx record = tournament(row.state);
         record.flags = row.flags;
         record.playerEntryCnt = row.entries;
-        m_model->tournaments().updateTournamentEx(record);
-        m_model->lobbyStore().setOnline(row.online);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(record);
+        testsupport::CModelTestAccess::stores(*m_model).lobby().setOnline(row.online);
         Vivor::cdm::CPlayerEntryStatus status;
         status.reEntryAllowedPersonal = row.allowed;
         // Only the last entry's allowance counts.
-        m_model->tournaments().setMyTournamentEntry(kTournament, row.entries - 1, status);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().setMyTournamentEntry(kTournament, row.entries - 1, status);
         Vivor::cdm::CPlayerEntryStatus other;
         other.reEntryAllowedPersonal = !row.allowed;
-        m_model->tournaments().setMyTournamentEntry(kTournament, row.entries, other);
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().setMyTournamentEntry(kTournament, row.entries, other);
         EXPECT_EQ(m_model->isReEntryAllowed(kTournament), row.expected) << row.name;
     }
 }
@@ -194,7 +195,7 @@ TEST_F(TournamentQueriesTest, TablePlayersAreRebuiltFromTheEntrantsKeepingKnownA
     std::vector<CTablePlayerInfo> seated(1);
     seated[0].playerId = 1;
     seated[0].playerAvatar = 99;
-    m_model->tables().setTablePlayers(10, seated);
+    testsupport::CModelTestAccess::stores(*m_model).tables().setTablePlayers(10, seated);
 
     m_model->updateTournamentTablePlayers(kTournament);
 
@@ -266,7 +267,7 @@ TEST_F(TournamentQueriesTest, RegistrationEntriesAndResultComeFromTheTournaments
     CTournamentInfoEx record = tournament('R');
     record.playerEntryCnt = 2;
     store(record, {entrant(kMe, "me", 100)});
-    m_model->tournaments().addPlayerTournament(kMe, kTournament, "");
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().addPlayerTournament(kMe, kTournament, "");
     EXPECT_TRUE(m_model->isRegisteredInTournament(kTournament));
     EXPECT_FALSE(m_model->isRegisteredInTournament(kTournament + 1));
     EXPECT_EQ(m_model->getMyTournamentEntriesCount(kTournament), 2);
@@ -314,14 +315,14 @@ TEST_F(TournamentQueriesTest, HandStatisticsAddTheTablesGamesFromTheGivenOne)
         Vivor::CTableInfoPermanent permanent;
         permanent.tableId = table.tableId;
         permanent.tour = table.tournamentId;
-        m_model->tables().setTablePermanent(permanent);
+        testsupport::CModelTestAccess::stores(*m_model).tables().setTablePermanent(permanent);
         for (const std::uint32_t gameId : table.games) {
-            storeWonHand(m_model->games(), gameId, table.tableId);
-            m_model->tables().addTableGame(table.tableId, 0, gameId);
+            storeWonHand(testsupport::CModelTestAccess::stores(*m_model).games(), gameId, table.tableId);
+            testsupport::CModelTestAccess::stores(*m_model).tables().addTableGame(table.tableId, 0, gameId);
         }
     }
     // A second entry of the player in game 501: the game counts once.
-    m_model->tables().addTableGame(10, 1, 501);
+    testsupport::CModelTestAccess::stores(*m_model).tables().addTableGame(10, 1, 501);
     ASSERT_EQ(m_model->games().getHandStatistics(501).m_wonHands, 1);
 
     struct Row

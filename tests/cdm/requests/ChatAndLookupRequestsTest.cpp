@@ -7,6 +7,7 @@
 #include "cdm/stores/PlayerTablesLookups.h"
 #include "protocol/records/ChatMessageInfo.h"
 #include "protocol/records/TableInfo.h"
+#include "support/ModelTestAccess.h"
 
 namespace requesttest {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(ChatAndLookupRequestsTest, EachRequestSendsItsFields)
          chatRecordIs(29, "12", "")},
         {"PostLobbyChat",
          [](CClientDataModel& m, void* r) {
-             m.myPlayer().setPermissions({kChatPermission});
+             testsupport::CModelTestAccess::stores(m).myPlayer().setPermissions({kChatPermission});
              m.requestPostLobbyChat("hi all", "blue", r);
          },
          0, {u32("tableId", 0), flag("history", false), record("chatMessage"), u32("playerEntryIdx", 0)}, EGate::None,
@@ -152,7 +153,7 @@ TEST_F(ChatAndLookupRequestsTest, LobbyChatGate)
     const auto run = [&](const std::vector<Step>& steps, const char* name) {
         SCOPED_TRACE(name);
         makeModel();
-        model().myPlayer().setPermissions({kChatPermission});
+        testsupport::CModelTestAccess::stores(model()).myPlayer().setPermissions({kChatPermission});
         qal::test::CLogCapture::clear();
         const double start = m_rig.clock->elapsed();
         for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -181,7 +182,7 @@ TEST_F(ChatAndLookupRequestsTest, LobbyChatGate)
         "a failed post does not count");
 
     makeModel();
-    model().myPlayer().setPermissions({kChatPermission - 1, kChatPermission + 1});
+    testsupport::CModelTestAccess::stores(model()).myPlayer().setPermissions({kChatPermission - 1, kChatPermission + 1});
     model().requestPostLobbyChat("no permission", "", &m_window);
     EXPECT_TRUE(takeBegins().empty());
     EXPECT_TRUE(takeSent().empty());
@@ -257,13 +258,13 @@ TEST_F(ChatAndLookupRequestsTest, PlayerTablesSearchThatFailsLeavesNoLookup)
 {
     const std::uint32_t id = takeNextMessageId();
     EXPECT_THROW(model().requestPlayerTablesByPlayerId(900, &m_window), qal::base::ELogicError);
-    EXPECT_EQ(model().playerTables().remove(static_cast<std::int32_t>(id)), 0u);
+    EXPECT_EQ(testsupport::CModelTestAccess::stores(model()).playerTables().remove(static_cast<std::int32_t>(id)), 0u);
 
     // A search that went out keeps its lookup, still waiting for the answer.
     const std::uint32_t sentId = model().requestPlayerTablesByNick("bob", &m_window);
     EXPECT_NE(sentId, id);
     EXPECT_EQ(model().playerTables().lookup(static_cast<std::int32_t>(sentId)).m_playerId, 0);
-    EXPECT_EQ(model().playerTables().remove(static_cast<std::int32_t>(sentId)), 1u);
+    EXPECT_EQ(testsupport::CModelTestAccess::stores(model()).playerTables().remove(static_cast<std::int32_t>(sentId)), 1u);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "cdm/stores/TournamentSubscriptions.h"
 #include "config/common/VivorConfiguration.h"
 #include "protocol/records/PlayerOptionInfo.h"
+#include "support/ModelTestAccess.h"
 
 #include <limits>
 
@@ -260,7 +261,7 @@ TEST_F(GameAndPlayerRequestsTest, SubscriptionsWhileDisconnected)
 {
     int first = 0;
     int second = 0;
-    auto& subscriptions = model().subscribedTournaments();
+    auto& subscriptions = testsupport::CModelTestAccess::stores(model()).subscribedTournaments();
 
     // A tournament already followed gains the window at once, without a request.
     subscriptions.addSubscriber(61, &first);
@@ -357,8 +358,8 @@ TEST_F(TournamentUnsubscribeTest, LastFollowerUnsubscribesAtTheServer)
 
     int first = 0;
     int second = 0;
-    m_model->subscribedTournaments().addSubscriber(61, &first);
-    m_model->subscribedTournaments().addSubscriber(61, &second);
+    testsupport::CModelTestAccess::stores(*m_model).subscribedTournaments().addSubscriber(61, &first);
+    testsupport::CModelTestAccess::stores(*m_model).subscribedTournaments().addSubscriber(61, &second);
     m_model->requestUnsubscribeTournament(61, &first);
     settle();
     EXPECT_TRUE(server->receivedOfType(185).empty());

@@ -1,4 +1,4 @@
-#include "cdm/requests/OptionValueText.h"
+#include "cdm/session/OptionValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -28,6 +28,7 @@
 #include "protocol/serialization/ListElementSerializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +95,7 @@ protected:
     {
         m_model.reset();
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         testsupport::takeNotifications(*m_model);
     }
 

@@ -1,5 +1,5 @@
-#include "cdm/requests/ByteCodeField.h"
-#include "cdm/requests/UnionTransferAmount.h"
+#include "cdm/clubs/ByteCodeField.h"
+#include "cdm/clubs/UnionTransferAmount.h"
 
 #include <gtest/gtest.h>
 

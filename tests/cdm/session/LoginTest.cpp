@@ -1,11 +1,15 @@
 // Logging in against the test lobby server: the requests held back behind a
-// Login, the result codes, which answer may authorise, and the automatic
-// logins with stored credentials.
+// Login, the result codes, which answer may authorise, the automatic logins
+// with stored credentials, and the hand-history clean-up of an accepted login.
 
 #include "SessionFixture.h"
 
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/ClientMadeReply.h"
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace cdmtest {
 namespace {
@@ -235,6 +239,43 @@ INSTANTIATE_TEST_SUITE_P(Codes, SessionEndTest,
                                            RefusalCase{"code4", 4, false, false},
                                            RefusalCase{"code5", 5, false, true}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+
+struct HandHistoryCase
+{
+    const char* name;
+    bool saving;
+    const char* folder;
+    bool cleans;
+};
+
+class LoginHandHistoryTest : public LoginTest, public ::testing::WithParamInterface<HandHistoryCase>
+{
+};
+
+// An accepted login has the clean-up remove the player's old hand-history
+// files, and only while hand histories are saved into a configured folder.
+TEST_P(LoginHandHistoryTest, AcceptedLoginCleansThePlayersFolderOnlyWhileSaving)
+{
+    std::vector<std::pair<std::string, int>> cleanUps;
+    m_model->setHandHistoryCleanup(
+        [&cleanUps](const qal::base::CStringUtf8& folder, int days) { cleanUps.emplace_back(folder.c_str(), days); });
+    m_model->setHandHistoryOptions(GetParam().saving, GetParam().folder, 21);
+    logInAccepted();
+
+    if (!GetParam().cleans) {
+        EXPECT_TRUE(cleanUps.empty());
+        return;
+    }
+    ASSERT_EQ(cleanUps.size(), 1u);
+    EXPECT_EQ(cleanUps[0].first, "/hh/player/");
+    EXPECT_EQ(cleanUps[0].second, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, LoginHandHistoryTest,
+                         ::testing::Values(HandHistoryCase{"saving", true, "/hh", true},
+                                           HandHistoryCase{"notSaving", false, "/hh", false},
+                                           HandHistoryCase{"noFolder", true, "", false}),
+                         [](const ::testing::TestParamInfo<HandHistoryCase>& info) { return info.param.name; });
 
 // A second "ServerVersion" while logged in logs in again at once with the
 // stored credentials and the session's auth text; the answer to that Login

@@ -10,6 +10,7 @@
 #include "cdm/stores/Countries.h"
 #include "cdm/stores/Currencies.h"
 #include "support/RequestFields.h"
+#include "support/ModelTestAccess.h"
 
 #include <functional>
 
@@ -61,7 +62,7 @@ TEST_F(RequestTableTest, EachRequestSendsItsMessageWithItsFields)
         {"fastMessages", [](CClientDataModel& m, void* r) { m.requestFastMessages(r); }, 815, true, nullptr},
         {"countries",
          [](CClientDataModel& m, void*) {
-             m.countries().setVersion(5);
+             testsupport::CModelTestAccess::stores(m).countries().setVersion(5);
              m.requestCountries();
          },
          474, false,
@@ -199,8 +200,8 @@ TEST_F(RequestGatesTest, PendingRequestHoldsBackOnlyWhileYoungerThanTheInterval)
 TEST_F(RequestGatesTest, LogoutWithoutAuthorisationForgetsCredentialsAndSendsNothing)
 {
     makeOfflineModel();
-    m_model->lobbyStore().setLogin("player");
-    m_model->lobbyStore().setPassword("secret");
+    testsupport::CModelTestAccess::stores(*m_model).lobby().setLogin("player");
+    testsupport::CModelTestAccess::stores(*m_model).lobby().setPassword("secret");
     m_model->setLoginToken("token", 1);
     int requester = 0;
     m_model->logout(&requester);
@@ -229,8 +230,8 @@ TEST_F(RequestGatesTest, ResendClientVersionStartsTheTranslatedListsOver)
     openSession(*server);
     settle();
     m_model->setConvertersVersion(12);
-    m_model->countries().setVersion(4);
-    m_model->currencies().setVersion(6);
+    testsupport::CModelTestAccess::stores(*m_model).countries().setVersion(4);
+    testsupport::CModelTestAccess::stores(*m_model).currencies().setVersion(6);
     // No "ServerVersion" answers this client version: the session's own requests stay out of the way.
     server->setSilent(true);
     const std::size_t before = server->received().size();

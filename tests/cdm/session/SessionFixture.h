@@ -11,6 +11,7 @@
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/mini/MiniConfig.h"
+#include "support/ModelTestAccess.h"
 
 #include <algorithm>
 
@@ -111,7 +112,7 @@ protected:
             m_seen.push_back(std::move(notification));
     }
 
-    Vivor::cdm::CLobbyStore& lobbyStore() { return m_model->lobbyStore(); }
+    Vivor::cdm::CLobbyStore& lobbyStore() { return testsupport::CModelTestAccess::stores(*m_model).lobby(); }
 
     std::vector<std::string> handlerLog() const
     {

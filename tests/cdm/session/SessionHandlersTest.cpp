@@ -11,6 +11,7 @@
 #include "protocol/records/LobbyStateInfo.h"
 #include "protocol/records/PlayerStatisticInfo.h"
 #include "support/RequestFields.h"
+#include "support/ModelTestAccess.h"
 
 namespace cdmtest {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(SessionHandlersTest, BalanceWithTableStacksNotesTheSessionTotalOnce)
 
 TEST_F(SessionHandlersTest, OwnStatisticsOnlyAreStored)
 {
-    m_model->myPlayer().setPlayerId(42);
+    testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(42);
     const struct
     {
         unsigned int playerId;

@@ -1,13 +1,17 @@
 #pragma once
 
-// A clubs store over a real notification queue, a logged-in player and a
-// clock set by the test, with builders for the records it keeps.
+// The stores of the clubs (clubs, unions, referrals) over a real notification
+// queue, a logged-in player and a clock set by the test, with builders for the
+// records they keep.
 
 #include "base/datetime/DateTimeText.h"
 #include "cdm/core/ModelClock.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationQueue.h"
+#include "cdm/stores/ClubStoresReset.h"
 #include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/ReferralsStore.h"
+#include "cdm/stores/UnionsStore.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,14 @@ inline std::vector<std::uint32_t> sortedPlayerIds(const std::vector<Vivor::CClub
     return ids;
 }
 
+// The stores of the clubs as one, for cases that run over several of them.
+struct CClubStores
+{
+    Vivor::cdm::CClubsStore& clubs;
+    Vivor::cdm::CUnionsStore& unions;
+    Vivor::cdm::CReferralsStore& referrals;
+};
+
 // A notification as the forms see it: its type and its "objectId" text
 // ("-" when it has none).
 using TPosted = std::pair<int, std::string>;
@@ -117,6 +129,9 @@ protected:
     Vivor::cdm::CNotificationQueue queue;
     CFixedClock clock;
     Vivor::cdm::CClubsStore store{services, queue, clock};
+    Vivor::cdm::CUnionsStore unionsStore{store, queue, clock};
+    Vivor::cdm::CReferralsStore referralsStore{queue};
+    CClubStores stores{store, unionsStore, referralsStore};
 };
 
 } // namespace clubsstoretest

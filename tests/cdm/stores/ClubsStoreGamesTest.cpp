@@ -16,7 +16,7 @@ using TIds = std::vector<std::uint32_t>;
 struct GameKind
 {
     const char* name;
-    TIds (CClubsStore::*get)(std::uint32_t, bool);
+    TIds (CClubsStore::*get)(std::uint32_t, bool) const;
     void (CClubsStore::*set)(std::uint32_t, const TIds&, const TIds&);
     void (CClubsStore::*add)(std::uint32_t, std::uint32_t, bool);
     std::uint32_t (CClubsStore::*remove)(std::uint32_t);

@@ -1,7 +1,7 @@
-// The clubs store's requests: players asking to join a club, to play at a
-// club table or to register in a club tournament, clubs asking to join a
-// union; counting the open ones, taking them out and giving them back,
-// recording decisions; and the referral links between players.
+// The requests the clubs and unions stores keep: players asking to join a
+// club, to play at a club table or to register in a club tournament, clubs
+// asking to join a union; counting the open ones, taking them out and giving
+// them back, recording decisions; and the referral links between players.
 
 #include "ClubsStoreFixture.h"
 
@@ -87,8 +87,8 @@ TEST_F(ClubsStoreRequestsTest, ALaterRequestOfThePlayerInTheListWins)
     store.setClubTableParticipationRequests(5, 40, {seatRequest(3, 5, 10), seatRequest(4, 5, 10)});
     EXPECT_EQ(sortedIds(store.getClubTableParticipationRequests(5, 40, true)), (std::vector<std::uint32_t>{4}));
 
-    store.setUnionMembershipRequests(3, {unionRequest(5, 8), unionRequest(6, 8)});
-    EXPECT_EQ(sortedIds(store.getUnionMembershipRequests(3, true)), (std::vector<std::uint32_t>{6}));
+    unionsStore.setUnionMembershipRequests(3, {unionRequest(5, 8), unionRequest(6, 8)});
+    EXPECT_EQ(sortedIds(unionsStore.getUnionMembershipRequests(3, true)), (std::vector<std::uint32_t>{6}));
 }
 
 TEST_F(ClubsStoreRequestsTest, UpdateFilesByTheRequestsOwnClub)
@@ -189,23 +189,23 @@ TEST_F(ClubsStoreRequestsTest, TournamentRequestsKeepTheirOwnTournament)
 
 TEST_F(ClubsStoreRequestsTest, UnionRequestsRoundTripThroughTheirUnion)
 {
-    store.setUnionMembershipRequests(3, {unionRequest(1, 8), unionRequest(2, 9, true)});
-    EXPECT_EQ(store.countUnionMembershipRequests(3, false), 1u);
-    EXPECT_EQ(store.countUnionMembershipRequests(3, true), 2u);
+    unionsStore.setUnionMembershipRequests(3, {unionRequest(1, 8), unionRequest(2, 9, true)});
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, false), 1u);
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, true), 2u);
     // Naming the union in a list made it known.
-    EXPECT_EQ(store.getClubUnionInfo(3).id, 3u);
+    EXPECT_EQ(unionsStore.getClubUnionInfo(3).id, 3u);
 
-    CClubUnionMembershipRequestInfo taken = store.takeUnionMembershipRequest(3, 8);
+    CClubUnionMembershipRequestInfo taken = unionsStore.takeUnionMembershipRequest(3, 8);
     EXPECT_EQ(taken.id, 1u);
-    EXPECT_EQ(store.countUnionMembershipRequests(3, true), 1u);
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, true), 1u);
     taken.reviewed = true;
-    store.updateUnionMembershipRequest(3, taken);
-    EXPECT_EQ(store.countUnionMembershipRequests(3, false), 0u);
-    EXPECT_EQ(store.countUnionMembershipRequests(3, true), 2u);
+    unionsStore.updateUnionMembershipRequest(3, taken);
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, false), 0u);
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, true), 2u);
 
-    store.updateUnionMembershipRequest(4, unionRequest(5, 8));
-    EXPECT_EQ(store.getClubUnionInfo(4).id, 0u);
-    EXPECT_EQ(store.takeUnionMembershipRequest(4, 8).id, 0u);
+    unionsStore.updateUnionMembershipRequest(4, unionRequest(5, 8));
+    EXPECT_EQ(unionsStore.getClubUnionInfo(4).id, 0u);
+    EXPECT_EQ(unionsStore.takeUnionMembershipRequest(4, 8).id, 0u);
 }
 
 // Recording a decision: the request stays where it was filed, reviewed and
@@ -214,10 +214,10 @@ struct DecisionCase
 {
     const char* name;
     // Files one open request for player (or club) 10 and returns nothing.
-    void (*file)(CClubsStore&);
-    bool (*record)(CClubsStore&, std::uint32_t who);
+    void (*file)(CClubStores&);
+    bool (*record)(CClubStores&, std::uint32_t who);
     // The stored request's (reviewed, decision stamp).
-    std::pair<bool, CStringUtf8> (*read)(CClubsStore&);
+    std::pair<bool, CStringUtf8> (*read)(CClubStores&);
 };
 
 template <typename TRequest>
@@ -229,21 +229,21 @@ std::pair<bool, CStringUtf8> onlyOne(const std::vector<TRequest>& requests)
 }
 
 const DecisionCase kDecisionCases[] = {
-    {"club membership", [](CClubsStore& s) { s.setClubMembershipRequests(5, {joinRequest(1, 5, 10)}); },
-     [](CClubsStore& s, std::uint32_t who) { return s.recordClubMembershipDecision(5, who); },
-     [](CClubsStore& s) { return onlyOne(s.getClubMembershipRequests(5, true)); }},
+    {"club membership", [](CClubStores& s) { s.clubs.setClubMembershipRequests(5, {joinRequest(1, 5, 10)}); },
+     [](CClubStores& s, std::uint32_t who) { return s.clubs.recordClubMembershipDecision(5, who); },
+     [](CClubStores& s) { return onlyOne(s.clubs.getClubMembershipRequests(5, true)); }},
     {"table participation",
-     [](CClubsStore& s) { s.setClubTableParticipationRequests(5, 40, {seatRequest(1, 5, 10)}); },
-     [](CClubsStore& s, std::uint32_t who) { return s.recordTableParticipationDecision(5, 40, who); },
-     [](CClubsStore& s) { return onlyOne(s.getClubTableParticipationRequests(5, 40, true)); }},
+     [](CClubStores& s) { s.clubs.setClubTableParticipationRequests(5, 40, {seatRequest(1, 5, 10)}); },
+     [](CClubStores& s, std::uint32_t who) { return s.clubs.recordTableParticipationDecision(5, 40, who); },
+     [](CClubStores& s) { return onlyOne(s.clubs.getClubTableParticipationRequests(5, 40, true)); }},
     {"tournament registration",
      // The record names a tournament other than the list's.
-     [](CClubsStore& s) { s.setClubTournamentRegistrationRequests(5, 60, {entryRequest(1, 5, 0, 10)}); },
-     [](CClubsStore& s, std::uint32_t who) { return s.recordTournamentRegistrationDecision(5, 60, who); },
-     [](CClubsStore& s) { return onlyOne(s.getClubTournamentRegistrationRequests(5, 60, true)); }},
-    {"union membership", [](CClubsStore& s) { s.setUnionMembershipRequests(3, {unionRequest(0, 10)}); },
-     [](CClubsStore& s, std::uint32_t who) { return s.recordUnionMembershipDecision(3, who); },
-     [](CClubsStore& s) { return onlyOne(s.getUnionMembershipRequests(3, true)); }},
+     [](CClubStores& s) { s.clubs.setClubTournamentRegistrationRequests(5, 60, {entryRequest(1, 5, 0, 10)}); },
+     [](CClubStores& s, std::uint32_t who) { return s.clubs.recordTournamentRegistrationDecision(5, 60, who); },
+     [](CClubStores& s) { return onlyOne(s.clubs.getClubTournamentRegistrationRequests(5, 60, true)); }},
+    {"union membership", [](CClubStores& s) { s.unions.setUnionMembershipRequests(3, {unionRequest(0, 10)}); },
+     [](CClubStores& s, std::uint32_t who) { return s.unions.recordUnionMembershipDecision(3, who); },
+     [](CClubStores& s) { return onlyOne(s.unions.getUnionMembershipRequests(3, true)); }},
 };
 
 class ClubsStoreDecisionTest : public ClubsStoreFixture, public ::testing::WithParamInterface<DecisionCase>
@@ -253,13 +253,13 @@ class ClubsStoreDecisionTest : public ClubsStoreFixture, public ::testing::WithP
 TEST_P(ClubsStoreDecisionTest, DecisionMarksTheRequestWhereItStands)
 {
     const DecisionCase& c = GetParam();
-    c.file(store);
-    EXPECT_FALSE(c.record(store, 11)) << c.name;
-    EXPECT_FALSE(c.read(store).first) << c.name;
+    c.file(stores);
+    EXPECT_FALSE(c.record(stores, 11)) << c.name;
+    EXPECT_FALSE(c.read(stores).first) << c.name;
 
     clock.seconds += 90;
-    EXPECT_TRUE(c.record(store, 10)) << c.name;
-    const auto [reviewed, stamp] = c.read(store);
+    EXPECT_TRUE(c.record(stores, 10)) << c.name;
+    const auto [reviewed, stamp] = c.read(stores);
     EXPECT_TRUE(reviewed) << c.name;
     EXPECT_EQ(stamp, "2024-03-01 12:01:30") << c.name;
 }
@@ -271,64 +271,64 @@ TEST_F(ClubsStoreRequestsTest, DecisionsOnUnknownClubsOrUnionsFindNothing)
     EXPECT_FALSE(store.recordClubMembershipDecision(5, 10));
     EXPECT_FALSE(store.recordTableParticipationDecision(5, 40, 10));
     EXPECT_FALSE(store.recordTournamentRegistrationDecision(5, 60, 10));
-    EXPECT_FALSE(store.recordUnionMembershipDecision(3, 10));
+    EXPECT_FALSE(unionsStore.recordUnionMembershipDecision(3, 10));
     EXPECT_TRUE(store.getClubsList(true).empty());
-    EXPECT_TRUE(store.getClubUnionsList().empty());
+    EXPECT_TRUE(unionsStore.getClubUnionsList().empty());
 }
 
 TEST_F(ClubsStoreRequestsTest, ClearClubsDropsClubRequestsButKeepsUnionRequests)
 {
     store.setClubMembershipRequests(5, {joinRequest(1, 5, 10)});
-    store.setUnionMembershipRequests(3, {unionRequest(1, 8)});
+    unionsStore.setUnionMembershipRequests(3, {unionRequest(1, 8)});
     store.clearClubs();
     EXPECT_EQ(store.countClubMembershipRequests(5, true), 0u);
-    EXPECT_EQ(store.countUnionMembershipRequests(3, true), 1u);
+    EXPECT_EQ(unionsStore.countUnionMembershipRequests(3, true), 1u);
 }
 
 TEST_F(ClubsStoreRequestsTest, ReferralsAreKeyedByTheOtherPlayer)
 {
-    EXPECT_TRUE(store.getReferrals(5).empty());
-    EXPECT_TRUE(store.getReferrers(5).empty());
+    EXPECT_TRUE(referralsStore.getReferrals(5).empty());
+    EXPECT_TRUE(referralsStore.getReferrers(5).empty());
 
-    store.addReferral(5, link(5, 20, "first"));
-    store.addReferral(5, link(5, 21));
-    store.addReferral(5, link(5, 20, "second"));
-    CClubsStore::TReferrals referrals = store.getReferrals(5);
+    referralsStore.addReferral(5, link(5, 20, "first"));
+    referralsStore.addReferral(5, link(5, 21));
+    referralsStore.addReferral(5, link(5, 20, "second"));
+    CReferralsStore::TReferrals referrals = referralsStore.getReferrals(5);
     ASSERT_EQ(referrals.size(), 2u);
     EXPECT_EQ(referrals[20].rlplnr, "second");
 
-    store.addReferrer(5, link(30, 5));
-    store.addReferrer(5, link(31, 5));
-    EXPECT_EQ(store.getReferrers(5).count(30), 1u);
+    referralsStore.addReferrer(5, link(30, 5));
+    referralsStore.addReferrer(5, link(31, 5));
+    EXPECT_EQ(referralsStore.getReferrers(5).count(30), 1u);
 
-    store.removeReferral(5, link(0, 21));
-    store.removeReferrer(5, link(31, 0));
-    EXPECT_EQ(store.getReferrals(5).count(21), 0u);
-    EXPECT_EQ(store.getReferrers(5).size(), 1u);
+    referralsStore.removeReferral(5, link(0, 21));
+    referralsStore.removeReferrer(5, link(31, 0));
+    EXPECT_EQ(referralsStore.getReferrals(5).count(21), 0u);
+    EXPECT_EQ(referralsStore.getReferrers(5).size(), 1u);
     // Another player's links are his own.
-    EXPECT_TRUE(store.getReferrals(20).empty());
+    EXPECT_TRUE(referralsStore.getReferrals(20).empty());
 
-    store.clearReferrals(5);
-    EXPECT_TRUE(store.getReferrals(5).empty());
-    EXPECT_EQ(store.getReferrers(5).size(), 1u);
-    store.clearReferrers(5);
-    EXPECT_TRUE(store.getReferrers(5).empty());
+    referralsStore.clearReferrals(5);
+    EXPECT_TRUE(referralsStore.getReferrals(5).empty());
+    EXPECT_EQ(referralsStore.getReferrers(5).size(), 1u);
+    referralsStore.clearReferrers(5);
+    EXPECT_TRUE(referralsStore.getReferrers(5).empty());
 }
 
 TEST_F(ClubsStoreRequestsTest, AReferralListReplacesBothCollections)
 {
-    store.addReferral(5, link(5, 20));
-    store.addReferrer(5, link(30, 5));
-    store.addReferral(6, link(6, 40));
+    referralsStore.addReferral(5, link(5, 20));
+    referralsStore.addReferrer(5, link(30, 5));
+    referralsStore.addReferral(6, link(6, 40));
 
-    store.applyReferralsList(5, {link(5, 21), link(5, 22), link(5, 21, "later")}, {});
+    referralsStore.applyReferralsList(5, {link(5, 21), link(5, 22), link(5, 21, "later")}, {});
 
-    const CClubsStore::TReferrals referrals = store.getReferrals(5);
+    const CReferralsStore::TReferrals referrals = referralsStore.getReferrals(5);
     EXPECT_EQ(referrals.size(), 2u);
     EXPECT_EQ(referrals.count(20), 0u);
     EXPECT_EQ(referrals.at(21).rlplnr, "later");
-    EXPECT_TRUE(store.getReferrers(5).empty());
-    EXPECT_EQ(store.getReferrals(6).size(), 1u);
+    EXPECT_TRUE(referralsStore.getReferrers(5).empty());
+    EXPECT_EQ(referralsStore.getReferrals(6).size(), 1u);
     EXPECT_TRUE(posted().empty());
 }
 

@@ -1,6 +1,6 @@
 // The clubs store: club records and the removed mark, received clubs lists,
-// club money, members with their roles and agents, clearing and resetting,
-// and readers racing a writer.
+// club money, members with their roles and agents, clearing, the session's
+// reset of the club stores, and readers racing a writer.
 
 #include "ClubsStoreFixture.h"
 
@@ -155,7 +155,7 @@ TEST_F(ClubsStoreTest, ClubHiddenByAListComesBackWithALaterList)
 struct MoneyCase
 {
     const char* name;
-    long long (CClubsStore::*get)(std::uint32_t, std::int32_t);
+    long long (CClubsStore::*get)(std::uint32_t, std::int32_t) const;
     void (CClubsStore::*set)(std::uint32_t, std::int32_t, long long);
     void (CClubInfo::*seed)(char, long long);
 };
@@ -329,10 +329,10 @@ TEST_F(ClubsStoreTest, ClearClubsTellsOfEveryClubThatHeldSomething)
     store.setClubMembers(4, {member(1)});
     // A club with a record and nothing else is dropped without a word.
     store.updateClubInfo(club(6));
-    store.updateClubUnionInfo(clubUnion(3));
-    store.setUnionMembershipRequests(3, {});
+    unionsStore.updateClubUnionInfo(clubUnion(3));
+    unionsStore.setUnionMembershipRequests(3, {});
     store.setTableClub(100, 4);
-    store.addReferral(1, CReferalInfo());
+    referralsStore.addReferral(1, CReferalInfo());
 
     store.clearClubs();
 
@@ -343,9 +343,9 @@ TEST_F(ClubsStoreTest, ClearClubsTellsOfEveryClubThatHeldSomething)
     EXPECT_EQ(store.getClubInfo(6).id, 0u);
     EXPECT_TRUE(store.getClubMembers(4).empty());
     // Unions, referrals and the table clubs stay.
-    EXPECT_EQ(store.getClubUnionInfo(3).name, "Union 3");
+    EXPECT_EQ(unionsStore.getClubUnionInfo(3).name, "Union 3");
     EXPECT_EQ(store.getTableClub(100), 4u);
-    EXPECT_EQ(store.getReferrals(1).size(), 1u);
+    EXPECT_EQ(referralsStore.getReferrals(1).size(), 1u);
 }
 
 TEST_F(ClubsStoreTest, ClearClubsCountsEveryKindOfContent)
@@ -371,33 +371,33 @@ TEST_F(ClubsStoreTest, ClearClubsCountsEveryKindOfContent)
 TEST_F(ClubsStoreTest, ResetEmptiesEverythingAndSaysSo)
 {
     store.setClubMembers(4, {member(1)});
-    store.updateClubUnionInfo(clubUnion(3));
-    store.setUnionMembershipRequests(7, {});
+    unionsStore.updateClubUnionInfo(clubUnion(3));
+    unionsStore.setUnionMembershipRequests(7, {});
     store.setTableClub(100, 4);
     store.setTournamentClub(200, 4);
     CReferalInfo link;
     link.rrplr = 2;
     link.rlplr = 9;
-    store.addReferral(2, link);
-    store.addReferrer(9, link);
-    store.addReferrer(2, link);
-    store.clearReferrals(5);
+    referralsStore.addReferral(2, link);
+    referralsStore.addReferrer(9, link);
+    referralsStore.addReferrer(2, link);
+    referralsStore.clearReferrals(5);
 
-    store.reset();
+    resetClubStores(store, unionsStore, referralsStore);
 
     const std::vector<TPosted> expected = {{84, "4"},  {86, "4"},  {87, "4"},  {88, "4"},  {89, "4"},  {90, "4"},
                                            {91, "4"},  {85, "-"},  {98, "-"},  {104, "2"}, {104, "9"}};
     EXPECT_EQ(posted(), expected);
     EXPECT_TRUE(store.getClubsList(true).empty());
-    EXPECT_TRUE(store.getClubUnionsList().empty());
-    EXPECT_EQ(store.getClubUnionInfo(3).id, 0u);
+    EXPECT_TRUE(unionsStore.getClubUnionsList().empty());
+    EXPECT_EQ(unionsStore.getClubUnionInfo(3).id, 0u);
     EXPECT_EQ(store.getTableClub(100), 0u);
     EXPECT_EQ(store.getTournamentClub(200), 0u);
-    EXPECT_TRUE(store.getReferrals(2).empty());
-    EXPECT_TRUE(store.getReferrers(9).empty());
+    EXPECT_TRUE(referralsStore.getReferrals(2).empty());
+    EXPECT_TRUE(referralsStore.getReferrers(9).empty());
 
     // A reset of an empty store only says the clubs list changed.
-    store.reset();
+    resetClubStores(store, unionsStore, referralsStore);
     EXPECT_EQ(posted(), (std::vector<TPosted>{{85, "-"}}));
 }
 

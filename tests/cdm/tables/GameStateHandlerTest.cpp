@@ -5,10 +5,11 @@
 #include "TablesFixture.h"
 
 #include "catalog/TypedFields.h"
-#include "cdm/handlers/HandHistoryWriting.h"
+#include "cdm/tables/HandHistoryWriting.h"
 #include "game/rummy/RummyClientGameState.h"
 #include "protocol/records/TableInfoPermanent.h"
 #include "protocol/records/TournamentInfoEx.h"
+#include "support/ModelTestAccess.h"
 
 namespace tablestest {
 namespace {
@@ -359,10 +360,10 @@ TEST_F(GameStateTest, HandHistoryIsHandedToTheWriterWhenSavingIsOn)
         EXPECT_EQ(&model, m_model.get());
         calls.push_back({table.tableId, table.tour, tournament.id, gameId, folder.c_str()});
     });
-    m_model->lobbyStore().setLogin("alice");
+    testsupport::CModelTestAccess::stores(*m_model).lobby().setLogin("alice");
     Vivor::CTournamentInfoEx tournament;
     tournament.id = 66;
-    m_model->tournaments().updateTournamentEx(tournament);
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(tournament);
 
     const struct
     {

@@ -3,6 +3,7 @@
 // stakes, lobby chat and the small table texts.
 
 #include "TablesFixture.h"
+#include "support/ModelTestAccess.h"
 
 namespace tablestest {
 namespace {
@@ -51,7 +52,7 @@ TEST_F(TableMessagesTest, ClosingEventsCloseTheTable)
 TEST_F(TableMessagesTest, TablesOfADownServerCloseInOrderWithTheirTournaments)
 {
     tables().applyTablesList({tableInfo(41), tableInfo(42)}, 'H', false);
-    m_model->tournaments().setTournamentTables(900, {42, 43});
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().setTournamentTables(900, {42, 43});
     take();
     auto down = makeMessage(824);
     setList<TIdsHolder>(*down, "tableIds", std::vector<unsigned int>{41, 42});
@@ -126,7 +127,7 @@ TEST_F(TableMessagesTest, PlayerSearchTablesAreStoredUnlessTheListsDisagree)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ++searchId;
-        m_model->playerTables().addPending(searchId);
+        testsupport::CModelTestAccess::stores(*m_model).playerTables().addPending(searchId);
         auto message = makeMessage(134);
         setField<unsigned int>(*message, "srcMsgId", static_cast<unsigned int>(searchId));
         setField<unsigned int>(*message, "playerId", 44);

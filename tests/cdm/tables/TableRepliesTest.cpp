@@ -2,6 +2,7 @@
 // table, wait list, seat reservation and play now.
 
 #include "TablesFixture.h"
+#include "support/ModelTestAccess.h"
 
 namespace tablestest {
 namespace {
@@ -72,7 +73,7 @@ TEST_F(TableRepliesTest, TableStateFailureRemovesTheTableOnlyWhenTheServerSaysSo
         Vivor::defaultStringBundle().setText(Vivor::cdm::kRequestTimeoutTextKey, kTimeoutText);
         if (c.stored)
             tables().applyTablesList({tableInfo(tableId, 'O')}, 'O', false);
-        m_model->tournaments().setTournamentTables(77, {tableId});
+        testsupport::CModelTestAccess::stores(*m_model).tournaments().setTournamentTables(77, {tableId});
         m_model->requestTableState(tableId, &m_requester);
         const auto request = pending(14);
         ASSERT_NE(request, nullptr);

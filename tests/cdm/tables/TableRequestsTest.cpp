@@ -6,6 +6,7 @@
 #include "catalog/TypedFields.h"
 #include "config/mini/MiniConfig.h"
 #include "protocol/records/TournamentInfoEx.h"
+#include "support/ModelTestAccess.h"
 
 #include <map>
 
@@ -164,7 +165,7 @@ TEST_F(TableRequestsTest, EachRequestCarriesItsFields)
 TEST_F(TableRequestsTest, OpeningATableAsksForItsStateUnlessThatIsPending)
 {
     connect();
-    m_model->tables().applyTableInfo(tableInfo(31, 'H', 0x100));
+    testsupport::CModelTestAccess::stores(*m_model).tables().applyTableInfo(tableInfo(31, 'H', 0x100));
     m_model->requestSelectTable(31, 0, "", &m_requester);
     ASSERT_NE(waitSent(14), nullptr);
     // A known fast-fold table is asked for as such.
@@ -259,12 +260,12 @@ TEST_F(TableRequestsTest, RestrictedTablesGetTheDevicePositionFirst)
         if (c.positionKnown)
             m_model->setGeoPosition(52.5, 13.25);
         if (std::string(c.name) != "table unknown")
-            m_model->tables().applyTableInfo(tableInfo(tableId, 'H', 0, c.tournamentId, c.tableMode));
+            testsupport::CModelTestAccess::stores(*m_model).tables().applyTableInfo(tableInfo(tableId, 'H', 0, c.tournamentId, c.tableMode));
         if (c.tournamentId != 0) {
             Vivor::CTournamentInfoEx tournament;
             tournament.id = c.tournamentId;
             tournament.gpsRestrictionMode = c.tournamentMode;
-            m_model->tournaments().updateTournamentEx(tournament);
+            testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(tournament);
         }
         m_model->requestSitDown(tableId, 1, 0, 100, "", false, 0, 100000, 5, false, 0, {}, nullptr);
         ASSERT_NE(waitSent(11, ++sitDowns), nullptr);

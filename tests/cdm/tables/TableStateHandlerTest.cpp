@@ -2,6 +2,7 @@
 // level, and masked names.
 
 #include "TablesFixture.h"
+#include "support/ModelTestAccess.h"
 
 namespace tablestest {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(TableStateTest, StackFiguresFollowTheKindOfTable)
 
 TEST_F(TableStateTest, OwnNewLevelGoesToThePlayerStoreFirst)
 {
-    m_model->myPlayer().setPlayerRate(3);
+    testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerRate(3);
     tables().applyTableInfo(tableInfo(7));
     CTablePlayerInfo me = tablePlayer(kMyPlayerId, "me", 500);
     me.playerRate = 5;

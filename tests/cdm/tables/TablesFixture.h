@@ -37,6 +37,7 @@
 #include "protocol/serialization/Serializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -116,7 +117,7 @@ protected:
         m_savedMaskChars = configuration().m_anonymizePlayerNameWithNumOfStartingChars;
         configuration().m_anonymizePlayerNameWithNumOfStartingChars = 0;
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
     }
 
     void TearDown() override
@@ -168,7 +169,7 @@ protected:
         return testsupport::typesOf(list);
     }
 
-    Vivor::cdm::CTablesStore& tables() { return m_model->tables(); }
+    Vivor::cdm::CTablesStore& tables() { return testsupport::CModelTestAccess::stores(*m_model).tables(); }
 
     testsupport::CModelRig m_rig;
     std::unique_ptr<CClientDataModel> m_model;

@@ -7,6 +7,7 @@
 #include "TablesFixture.h"
 
 #include "cdm/support/TestLobbyServer.h"
+#include "support/ModelTestAccess.h"
 
 #include <chrono>
 #include <functional>
@@ -57,7 +58,7 @@ protected:
         m_model = std::make_unique<CClientDataModel>(
             CServerEndpoint(CTestLobbyServer::address(), m_server->port(), "", false), "", "", "", m_rig.runtime());
         m_model->setKeepAlive(false);
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         ASSERT_TRUE(cycleUntil([&] { return m_sawServerVersion; }));
     }
 

@@ -6,6 +6,7 @@
 #include "TournamentsFixture.h"
 
 #include "cdm/core/RematchOffer.h"
+#include "support/ModelTestAccess.h"
 
 #include <functional>
 
@@ -132,7 +133,7 @@ TEST_F(TournamentEntryHandlersTest, RegistrationRepliesKeepThePlayersTournaments
 
 TEST_F(TournamentEntryHandlersTest, PlayersAwaitingRebuyAreFiledUnderTheTablesTournament)
 {
-    model().tables().setTablePermanent(tableRecord(70, 9));
+    testsupport::CModelTestAccess::stores(model()).tables().setTablePermanent(tableRecord(70, 9));
 
     receive(awaitingRebuy(70, 30, {7, 7, 9}, {0, 1, 0}));
     expectNotifications(takeModelNotifications(), {{70, 70}}, "players of table 70");
@@ -195,7 +196,7 @@ TEST_F(TournamentEntryHandlersTest, HandlersUpdateTheStoresThenNotify)
          [this] {
              EXPECT_EQ(tournaments().getTournamentTables(51), (std::vector<std::uint32_t>{75}));
              EXPECT_EQ(model().tables().getTableInfoPermanent(75).tour, 51u);
-             EXPECT_EQ(model().tables().takePendingTableInfo(75).tableId, 75u) << "kept for the table window";
+             EXPECT_EQ(testsupport::CModelTestAccess::stores(model()).tables().takePendingTableInfo(75).tableId, 75u) << "kept for the table window";
          }},
         {"status: late registration over",
          [this] {

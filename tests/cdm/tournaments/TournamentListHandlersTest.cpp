@@ -11,6 +11,7 @@
 #include "cdm/stores/TournamentSubscriptions.h"
 #include "protocol/records/TournamentPrizeDistribution.h"
 #include "protocol/records/TournamentShootoutRoundInfo.h"
+#include "support/ModelTestAccess.h"
 
 #include <functional>
 #include <utility>
@@ -190,7 +191,7 @@ TEST_F(TournamentListHandlersTest, HandlersUpdateTheStoresThenNotify)
              full.cash = {100, 500, 250};
              CTableInfo unchanged = tableRecord(72, 20);
              unchanged.updateKind = CTableInfo::kUpdateUnchanged;
-             model().tables().setTablePermanent(tableRecord(72, 20));
+             testsupport::CModelTestAccess::stores(model()).tables().setTablePermanent(tableRecord(72, 20));
              auto message = makeMessage(27);
              setField<unsigned int>(*message, "tournamentId", 20);
              addRecords<CTableInfo>(*message, "tables", {full, unchanged});

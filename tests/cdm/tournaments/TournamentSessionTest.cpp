@@ -8,6 +8,7 @@
 #include "cdm/support/TestLobbyServer.h"
 #include "cdm/stores/TournamentPlayersAccumulator.h"
 #include "config/common/VivorConfiguration.h"
+#include "support/ModelTestAccess.h"
 
 #include <chrono>
 #include <algorithm>
@@ -53,7 +54,7 @@ protected:
     {
         m_model = std::make_unique<CClientDataModel>(
             CServerEndpoint(CTestLobbyServer::address(), m_server->port(), "", false), "", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         ASSERT_TRUE(cycleUntil([this] { return m_sessionOpen; }));
         m_seen.clear();
     }
@@ -204,7 +205,7 @@ TEST_F(TournamentSessionTest, TournamentConfirmSendsThePositionFirstWhereRequire
     connect();
     CTournamentInfoEx restricted = tournamentRecord(90, 'S');
     restricted.gpsRestrictionMode = 'E';
-    m_model->tournaments().updateTournamentEx(restricted);
+    testsupport::CModelTestAccess::stores(*m_model).tournaments().updateTournamentEx(restricted);
     m_model->setGeoPosition(52.5, 13.4);
 
     m_model->requestTournamentConfirm(90, 0, &m_window);

@@ -23,6 +23,7 @@
 #include "protocol/serialization/ListElementSerializer.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/ModelTestAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -150,14 +151,14 @@ protected:
     {
         qal::test::CLogCapture::configureAll();
         m_model = std::make_unique<CClientDataModel>("", "", "", m_rig.runtime());
-        m_model->myPlayer().setPlayerId(kMyPlayerId);
+        testsupport::CModelTestAccess::stores(*m_model).myPlayer().setPlayerId(kMyPlayerId);
         takeNotifications();
     }
 
     void TearDown() override { m_model.reset(); }
 
     CClientDataModel& model() { return *m_model; }
-    Vivor::cdm::CTournamentsStore& tournaments() { return m_model->tournaments(); }
+    Vivor::cdm::CTournamentsStore& tournaments() { return testsupport::CModelTestAccess::stores(*m_model).tournaments(); }
 
     // As if the message had come in from the lobby server.
     void receive(const std::shared_ptr<CMessage>& message)
