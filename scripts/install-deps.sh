@@ -35,6 +35,22 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
     locale-gen >/dev/null
 fi
 
+# Benchmarks only: protobuf, which the list benchmarks set beside the client's
+# own wire form. The build leaves that comparison out without it, so a machine
+# that cannot install it still builds and tests.
+bench_only=(libprotobuf-dev protobuf-compiler)
+bench_missing=()
+for p in "${bench_only[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        bench_missing+=("$p")
+    fi
+done
+if [ ${#bench_missing[@]} -gt 0 ]; then
+    export DEBIAN_FRONTEND=noninteractive
+    { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${bench_missing[@]}"; } ||
+        echo "install-deps: protobuf not installed; the benchmarks run without the protobuf comparison" >&2
+fi
+
 # Node.js and npm for the test that checks the hand evaluation against an
 # independent evaluator. A machine's own Node.js (which brings npm) is kept;
 # Debian's packages come in only where there is none.

@@ -104,7 +104,17 @@ const char* CStringUtf8::nextChar(const char* p) noexcept
 
 bool CStringUtf8::isValidUtf8(const char* begin, const char* end) noexcept
 {
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     for (const char* p = begin; p != end;) {
+        // Runs of ASCII, the usual text, are passed eight bytes at a time.
+        std::uint64_t word = kHighBits;
+        if (end - p >= 8) {
+            std::memcpy(&word, p, sizeof word);
+        }
+        if ((word & kHighBits) == 0) {
+            p += 8;
+            continue;
+        }
         p = utf8::sequenceEnd(p, end);
         if (!p) {
             return false;

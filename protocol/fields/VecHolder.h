@@ -73,7 +73,7 @@ public:
         // The count is the peer's word alone: no more elements are made up
         // front than the bytes left can hold (each takes at least one), and
         // reading stops at the first element the input cannot complete.
-        const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(count, bytesLeft(in)));
+        const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(count, in.bytesLeft()));
         m_value.clear();
         m_itemSet.clear();
         m_value.resize(room);

@@ -40,7 +40,7 @@ struct SItems
             return;
         // The count is the peer's word alone; never let it reserve or loop beyond
         // what the message can actually hold.
-        const std::uint64_t limit = bytesLeft(in) / kItemSize;
+        const std::uint64_t limit = in.bytesLeft() / kItemSize;
         if (count > limit)
             throwCountTooLongOnRead(countText(count), limit);
         items.reserve(count);

@@ -239,23 +239,25 @@ private:
     std::uint64_t m_size = 0;
 };
 
-// The record's operations over its field list.
+// The record's operations over its field list. Each is flattened into one
+// function, so that the stream's cursor stays in a register across the
+// fields instead of being stored and loaded again for every field.
 template <typename TRecord, typename TList>
-void writeFields(const TRecord& record, CBinaryOutStream& out, const TList& list)
+[[gnu::flatten]] void writeFields(const TRecord& record, CBinaryOutStream& out, const TList& list)
 {
     CFieldWriter writer(out);
     list(record, writer);
 }
 
 template <typename TRecord, typename TList>
-void readFields(TRecord& record, CBinaryInStream& in, const TList& list)
+[[gnu::flatten]] void readFields(TRecord& record, CBinaryInStream& in, const TList& list)
 {
     CFieldReader reader(in);
     list(record, reader);
 }
 
 template <typename TRecord, typename TList>
-std::uint64_t fieldsSize(const TRecord& record, std::uint32_t version, const TList& list)
+[[gnu::flatten]] std::uint64_t fieldsSize(const TRecord& record, std::uint32_t version, const TList& list)
 {
     CFieldSizer sizer(version);
     list(record, sizer);

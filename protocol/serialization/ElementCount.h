@@ -13,10 +13,6 @@ class CBinaryInStream;
 
 constexpr std::uint64_t kMaxElementCount = 10000;
 
-// The bytes the input can still deliver, 0 when it cannot tell: no list read
-// allocates more elements than that, whatever count the peer announced.
-std::uint64_t bytesLeft(CBinaryInStream& in);
-
 // True when a count, compared in its own type, is above the limit: a negative
 // count of a signed type passes.
 template <typename T>

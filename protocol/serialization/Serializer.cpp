@@ -31,80 +31,14 @@ CStringUtf8 dumpTypedValue(char typeCode, double value)
     return qal::base::concat(typeCodePrefix(typeCode), CStringUtf8::fromDouble(value));
 }
 
-// char
-
-void CSerializer<char>::write(CBinaryOutStream& out, const char& value) const
-{
-    out.write(&value, 1);
-}
-
-void CSerializer<char>::read(CBinaryInStream& in, char& value) const
-{
-    in.read(&value, 1);
-}
-
-std::uint64_t CSerializer<char>::size(const char& /*value*/) const
-{
-    return 1;
-}
-
 CStringUtf8 CSerializer<char>::dump(const char& value) const
 {
     return qal::base::formatText("%1", value);
 }
 
-void CSerializer<char>::writeSince(CBinaryOutStream& out, char value, std::uint32_t sinceVersion) const
-{
-    if (out.version() >= sinceVersion)
-        write(out, value);
-}
-
-void CSerializer<char>::readSince(CBinaryInStream& in, char& value, char defaultValue,
-                                  std::uint32_t sinceVersion) const
-{
-    if (in.version() >= sinceVersion)
-        read(in, value);
-    else
-        value = defaultValue;
-}
-
-// bool
-
-void CSerializer<bool>::write(CBinaryOutStream& out, const bool& value) const
-{
-    out.write(static_cast<std::uint8_t>(value ? 1 : 0));
-}
-
-void CSerializer<bool>::read(CBinaryInStream& in, bool& value) const
-{
-    std::uint8_t byte = value ? 1 : 0;
-    in.read(byte);
-    value = byte != 0;
-}
-
-std::uint64_t CSerializer<bool>::size(const bool& /*value*/) const
-{
-    return 1;
-}
-
 CStringUtf8 CSerializer<bool>::dump(const bool& value) const
 {
     return CStringUtf8(value ? "true" : "false");
-}
-
-void CSerializer<bool>::writeSince(CBinaryOutStream& out, bool value, std::uint32_t sinceVersion) const
-{
-    if (out.version() >= sinceVersion)
-        write(out, value);
-}
-
-void CSerializer<bool>::readSince(CBinaryInStream& in, bool& value, bool defaultValue,
-                                  std::uint32_t sinceVersion) const
-{
-    if (in.version() >= sinceVersion)
-        read(in, value);
-    else
-        value = defaultValue;
 }
 
 // records

@@ -1,14 +1,13 @@
 // Texts: the byte length L in one 16-bit word while it is at most 0x7FFF;
 // from 0x8000 on, two words, (L & 0x7FFF) | 0x8000 and then L >> 15. The bytes
-// follow without a terminator.
+// follow without a terminator. The write is inline in Serializer.h.
 
 #include "protocol/serialization/Serializer.h"
 
 #include "base/errors/Exception.h"
 #include "base/format/FormatText.h"
 
-#include <algorithm>
-#include <memory>
+#include <cstring>
 
 namespace Vivor {
 
@@ -16,26 +15,27 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-constexpr std::uint64_t kLongFormFlag = 0x8000;
-constexpr std::uint64_t kShortFormMax = 0x7FFF;
-// Short texts are gathered on the stack, longer ones in a buffer of their size.
-constexpr std::size_t kStackBufferSize = 256;
+// The length of the leading bytes from 1 to 127: a text's ASCII part before
+// its first zero byte or first byte of a longer sequence. Eight bytes are
+// tested at a time: no byte of a word is 0 or above 127 exactly when neither
+// the word nor the word less 1 in every byte has a top bit set.
+std::size_t asciiPrefixLength(const char* bytes, std::size_t count) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kTopBits = 0x8080808080808080u;
+    std::size_t length = 0;
+    for (; count - length >= 8; length += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + length, sizeof word);
+        if (((word - kOnes) | word) & kTopBits)
+            break;
+    }
+    while (length != count && static_cast<unsigned char>(bytes[length]) - 1u < 0x7Fu)
+        ++length;
+    return length;
+}
 
 } // namespace
-
-void CSerializer<CStringUtf8>::write(CBinaryOutStream& out, const CStringUtf8& value) const
-{
-    const std::uint64_t length = value.size();
-    if (length <= kShortFormMax) {
-        const std::uint16_t word = static_cast<std::uint16_t>(length);
-        out.write(&word, sizeof word);
-    } else {
-        const std::uint16_t words[2] = {static_cast<std::uint16_t>((length & kShortFormMax) | kLongFormFlag),
-                                        static_cast<std::uint16_t>(length >> 15)};
-        out.write(words, sizeof words);
-    }
-    out.write(value.data(), value.size());
-}
 
 void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) const
 {
@@ -43,10 +43,10 @@ void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) con
     std::uint16_t first = 0;
     in.read(&first, sizeof first);
     std::uint64_t length = first;
-    if (length & kLongFormFlag) {
+    if (length & textform::kLongFormFlag) {
         std::uint16_t second = 0;
         in.read(&second, sizeof second);
-        length = (length & kShortFormMax) | (std::uint64_t(second) << 15);
+        length = (length & textform::kShortFormMax) | (std::uint64_t(second) << 15);
     }
     // Taking only part of a longer text would leave its remaining bytes to be
     // misread as the fields that follow.
@@ -54,35 +54,25 @@ void CSerializer<CStringUtf8>::read(CBinaryInStream& in, CStringUtf8& value) con
         throw qal::base::ELogicError(qal::base::formatText(
             "CSerializer<CStringUtf8>::read: string is too long: length=%1, max=%2", length, kMaxStringLength));
 
-    // Zero-filled, so that a short input ends the text where the bytes stop.
-    char stackBuffer[kStackBufferSize];
-    std::unique_ptr<char[]> heapBuffer;
-    char* buffer = stackBuffer;
-    if (length + 1 > kStackBufferSize) {
-        heapBuffer.reset(new char[length + 1]);
-        buffer = heapBuffer.get();
+    // The bytes are checked and copied once, from where they lie. The text
+    // ends at its first zero byte, or where a short input stops.
+    std::size_t delivered = 0;
+    const char* bytes = in.readInPlace(static_cast<std::size_t>(length), delivered);
+    const std::size_t ascii = asciiPrefixLength(bytes, delivered);
+    if (ascii == delivered || bytes[ascii] == '\0') {
+        // Plain ASCII needs no further check.
+        value.clear(ascii + 1);
+        if (ascii != 0)
+            value.append(bytes, bytes + ascii);
+        return;
     }
-    std::fill(buffer, buffer + length + 1, '\0');
-    in.read(buffer, length);
-    value = buffer;
-}
-
-std::uint64_t CSerializer<CStringUtf8>::size(const CStringUtf8& value) const
-{
-    const std::uint64_t length = value.size();
-    return length + (length <= kShortFormMax ? 2 : 4);
+    const auto* zero = static_cast<const char*>(std::memchr(bytes + ascii, 0, delivered - ascii));
+    value.assign(bytes, zero != nullptr ? static_cast<std::size_t>(zero - bytes) : delivered);
 }
 
 CStringUtf8 CSerializer<CStringUtf8>::dump(const CStringUtf8& value) const
 {
     return value;
-}
-
-void CSerializer<CStringUtf8>::writeSince(CBinaryOutStream& out, const CStringUtf8& value,
-                                          std::uint32_t sinceVersion) const
-{
-    if (out.version() >= sinceVersion)
-        write(out, value);
 }
 
 void CSerializer<CStringUtf8>::readSince(CBinaryInStream& in, CStringUtf8& value, const CStringUtf8& defaultValue,

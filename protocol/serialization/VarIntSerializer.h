@@ -26,17 +26,16 @@ class CVarUIntMSBSerializer : public CSerializer<T>
 public:
     constexpr CVarUIntMSBSerializer() noexcept = default;
 
+    // Byte by byte: a range too short for the value stores the bytes that fit,
+    // as one write of the whole encoding would.
     void write(CBinaryOutStream& out, const T& value) const override
     {
-        std::uint8_t bytes[kMaxBytes];
-        unsigned count = 0;
         T rest = value;
         while (rest >= m_marker) {
-            bytes[count++] = static_cast<std::uint8_t>(rest | m_marker);
+            out.write(static_cast<std::uint8_t>(rest | m_marker));
             rest >>= 7;
         }
-        bytes[count++] = static_cast<std::uint8_t>(rest);
-        out.write(bytes, count);
+        out.write(static_cast<std::uint8_t>(rest));
     }
 
     // Bits beyond the type's width are dropped; a byte after the longest

@@ -1,86 +1,125 @@
 #include "protocol/streams/BinaryStream.h"
 
+#include <ios>
+#include <istream>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 
 namespace Vivor {
 
 CBinaryOutStream::CBinaryOutStream(std::uint32_t version)
-    : m_version(version), m_stream(new std::ostringstream(std::ios::out | std::ios::binary))
+    : m_version(version), m_ownedStream(new std::ostringstream(std::ios::out | std::ios::binary))
 {
+    m_stream = m_ownedStream.get();
 }
 
 CBinaryOutStream::CBinaryOutStream(std::ostream& stream, std::uint32_t version)
-    : m_version(version), m_stream(&stream, CStreamDeleter<std::ostream>(false))
+    : m_version(version), m_stream(&stream)
 {
 }
 
 CBinaryOutStream::CBinaryOutStream(void* memory, std::size_t size, std::uint32_t version)
-    : m_version(version), m_buffer(new CNonCopyOutStreamBuf(memory, size))
+    : m_begin(static_cast<std::uint8_t*>(memory)), m_next(m_begin), m_end(m_begin + size), m_version(version)
 {
-    m_stream.reset(new std::ostream(m_buffer.get()));
 }
 
-// The stream goes first: it may still refer to the buffer.
-CBinaryOutStream::~CBinaryOutStream()
+CBinaryOutStream::~CBinaryOutStream() = default;
+
+void CBinaryOutStream::writePastRange(const void* bytes, std::size_t count)
 {
-    m_stream.reset();
-    m_buffer.reset();
+    if (m_stream != nullptr) {
+        m_stream->write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
+        return;
+    }
+    if (m_failed)
+        return;
+    const auto room = static_cast<std::size_t>(m_end - m_next);
+    if (room != 0)
+        std::memcpy(m_next, bytes, room);
+    m_next = m_end;
+    m_failed = true;
 }
 
-void CBinaryOutStream::write(const void* bytes, std::size_t count)
-{
-    m_stream->write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
-}
-
-// Through the bulk write as well, so that the memory buffer counts the byte.
-void CBinaryOutStream::write(std::uint8_t byte)
-{
-    write(&byte, 1);
-}
-
-std::uint64_t CBinaryOutStream::bytesWritten() const noexcept
-{
-    return m_buffer ? m_buffer->bytesWritten() : 0;
-}
-
-bool CBinaryOutStream::failed() const
+bool CBinaryOutStream::streamFailed() const
 {
     return !m_stream->good();
 }
 
-CBinaryInStream::CBinaryInStream(std::istream& stream, std::uint32_t version)
-    : m_version(version), m_stream(&stream, CStreamDeleter<std::istream>(false))
+CBinaryInStream::CBinaryInStream(std::istream& stream, std::uint32_t version) : m_version(version), m_stream(&stream)
 {
 }
 
 CBinaryInStream::CBinaryInStream(const void* memory, std::size_t size, std::uint32_t version)
-    : m_version(version), m_buffer(new CNonCopyInStreamBuf(memory, size))
+    : m_begin(static_cast<const std::uint8_t*>(memory)), m_next(m_begin), m_end(m_begin + size), m_version(version)
 {
-    m_stream.reset(new std::istream(m_buffer.get()));
 }
 
-CBinaryInStream::~CBinaryInStream()
+CBinaryInStream::~CBinaryInStream() = default;
+
+void CBinaryInStream::readPastRange(void* bytes, std::size_t count)
 {
-    m_stream.reset();
-    m_buffer.reset();
+    if (m_stream != nullptr) {
+        m_stream->read(static_cast<char*>(bytes), static_cast<std::streamsize>(count));
+        return;
+    }
+    if (m_failed)
+        return;
+    const auto left = static_cast<std::size_t>(m_end - m_next);
+    if (left != 0)
+        std::memcpy(bytes, m_next, left);
+    m_next = m_end;
+    m_failed = true;
 }
 
-void CBinaryInStream::read(void* bytes, std::size_t count)
+const char* CBinaryInStream::readInPlacePastRange(std::size_t count, std::size_t& delivered)
 {
-    m_stream->read(static_cast<char*>(bytes), static_cast<std::streamsize>(count));
+    if (m_stream == nullptr) {
+        const auto* start = reinterpret_cast<const char*>(m_next);
+        delivered = m_failed ? 0 : static_cast<std::size_t>(m_end - m_next);
+        m_next = m_end;
+        m_failed = true;
+        return start;
+    }
+    m_streamBytes.reset(new char[count]);
+    m_stream->read(m_streamBytes.get(), static_cast<std::streamsize>(count));
+    delivered = static_cast<std::size_t>(m_stream->gcount());
+    return m_streamBytes.get();
 }
 
-void CBinaryInStream::read(std::uint8_t& byte)
+std::uint64_t CBinaryInStream::bytesLeft() const
 {
-    read(&byte, 1);
+    if (m_stream == nullptr)
+        return static_cast<std::uint64_t>(m_end - m_next);
+    std::streambuf* buffer = m_stream->rdbuf();
+    if (buffer == nullptr)
+        return 0;
+    // A string buffer's get area may lag behind what was written into it, so
+    // a buffer that can seek is asked for its end.
+    const std::streampos noPosition(std::streamoff(-1));
+    const std::streampos here = buffer->pubseekoff(0, std::ios::cur, std::ios::in);
+    if (here != noPosition) {
+        const std::streampos end = buffer->pubseekoff(0, std::ios::end, std::ios::in);
+        buffer->pubseekpos(here, std::ios::in);
+        if (end != noPosition && end >= here)
+            return static_cast<std::uint64_t>(end - here);
+    }
+    const std::streamsize available = buffer->in_avail();
+    return available > 0 ? static_cast<std::uint64_t>(available) : 0;
 }
 
-std::uint64_t CBinaryInStream::bytesRead() const noexcept
+void CBinaryInStream::markFailed()
 {
-    return m_buffer ? m_buffer->bytesRead() : 0;
+    if (m_stream != nullptr) {
+        m_stream->setstate(std::ios::failbit);
+        return;
+    }
+    // The bytes taken so far stay counted.
+    m_end = m_next;
+    m_failed = true;
 }
 
-bool CBinaryInStream::failed() const
+bool CBinaryInStream::streamFailed() const
 {
     return !m_stream->good();
 }

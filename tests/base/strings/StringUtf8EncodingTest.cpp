@@ -34,6 +34,13 @@ const ValidationCase kValidationCases[] = {
     {"ascii inside sequence", "\xE2\x82x", false},
     {"byte FE", "\xFE", false},
     {"byte FF", "a\xFF", false},
+    // Runs of eight and more ASCII bytes, with the other forms around them.
+    {"long ascii", "sixteen plain by", true},
+    {"pair after a full word", "abcdefgh\xC3\xA9", true},
+    {"sequence across a word edge", "abcdefg\xE2\x82\xACijklmnopq", true},
+    {"lone continuation after a full word", "abcdefgh\x80", false},
+    {"truncated after a long run", "abcdefghijklmno\xE2\x82", false},
+    {"byte FF inside the second word", "abcdefghijkl\xFFmnop", false},
 };
 
 TEST(StringUtf8Encoding, LeadByteRuleAcrossValidatingForms)

@@ -151,7 +151,7 @@ public:
         std::uint32_t count = 0;
         in.read(&count, 4);
         if (in.failed() || count > 0x400000) {
-            in.stream().setstate(std::ios::failbit);
+            in.markFailed();
             return;
         }
         bytes.assign(count, 0);

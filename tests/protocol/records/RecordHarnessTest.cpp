@@ -30,7 +30,7 @@ public:
         if (m_fault == kTruncationUnnoticed) {
             // Reads only what is there and never lets the stream fail.
             std::uint8_t byte = 0;
-            while (in.stream().rdbuf()->sgetc() != std::char_traits<char>::eof())
+            while (in.bytesLeft() != 0)
                 in.read(byte);
             return;
         }

@@ -83,6 +83,44 @@ TEST(StringEncoding, ReadStopsTheTextAtAnEmbeddedZero)
     EXPECT_EQ(input.bytesRead(), 7u);
 }
 
+// The text's bytes are checked up to its first zero byte only, wherever the
+// zero or a longer sequence falls against the eight-byte steps of the check;
+// the whole announced length is consumed either way.
+TEST(StringEncoding, ReadChecksTheTextUpToItsFirstZero)
+{
+    struct SRow
+    {
+        const char* bytes;
+        const char* text; // nullptr: the read throws
+    };
+    const SRow rows[] = {
+        {"61 62 63 64 65 66 67 68 69", "abcdefghi"},
+        {"61 62 63 64 65 66 67 68 00 FF", "abcdefgh"},
+        {"61 62 63 64 65 66 67 00 FF FF", "abcdefg"},
+        {"7F 01 61 62 63 64 65 66 67 68", "\x7F\x01" "abcdefgh"},
+        {"61 62 63 64 65 66 67 68 C3 A9 69", "abcdefgh\xC3\xA9i"},
+        {"61 62 63 64 65 66 67 C3 A9 00 80", "abcdefg\xC3\xA9"},
+        {"61 62 63 64 65 66 67 68 69 80", nullptr},
+        {"61 62 63 64 65 66 67 68 C3 00", nullptr},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.bytes);
+        const TBytes text = fromHex(row.bytes);
+        const TBytes prefix = {static_cast<std::uint8_t>(text.size()), 0};
+        CWireInput input(concatBytes(prefix, text));
+        CStringUtf8 back("previous");
+        if (row.text == nullptr) {
+            EXPECT_THROW(strings().read(input.in(), back), qal::base::EUtf8EncodingException);
+            EXPECT_STREQ(back.c_str(), "previous");
+        } else {
+            strings().read(input.in(), back);
+            EXPECT_STREQ(back.c_str(), row.text);
+            EXPECT_EQ(input.bytesRead(), 2 + text.size());
+            EXPECT_FALSE(input.failed());
+        }
+    }
+}
+
 TEST(StringEncoding, InvalidUtf8Throws)
 {
     for (const char* bytes : {"02 00 C3 28", "01 00 80"}) {

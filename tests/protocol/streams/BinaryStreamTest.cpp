@@ -135,4 +135,93 @@ TEST(BinaryInStream, CallerStreamStaysTheCallers)
     EXPECT_EQ(source.get(), 2);
 }
 
+// Bytes taken where they lie follow the short-read rule of read: what is left
+// is delivered, the stream fails and delivers nothing more.
+TEST(BinaryInStream, InPlaceReadsDeliverWhatIsLeft)
+{
+    struct SRow
+    {
+        const char* source;
+        std::size_t skipped;
+        std::size_t wanted;
+        const char* delivered;
+        bool failed;
+    };
+    const SRow rows[] = {
+        {"01 02 03 04", 1, 2, "02 03", false},
+        {"01 02 03 04", 1, 3, "02 03 04", false},
+        {"01 02 03 04", 1, 5, "02 03 04", true},
+        {"01 02", 2, 1, "", true},
+        {"01 02", 2, 0, "", false},
+        {"", 0, 0, "", false},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(std::string(row.source) + " after " + std::to_string(row.skipped) + " want " +
+                     std::to_string(row.wanted));
+        const TBytes source = fromHex(row.source);
+        const std::string streamed(source.begin(), source.end());
+        std::istringstream stream(streamed);
+        CBinaryInStream fromMemory(source.data(), source.size(), 0);
+        CBinaryInStream fromStream(stream, 0);
+        for (CBinaryInStream* in : {&fromMemory, &fromStream}) {
+            TBytes skipped(row.skipped);
+            in->read(skipped.data(), skipped.size());
+            std::size_t delivered = 99;
+            const char* bytes = in->readInPlace(row.wanted, delivered);
+            const auto* first = reinterpret_cast<const std::uint8_t*>(bytes);
+            EXPECT_EQ(hexText(TBytes(first, first + delivered)), row.delivered);
+            EXPECT_EQ(in->failed(), row.failed);
+        }
+        EXPECT_EQ(fromMemory.bytesRead(), row.skipped + fromHex(row.delivered).size());
+
+        std::size_t more = 99;
+        fromMemory.readInPlace(1, more);
+        EXPECT_EQ(more, row.failed || row.skipped + row.wanted == source.size() ? 0u : 1u);
+    }
+}
+
+TEST(BinaryInStream, BytesLeftFollowTheReads)
+{
+    const TBytes source = fromHex("01 02 03 04 05");
+    std::istringstream stream(std::string(source.begin(), source.end()));
+    CBinaryInStream fromMemory(source.data(), source.size(), 0);
+    CBinaryInStream fromStream(stream, 0);
+    for (CBinaryInStream* in : {&fromMemory, &fromStream}) {
+        EXPECT_EQ(in->bytesLeft(), 5u);
+        TBytes target(2);
+        in->read(target.data(), target.size());
+        EXPECT_EQ(in->bytesLeft(), 3u);
+        // Asking twice takes nothing.
+        EXPECT_EQ(in->bytesLeft(), 3u);
+        std::uint8_t byte = 0;
+        in->read(byte);
+        EXPECT_EQ(byte, 0x03);
+    }
+    TBytes tooMany(3);
+    fromMemory.read(tooMany.data(), tooMany.size());
+    EXPECT_EQ(fromMemory.bytesLeft(), 0u);
+}
+
+// A reader that finds the bytes unusable fails the stream: what was taken
+// stays counted and nothing more is delivered.
+TEST(BinaryInStream, MarkedFailedDeliversNothingMore)
+{
+    const TBytes source = fromHex("01 02 03 04");
+    CBinaryInStream in(source.data(), source.size(), 0);
+    std::uint8_t byte = 0;
+    in.read(byte);
+    in.markFailed();
+    EXPECT_TRUE(in.failed());
+    EXPECT_EQ(in.bytesRead(), 1u);
+    in.read(byte);
+    EXPECT_EQ(byte, 0x01);
+    EXPECT_EQ(in.bytesRead(), 1u);
+
+    std::istringstream stream(std::string("\x01\x02", 2));
+    CBinaryInStream fromStream(stream, 0);
+    fromStream.markFailed();
+    EXPECT_TRUE(fromStream.failed());
+    EXPECT_TRUE(stream.fail());
+}
+
 } // namespace
