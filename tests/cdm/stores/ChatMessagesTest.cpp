@@ -55,7 +55,6 @@ protected:
     CChatMessages store{account, clock};
 };
 
-} // namespace
 
 TEST_F(ChatMessagesTest, OwnMessagesAreKeptButNotCountedAsNew)
 {
@@ -247,3 +246,5 @@ TEST_F(ChatMessagesTest, ConcurrentAddsAndReadsSeeWholeMessages)
     // Every line is newer than the one before it, so all are kept.
     EXPECT_EQ(store.getMessageCount(), 2000u);
 }
+
+} // namespace

@@ -37,7 +37,6 @@ protected:
     CCountries store;
 };
 
-} // namespace
 
 TEST_F(CountriesTest, LookupsIgnoreAsciiCaseOfCodesAndNames)
 {
@@ -166,3 +165,5 @@ TEST_F(CountriesTest, ReadersNeverSeeAHalfReplacedList)
     writer.join();
     EXPECT_EQ(torn, 0u);
 }
+
+} // namespace

@@ -87,7 +87,6 @@ protected:
     CPlayNowParameters texts{sources};
 };
 
-} // namespace
 
 TEST_F(PlayNowParametersTest, WithoutAChoiceTheMoneyTypePIsAskedForWhenTheStoreKnowsIt)
 {
@@ -260,3 +259,5 @@ TEST(MaskedPlayerNameTest, OnlyOtherPlayersLongerNamesAreMasked)
         EXPECT_EQ(maskedPlayerName(row.playerId, row.name, kMe, row.keep), row.expected);
     }
 }
+
+} // namespace
