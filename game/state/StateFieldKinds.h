@@ -6,6 +6,7 @@
 // read fills the list.
 
 #include "protocol/records/FieldTransfer.h"
+#include "protocol/serialization/CountedList.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -75,12 +76,12 @@ struct TResizedElements
     template <typename TList>
     static void readInto(CBinaryInStream& in, TList& list, std::size_t count)
     {
+        using TElement = typename TList::value_type;
+        const auto readOne = [&in](TElement& element) { TKind::read(in, element); };
         if constexpr (std::is_same_v<TFresh, SDefaultElement>)
-            list.resize(count);
+            readCountedInPlace(in, list, count, readOne);
         else
-            list.resize(count, TFresh{}());
-        for (auto& element : list)
-            TKind::read(in, element);
+            readCountedInPlace(in, list, count, readOne, TFresh{}());
     }
     template <typename TElement>
     static std::uint64_t size(const TElement& element, std::uint32_t version)

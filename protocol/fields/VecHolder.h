@@ -8,6 +8,7 @@
 #include "base/strings/StringUtf8.h"
 #include "protocol/fields/Holder.h"
 #include "protocol/fields/SerializerCalls.h"
+#include "protocol/serialization/CountedList.h"
 #include "protocol/serialization/ElementCount.h"
 #include "protocol/serialization/SharedSerializers.h"
 
@@ -70,29 +71,21 @@ public:
         sharedSerializer<CSerializer<unsigned short>>.read(in, count);
         if (count > kMaxElementCount)
             fields::throwReceivedListTooLong();
-        // The count is the peer's word alone: no more elements are made up
-        // front than the bytes left can hold (each takes at least one), and
-        // reading stops at the first element the input cannot complete.
-        const auto room = static_cast<std::size_t>(std::min<std::uint64_t>(count, in.bytesLeft()));
+        // Marks for the elements made up front are in place before any read,
+        // so an element that throws leaves the list and its marks in step.
         m_value.clear();
-        m_itemSet.clear();
-        m_value.resize(room);
-        m_itemSet.resize(room, false);
-        for (std::size_t i = 0; i < count && !in.failed(); ++i) {
-            if (i < room) {
-                sharedSerializer<Ser>.read(in, m_value[i]);
-                if (in.failed())
-                    break;
-                m_itemSet[i] = true;
-                continue;
-            }
-            T element{};
+        m_itemSet.assign(elementsToMake(count, in), false);
+        std::size_t index = 0;
+        readCountedInPlace(in, m_value, count, [this, &in, &index](T& element) {
             sharedSerializer<Ser>.read(in, element);
             if (in.failed())
-                break;
-            m_value.push_back(std::move(element));
-            m_itemSet.push_back(true);
-        }
+                return;
+            if (index < m_itemSet.size())
+                m_itemSet[index] = true;
+            else
+                m_itemSet.push_back(true);
+            ++index;
+        });
     }
 
     std::uint64_t serializedSize(std::uint32_t version) const override

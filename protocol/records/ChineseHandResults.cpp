@@ -2,6 +2,7 @@
 
 #include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/CountedList.h"
 
 #include <algorithm>
 
@@ -35,13 +36,13 @@ struct SPlayerPointsList
     {
         unsigned int count = 0;
         wire::u8Count().readCount(in, count, 0, 0);
-        pairs.resize(count, TPlayerPoints(0, 0));
-        for (TPlayerPoints& pair : pairs) {
-            wire::u32().read(in, pair.first);
-            wire::i32AsI16().read(in, pair.second);
-            if (in.failed())
-                break;
-        }
+        readCountedInPlace(
+            in, pairs, count,
+            [&in](TPlayerPoints& pair) {
+                wire::u32().read(in, pair.first);
+                wire::i32AsI16().read(in, pair.second);
+            },
+            TPlayerPoints(0, 0));
     }
     static std::uint64_t size(const std::vector<TPlayerPoints>& pairs, std::uint32_t) { return 1 + 6 * pairs.size(); }
 };

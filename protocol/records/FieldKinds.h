@@ -12,6 +12,7 @@
 #include "protocol/records/BalanceList.h"
 #include "protocol/records/FieldOptions.h"
 #include "protocol/records/RecordWire.h"
+#include "protocol/serialization/CountedList.h"
 #include "protocol/serialization/Serializable.h"
 
 #include <algorithm>
@@ -302,9 +303,7 @@ struct CardList
     {
         unsigned char count = 0;
         wire::u8().read(in, count);
-        cards.resize(count, -1);
-        for (int& card : cards)
-            wire::i32AsI8().read(in, card);
+        readCountedInPlace(in, cards, count, [&in](int& card) { wire::i32AsI8().read(in, card); }, -1);
     }
     static std::uint64_t size(const std::vector<int>& cards, std::uint32_t) { return 1 + cards.size(); }
 };
@@ -370,12 +369,7 @@ struct List
             }
         } else {
             count.readCount(in, wireCount, 0, 0);
-            items.resize(wireCount);
-            for (TElement& item : items) {
-                item.read(in);
-                if (in.failed())
-                    break;
-            }
+            readCountedInPlace(in, items, wireCount, [&in](TElement& item) { item.read(in); });
         }
     }
     std::uint64_t size(const std::vector<TElement>& items, std::uint32_t version) const
@@ -407,12 +401,8 @@ struct TextList
     {
         unsigned int wireCount = 0;
         count.readCount(in, wireCount, 0, 0);
-        texts.resize(wireCount);
-        for (qal::base::CStringUtf8& value : texts) {
-            wire::text().read(in, value);
-            if (in.failed())
-                break;
-        }
+        readCountedInPlace(in, texts, wireCount,
+                           [&in](qal::base::CStringUtf8& value) { wire::text().read(in, value); });
     }
     std::uint64_t size(const std::vector<qal::base::CStringUtf8>& texts, std::uint32_t) const
     {

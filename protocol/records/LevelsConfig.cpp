@@ -2,6 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "protocol/records/FieldDumper.h"
+#include "protocol/serialization/CountedList.h"
 
 namespace Vivor {
 
@@ -116,21 +117,15 @@ struct CLevelsConfig::SFields
         {
             unsigned int count = 0;
             wire::u32().readCount(in, count, 0, 0);
-            r.levelTables.resize(count);
-            for (CLevelTable& table : r.levelTables) {
-                if (in.failed())
-                    break;
+            readCountedInPlace(in, r.levelTables, count, [&in](CLevelTable& table) {
                 wire::text().read(in, table.name);
                 unsigned int levels = 0;
                 wire::u32().readCount(in, levels, 0, 0);
-                table.stakes.resize(levels);
-                for (CLevelStakes& stakes : table.stakes) {
-                    if (in.failed())
-                        break;
+                readCountedInPlace(in, table.stakes, levels, [&in](CLevelStakes& stakes) {
                     wire::money().read(in, stakes.smallBlind);
                     wire::money().read(in, stakes.ante);
-                }
-            }
+                });
+            });
         }
         static std::uint64_t size(const CLevelsConfig& r, std::uint32_t)
         {

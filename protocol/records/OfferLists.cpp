@@ -1,6 +1,7 @@
 #include "protocol/records/OfferLists.h"
 
 #include "protocol/cards/CardText.h"
+#include "protocol/serialization/CountedList.h"
 
 #include <cmath>
 #include <limits>
@@ -36,9 +37,7 @@ void SOuts::read(CBinaryInStream& in, std::vector<std::int32_t>& outs)
 {
     unsigned int count = 0;
     wire::u8Count().readCount(in, count, 0, 0);
-    outs.resize(count);
-    for (std::int32_t& card : outs)
-        wire::i32AsI8().read(in, card);
+    readCountedInPlace(in, outs, count, [&in](std::int32_t& card) { wire::i32AsI8().read(in, card); });
 }
 
 void writeSeatChance(CBinaryOutStream& out, std::uint64_t idx, float win, std::uint64_t outs)

@@ -11,6 +11,7 @@
 #include "protocol/records/FieldKinds.h"
 #include "protocol/records/FieldOptions.h"
 #include "protocol/records/RecordText.h"
+#include "protocol/serialization/CountedList.h"
 #include "protocol/streams/BinaryStream.h"
 
 #include <cstdint>
@@ -77,9 +78,8 @@ struct TSeats
     {
         unsigned int count = 0;
         wire::u8Count().readCount(in, count, 0, 0);
-        seats.resize(count);
-        for (TSeat& seat : seats)
-            readSeatChance(in, seat.idx, seat.win, seat.outs);
+        readCountedInPlace(in, seats, count,
+                           [&in](TSeat& seat) { readSeatChance(in, seat.idx, seat.win, seat.outs); });
     }
     static std::uint64_t size(const std::vector<TSeat>& seats, std::uint32_t)
     {

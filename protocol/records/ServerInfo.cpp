@@ -3,6 +3,7 @@
 #include "protocol/records/FieldDumper.h"
 #include "protocol/records/RecordText.h"
 #include "protocol/records/RecordWire.h"
+#include "protocol/serialization/CountedList.h"
 #include "protocol/text/ValueKeys.h"
 
 #include <algorithm>
@@ -33,7 +34,7 @@ struct SGameTypes
         gameTypes.clear();
         unsigned int count = 0;
         wire::u32().readCount(in, count, 0, 0);
-        gameTypes.reserve(count);
+        gameTypes.reserve(elementsToMake(count, in));
         for (unsigned int i = 0; i < count; ++i) {
             char gameType = 0;
             wire::character().read(in, gameType);

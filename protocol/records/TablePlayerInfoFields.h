@@ -7,6 +7,7 @@
 #include "protocol/records/FieldDumper.h"
 #include "protocol/records/TablePlayerInfo.h"
 #include "protocol/records/Tag2Attribute.h"
+#include "protocol/serialization/CountedList.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,7 +34,7 @@ struct SStickers
         stickers.clear();
         unsigned int count = 0;
         wire::u32().readCount(in, count, 0, 0);
-        stickers.reserve(count);
+        stickers.reserve(elementsToMake(count, in));
         for (unsigned int i = 0; i < count; ++i) {
             std::uint32_t sticker = 0;
             wire::u32().read(in, sticker);
