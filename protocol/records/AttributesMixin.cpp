@@ -14,6 +14,20 @@ const CVarUIntMSBSerializer<unsigned int>& countSerializer()
     return sharedSerializer<CVarUIntMSBSerializer<unsigned int>>;
 }
 
+// Only ASCII letters change case; the bytes of other UTF-8 characters are
+// never in 'A'..'Z', so the names compare byte by byte.
+bool sameNameCaseAside(const CStringUtf8& a, const CStringUtf8& b) noexcept
+{
+    if (a.size() != b.size())
+        return false;
+    const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c; };
+    for (const char *x = a.begin(), *y = b.begin(); x != a.end(); ++x, ++y) {
+        if (lower(static_cast<unsigned char>(*x)) != lower(static_cast<unsigned char>(*y)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CAttributesMixin::CAttributesMixin(const CAttributesMixin& other)
@@ -29,25 +43,28 @@ CAttributesMixin& CAttributesMixin::operator=(const CAttributesMixin& other)
     for (const auto& [name, attribute] : other.m_attributesByName)
         copies.emplace(name, std::make_shared<CAttributeInfo>(*attribute));
     m_attributesByName.swap(copies);
-    rebuildLowerNameIndex();
     return *this;
 }
 
-std::shared_ptr<CAttributeInfo> CAttributesMixin::find(const CStringUtf8& name) const
+CAttributeInfo* CAttributesMixin::find(const CStringUtf8& name) const
 {
-    const auto it = m_attributesByLowerName.find(name.toLower());
-    return it == m_attributesByLowerName.end() ? nullptr : it->second;
+    CAttributeInfo* found = nullptr;
+    for (const auto& [attributeName, attribute] : m_attributesByName) {
+        if (sameNameCaseAside(attributeName, name))
+            found = attribute.get();
+    }
+    return found;
 }
 
 CStringUtf8 CAttributesMixin::attributeValue(const CStringUtf8& name, const CStringUtf8& defaultValue) const
 {
-    const std::shared_ptr<CAttributeInfo> attribute = find(name);
+    const CAttributeInfo* attribute = find(name);
     return attribute ? attribute->value() : defaultValue;
 }
 
 std::int32_t CAttributesMixin::attributeInt(const CStringUtf8& name, std::int32_t defaultValue) const
 {
-    const std::shared_ptr<CAttributeInfo> attribute = find(name);
+    const CAttributeInfo* attribute = find(name);
     if (!attribute)
         return defaultValue;
     try {
@@ -65,54 +82,43 @@ bool CAttributesMixin::hasAttribute(const CStringUtf8& name) const
 const CAttributeInfo& CAttributesMixin::attribute(const CStringUtf8& name) const
 {
     static const CAttributeInfo emptyAttribute;
-    const std::shared_ptr<CAttributeInfo> attribute = find(name);
+    const CAttributeInfo* attribute = find(name);
     return attribute ? *attribute : emptyAttribute;
 }
 
 void CAttributesMixin::setAttribute(const CStringUtf8& name, const CStringUtf8& value)
 {
-    if (const std::shared_ptr<CAttributeInfo> existing = find(name)) {
+    if (CAttributeInfo* existing = find(name)) {
         existing->setValue(value);
         return;
     }
-    auto attribute = std::make_shared<CAttributeInfo>(0, name, value);
-    m_attributesByName[name] = attribute;
-    m_attributesByLowerName[name.toLower()] = attribute;
+    m_attributesByName[name] = std::make_shared<CAttributeInfo>(0, name, value);
 }
 
 void CAttributesMixin::setAttribute(const CAttributeInfo& attribute)
 {
-    if (const std::shared_ptr<CAttributeInfo> existing = find(attribute.name())) {
+    if (CAttributeInfo* existing = find(attribute.name())) {
         *existing = attribute;
         return;
     }
-    auto copy = std::make_shared<CAttributeInfo>(attribute);
-    m_attributesByName[attribute.name()] = copy;
-    m_attributesByLowerName[attribute.name().toLower()] = copy;
+    m_attributesByName[attribute.name()] = std::make_shared<CAttributeInfo>(attribute);
 }
 
 void CAttributesMixin::removeAttribute(const CStringUtf8& name)
 {
-    const CStringUtf8 lowerName = name.toLower();
-    m_attributesByLowerName.erase(lowerName);
+    // The first of the names equal case aside goes; a bag read with names
+    // that differ only in case may still hold another, which lookups then find.
     for (auto it = m_attributesByName.begin(); it != m_attributesByName.end(); ++it) {
-        if (it->first.toLower() == lowerName) {
+        if (sameNameCaseAside(it->first, name)) {
             m_attributesByName.erase(it);
             break;
         }
-    }
-    // A bag read with names that differ only in case may still hold another
-    // attribute of this lower-cased name: the index must find it.
-    for (const auto& [attributeName, attribute] : m_attributesByName) {
-        if (attributeName.toLower() == lowerName)
-            m_attributesByLowerName[lowerName] = attribute;
     }
 }
 
 void CAttributesMixin::clear()
 {
     m_attributesByName.clear();
-    m_attributesByLowerName.clear();
 }
 
 void CAttributesMixin::clearTypes()
@@ -123,14 +129,22 @@ void CAttributesMixin::clearTypes()
 
 bool CAttributesMixin::operator==(const CAttributesMixin& other) const
 {
-    if (m_attributesByLowerName.size() != other.m_attributesByLowerName.size())
-        return false;
-    for (const auto& [lowerName, attribute] : m_attributesByLowerName) {
-        const auto it = other.m_attributesByLowerName.find(lowerName);
-        if (it == other.m_attributesByLowerName.end() || it->second->value() != attribute->value())
+    // Each name that owns its lookups (the last of names equal case aside)
+    // must find the same value in the other bag, and both bags must have as
+    // many such names.
+    std::size_t owners = 0;
+    std::size_t otherOwners = 0;
+    for (auto it = m_attributesByName.begin(); it != m_attributesByName.end(); ++it) {
+        if (find(it->first) != it->second.get())
+            continue;
+        ++owners;
+        const CAttributeInfo* match = other.find(it->first);
+        if (match == nullptr || match->value() != it->second->value())
             return false;
     }
-    return true;
+    for (const auto& entry : other.m_attributesByName)
+        otherOwners += other.find(entry.first) == entry.second.get() ? 1 : 0;
+    return owners == otherOwners;
 }
 
 void CAttributesMixin::writeAttributes(CBinaryOutStream& out) const
@@ -143,22 +157,17 @@ void CAttributesMixin::writeAttributes(CBinaryOutStream& out) const
 void CAttributesMixin::readAttributes(CBinaryInStream& in)
 {
     clear();
-    try {
-        unsigned int count = 0;
-        countSerializer().readCount(in, count, 0, 0);
-        // An announced count larger than the attributes present ends with the input.
-        for (unsigned int i = 0; i < count && !in.failed(); ++i) {
-            auto attribute = std::make_shared<CAttributeInfo>();
-            attribute->read(in);
-            if (in.failed())
-                break;
-            m_attributesByName[attribute->name()] = attribute;
-        }
-    } catch (...) {
-        rebuildLowerNameIndex();
-        throw;
+    unsigned int count = 0;
+    countSerializer().readCount(in, count, 0, 0);
+    // An announced count larger than the attributes present ends with the input.
+    for (unsigned int i = 0; i < count && !in.failed(); ++i) {
+        auto attribute = std::make_shared<CAttributeInfo>();
+        attribute->read(in);
+        if (in.failed())
+            break;
+        CStringUtf8 name = attribute->name();
+        m_attributesByName[std::move(name)] = std::move(attribute);
     }
-    rebuildLowerNameIndex();
 }
 
 std::uint64_t CAttributesMixin::attributesSerializedSize(std::uint32_t version) const
@@ -182,13 +191,6 @@ CStringUtf8 CAttributesMixin::dumpAttributes(std::uint32_t version) const
     }
     text.append("]");
     return text;
-}
-
-void CAttributesMixin::rebuildLowerNameIndex()
-{
-    m_attributesByLowerName.clear();
-    for (const auto& entry : m_attributesByName)
-        m_attributesByLowerName[entry.first.toLower()] = entry.second;
 }
 
 } // namespace Vivor

@@ -64,12 +64,12 @@ public:
     qal::base::CStringUtf8 dumpAttributes(std::uint32_t version) const;
 
 private:
-    std::shared_ptr<CAttributeInfo> find(const qal::base::CStringUtf8& name) const;
-    // Where two names differ only in case, the later in name order owns the entry.
-    void rebuildLowerNameIndex();
+    // The attribute a name finds, case of ASCII letters aside: where names
+    // differ only in case, the later in name order. Bags hold a handful of
+    // attributes, so a scan beats keeping a second, lower-cased index.
+    CAttributeInfo* find(const qal::base::CStringUtf8& name) const;
 
     TAttributeMap m_attributesByName;
-    TAttributeMap m_attributesByLowerName;
 };
 
 } // namespace Vivor

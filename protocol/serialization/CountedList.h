@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
-#include <vector>
 
 namespace Vivor {
 
@@ -22,19 +20,14 @@ inline std::size_t elementsToMake(std::uint64_t count, const CBinaryInStream& in
 }
 
 namespace detail {
-// makeNew() gives a new element; elements past the ones made up front join
-// the list only once read whole.
-template <typename TList, typename TReadOne, typename TMakeNew>
+// resizeTo(n) sizes the list up front; makeNew() gives an element past those,
+// which joins the list only once read whole.
+template <typename TList, typename TReadOne, typename TResize, typename TMakeNew>
 std::size_t readCountedInPlace(CBinaryInStream& in, TList& items, std::size_t count, TReadOne& readOne,
-                               const TMakeNew& makeNew)
+                               const TResize& resizeTo, const TMakeNew& makeNew)
 {
     const std::size_t room = elementsToMake(count, in);
-    while (items.size() > room)
-        items.pop_back();
-    if constexpr (std::is_same_v<TList, std::vector<typename TList::value_type>>)
-        items.reserve(room);
-    while (items.size() < room)
-        items.push_back(makeNew());
+    resizeTo(room);
     std::size_t done = 0;
     for (; done < count && !in.failed(); ++done) {
         if (done < room) {
@@ -61,7 +54,9 @@ std::size_t readCountedInPlace(CBinaryInStream& in, TList& items, std::size_t co
 template <typename TList, typename TReadOne>
 std::size_t readCountedInPlace(CBinaryInStream& in, TList& items, std::size_t count, TReadOne&& readOne)
 {
-    return detail::readCountedInPlace(in, items, count, readOne, [] { return typename TList::value_type(); });
+    return detail::readCountedInPlace(
+        in, items, count, readOne, [&items](std::size_t size) { items.resize(size); },
+        [] { return typename TList::value_type(); });
 }
 
 // As above, new elements starting as copies of fresh.
@@ -69,7 +64,9 @@ template <typename TList, typename TReadOne>
 std::size_t readCountedInPlace(CBinaryInStream& in, TList& items, std::size_t count, TReadOne&& readOne,
                                const typename TList::value_type& fresh)
 {
-    return detail::readCountedInPlace(in, items, count, readOne, [&fresh] { return fresh; });
+    return detail::readCountedInPlace(
+        in, items, count, readOne, [&items, &fresh](std::size_t size) { items.resize(size, fresh); },
+        [&fresh] { return fresh; });
 }
 
 } // namespace Vivor
