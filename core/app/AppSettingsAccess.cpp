@@ -1,6 +1,6 @@
 #include "core/app/AppSettingsAccess.h"
 
-#include <QSettings>
+#include "core/settings/SettingsSession.h"
 
 namespace Vivor::cc {
 
@@ -11,45 +11,35 @@ namespace {
 constexpr const char* kLastRunningRevisionKey = "LastRunningRevision";
 constexpr const char* kLanguageKey = "Settings/locale2";
 
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 } // namespace
 
 CStringUtf8 readLastRunningRevision()
 {
-    QSettings settings;
-    return toUtf8(settings.value(QLatin1String(kLastRunningRevisionKey), QString()).toString());
+    CSettingsSession session = openSettings();
+    return settingsGetString(session, kLastRunningRevisionKey);
 }
 
 void writeLastRunningRevision(const CStringUtf8& revision)
 {
-    QSettings settings;
-    settings.setValue(QLatin1String(kLastRunningRevisionKey), toQString(revision));
+    CSettingsSession session = openSettings();
+    settingsSetString(session, kLastRunningRevisionKey, revision);
+    closeSettings(session);
 }
 
 CClientIniLanguage readClientIniLanguage(const CStringUtf8& iniPath)
 {
-    QSettings settings(toQString(iniPath), QSettings::IniFormat);
+    CSettingsSession session = openIniSettings(iniPath);
     CClientIniLanguage result;
-    result.present = settings.contains(QLatin1String(kLanguageKey));
-    result.value = toUtf8(settings.value(QLatin1String(kLanguageKey), QString()).toString());
+    result.present = settingsHasValue(session, kLanguageKey);
+    result.value = settingsGetString(session, kLanguageKey);
     return result;
 }
 
 void writeClientIniLanguage(const CStringUtf8& iniPath, const CStringUtf8& code)
 {
-    QSettings settings(toQString(iniPath), QSettings::IniFormat);
-    settings.setValue(QLatin1String(kLanguageKey), toQString(code));
-    settings.sync();
+    CSettingsSession session = openIniSettings(iniPath);
+    settingsSetString(session, kLanguageKey, code);
+    closeSettings(session);
 }
 
 } // namespace Vivor::cc
