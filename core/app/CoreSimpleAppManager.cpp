@@ -318,17 +318,18 @@ void CCoreSimpleAppManager::installContent()
         const QString fonts = toQString(qal::base::concat(cacheFolder, "fonts/"));
         if (QFileInfo(fonts).isDir())
             QDir(fonts).removeRecursively();
+        // A content folder that cannot be made shows as the first failed copy.
         if (contentExisted) {
             if (content != bundleContent) {
                 clearContent();
                 if (!qal::base::directoryExists(content))
-                    createFolder(content);
+                    qal::base::createDirectories(content);
             }
         } else {
-            createFolder(content);
+            qal::base::createDirectories(content);
         }
     } else if (!contentExisted) {
-        createFolder(content);
+        qal::base::createDirectories(content);
     }
 
     checkAndInstallFolder(bundleContent, content);
