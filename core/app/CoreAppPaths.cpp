@@ -1,7 +1,7 @@
 #include "core/app/CoreAppPaths.h"
 
 #include "core/app/CoreAppValues.h"
-#include "core/app/DefaultCorePlatform.h"
+#include "core/platform/PlatformFolders.h"
 #include "core/common/DesktopHelpers.h"
 
 #include <QCoreApplication>
@@ -28,7 +28,7 @@ CStringUtf8 getAppFolderPath()
 
 CStringUtf8 getCachePath(const CStringUtf8& relativePath)
 {
-    return qal::base::concat(CDefaultCorePlatform::cacheFolder(), relativePath);
+    return qal::base::concat(getCacheFolderPath(settingsSuffix()), relativePath);
 }
 
 CStringUtf8 getApplicationDirPath()

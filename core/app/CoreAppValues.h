@@ -13,8 +13,6 @@ inline constexpr const char* kBuildRevision = "180109";
 // The sub-folder of the cache folder (and of the bundle's resources) that
 // holds the shipped content.
 inline constexpr const char* kContentFolderName = "content/";
-// The first part of the cache folder's name; the settings suffix follows it.
-inline constexpr const char* kCacheFolderBaseName = "KestravClubs";
 
 #ifdef CLIENT_MAKER_NAME
 inline constexpr const char* kMakerName = CLIENT_MAKER_NAME;

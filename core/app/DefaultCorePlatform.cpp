@@ -1,11 +1,14 @@
 #include "core/app/DefaultCorePlatform.h"
 
-#include "config/common/BuildSettings.h"
 #include "core/app/CoreAppValues.h"
+#include "core/app/CoreSimpleAppManager.h"
+#include "core/platform/ILanguageChooser.h"
+#include "core/platform/LocaleChangeObserver.h"
+#include "core/platform/PlatformFolders.h"
+#include "core/platform/SingleInstanceGuard.h"
+#include "core/platform/SystemSettings.h"
 
-#include <QCoreApplication>
 #include <QLocale>
-#include <QStandardPaths>
 
 namespace Vivor::cc {
 
@@ -13,68 +16,82 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-CStringUtf8 toUtf8(const QString& text)
+// Each system locale change has the manager choose the language again and
+// apply it, for as long as this object lives.
+class CPlatformLocaleObserver : public ILocaleObserver, public ILanguageChooser
 {
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+public:
+    explicit CPlatformLocaleObserver(CCoreSimpleAppManager& manager)
+        : m_manager(manager), m_helper(createPlatformHelper(*this))
+    {
+    }
+    ~CPlatformLocaleObserver() override { releasePlatformHelper(m_helper); }
 
-// The folder with exactly one "/" at its end.
-CStringUtf8 withSeparator(const QString& folder)
-{
-    CStringUtf8 path = toUtf8(folder);
-    if (!path.endsWith("/"))
-        path += "/";
-    return path;
-}
+    void selectLanguage() override { m_manager.selectLanguage(); }
+    void applyLanguage() override { m_manager.applyLanguage(); }
+
+private:
+    CCoreSimpleAppManager& m_manager;
+    std::unique_ptr<CLocaleChangeObserver> m_helper;
+};
 
 } // namespace
 
-CStringUtf8 CDefaultCorePlatform::dataFolderPath()
+CStringUtf8 CDefaultCorePlatform::appDataFolderPath() const
 {
-    CStringUtf8 path = withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
-    path += kApplicationTitle;
-    path += "/";
-    return path;
+    return getAppDataFolderPath();
 }
 
-CStringUtf8 CDefaultCorePlatform::cacheFolder()
+CStringUtf8 CDefaultCorePlatform::cacheFolderPath() const
 {
-    CStringUtf8 path = withSeparator(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
-    path += kCacheFolderBaseName;
-    path += settingsSuffix().trim();
-    path += "/";
-    return path;
-}
-
-CStringUtf8 CDefaultCorePlatform::resourcesFolderPath()
-{
-    CStringUtf8 path = withSeparator(QCoreApplication::applicationDirPath());
-    path += "resources/";
-    return path;
+    return getCacheFolderPath(settingsSuffix());
 }
 
 CStringUtf8 CDefaultCorePlatform::bundleContentPath() const
 {
-    return qal::base::concat(resourcesFolderPath(), kContentFolderName);
+    return getBundleContentPath();
 }
 
 CStringUtf8 CDefaultCorePlatform::bundleFontsPath() const
 {
-    return qal::base::concat(resourcesFolderPath(), "fonts");
+    return qal::base::concat(getBundleResourcesPath(), "fonts");
 }
 
-std::unique_ptr<ILocaleObserver> CDefaultCorePlatform::createLocaleObserver(CCoreSimpleAppManager& /*manager*/)
+bool CDefaultCorePlatform::checkOtherInstance()
 {
-    return nullptr;
+    CSingleInstanceGuard& guard = CSingleInstanceGuard::instance();
+    guard.check();
+    return guard.isOtherInstanceRunning();
+}
+
+void CDefaultCorePlatform::activateOtherInstance()
+{
+    CSingleInstanceGuard::instance().activateOtherInstance();
+}
+
+void CDefaultCorePlatform::releaseInstanceGuard()
+{
+    CSingleInstanceGuard::instance().release();
+}
+
+std::unique_ptr<ILocaleObserver> CDefaultCorePlatform::createLocaleObserver(CCoreSimpleAppManager& manager)
+{
+    return std::make_unique<CPlatformLocaleObserver>(manager);
 }
 
 std::vector<CStringUtf8> CDefaultCorePlatform::preferredLanguages() const
 {
     std::vector<CStringUtf8> languages;
-    for (const QString& language : QLocale::system().uiLanguages())
-        languages.push_back(toUtf8(language));
+    for (const QString& language : QLocale::system().uiLanguages()) {
+        const QByteArray bytes = language.toUtf8();
+        languages.emplace_back(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
     return languages;
+}
+
+void CDefaultCorePlatform::applyDeviceOrientation()
+{
+    Vivor::cc::applyDeviceOrientation();
 }
 
 } // namespace Vivor::cc

@@ -131,6 +131,8 @@ public:
 
     std::unique_ptr<Vivor::cc::ILocaleObserver> createLocaleObserver(Vivor::cc::CCoreSimpleAppManager& manager) override
     {
+        if (platformLocaleObserver)
+            return CDefaultCorePlatform::createLocaleObserver(manager);
         m_journal.push_back("locale observer created");
         return std::make_unique<CTestLocaleObserver>(m_journal, manager);
     }
@@ -141,6 +143,8 @@ public:
     CStringUtf8 bundleContent;
     CStringUtf8 bundleFonts;
     bool otherInstance = false;
+    // The platform's own observer of system locale changes instead of the double.
+    bool platformLocaleObserver = false;
     std::vector<CStringUtf8> systemLanguages;
 
 private:

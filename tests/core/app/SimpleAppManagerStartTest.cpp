@@ -233,6 +233,29 @@ TEST_F(SimpleAppManagerStartTest, ALaterStopWithoutAnHttpClientOnlyReleasesTheOb
     EXPECT_EQ(m_journal, expected);
 }
 
+// A change of the system locale chooses the language again and stores it,
+// from the end of the start to the stop.
+TEST_F(SimpleAppManagerStartTest, ALocaleChangeBetweenStartAndStopChoosesAndStoresTheLanguage)
+{
+    m_platform.platformLocaleObserver = true;
+    m_platform.systemLanguages = {"de-AT"};
+    const QString clientIni = contentFolder() + "Client.ini";
+    ASSERT_TRUE(m_manager->startApp(true, false));
+    EXPECT_EQ(m_strings.languageCode(), "de");
+    EXPECT_FALSE(QFileInfo::exists(clientIni));
+
+    m_platform.systemLanguages = {"ru-RU"};
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(m_strings.languageCode(), "ru");
+    EXPECT_EQ(QSettings(clientIni, QSettings::IniFormat).value("Settings/locale2").toString(), "ru");
+
+    m_manager->stopApp();
+    m_strings.setLanguageCode("es");
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &change);
+    EXPECT_EQ(m_strings.languageCode(), "es");
+}
+
 TEST_F(SimpleAppManagerStartTest, TheInstanceGuardIsReleasedOnRequest)
 {
     m_manager->notifyInstanceGuard(false);
