@@ -1,0 +1,33 @@
+#pragma once
+
+// Program-wide values of the application core: the build revision that the
+// content installation records, the content folder's name, the maker's
+// identity towards Qt and the settings suffix that the start-up routine sets.
+
+#include "base/strings/StringUtf8.h"
+
+namespace Vivor::cc {
+
+// The build revision, compared with the user setting "LastRunningRevision".
+inline constexpr const char* kBuildRevision = "180109";
+// The sub-folder of the cache folder (and of the bundle's resources) that
+// holds the shipped content.
+inline constexpr const char* kContentFolderName = "content/";
+
+#ifdef CLIENT_MAKER_NAME
+inline constexpr const char* kMakerName = CLIENT_MAKER_NAME;
+#else
+inline constexpr const char* kMakerName = "Kestrav";
+#endif
+#ifdef CLIENT_MAKER_DOMAIN
+inline constexpr const char* kMakerDomain = CLIENT_MAKER_DOMAIN;
+#else
+inline constexpr const char* kMakerDomain = "kestrav.com";
+#endif
+
+// The suffix of the Qt application name and of the cache folder's name
+// (" Mobile" in this client); empty until the start-up routine sets it.
+const qal::base::CStringUtf8& settingsSuffix();
+void setSettingsSuffix(const qal::base::CStringUtf8& suffix);
+
+} // namespace Vivor::cc
