@@ -6,6 +6,8 @@ namespace Vivor::cc {
 
 bool CNotificationSink::getOwnerQObject(QPointer<QObject>& window)
 {
+    if (!isOwnerLive())
+        return false;
     auto* ownerWindow = dynamic_cast<ISinkOwnerWindow*>(owner());
     if (ownerWindow == nullptr || !ownerWindow->isWindow())
         return false;
@@ -15,6 +17,9 @@ bool CNotificationSink::getOwnerQObject(QPointer<QObject>& window)
 
 bool CNotificationSink::showFormMessageBoxWithError(bool)
 {
+    // The box is shown after the notification was handled: the owner may be gone.
+    if (!isOwnerLive())
+        return false;
     auto* form = dynamic_cast<ISinkOwnerForm*>(owner());
     if (form == nullptr)
         return false;

@@ -93,9 +93,12 @@ public Q_SLOTS:
     bool isAuthorizationRequired(const cdm::CNotification* notification) override;
     bool isRequestPending(const cdm::CNotification* notification) override;
 
+protected:
+    // The owner is set and still in the live registry.
+    bool isOwnerLive() const;
+
 private:
     const void* interfaceAddress() const noexcept { return static_cast<const IQueuedNotificationSink*>(this); }
-    bool isOwnerLive() const;
     // The owner when it is live and its mask has the bit.
     IQueuedNotificationSink* ownerWithBit(std::uint32_t bit);
 
