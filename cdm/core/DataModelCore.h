@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 namespace Vivor {
 class CMessage;
@@ -71,8 +72,11 @@ public:
     void setPingInterval(int seconds);
     int pingIntervalSecs() const noexcept override { return m_pingIntervalSecs.load(); }
 
-    // The notification pump attaches itself here when it has no thread of its own.
-    void setExternalWorker(IExternalWorker* worker) noexcept { m_externalWorker.store(worker); }
+    // The notification pump attaches itself here when it has no thread of its
+    // own. When this returns, the worker it replaces is not running (unless
+    // it is called from that worker's own cycle), so a worker may be
+    // destroyed right after it has detached itself.
+    void setExternalWorker(IExternalWorker* worker);
     IExternalWorker* externalWorker() const noexcept { return m_externalWorker.load(); }
 
     // The worker thread body.
@@ -166,6 +170,9 @@ private:
     CServerRef m_lobbyServer;
     std::shared_ptr<CDispatcher> m_dispatcher;
     std::atomic<IExternalWorker*> m_externalWorker{nullptr};
+    // Held while the worker runs the external worker's cycle and while it is
+    // replaced; recursive, so the worker's cycle may detach itself.
+    std::recursive_mutex m_externalWorkerMutex;
     std::atomic<int> m_pingIntervalSecs{kDefaultPingIntervalSecs};
     std::atomic<bool> m_keepAlive{false};
     std::atomic<int> m_serverProtocolVersion{0};

@@ -87,9 +87,16 @@ void CDataModelCore::cycle()
     runStep([this] { stepReceivedMessages(); });
     runStep([this] { m_dispatcher->checkRequests(); });
     runStep([this] {
+        std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
         if (IExternalWorker* worker = m_externalWorker.load())
             worker->work();
     });
+}
+
+void CDataModelCore::setExternalWorker(IExternalWorker* worker)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_externalWorkerMutex);
+    m_externalWorker.store(worker);
 }
 
 template <typename Step>

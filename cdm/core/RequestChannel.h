@@ -10,6 +10,7 @@
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/Dispatcher.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -83,6 +84,13 @@ public:
     }
     void getPendingRequests(int type, std::vector<std::shared_ptr<CMessage>>& list);
 
+    // Whether a failed authorisation was already reported in this login: the
+    // notification sinks report one once. Marking answers whether the mark
+    // was set before; a login request clears it.
+    bool markAuthorisationFailureReported() noexcept { return m_authorisationFailureReported.exchange(true); }
+    void clearAuthorisationFailureReported() noexcept { m_authorisationFailureReported.store(false); }
+    bool isAuthorisationFailureReported() const noexcept { return m_authorisationFailureReported.load(); }
+
     // Throttles: a like request pending and younger than the interval of the
     // mini config's option (seconds, default 30) holds a new one back; one as
     // old as the interval or older does not.
@@ -102,6 +110,8 @@ protected:
 
 private:
     bool isYoungerThanInterval(double age, const char* intervalOption) const;
+
+    std::atomic<bool> m_authorisationFailureReported{false};
 };
 
 } // namespace Vivor::cdm

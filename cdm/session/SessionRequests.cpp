@@ -57,6 +57,7 @@ void CSessionRequests::requestLogin(const CStringUtf8& login, const CStringUtf8&
         m_channel.dispatcher()->failRequestsById({message->messageId()}, kConnectionLostTextKey);
         return;
     }
+    m_channel.clearAuthorisationFailureReported();
     m_lobby.setLogin(login);
     m_lobby.setPassword(password);
     m_lobby.setRemember(remember ? 1 : 0);
