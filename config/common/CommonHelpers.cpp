@@ -1,5 +1,6 @@
 #include "config/common/CommonHelpers.h"
 
+#include "config/common/QtText.h"
 #include "config/common/VivorConfiguration.h"
 #include "protocol/records/ClientSeat.h"
 #include "protocol/records/TournamentInfo.h"
@@ -16,16 +17,7 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-CStringUtf8 fromQString(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
 } // namespace
 

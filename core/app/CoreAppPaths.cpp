@@ -1,5 +1,6 @@
 #include "core/app/CoreAppPaths.h"
 
+#include "config/common/QtText.h"
 #include "core/app/CoreAppValues.h"
 #include "core/platform/PlatformFolders.h"
 #include "core/common/DesktopHelpers.h"
@@ -13,11 +14,6 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 } // namespace
 
@@ -33,7 +29,7 @@ CStringUtf8 getCachePath(const CStringUtf8& relativePath)
 
 CStringUtf8 getApplicationDirPath()
 {
-    CStringUtf8 path = toUtf8(QCoreApplication::applicationDirPath());
+    CStringUtf8 path = fromQString(QCoreApplication::applicationDirPath());
     if (!path.empty())
         path += "/";
     return path;
@@ -73,7 +69,7 @@ std::vector<CStringUtf8> launchArgumentsOf(const QStringList& arguments)
     std::vector<CStringUtf8> result;
     for (int i = 1; i < arguments.size(); ++i) {
         if (!arguments[i].startsWith(QLatin1String("-s=")))
-            result.push_back(toUtf8(arguments[i]));
+            result.push_back(fromQString(arguments[i]));
     }
     return result;
 }

@@ -10,12 +10,16 @@
 #include "base/xml/XmlParser.h"
 #include "base/xml/XmlText.h"
 #include "config/common/BuildSettings.h"
+#include "config/common/QtText.h"
 #include "config/common/VivorConfiguration.h"
 #include "core/app/AppSettingsAccess.h"
 #include "core/app/CoreAppValues.h"
 #include "core/app/ICorePlatform.h"
 #include "core/app/IDefaultStrings.h"
 #include "core/app/LanguageSelection.h"
+#include "core/settings/InstallationSecret.h"
+#include "core/settings/SavedValueCipherTexts.h"
+#include "core/settings/SettingsSession.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -44,16 +48,7 @@ constexpr const char* kLoggingTemplate =
     "<config><logging level=\"info\" appenders=\"main\"><appender name=\"main\" type=\"file\" "
     "file-name=\"%1\" truncate=\"true\"/></logging></config>";
 
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // A line on Qt's warning stream of the default category, text as it is.
 void writeWarning(const CStringUtf8& text)
@@ -151,12 +146,22 @@ void CCoreSimpleAppManager::runStartSteps(bool installContent)
     loadSettings();
     if (installContent)
         this->installContent();
+    prepareSavedValueKeys();
     initLogging();
     loadStrings();
     checkInstallation();
     loadFonts();
     loadSkins();
     m_platformHelper = m_platform.createLocaleObserver(*this);
+}
+
+void CCoreSimpleAppManager::prepareSavedValueKeys()
+{
+    // Without a secret (a folder that cannot be written) secrets are not saved
+    // at all rather than saved in a weaker form.
+    cc::CInstallationSecret::install(cc::CInstallationSecret::loadOrCreate(m_platform.appDataFolderPath()));
+    CSettingsSession clientIni = openIniSettings(contentFile("Client.ini"));
+    loadSavedValueCipherTexts(clientIni);
 }
 
 CStringUtf8 CCoreSimpleAppManager::contentFolder() const
@@ -265,7 +270,7 @@ void CCoreSimpleAppManager::loadFonts()
     while (entries.hasNext()) {
         const QString path = entries.next();
         const int id = QFontDatabase::addApplicationFont(path);
-        const CStringUtf8 pathText = toUtf8(path);
+        const CStringUtf8 pathText = fromQString(path);
         if (id >= 0) {
             QAL_LOG_INFO(s_logger, qal::base::concat(pathText, " loaded."));
             m_loadedFonts.push_back(LoadedFont{id, pathText});

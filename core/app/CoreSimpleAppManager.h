@@ -93,6 +93,10 @@ private:
     qal::base::CStringUtf8 contentFile(const char* name) const;
     void createFolder(const qal::base::CStringUtf8& path);
     void runStartSteps(bool installContent);
+    // The keys of the saved secrets: the installation's own secret from the
+    // application-data folder, and the deployment's cipher texts from the
+    // shipped "Client.ini" when it carries them.
+    void prepareSavedValueKeys();
 
     ICorePlatform& m_platform;
     IDefaultStrings& m_strings;

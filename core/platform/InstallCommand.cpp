@@ -1,4 +1,5 @@
 #include "core/platform/InstallCommand.h"
+#include "config/common/QtText.h"
 
 #include <QFileInfo>
 #include <QString>
@@ -10,20 +11,11 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 QString quoted(const QString& path)
 {
-    return toQString(quoteShellPath(toUtf8(path)));
+    return toQString(quoteShellPath(fromQString(path)));
 }
 
 } // namespace
@@ -60,7 +52,7 @@ CStringUtf8 buildInstallCommand(const CStringUtf8& source, const CStringUtf8& de
         steps << QStringLiteral("cp -f -p ") + quoted(sourcePath) + QLatin1Char(' ') + quoted(destinationPath);
     }
     steps << QStringLiteral("rm -f -v ") + quoted(sourcePath);
-    return toUtf8(steps.join(QStringLiteral(" && ")));
+    return fromQString(steps.join(QStringLiteral(" && ")));
 }
 
 } // namespace Vivor::cc

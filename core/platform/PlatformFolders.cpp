@@ -1,6 +1,7 @@
 #include "core/platform/PlatformFolders.h"
 
 #include "config/common/BuildSettings.h"
+#include "config/common/QtText.h"
 #include "core/platform/ProgramIdentity.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,6 @@ namespace {
 constexpr char kCacheFolderBaseName[] = "KestravClubs";
 constexpr char kContentFolderName[] = "content/";
 
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 QString withTrailingSlash(QString path)
 {
@@ -40,26 +36,26 @@ QString programFolder()
 CStringUtf8 getAppDataFolderPath()
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return toUtf8(withTrailingSlash(withTrailingSlash(home) + QString::fromUtf8(kApplicationTitle)));
+    return fromQString(withTrailingSlash(withTrailingSlash(home) + QString::fromUtf8(kApplicationTitle)));
 }
 
 CStringUtf8 getCacheFolderPath(const CStringUtf8& settingsSuffix)
 {
     const QString home = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     const QString name = QString::fromUtf8(kCacheFolderBaseName) + QString::fromUtf8(settingsSuffix.c_str()).trimmed();
-    return toUtf8(withTrailingSlash(withTrailingSlash(home) + name));
+    return fromQString(withTrailingSlash(withTrailingSlash(home) + name));
 }
 
 CStringUtf8 getBundlePath()
 {
-    return toUtf8(withTrailingSlash(programFolder()));
+    return fromQString(withTrailingSlash(programFolder()));
 }
 
 CStringUtf8 getBundleParentPath()
 {
     QDir folder(programFolder());
     folder.cdUp();
-    return toUtf8(withTrailingSlash(folder.absolutePath()));
+    return fromQString(withTrailingSlash(folder.absolutePath()));
 }
 
 CStringUtf8 getBundleResourcesPath()
@@ -80,9 +76,9 @@ CStringUtf8 bundleResourcesPathFor(const QString& programFolder)
         QDir::cleanPath(programFolder + QStringLiteral("/../share/") + QString::fromUtf8(kInstallName));
 #ifdef CLIENT_BUILD_RESOURCES_DIR
     if (!QFileInfo(installed).isDir())
-        return toUtf8(withTrailingSlash(QStringLiteral(CLIENT_BUILD_RESOURCES_DIR)));
+        return fromQString(withTrailingSlash(QStringLiteral(CLIENT_BUILD_RESOURCES_DIR)));
 #endif
-    return toUtf8(withTrailingSlash(installed));
+    return fromQString(withTrailingSlash(installed));
 }
 
 } // namespace Vivor::cc

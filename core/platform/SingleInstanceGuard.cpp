@@ -1,6 +1,7 @@
 #include "core/platform/SingleInstanceGuard.h"
 
 #include "base/logging/Logger.h"
+#include "config/common/QtText.h"
 #include "core/platform/InstanceActivationServer.h"
 
 #include <QCoreApplication>
@@ -16,23 +17,14 @@ namespace {
 
 qal::base::logging::CLogger s_logger("CC.SingleInstance");
 
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
 
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // The identifier without its last dot-separated component, then "." and name.
 CStringUtf8 siblingIdentifier(const CStringUtf8& identifier, const char* name)
 {
     const QString text = toQString(identifier);
     const int lastDot = text.lastIndexOf(QLatin1Char('.'));
-    return toUtf8((lastDot < 0 ? QString() : text.left(lastDot)) + QLatin1Char('.') + QString::fromUtf8(name));
+    return fromQString((lastDot < 0 ? QString() : text.left(lastDot)) + QLatin1Char('.') + QString::fromUtf8(name));
 }
 
 void logInfo(const QString& message)

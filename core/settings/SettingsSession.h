@@ -13,6 +13,7 @@
 // lost, a key that cannot be read gives the default. Readers convert with Qt's
 // variant rules and no success check (a text that is not a number reads as 0).
 
+#include "config/common/QtText.h"
 #include "base/strings/StringUtf8.h"
 
 #include <QVariant>
@@ -109,10 +110,5 @@ bool settingsGetBool(CSettingsSession& session, const qal::base::CStringUtf8& ke
 // empty, when deciphering fails or when the result is not valid UTF-8.
 qal::base::CStringUtf8 settingsGetEncrypted(CSettingsSession& session, const qal::base::CStringUtf8& key,
                                             const char* passText = nullptr, const char* saltText = nullptr);
-
-// Qt text of UTF-8 bytes and back; shared by the settings helpers.
-QString toQString(const qal::base::CStringUtf8& text);
-// Invalid UTF-8 cannot come out of a QString, so this never throws.
-qal::base::CStringUtf8 fromQString(const QString& text);
 
 } // namespace Vivor::cc

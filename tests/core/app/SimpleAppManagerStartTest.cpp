@@ -1,6 +1,8 @@
 #include "core/app/AppTestSupport.h"
 
 #include "base/errors/Exception.h"
+#include "core/settings/InstallationSecret.h"
+#include "core/settings/SavedValueCipherTexts.h"
 
 #include <QFontDatabase>
 
@@ -71,6 +73,29 @@ TEST_F(SimpleAppManagerStartTest, StartWithoutContentInstallationSkipsOnlyThatSt
     EXPECT_TRUE(m_manager->installKinds.empty());
     EXPECT_FALSE(QFileInfo::exists(contentFolder() + "strings.txt"));
     EXPECT_EQ(m_journal.back(), "locale observer created");
+}
+
+// The saved secrets' keys are ready before anything can save a secret: the
+// installation's secret lies owner-only in the application-data folder, and
+// the shipped configuration's cipher texts replace the built-in ones.
+TEST_F(SimpleAppManagerStartTest, StartPreparesTheKeysOfTheSavedSecrets)
+{
+    Vivor::cc::CInstallationSecret::install(nullptr);
+    Vivor::cc::setSavedValueCipherTexts(Vivor::cc::builtInSavedValueCipherTexts());
+    writeFile(bundleContent() + "Client.ini",
+              "[Security]\nSavedValuePassText=shipped pass text\nSavedValueSaltText=shipped salt text\n");
+
+    ASSERT_TRUE(m_manager->startApp(true, false));
+
+    const QFileInfo secretFile(appDataFolder() + Vivor::cc::CInstallationSecret::kFileName);
+    ASSERT_TRUE(secretFile.exists());
+    EXPECT_EQ(secretFile.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+              QFile::Permissions());
+    ASSERT_NE(Vivor::cc::CInstallationSecret::installed(), nullptr);
+    EXPECT_EQ(Vivor::cc::savedValueCipherTexts().m_passText, "shipped pass text");
+    EXPECT_EQ(Vivor::cc::savedValueCipherTexts().m_saltText, "shipped salt text");
+    Vivor::cc::setSavedValueCipherTexts(Vivor::cc::builtInSavedValueCipherTexts());
+    Vivor::cc::CInstallationSecret::install(nullptr);
 }
 
 TEST_F(SimpleAppManagerStartTest, AnotherRunningCopyIsActivatedAndNothingElseHappens)

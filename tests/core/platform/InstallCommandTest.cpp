@@ -19,7 +19,7 @@ namespace {
 using namespace Vivor::cc;
 using platformtest::readAll;
 using platformtest::toQString;
-using platformtest::toUtf8;
+using platformtest::fromQString;
 using platformtest::writeFile;
 
 struct CShellRun
@@ -82,7 +82,7 @@ TEST_F(InstallCommandTest, AQuotedPathReachesTheShellAsOneUnchangedWord)
     for (const char* name : kHostileNames) {
         SCOPED_TRACE(name);
         // Two words, so that a path split in two would show.
-        const qal::base::CStringUtf8 script = toUtf8(QStringLiteral("printf '[%s]' ") + toQString(quoteShellPath(name))
+        const qal::base::CStringUtf8 script = fromQString(QStringLiteral("printf '[%s]' ") + toQString(quoteShellPath(name))
                                                      + QStringLiteral(" ") + toQString(quoteShellPath(name)));
         const CShellRun run = runShell(script, m_folder.path());
         EXPECT_EQ(run.exitCode, 0);
@@ -152,7 +152,7 @@ TEST_F(InstallCommandTest, AFileWithAHostileNameReplacesItsTarget)
         sourceFile.close();
 
         const CShellRun run =
-            runShell(buildInstallCommand(toUtf8(row.source), toUtf8(row.destination), false), m_folder.path());
+            runShell(buildInstallCommand(fromQString(row.source), fromQString(row.destination), false), m_folder.path());
         EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
         EXPECT_EQ(readAll(destination), "new");
         EXPECT_EQ(QFileInfo(destination).lastModified(), sourceTime);
@@ -178,7 +178,7 @@ TEST_F(InstallCommandTest, AnArchiveReplacesTheBundlesContents)
     ASSERT_EQ(zip.exitCode(), 0);
 
     const CShellRun run =
-        runShell(buildInstallCommand(toUtf8(path("dest/My App.app.zip")), toUtf8(path("dest")), true), m_folder.path());
+        runShell(buildInstallCommand(fromQString(path("dest/My App.app.zip")), fromQString(path("dest")), true), m_folder.path());
     EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
     EXPECT_EQ(readAll(path("dest/My App.app/Contents/new.txt")), "new");
     EXPECT_FALSE(QFileInfo::exists(path("dest/My App.app/Contents/old.txt")));
@@ -192,7 +192,7 @@ TEST_F(InstallCommandTest, AFailingStepStopsTheRestOfTheLine)
     ASSERT_TRUE(writeFile(path("dest/Broken.app.zip"), "not an archive"));
 
     const CShellRun run = runShell(
-        buildInstallCommand(toUtf8(path("dest/Broken.app.zip")), toUtf8(path("dest")), true), m_folder.path());
+        buildInstallCommand(fromQString(path("dest/Broken.app.zip")), fromQString(path("dest")), true), m_folder.path());
     EXPECT_NE(run.exitCode, 0);
     // The bundle's contents went first; the archive stays for another try.
     EXPECT_FALSE(QFileInfo::exists(path("dest/Broken.app/Contents")));
@@ -200,7 +200,7 @@ TEST_F(InstallCommandTest, AFailingStepStopsTheRestOfTheLine)
 
     // A copy from a missing source leaves the target alone.
     ASSERT_TRUE(writeFile(path("target"), "old"));
-    EXPECT_NE(runShell(buildInstallCommand(toUtf8(path("missing.tmp")), toUtf8(path("target")), false),
+    EXPECT_NE(runShell(buildInstallCommand(fromQString(path("missing.tmp")), fromQString(path("target")), false),
                        m_folder.path())
                   .exitCode,
               0);

@@ -4,6 +4,7 @@
 // environment variables, bounded waits and small file helpers.
 
 #include "base/strings/StringUtf8.h"
+#include "config/common/QtText.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -87,15 +88,7 @@ inline bool writeFile(const QString& path, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-inline QString toQString(const qal::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-inline qal::base::CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return qal::base::CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using Vivor::fromQString;
+using Vivor::toQString;
 
 } // namespace platformtest

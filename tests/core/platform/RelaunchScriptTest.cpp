@@ -17,7 +17,7 @@ namespace {
 
 using namespace Vivor::cc;
 using platformtest::readAll;
-using platformtest::toUtf8;
+using platformtest::fromQString;
 using platformtest::waitUntil;
 using platformtest::writeFile;
 
@@ -78,7 +78,7 @@ TEST_F(RelaunchScriptTest, TheScriptWaitsForTheEndThenReplacesAndStartsTheProgra
     ASSERT_TRUE(writeFile(target, "old"));
 
     qint64 script = 0;
-    ASSERT_TRUE(startRelaunchScript({buildInstallCommand(toUtf8(source), toUtf8(target), false)}, program(),
+    ASSERT_TRUE(startRelaunchScript({buildInstallCommand(fromQString(source), fromQString(target), false)}, program(),
                                     m_ending.processId(), &script));
     EXPECT_GT(script, 0);
 
@@ -110,8 +110,8 @@ TEST_F(RelaunchScriptTest, AFailingCommandStopsTheScriptBeforeTheStart)
     ASSERT_TRUE(writeFile(path("second.tmp"), "new"));
     ASSERT_TRUE(writeFile(path("second"), "old"));
     const std::vector<qal::base::CStringUtf8> commands = {
-        buildInstallCommand(toUtf8(path("missing.tmp")), toUtf8(path("first")), false),
-        buildInstallCommand(toUtf8(path("second.tmp")), toUtf8(path("second")), false),
+        buildInstallCommand(fromQString(path("missing.tmp")), fromQString(path("first")), false),
+        buildInstallCommand(fromQString(path("second.tmp")), fromQString(path("second")), false),
     };
     qint64 script = 0;
     ASSERT_TRUE(startRelaunchScript(commands, program(), m_ending.processId(), &script));

@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 using namespace Vivor::cc;
+using Vivor::fromQString;
+using Vivor::toQString;
 using qal::base::CStringUtf8;
 
 namespace secrettest {

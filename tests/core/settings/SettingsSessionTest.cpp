@@ -12,6 +12,8 @@
 #include <sys/stat.h>
 
 using namespace Vivor::cc;
+using Vivor::fromQString;
+using Vivor::toQString;
 using qal::base::CStringUtf8;
 
 namespace settingssessiontest {
