@@ -11,7 +11,7 @@ packages=(
     qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtmultimedia
     libssl-dev openssl libzip-dev libtinyxml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth locales python3 python3-websockets
+    xvfb xauth locales python3 python3-websockets zip unzip
 )
 
 missing=()
