@@ -64,6 +64,14 @@ TEST(AttributeBag, ReadingNamesThatDifferOnlyInCase)
     EXPECT_EQ(text(bag.attributes().begin()->first), "X");
     EXPECT_EQ(text(bag.attributeValue("X", "")), "2");
 
+    // Equality sees one name, with the value lookups find.
+    CAttributesInfo single;
+    single.setAttribute("x", "2");
+    EXPECT_TRUE(bag == single);
+    EXPECT_TRUE(single == bag);
+    single.setAttribute("x", "1");
+    EXPECT_FALSE(bag == single);
+
     // Removing one leaves the other findable.
     bag.removeAttribute("x");
     ASSERT_EQ(bag.attributes().size(), 1u);
