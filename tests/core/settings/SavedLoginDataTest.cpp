@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -264,7 +266,8 @@ TEST_F(SavedLoginDataTest, NothingBesideTheSecretsOpensThem)
     save(everything());
     const QString text = settingsText();
     EXPECT_TRUE(text.contains(QStringLiteral("UserNick=Alice")));
-    EXPECT_TRUE(text.contains(QStringLiteral("UserPwd=@ByteArray(")));
+    // QSettings quotes a value when its bytes call for it.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("UserPwd=\"?@ByteArray\\("))));
     for (const char* secret : {"pa55word", "guest-pw", "token-123"})
         EXPECT_FALSE(text.contains(QString::fromLatin1(secret))) << secret;
     {
