@@ -265,7 +265,7 @@ void CNetworkClient::completePost(CNetworkRequestWatcher& watcher)
                     text = fromQString(QStringLiteral(R"({"data":{"http_code":"%1","location":"%2"}})")
                                            .arg(code)
                                            .arg(QString::fromUtf8(reply.rawHeader("Location"))));
-                succeeded = listener->networkResponseSucceeded(this, &request, text);
+                succeeded = listener != nullptr && listener->networkResponseSucceeded(this, &request, text);
             }
         }
     } else if (succeeded) {
@@ -273,7 +273,7 @@ void CNetworkClient::completePost(CNetworkRequestWatcher& watcher)
         succeeded = false;
     } else if (code == 404) {
         if (utf8Text(reply.readAll(), text))
-            succeeded = listener->networkResponseSucceeded(this, &request, text) &&
+            succeeded = listener != nullptr && listener->networkResponseSucceeded(this, &request, text) &&
                         text.find("User is not registered") != text.end();
     } else {
         text = fromQString(reply.errorString());
