@@ -8,7 +8,9 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
+#include "catalog/TypedFields.h"
 #include "cdm/stores/LobbyStore.h"
+#include "cdm/stores/TournamentsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/common/QtText.h"
 #include "config/common/VivorConfiguration.h"
@@ -394,6 +396,42 @@ void CCoreAppManager::saveLoginData(const CStringUtf8& nick, const CStringUtf8& 
     data.m_saveAlphaCode = saveAlphaCode;
     data.m_saveNumericCode = saveNumericCode;
     data.save();
+}
+
+void CCoreAppManager::requestTournamentInfo(std::uint32_t tournamentId, IVivorDialog* requester, bool withTables,
+                                            bool withPlayers, std::int32_t playersCount)
+{
+    if (!m_dataModel)
+        return;
+    const bool pending = m_dataModel->isRequestPendingFor(msg::GetLobbyTournamentInfo::tournamentId,
+                                                          static_cast<std::int32_t>(tournamentId));
+    if ((pending || !m_dataModel->isConfigured())
+        && m_dataModel->miniConfig().getUIntValue(CMiniConfig::kTournamentTablesUpdateInterval, 30) > 0)
+        return;
+    m_dataModel->requestLobbyTournamentInfo(tournamentId, requester);
+    if (withPlayers)
+        m_dataModel->requestTournamentPlayers(tournamentId, 0, playersCount,
+                                              playersCount > 0 ? CStringUtf8("rank") : CStringUtf8(), false,
+                                              requester);
+    if (withTables)
+        m_dataModel->requestTournamentTables(tournamentId, requester);
+}
+
+void CCoreAppManager::requestTournamentPrizeDistribution(std::uint32_t tournamentId, IVivorDialog* requester)
+{
+    if (m_dataModel)
+        m_dataModel->requestTournamentPrizeDistribution(tournamentId, requester);
+}
+
+void CCoreAppManager::getTournamentPlayer(std::uint32_t tournamentId, std::uint32_t playerId,
+                                          CPlayerInTournamentInfo& player) const
+{
+    if (!m_dataModel)
+        return;
+    std::vector<CPlayerInTournamentInfo> entries;
+    m_dataModel->tournaments().getPlayerEntries(tournamentId, playerId, entries);
+    if (!entries.empty())
+        player = entries.front();
 }
 
 CStringUtf8 CCoreAppManager::getLastSessionAuth() const

@@ -32,6 +32,10 @@
 
 class QObject;
 
+namespace Vivor {
+class CPlayerInTournamentInfo;
+}
+
 namespace Vivor::cdm {
 class CClientDataModel;
 }
@@ -123,6 +127,19 @@ public:
                        const qal::base::CStringUtf8& numericCode, bool saveAlphaCode, bool saveNumericCode);
     qal::base::CStringUtf8 getLastSessionAuth() const;
     void setLastSessionAuth(const qal::base::CStringUtf8& auth);
+
+    // ---- Tournament information.
+    // The lobby information, then the players and the tables when asked.
+    // While a lobby information request for the tournament is pending, or the
+    // lobby configuration has not arrived, only when the mini configuration's
+    // "TournamentTablesUpdateInterval" is 0.
+    void requestTournamentInfo(std::uint32_t tournamentId, IVivorDialog* requester, bool withTables,
+                               bool withPlayers, std::int32_t playersCount);
+    void requestTournamentPrizeDistribution(std::uint32_t tournamentId, IVivorDialog* requester);
+    // The player's record of the tournament; the record is left as it was
+    // when the tournament or the player is unknown.
+    void getTournamentPlayer(std::uint32_t tournamentId, std::uint32_t playerId,
+                             CPlayerInTournamentInfo& player) const;
 
     // ---- Web pages.
     qal::base::CStringUtf8 buildWebPageUrl(const qal::base::CStringUtf8& url, const TUrlParams& params) const;
