@@ -471,6 +471,36 @@ TEST_F(CoreAppManagerTest, OnlyWebMailAndTheClientsOwnPagesAreOpened)
     m_core->stopApp();
 }
 
+TEST_F(CoreAppManagerTest, BannerUrls)
+{
+    auto& configuration = Vivor::common::CVivorConfiguration::instance();
+    const QString savedBonus = configuration.m_bonusCode;
+    struct Row
+    {
+        const char* pathOrUrl;
+        const char* baseUrl;
+        const char* bonusCode;
+        Vivor::cc::TUrlParams params;
+        std::string expected;
+    };
+    const Row rows[] = {
+        {"https://cdn.example.com/b.png", "https://ignored.example.com/", "", {}, "https://cdn.example.com/b.png"},
+        {"", "", "", {}, ""},
+        // No data model yet: no configured banner address.
+        {"banners/top", "", "B7", {}, ""},
+        {"banners/top", "https://cdn.example.com/%option-path%?v=1", "", {{"w", "2"}},
+         "https://cdn.example.com/banners/top?v=1&w=2"},
+        {"banners/top", "https://cdn.example.com/%option-path%", "B7", {{"w", "2"}},
+         "https://cdn.example.com/banners/top?w=2&bonusCode=B7"},
+    };
+    for (const Row& row : rows) {
+        configuration.m_bonusCode = QString::fromUtf8(row.bonusCode);
+        EXPECT_EQ(m_core->getBannerUrl(row.pathOrUrl, row.baseUrl, "", row.params).toStdString<char>(), row.expected)
+            << row.pathOrUrl << " " << row.baseUrl;
+    }
+    configuration.m_bonusCode = savedBonus;
+}
+
 TEST_F(CoreAppManagerTest, TableMarksCallForFramesOnlyWhenTheyMayChange)
 {
     m_core->setTableAwaitingAction(0, 5000);
