@@ -133,8 +133,8 @@ public:
     // Closes the lobby connection when it is up (it reconnects by itself).
     void dropConnection();
 
-protected:
-    // Kept when a session that was authorised ends.
+    // Kept when a session that was authorised ends; the application gives
+    // the one it saved from the previous run.
     void setLastAuth(const qal::base::CStringUtf8& auth);
 
 private:

@@ -6,6 +6,8 @@
 
 #include "base/strings/StringUtf8.h"
 
+#include <cstdint>
+
 namespace Vivor::cc {
 
 // The build revision, compared with the user setting "LastRunningRevision".
@@ -24,6 +26,18 @@ inline constexpr const char* kMakerDomain = CLIENT_MAKER_DOMAIN;
 #else
 inline constexpr const char* kMakerDomain = "kestrav.com";
 #endif
+
+// The lobby host used when the client settings file names none; a deployment
+// setting.
+#ifdef CLIENT_LOBBY_HOST
+inline constexpr const char* kDefaultLobbyHost = CLIENT_LOBBY_HOST;
+#else
+inline constexpr const char* kDefaultLobbyHost = "lobby.kestrav.com";
+#endif
+inline constexpr std::uint32_t kDefaultLobbyPort = 20001;
+
+// The program-wide platform word the web pages receive as "client".
+inline constexpr const char* kPlatformWord = "mobile";
 
 // The suffix of the Qt application name and of the cache folder's name
 // (" Mobile" in this client); empty until the start-up routine sets it.

@@ -2,6 +2,7 @@
 
 #include "config/common/BuildSettings.h"
 #include "core/settings/InstallationSecret.h"
+#include "core/settings/SealedSetting.h"
 #include "core/settings/SettingsSession.h"
 
 #include <utility>
@@ -171,28 +172,13 @@ void CSavedLoginData::saveSecrets(CSettingsSession& session, bool saveToken) con
 CStringUtf8 CSavedLoginData::readSealed(CSettingsSession& session, const CStringUtf8& key,
                                         const CStringUtf8& binding, const char* saltText) const
 {
-    if (!m_secret || !settingsHasValue(session, key))
-        return CStringUtf8();
-    const std::optional<CStringUtf8> text =
-        m_secret->open(key, binding, settingsGetByteArray(session, key), saltText);
-    if (text)
-        return *text;
-    // Sealed for another nick or on another installation: it will not open
-    // again, so it goes.
-    settingsRemove(session, key);
-    return CStringUtf8();
+    return readSealedSetting(session, m_secret.get(), key, binding, saltText);
 }
 
 void CSavedLoginData::writeSealed(CSettingsSession& session, const CStringUtf8& key, const CStringUtf8& binding,
                                   const CStringUtf8& value, const char* saltText) const
 {
-    std::optional<QByteArray> sealed;
-    if (!value.empty() && m_secret)
-        sealed = m_secret->seal(key, binding, value, saltText);
-    if (sealed)
-        settingsSetValue(session, key, *sealed);
-    else if (settingsHasValue(session, key))
-        settingsRemove(session, key);
+    writeSealedSetting(session, m_secret.get(), key, binding, value, saltText);
 }
 
 } // namespace Vivor::cc
