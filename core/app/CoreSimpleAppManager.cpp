@@ -284,10 +284,10 @@ void CCoreSimpleAppManager::loadSkins() {}
 
 void CCoreSimpleAppManager::setContentInstallKind(std::int32_t /*kind*/) {}
 
-INetworkClient* CCoreSimpleAppManager::getNetworkClient()
+CNetworkClient* CCoreSimpleAppManager::getNetworkClient()
 {
-    if (!m_networkClient && m_makeNetworkClient)
-        m_networkClient = m_makeNetworkClient();
+    if (!m_networkClient)
+        m_networkClient = m_makeNetworkClient ? m_makeNetworkClient() : std::make_unique<CNetworkClient>();
     return m_networkClient.get();
 }
 

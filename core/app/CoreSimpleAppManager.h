@@ -10,7 +10,7 @@
 // Everything runs on the GUI thread.
 
 #include "base/strings/StringUtf8.h"
-#include "core/app/INetworkClient.h"
+#include "core/net/NetworkClient.h"
 
 #include <QDateTime>
 
@@ -64,7 +64,9 @@ public:
     // 2 first installation, 1 content refreshed for a new build, 0 unchanged.
     virtual void setContentInstallKind(std::int32_t kind);
 
-    INetworkClient* getNetworkClient();
+    // The program's HTTP client, made on first use (by the factory when one
+    // was given) and deleted by stopApp.
+    CNetworkClient* getNetworkClient();
     void setDeviceOrientation(std::int32_t orientation, bool apply);
     void setOrientationOverride(std::int32_t orientation);
     std::int32_t deviceOrientation() const noexcept { return m_deviceOrientation; }
@@ -102,7 +104,7 @@ private:
     IDefaultStrings& m_strings;
     NetworkClientFactory m_makeNetworkClient;
 
-    std::unique_ptr<INetworkClient> m_networkClient;
+    std::unique_ptr<CNetworkClient> m_networkClient;
     std::int32_t m_deviceOrientation = 0;
     std::int32_t m_orientationOverride = 0;
     std::vector<LoadedFont> m_loadedFonts;

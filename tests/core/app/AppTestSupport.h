@@ -14,7 +14,7 @@
 #include "core/app/CoreSimpleAppManager.h"
 #include "core/app/DefaultCorePlatform.h"
 #include "core/app/IDefaultStrings.h"
-#include "core/app/INetworkClient.h"
+#include "core/net/NetworkClient.h"
 
 #include <gtest/gtest.h>
 
@@ -191,7 +191,7 @@ private:
 
 // The HTTP client's double; a check run at its deletion can look at the state
 // of the stop at that moment.
-class CTestNetworkClient : public Vivor::cc::INetworkClient
+class CTestNetworkClient : public Vivor::cc::CNetworkClient
 {
 public:
     CTestNetworkClient(Journal& journal, std::function<std::string()> checkAtDeletion)
