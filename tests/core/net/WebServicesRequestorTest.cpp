@@ -7,6 +7,7 @@
 #include "core/net/IWebServicesHost.h"
 #include "core/net/NetworkClient.h"
 #include "core/net/UrlQueryParam.h"
+#include "core/net/WebApiDefaultAvatarRequests.h"
 #include "core/notifications/NotificationPump.h"
 
 #include "NetTestSupport.h"
@@ -586,6 +587,46 @@ TEST_F(WebServicesRequestorTest, DestroyingARequestorEndsItsCallsSilently)
     m_webApi.reset();
     QCoreApplication::processEvents();
     EXPECT_EQ(listener.finished().size(), 0u);
+}
+
+class CAvatarIdListener : public IDefaultAvatarRequestEvents
+{
+public:
+    void defaultAvatarRequestFinished(std::uint32_t requestId, bool succeeded, const CStringUtf8& dataId) override
+    {
+        m_calls.push_back(std::to_string(requestId) + (succeeded ? " ok " : " failed ") + str(dataId));
+    }
+    std::vector<std::string> m_calls;
+};
+
+TEST_F(WebServicesRequestorTest, DefaultAvatarCallHandsItsIdToTheAvatarDownloader)
+{
+    m_server->setRoute("/api/avatars/0", std::vector<CTestWebServer::Answer>{
+                                             json(R"({"data":{"id":"17","type":"avatars"}})"), json("gone", 500)});
+    m_server->setRoute("/api/users/me", json(R"({"data":{"id":"99"}})"));
+    CWebApiDefaultAvatarRequests requests(*m_webApi);
+    CAvatarIdListener listener;
+    requests.addListener(&listener);
+    requests.addListener(&listener);
+    CRecordingListener all;
+    m_webApi->addEventsListener(&all);
+
+    CStringUtf8 error("stale");
+    const std::uint32_t first = requests.requestDefaultAvatar(error);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(str(error), "");
+    // Finishes of other types are not handed on.
+    m_webApi->sendRequest(wsrMe, 0, 0);
+    ASSERT_TRUE(waitForFinishes(all, 2));
+    const std::uint32_t second = requests.requestDefaultAvatar(error);
+    ASSERT_TRUE(waitForFinishes(all, 3));
+    EXPECT_EQ(listener.m_calls,
+              (std::vector<std::string>{std::to_string(first) + " ok 17", std::to_string(second) + " failed "}));
+
+    m_host.m_clientId = "";
+    EXPECT_EQ(requests.requestDefaultAvatar(error), 0u);
+    EXPECT_EQ(str(error), "No client id %1");
+    requests.removeListener(&listener);
 }
 
 } // namespace
