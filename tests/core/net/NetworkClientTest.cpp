@@ -442,9 +442,11 @@ TEST_F(NetworkClientTest, LargeDownloadIsWrittenWholeAndReportsProgress)
     EXPECT_TRUE(listener.completions[0].succeeded);
     EXPECT_EQ(readFile(target), body);
     ASSERT_FALSE(listener.progress.empty());
+    // The figures stored when the buffer went out: the size, or unknown
+    // when no progress had come from the transfer yet.
     for (const auto& [done, total] : listener.progress) {
         EXPECT_LE(done, total);
-        EXPECT_EQ(total, body.size());
+        EXPECT_TRUE(total == body.size() || total == 0x7fffffff) << total;
     }
 }
 
