@@ -21,7 +21,7 @@ namespace Vivor::cc {
 class CCacheFolder;
 class CCoreAppManager;
 class CNotificationPumpBase;
-class INetworkClient;
+class CNetworkClient;
 
 // A requestor of the web API at one endpoint option ("ServicesURL",
 // "webApiUrl"); the manager listens to its replies.
@@ -80,10 +80,10 @@ public:
     // endpointOption names the mini configuration's URL option of the endpoint.
     virtual std::unique_ptr<IAppWebServicesRequestor>
     createWebServicesRequestor(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
-                               INetworkClient* networkClient, const char* endpointOption) = 0;
+                               CNetworkClient* networkClient, const char* endpointOption) = 0;
     virtual std::unique_ptr<IAppAvatarDownloader> createAvatarDownloader(cdm::CClientDataModel& dataModel,
                                                                          CNotificationPumpBase& pump,
-                                                                         INetworkClient* networkClient,
+                                                                         CNetworkClient* networkClient,
                                                                          CCacheFolder& avatarsFolder) = 0;
     virtual std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) = 0;
     virtual std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) = 0;

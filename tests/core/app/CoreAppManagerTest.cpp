@@ -91,14 +91,14 @@ public:
     explicit CServiceFactory(Journal& journal) : m_journal(journal) {}
 
     std::unique_ptr<IAppWebServicesRequestor> createWebServicesRequestor(Vivor::cdm::CClientDataModel&,
-                                                                         CNotificationPumpBase&, INetworkClient* client,
+                                                                         CNotificationPumpBase&, CNetworkClient* client,
                                                                          const char* endpointOption) override
     {
         EXPECT_NE(client, nullptr);
         return std::make_unique<CRequestor>(m_journal, std::string(endpointOption) + " requestor");
     }
     std::unique_ptr<IAppAvatarDownloader> createAvatarDownloader(Vivor::cdm::CClientDataModel&, CNotificationPumpBase&,
-                                                                 INetworkClient* client,
+                                                                 CNetworkClient* client,
                                                                  CCacheFolder& folder) override
     {
         EXPECT_NE(client, nullptr);

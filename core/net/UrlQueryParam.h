@@ -1,0 +1,15 @@
+#pragma once
+
+// Sets one query parameter of a URL, replacing every parameter of the same
+// name. The name and the value are percent-encoded as a whole, so "&", "=",
+// "+", "#" and "%" in them stay part of the value.
+
+#include "base/strings/StringUtf8.h"
+
+#include <QUrl>
+
+namespace Vivor::cc {
+
+void appendUrlQueryParam(QUrl& url, const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value);
+
+} // namespace Vivor::cc
