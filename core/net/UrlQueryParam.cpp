@@ -21,7 +21,7 @@ QString encoded(const qal::base::CStringUtf8& text)
 
 } // namespace
 
-void appendUrlQueryParam(QUrl& url, const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value)
+void setUrlQueryParam(QUrl& url, const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value)
 {
     const QString key = decoded(name);
     QList<QPair<QString, QString>> items;

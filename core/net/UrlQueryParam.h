@@ -2,7 +2,9 @@
 
 // Sets one query parameter of a URL, replacing every parameter of the same
 // name. The name and the value are percent-encoded as a whole, so "&", "=",
-// "+", "#" and "%" in them stay part of the value.
+// "+", "#" and "%" in them stay part of the value: the form for values that
+// come from outside, where the manager's appendUrlQueryParam writes a value
+// as it is.
 
 #include "base/strings/StringUtf8.h"
 
@@ -10,6 +12,6 @@
 
 namespace Vivor::cc {
 
-void appendUrlQueryParam(QUrl& url, const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value);
+void setUrlQueryParam(QUrl& url, const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value);
 
 } // namespace Vivor::cc

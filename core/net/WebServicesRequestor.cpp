@@ -126,17 +126,17 @@ WebServiceSendResult CWebServicesRequestor::sendRequest(WebServiceRequestType ty
     address.append(call.m_path);
     QUrl url(QString::fromUtf8(address.c_str(), static_cast<int>(address.size())), QUrl::TolerantMode);
     for (const auto& [name, value] : call.m_pathQuery)
-        appendUrlQueryParam(url, name, value);
+        setUrlQueryParam(url, name, value);
     url = m_host.getWebPageUrl(url);
 
     if (m_urlOptionName == kWebApiUrl) {
         const CStringUtf8 clientId = m_host.webApiClientId();
         if (clientId.empty())
             return failure(m_host.getText("error-message.web-service.clientId-not-found"));
-        appendUrlQueryParam(url, "clientId", clientId);
+        setUrlQueryParam(url, "clientId", clientId);
     }
     for (const auto& [name, value] : call.m_urlQuery)
-        appendUrlQueryParam(url, name, value);
+        setUrlQueryParam(url, name, value);
 
     auto request = std::make_unique<CNetworkRequest>(call.m_method, urlText(url));
     request->m_ifModifiedSince = false;

@@ -3,10 +3,8 @@
 // What the HTTP tests share: the program's Qt application, a bounded wait
 // that runs the GUI thread's events, and the test web server.
 
+#include "support/QtEventWait.h"
 #include "support/TestWebServer.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <functional>
 
@@ -15,25 +13,9 @@ namespace nettest {
 // The program's one Qt application, made by the first test that needs it.
 inline void ensureApplication()
 {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "core_net_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    testsupport::ensureCoreApplication("core_net_tests");
 }
 
-// Runs the GUI thread's events until the condition holds or the time is up.
-inline bool runEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using testsupport::runEventsUntil;
 
 } // namespace nettest

@@ -44,7 +44,7 @@ public:
     QUrl getWebPageUrl(const QUrl& url) override
     {
         QUrl decorated = url;
-        appendUrlQueryParam(decorated, "skin", "test skin");
+        setUrlQueryParam(decorated, "skin", "test skin");
         return decorated;
     }
     CStringUtf8 webApiClientId() override { return m_clientId; }

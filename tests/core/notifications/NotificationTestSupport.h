@@ -4,6 +4,7 @@
 // program, a bounded wait that runs the GUI thread's event loop, receivers
 // that record what reaches them, and notifications that carry messages.
 
+#include "support/QtEventWait.h"
 #include "catalog/TypedFields.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationParams.h"
@@ -13,9 +14,6 @@
 #include "core/notifications/SinkServices.h"
 #include "protocol/messages/Message.h"
 #include "protocol/records/TableEvent.h"
-
-#include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <cstdint>
 #include <functional>
@@ -31,26 +29,10 @@ namespace notifytest {
 // The program's one Qt application, made by the first test that needs it.
 inline void ensureApplication()
 {
-    if (QCoreApplication::instance() != nullptr)
-        return;
-    static int argc = 1;
-    static char name[] = "core_notifications_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
+    testsupport::ensureCoreApplication("core_notifications_tests");
 }
 
-// Runs the GUI thread's events until the condition holds or the time is up.
-inline bool runEventsUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-}
+using testsupport::runEventsUntil;
 
 // Runs the events that are due now and those posted while they run.
 inline void drainEvents()
