@@ -256,7 +256,7 @@ void CCoreAppManager::prepareLocalData()
     m_avatarsFolder = std::make_unique<CCacheFolder>(path);
     std::unique_ptr<IAppAvatarDownloader> downloader;
     if (m_dataModel && m_notificationPump)
-        downloader = m_services.createAvatarDownloader(*m_dataModel, *m_notificationPump, getNetworkClient(),
+        downloader = m_services.createAvatarDownloader(*this, *m_dataModel, *m_notificationPump, getNetworkClient(),
                                                        *m_avatarsFolder);
     m_avatarDownloader = std::move(downloader);
 }
@@ -264,7 +264,7 @@ void CCoreAppManager::prepareLocalData()
 IAppWebServicesRequestor* CCoreAppManager::getServicesRequestor()
 {
     if (!m_servicesRequestor && m_dataModel && m_notificationPump) {
-        m_servicesRequestor = m_services.createWebServicesRequestor(*m_dataModel, *m_notificationPump,
+        m_servicesRequestor = m_services.createWebServicesRequestor(*this, *m_dataModel, *m_notificationPump,
                                                                     getNetworkClient(), "ServicesURL");
         if (m_servicesRequestor)
             m_servicesRequestor->addListener(*this);
@@ -276,7 +276,8 @@ IAppWebServicesRequestor* CCoreAppManager::getWebServicesRequestor()
 {
     if (!m_webApiRequestor && m_dataModel && m_notificationPump) {
         m_webApiRequestor =
-            m_services.createWebServicesRequestor(*m_dataModel, *m_notificationPump, getNetworkClient(), "webApiUrl");
+            m_services.createWebServicesRequestor(*this, *m_dataModel, *m_notificationPump, getNetworkClient(),
+                                                  "webApiUrl");
         if (m_webApiRequestor)
             m_webApiRequestor->addListener(*this);
     }
@@ -477,6 +478,22 @@ CStringUtf8 CCoreAppManager::buildWebPageUrl(const CStringUtf8& url, const TUrlP
 CStringUtf8 CCoreAppManager::getWebPageUrl(const CStringUtf8& url) const
 {
     return buildWebPageUrl(url, TUrlParams());
+}
+
+QUrl CCoreAppManager::getWebPageUrl(const QUrl& url)
+{
+    const CStringUtf8 built = getWebPageUrl(fromQString(url.toString(QUrl::FullyEncoded)));
+    return QUrl::fromEncoded(toQString(built).toUtf8(), QUrl::TolerantMode);
+}
+
+CStringUtf8 CCoreAppManager::webApiClientId()
+{
+    return fromQString(common::CVivorConfiguration::instance().m_webApiClientId);
+}
+
+CStringUtf8 CCoreAppManager::getText(const CStringUtf8& key)
+{
+    return strings().getText(key);
 }
 
 bool CCoreAppManager::mayOpenInBrowser(const CStringUtf8& url) const

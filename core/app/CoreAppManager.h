@@ -19,6 +19,7 @@
 #include "core/app/CoreAppServices.h"
 #include "core/app/CoreSimpleAppManager.h"
 #include "core/app/WebPageUrl.h"
+#include "core/net/IWebServicesHost.h"
 #include "core/notifications/QueuedNotificationSink.h"
 
 #include <QDateTime>
@@ -49,7 +50,7 @@ class CNotificationSinkBase;
 class IVivorDialog;
 class QtAppStateWatcher;
 
-class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink
+class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesHost
 {
 public:
     using AnswerCallback = std::function<void(bool)>;
@@ -144,6 +145,15 @@ public:
     // ---- Web pages.
     qal::base::CStringUtf8 buildWebPageUrl(const qal::base::CStringUtf8& url, const TUrlParams& params) const;
     qal::base::CStringUtf8 getWebPageUrl(const qal::base::CStringUtf8& url) const;
+
+    // ---- What the web services requestors ask of the manager.
+    // The web page decoration above, on a parsed URL.
+    QUrl getWebPageUrl(const QUrl& url) override;
+    qal::base::CStringUtf8 webApiClientId() override;
+    qal::base::CStringUtf8 getText(const qal::base::CStringUtf8& key) override;
+    void setBannerPlacesJson(const qal::base::CStringUtf8& text) override { m_bannerPlacesJson = text; }
+    // The escaped text of the last banner places answer; empty before one came.
+    const qal::base::CStringUtf8& bannerPlacesJson() const noexcept { return m_bannerPlacesJson; }
     // Opens the built URL in the system browser: http, https and mailto
     // links, and the client's own pages in its content folder or resources.
     // Anything else is refused with a warning in the log.
@@ -227,6 +237,7 @@ private:
     QDateTime m_lastGeoLocationSent;
     TUrlParams m_webPageParams;
     TUrlParams m_webPageAuthParams;
+    qal::base::CStringUtf8 m_bannerPlacesJson;
 };
 
 } // namespace Vivor::cc

@@ -20,8 +20,11 @@ namespace Vivor::cc {
 
 class CCacheFolder;
 class CCoreAppManager;
+class CAvatarDownloader;
 class CNotificationPumpBase;
 class CNetworkClient;
+class CWebServicesRequestor;
+class IWebServicesHost;
 
 // A requestor of the web API at one endpoint option ("ServicesURL",
 // "webApiUrl"); the manager listens to its replies.
@@ -30,12 +33,16 @@ class IAppWebServicesRequestor
 public:
     virtual ~IAppWebServicesRequestor() = default;
     virtual void addListener(CCoreAppManager& manager) = 0;
+    // The requestor the forms send their calls on; null when there is none.
+    virtual CWebServicesRequestor* webServices() = 0;
 };
 
 class IAppAvatarDownloader
 {
 public:
     virtual ~IAppAvatarDownloader() = default;
+    // The downloader the forms ask for avatars; null when there is none.
+    virtual CAvatarDownloader* downloader() = 0;
 };
 
 // The in-app store and the club store.
@@ -77,14 +84,15 @@ class ICoreAppServiceFactory
 public:
     virtual ~ICoreAppServiceFactory() = default;
 
-    // endpointOption names the mini configuration's URL option of the endpoint.
+    // endpointOption names the mini configuration's URL option of the
+    // endpoint. The host (the manager) outlives what is made here.
     virtual std::unique_ptr<IAppWebServicesRequestor>
-    createWebServicesRequestor(cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
+    createWebServicesRequestor(IWebServicesHost& host, cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
                                CNetworkClient* networkClient, const char* endpointOption) = 0;
-    virtual std::unique_ptr<IAppAvatarDownloader> createAvatarDownloader(cdm::CClientDataModel& dataModel,
-                                                                         CNotificationPumpBase& pump,
-                                                                         CNetworkClient* networkClient,
-                                                                         CCacheFolder& avatarsFolder) = 0;
+    virtual std::unique_ptr<IAppAvatarDownloader>
+    createAvatarDownloader(IWebServicesHost& host, cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
+                           CNetworkClient* networkClient, CCacheFolder& avatarsFolder) = 0;
+    // The next three may give null: the manager then goes without them.
     virtual std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) = 0;
     virtual std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) = 0;
     virtual std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() = 0;

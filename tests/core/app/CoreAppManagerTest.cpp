@@ -45,12 +45,14 @@ class CRequestor : public IAppWebServicesRequestor, CJournalled
 public:
     using CJournalled::CJournalled;
     void addListener(CCoreAppManager&) override { m_journal.push_back(m_name + " listened to"); }
+    CWebServicesRequestor* webServices() override { return nullptr; }
 };
 
 class CDownloader : public IAppAvatarDownloader, CJournalled
 {
 public:
     using CJournalled::CJournalled;
+    CAvatarDownloader* downloader() override { return nullptr; }
 };
 
 class CPurchasing : public IAppPurchasingService, CJournalled
@@ -90,14 +92,16 @@ class CServiceFactory : public ICoreAppServiceFactory
 public:
     explicit CServiceFactory(Journal& journal) : m_journal(journal) {}
 
-    std::unique_ptr<IAppWebServicesRequestor> createWebServicesRequestor(Vivor::cdm::CClientDataModel&,
+    std::unique_ptr<IAppWebServicesRequestor> createWebServicesRequestor(IWebServicesHost&,
+                                                                         Vivor::cdm::CClientDataModel&,
                                                                          CNotificationPumpBase&, CNetworkClient* client,
                                                                          const char* endpointOption) override
     {
         EXPECT_NE(client, nullptr);
         return std::make_unique<CRequestor>(m_journal, std::string(endpointOption) + " requestor");
     }
-    std::unique_ptr<IAppAvatarDownloader> createAvatarDownloader(Vivor::cdm::CClientDataModel&, CNotificationPumpBase&,
+    std::unique_ptr<IAppAvatarDownloader> createAvatarDownloader(IWebServicesHost&, Vivor::cdm::CClientDataModel&,
+                                                                 CNotificationPumpBase&,
                                                                  CNetworkClient* client,
                                                                  CCacheFolder& folder) override
     {
