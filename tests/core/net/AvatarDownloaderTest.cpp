@@ -109,21 +109,9 @@ CTestWebServer::Answer picture(const QByteArray& bytes, int delayMs = 0)
     return answer;
 }
 
-class AvatarDownloaderTest : public ::testing::Test
+class AvatarDownloaderTest : public nettest::CWebServerSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        nettest::ensureApplication();
-        s_server = new CTestWebServer();
-        s_server->trustCaByDefault();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
@@ -133,9 +121,8 @@ protected:
                                                            Vivor::fromQString(avatars()), m_services);
     }
 
-    CTestWebServer& server() { return *s_server; }
     QString avatars() const { return m_folder.filePath(QStringLiteral("avatars")); }
-    CStringUtf8 base(const QString& path) const { return Vivor::fromQString(s_server->httpsUrl(path).toString()); }
+    CStringUtf8 base(const QString& path) const { return Vivor::fromQString(server().httpsUrl(path).toString()); }
 
     void request(std::uint32_t id)
     {
@@ -148,14 +135,11 @@ protected:
         return nettest::runEventsUntil([&] { return m_services.posted.size() >= count; }, timeoutMs);
     }
 
-    static CTestWebServer* s_server;
     QTemporaryDir m_folder;
     CNetworkClient m_client{std::chrono::milliseconds(2000)};
     CFakeServices m_services;
     std::unique_ptr<CAvatarDownloader> m_downloader;
 };
-
-CTestWebServer* AvatarDownloaderTest::s_server = nullptr;
 
 TEST_F(AvatarDownloaderTest, DownloadsIntoTheFolderOfTheIdModulo1000)
 {

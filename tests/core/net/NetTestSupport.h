@@ -6,6 +6,8 @@
 #include "support/QtEventWait.h"
 #include "support/TestWebServer.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 
 namespace nettest {
@@ -17,5 +19,27 @@ inline void ensureApplication()
 }
 
 using testsupport::runEventsUntil;
+
+// A suite whose tests share one test web server, trusted through its CA.
+class CWebServerSuite : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ensureApplication();
+        s_server = new qal::test::CTestWebServer();
+        s_server->trustCaByDefault();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    static qal::test::CTestWebServer& server() { return *s_server; }
+
+private:
+    static inline qal::test::CTestWebServer* s_server = nullptr;
+};
 
 } // namespace nettest

@@ -120,29 +120,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-class NetworkClientTest : public ::testing::Test
+class NetworkClientTest : public nettest::CWebServerSuite
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        nettest::ensureApplication();
-        s_server = new CTestWebServer();
-        s_server->trustCaByDefault();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_server;
-        s_server = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(m_folder.isValid());
         m_client = std::make_unique<CNetworkClient>(std::chrono::milliseconds(1500));
     }
 
-    CTestWebServer& server() { return *s_server; }
-    CStringUtf8 url(const QString& path) const { return u(s_server->httpsUrl(path).toString()); }
+    CStringUtf8 url(const QString& path) const { return u(server().httpsUrl(path).toString()); }
     QString file(const QString& name) const { return m_folder.filePath(name); }
 
     CNetworkRequest* get(const QString& path, const QString& filePath = {})
@@ -168,12 +155,9 @@ protected:
         return listener.completions.empty() ? Completion{} : listener.completions.front();
     }
 
-    static CTestWebServer* s_server;
     QTemporaryDir m_folder;
     std::unique_ptr<CNetworkClient> m_client;
 };
-
-CTestWebServer* NetworkClientTest::s_server = nullptr;
 
 TEST_F(NetworkClientTest, GetDeliversTheBodyAsTextAndAsksForAFreshCopy)
 {
