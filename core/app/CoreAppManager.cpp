@@ -31,6 +31,7 @@
 #include "core/settings/InstallationSecret.h"
 #include "core/settings/SavedLoginData.h"
 #include "core/settings/SettingsSession.h"
+#include "scl/timers/Timer.h"
 
 #include <QCoreApplication>
 #include <QCursor>

@@ -19,15 +19,24 @@
 #include "core/app/CoreAppServices.h"
 #include "core/app/CoreSimpleAppManager.h"
 #include "core/app/WebPageUrl.h"
+#include "core/net/IGeoLocationProcessorEvents.h"
 #include "core/net/IWebServicesHost.h"
+#include "core/net/IWebServicesRequestorEvents.h"
+#include "core/net/NetworkClientEvents.h"
 #include "core/notifications/QueuedNotificationSink.h"
+#include "gui/options/GameOptionsHolder.h"
+#include "protocol/records/PlayerLimitsInfo.h"
+#include "scl/timers/TimerEvents.h"
 
 #include <QDateTime>
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +48,11 @@ class CPlayerInTournamentInfo;
 
 namespace Vivor::cdm {
 class CClientDataModel;
+class CNotification;
+}
+
+namespace Vivor::scl {
+class CTimer;
 }
 
 namespace Vivor::cc {
@@ -50,7 +64,22 @@ class CNotificationSinkBase;
 class IVivorDialog;
 class QtAppStateWatcher;
 
-class CCoreAppManager : public CCoreSimpleAppManager, public IQueuedNotificationSink, public IWebServicesHost
+// A banner place of the web API.
+struct CBannerPlace
+{
+    std::int32_t id = 0;
+    qal::base::CStringUtf8 code;
+    bool hasActiveBanners = false;
+};
+
+class CCoreAppManager : public CCoreSimpleAppManager,
+                        public IQueuedNotificationSink,
+                        public gui::CGameOptionsHolder,
+                        public INetworkClientEvents,
+                        public IWebServicesRequestorEvents,
+                        public IGeoLocationProcessorEvents,
+                        public IWebServicesHost,
+                        public scl::ITimerEvents
 {
 public:
     using AnswerCallback = std::function<void(bool)>;
@@ -196,6 +225,60 @@ public:
     // Replaces the opener of the system browser.
     void setUrlOpener(UrlOpener opener) { m_openUrl = std::move(opener); }
 
+
+    // ---- The session: notification handling and what the server decides.
+    // The routing of the manager's own notifications.
+    void handleNotification(const cdm::CNotification* notification) override;
+    std::uint32_t getNotificationMask() override;
+    bool isLoginFailed(const cdm::CNotification* notification) override;
+    bool isLoginFailedActivationRequired(const cdm::CNotification* notification) override;
+    bool isLoginFailedTfaRequired(const cdm::CNotification* notification) override;
+    bool isLoginFailedPasswordResetRequired(const cdm::CNotification* notification) override;
+    bool isLoginFailedPasswordValidityExpired(const cdm::CNotification* notification) override;
+    bool isLoginFailedRegistrationRequired(const cdm::CNotification* notification) override;
+    void onLoginFailed(const cdm::CNotification* notification) override;
+    void clearWebPageParams();
+
+    // The steps of a session: a new server configuration, login and logout,
+    // the first account update of a login.
+    void onNTReady(const cdm::CNotification* notification);
+    void onNTAuthorizationStateUpdated(const cdm::CNotification* notification);
+    void onNTAccountUpdated(const cdm::CNotification* notification);
+    void setDisplayMoneyType(std::int32_t moneyType);
+    void requestPlayerOptions();
+    void sendApnsDeviceToken();
+    void sendPushNotificationIds();
+    void sendAppsFlyerId();
+
+    // The player's options kept on the server and in the user settings.
+    void onNTPlayerOptionsResponse(const cdm::CNotification* notification);
+    virtual void loadPlayerSpecificOptions();
+    virtual std::vector<qal::base::CStringUtf8> getPlayerSpecificOptionNames();
+    void setVipStatusLevel(std::int32_t level);
+    // A confirmed "ClientChangePlayerLimits" request.
+    void applyPlayerLimitChange(const cdm::CNotification* notification);
+
+    // The web API's replies to the manager's own calls.
+    void webServiceRequestDidFinish(CWebServicesRequestor* requestor, WebServiceRequestType type,
+                                    unsigned int requestId, bool succeeded, CWebServicesDataItem& reply) override;
+    void requestBannerPlaces();
+    void requestCasinoGameCategories();
+    // The manager's re-login, exchange-rate and banner places timers.
+    void onTimerFired(scl::CTimer& timer) override;
+    // Posts to the address resolver need no answer.
+    void networkRequestComplete(CNetworkClient* client, CNetworkRequest* request, bool succeeded,
+                                const qal::base::CStringUtf8& text) override;
+    // Stores a new position in the data model and reports it to the server.
+    void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
+
+    const std::vector<CBannerPlace>& bannerPlaces() const noexcept { return m_bannerPlaces; }
+    const std::vector<std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>>& casinoGameCategories() const noexcept
+    {
+        return m_casinoGameCategories;
+    }
+    virtual void setJustRegistered(bool on) { m_justRegistered = on; }
+    bool isJustRegistered() const noexcept { return m_justRegistered; }
+
 protected:
     // The senders are made by the session's handling after login.
     void setAnalyticsSender(std::unique_ptr<IAppAnalyticsSender> sender, qal::base::CStringUtf8 userId);
@@ -238,6 +321,37 @@ private:
     TUrlParams m_webPageParams;
     TUrlParams m_webPageAuthParams;
     qal::base::CStringUtf8 m_bannerPlacesJson;
+
+protected:
+    // The session's state, shared by the notification handlers, the session
+    // steps and the player's options.
+    std::unique_ptr<scl::CTimer> m_reloginTimer;
+    std::unique_ptr<scl::CTimer> m_exchangeRateTimer;
+    std::unique_ptr<scl::CTimer> m_bannerPlacesTimer;
+    QDateTime m_lastExchangeRateUpdate;
+    bool m_justRegistered = false;
+    bool m_accountUpdateHandled = false;
+    std::uint32_t m_playerTablesRequestId = 0;
+    std::int32_t m_tfaType = '_';
+    qal::base::CStringUtf8 m_tfaInfoText;
+    // By money type.
+    std::unordered_map<std::int32_t, CPlayerLimitsInfo> m_playerLimits;
+    std::map<std::uint32_t, std::vector<std::int64_t>> m_tournamentPrizePools;
+    std::vector<std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>> m_casinoGameCategories;
+    std::vector<CBannerPlace> m_bannerPlaces;
+    bool m_bannerPlacesRequested = false;
+    qal::base::CStringUtf8 m_deviceToken;
+    bool m_appsFlyerIdSent = false;
+    bool m_fastTournamentRegistration = false;
+    bool m_considerReRegisterInSpin = true;
+    bool m_dailyResetStatistics = false;
+    std::int32_t m_playerCustomSubRate = -1;
+    bool m_showLoginMessage = true;
+    // When the note or the backlight of a player was last asked of the
+    // server, in microseconds.
+    std::unordered_map<std::uint32_t, std::int64_t> m_noteQueryTimes;
+    std::unordered_map<std::uint32_t, std::int64_t> m_backlightQueryTimes;
+    std::unordered_set<std::int32_t> m_sometimeOpenedGames;
 };
 
 } // namespace Vivor::cc

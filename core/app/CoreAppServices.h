@@ -12,8 +12,14 @@
 #include <cstdint>
 #include <memory>
 
+namespace Vivor {
+class CTableInfoPermanent;
+class CTournamentInfoEx;
+}
+
 namespace Vivor::cdm {
 class CClientDataModel;
+class CNotification;
 }
 
 namespace Vivor::cc {
@@ -58,25 +64,61 @@ class IAppGeoLocationProcessor
 public:
     virtual ~IAppGeoLocationProcessor() = default;
     virtual void addListener(CCoreAppManager& manager) = 0;
+    // Detection runs (a position source is in use).
+    virtual bool isRunning() const = 0;
+    virtual void startLocationDetection() = 0;
+    // Tells the manager the current state while detection runs.
+    virtual void notifyListener(CCoreAppManager& manager) = 0;
 };
 
-// The analytics sender: a session-end hit, and sending what it holds.
+// The analytics sender: hits of the session, screens, clicks and failures,
+// each for a user identity; it sends what it holds on its own timer.
 class IAppAnalyticsSender
 {
 public:
     virtual ~IAppAnalyticsSender() = default;
     virtual void sendSessionEnd(const qal::base::CStringUtf8& userId) = 0;
     virtual void sendHits() = 0;
+    virtual void sendSignUpEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendLoginEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendScreenView(const qal::base::CStringUtf8& userId, const qal::base::CStringUtf8& screenName) = 0;
+    virtual void sendChatSentEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendCashierClickEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendOpenAccountClickEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendSitToTableClickEvent(const qal::base::CStringUtf8& userId) = 0;
+    virtual void sendException(const qal::base::CStringUtf8& userId, const qal::base::CStringUtf8& description,
+                               bool fatal) = 0;
 };
 
-// The event-tracking sender: the "Exit Application" event, and sending what
-// it holds.
+// The event-tracking sender: the player's events, sent on its own timer.
 class IAppEventTrackingSender
 {
 public:
     virtual ~IAppEventTrackingSender() = default;
     virtual void sendExitApplicationEvent(std::uint32_t playerId) = 0;
     virtual void sendEvents() = 0;
+    virtual void sendAppStartEvent() = 0;
+    // 1: the content was updated, 2: first installation; nothing otherwise.
+    virtual void sendInstallUpdateEvent(std::int32_t installKind) = 0;
+    virtual void sendRegisteredEvent(std::uint32_t playerId) = 0;
+    virtual void sendLoginSuccessEvent(std::uint32_t playerId) = 0;
+    virtual void sendLoginFailureEvent(const qal::base::CStringUtf8& login) = 0;
+    // The notification is the server's answer to the profile change request.
+    virtual void sendProfileEditEvent(std::uint32_t playerId, bool succeeded, const cdm::CNotification* notification,
+                                      std::uint32_t requestType) = 0;
+    virtual void sendCashGameRegisterEvent(std::uint32_t playerId, const CTableInfoPermanent& table, std::int64_t cash,
+                                           std::int32_t playersCount) = 0;
+    virtual void sendTournamentRegisterEvent(std::uint32_t playerId, const CTournamentInfoEx& tournament) = 0;
+    virtual void sendTournamentRegisterCancelEvent(std::uint32_t playerId, const CTournamentInfoEx& tournament) = 0;
+    virtual void sendApplicationFailureEvent(std::uint32_t playerId, const qal::base::CStringUtf8& description) = 0;
+    virtual void sendHomeScreenButtonEvent(std::uint32_t playerId, const qal::base::CStringUtf8& button) = 0;
+    virtual void sendCashGameNetworkHandlingEvent(std::uint32_t playerId, std::int32_t tableId) = 0;
+    // "Mid Drop" for a kind above 1, else "Drop".
+    virtual void sendDropEvent(std::uint32_t playerId, std::int32_t dropKind, std::int32_t tableId,
+                               std::int32_t gameId) = 0;
+    virtual void sendDeclareEvent(std::uint32_t playerId, std::int32_t tableId, std::int32_t gameId) = 0;
+    virtual void sendTableActionEvent(std::uint32_t playerId, std::int32_t tableId, std::int32_t gameId,
+                                      const qal::base::CStringUtf8& eventName) = 0;
 };
 
 class ICoreAppServiceFactory

@@ -1,4 +1,5 @@
 #include "core/app/AppTestSupport.h"
+#include "core/app/RecordingSenders.h"
 
 #include "base/errors/Exception.h"
 #include "cdm/core/ClientDataModel.h"
@@ -66,25 +67,41 @@ class CGeoLocation : public IAppGeoLocationProcessor, CJournalled
 public:
     using CJournalled::CJournalled;
     void addListener(CCoreAppManager&) override { m_journal.push_back(m_name + " listened to"); }
+    bool isRunning() const override { return false; }
+    void startLocationDetection() override { m_journal.push_back(m_name + " started"); }
+    void notifyListener(CCoreAppManager&) override { m_journal.push_back(m_name + " told its state"); }
 };
 
-class CAnalytics : public IAppAnalyticsSender, CJournalled
+// The senders' calls other than the two the stop makes are not journalled
+// here (their own tests read them).
+class CAnalytics : public recordingsenders::CRecordingAnalytics, CJournalled
 {
 public:
-    using CJournalled::CJournalled;
+    CAnalytics(Journal& journal, std::string name) : CRecordingAnalytics(m_others), CJournalled(journal, std::move(name))
+    {
+    }
     void sendSessionEnd(const CStringUtf8& userId) override
     {
         m_journal.push_back("session end of " + userId.toStdString<char>());
     }
     void sendHits() override { m_journal.push_back("hits sent"); }
+
+private:
+    recordingsenders::SendJournal m_others;
 };
 
-class CEventTracking : public IAppEventTrackingSender, CJournalled
+class CEventTracking : public recordingsenders::CRecordingEventTracking, CJournalled
 {
 public:
-    using CJournalled::CJournalled;
+    CEventTracking(Journal& journal, std::string name)
+        : CRecordingEventTracking(m_others), CJournalled(journal, std::move(name))
+    {
+    }
     void sendExitApplicationEvent(std::uint32_t) override { m_journal.push_back("exit event"); }
     void sendEvents() override { m_journal.push_back("events sent"); }
+
+private:
+    recordingsenders::SendJournal m_others;
 };
 
 class CServiceFactory : public ICoreAppServiceFactory
