@@ -36,6 +36,14 @@ inline constexpr const char* kDefaultLobbyHost = "lobby.kestrav.com";
 #endif
 inline constexpr std::uint32_t kDefaultLobbyPort = 20001;
 
+// The host of the operator's service status documents, asked before each
+// update; a deployment setting.
+#ifdef CLIENT_STATUS_HOST
+inline constexpr const char* kStatusServiceHost = CLIENT_STATUS_HOST;
+#else
+inline constexpr const char* kStatusServiceHost = "status.kestrav.com";
+#endif
+
 // The program-wide platform word the web pages receive as "client".
 inline constexpr const char* kPlatformWord = "mobile";
 
