@@ -31,6 +31,7 @@
 #include "core/settings/InstallationSecret.h"
 #include "core/settings/SavedLoginData.h"
 #include "core/settings/SettingsSession.h"
+#include "core/update/UpdateInstall.h"
 #include "scl/timers/Timer.h"
 
 #include <QCoreApplication>
@@ -191,6 +192,18 @@ void CCoreAppManager::changeLanguage(const CStringUtf8& code)
 void CCoreAppManager::setContentInstallKind(std::int32_t kind)
 {
     m_contentInstallKind = kind;
+}
+
+void CCoreAppManager::checkInstallation()
+{
+    CCoreSimpleAppManager::checkInstallation();
+    finishPendingInstall();
+}
+
+void CCoreAppManager::loadStrings()
+{
+    CCoreSimpleAppManager::loadStrings();
+    registerValueConverters();
 }
 
 std::unique_ptr<CNotificationPumpBase> CCoreAppManager::createNotificationPump()

@@ -97,6 +97,13 @@ public:
     void stopApp() override;
     void applyLanguage() override;
     void setContentInstallKind(std::int32_t kind) override;
+    // The simple check, then what an earlier update left pending is put in
+    // place.
+    void checkInstallation() override;
+    // The strings, then the client's value-to-text converters.
+    void loadStrings() override;
+    // The texts library registers the client's converters here.
+    virtual void registerValueConverters() {}
     std::int32_t contentInstallKind() const noexcept { return m_contentInstallKind; }
 
     void changeLanguage(const qal::base::CStringUtf8& code);

@@ -198,6 +198,7 @@ public:
         CCoreAppManager::prepareLocalData();
     }
     void applyHandsHistorySettings() override { m_journal.push_back("applyHandsHistorySettings"); }
+    void registerValueConverters() override { m_journal.push_back("registerValueConverters"); }
     void updateTableFrames() override { ++frameUpdates; }
 
     void handleNotification(const Vivor::cdm::CNotification*) override {}
@@ -588,6 +589,39 @@ TEST_F(CoreAppManagerTest, TheLastSessionAuthIsHandedToTheDataModel)
     m_core->createDataModel(false);
     EXPECT_EQ(m_core->dataModel()->lastAuth().toStdString<char>(), "auth-of-last-run");
     m_core->stopApp();
+}
+
+} // namespace
+} // namespace coremanagertest
+
+namespace coremanagertest {
+namespace {
+
+TEST_F(CoreAppManagerTest, TheStartFinishesAnInstallationLeftPendingAndRegistersTheConverters)
+{
+    ASSERT_TRUE(m_core->startApp(true, false));
+    m_core->stopApp();
+    const Journal firstStart = journalFrom("strings loaded from ");
+    ASSERT_GE(firstStart.size(), 2u);
+    EXPECT_EQ(firstStart[1], "registerValueConverters");
+
+    // An earlier update left two files pending; one has its download by now.
+    apptest::writeFile(cacheFolder() + "update.filelist", "[Content]\nlate.txt=3\nstill.txt=4\n");
+    apptest::writeFile(contentFolder() + "late.txt.tmp", "late");
+    m_core.reset();
+    m_journal.clear();
+    m_core = std::make_unique<CManager>(
+        m_platform, m_strings, m_journal,
+        [this] { return std::make_unique<CTestNetworkClient>(m_journal, nullptr); }, m_services);
+    ASSERT_TRUE(m_core->startApp(true, false));
+    m_core->stopApp();
+
+    QFile late(contentFolder() + "late.txt");
+    ASSERT_TRUE(late.open(QIODevice::ReadOnly));
+    EXPECT_EQ(late.readAll(), "late");
+    QFile list(cacheFolder() + "update.filelist");
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    EXPECT_EQ(list.readAll(), "[Content]\nstill.txt=4\n");
 }
 
 } // namespace
