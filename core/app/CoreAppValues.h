@@ -36,6 +36,16 @@ inline constexpr const char* kDefaultLobbyHost = "lobby.kestrav.com";
 #endif
 inline constexpr std::uint32_t kDefaultLobbyPort = 20001;
 
+// The client's full version text, which the analytics hits carry.
+inline constexpr const char* kClientFullVersion = "23.4.2.50.180109";
+
+// The host of the public analytics batch endpoint; a deployment setting.
+#ifdef CLIENT_ANALYTICS_HOST
+inline constexpr const char* kAnalyticsHost = CLIENT_ANALYTICS_HOST;
+#else
+inline constexpr const char* kAnalyticsHost = "www.google-analytics.com";
+#endif
+
 // The host of the operator's service status documents, asked before each
 // update; a deployment setting.
 #ifdef CLIENT_STATUS_HOST
