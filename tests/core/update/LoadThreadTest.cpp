@@ -143,6 +143,21 @@ protected:
         m_oldCache = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_dir.path() + "/cache"));
         m_content = toQString(sectionFolder(CStringUtf8("Content")));
+        prepareUpdate();
+        m_client = std::make_unique<CNetworkClient>(std::chrono::milliseconds(3000));
+        m_savedParallel = Vivor::common::CVivorConfiguration::instance().m_maxLoaderParallelDownloads;
+    }
+    void TearDown() override
+    {
+        Vivor::common::CVivorConfiguration::instance().m_maxLoaderParallelDownloads = m_savedParallel;
+        m_client.reset();
+        qputenv("XDG_CACHE_HOME", m_oldCache);
+    }
+
+    // The installed content and the server's answers, below a path of their own.
+    void prepareUpdate()
+    {
+        QDir(m_content).removeRecursively();
         ASSERT_TRUE(QDir().mkpath(m_content));
         m_prefix = "/run" + QByteArray::number(++s_run);
         write(m_content + "Loader.ini", "[Version]\nMajor=4\n[Content]\na.txt=1\nb.txt=1\n[Loader]\nx=y\n");
@@ -152,14 +167,6 @@ protected:
         route("content/Loader.ini", kServerList);
         route("content/a.txt", "A2");
         route("content/c/d.txt", "D");
-        m_client = std::make_unique<CNetworkClient>(std::chrono::milliseconds(3000));
-        m_savedParallel = Vivor::common::CVivorConfiguration::instance().m_maxLoaderParallelDownloads;
-    }
-    void TearDown() override
-    {
-        Vivor::common::CVivorConfiguration::instance().m_maxLoaderParallelDownloads = m_savedParallel;
-        m_client.reset();
-        qputenv("XDG_CACHE_HOME", m_oldCache);
     }
 
     void write(const QString& path, const QByteArray& bytes)
@@ -270,27 +277,39 @@ TEST_F(LoadThreadTest, AnUpdateFromStartToEndAndASecondRunWithNothingToDo)
 
 TEST_F(LoadThreadTest, AFailedDownloadPausesAndAResumeStartsAgainWithTheStatusCheck)
 {
-    route("content/c/d.txt", CTestWebServer::Answer{404, {}, "missing"});
-    CRecorder recorder;
-    auto thread = makeThread(recorder);
-    std::thread worker;
-    ASSERT_TRUE(runUntil(*thread, [&] { return recorder.failed() == 1; }, worker));
-    ASSERT_EQ(recorder.results().size(), 1u);
-    EXPECT_EQ(recorder.results()[0].first, 7);
-    EXPECT_EQ(recorder.results()[0].second.find(serverUrl().toStdString<char>()), std::string::npos);
-    // The old files are whole, the downloads' temporary files gone.
-    EXPECT_EQ(read(m_content + "c/d.txt"), "<missing>");
-    EXPECT_TRUE(QDir(m_content).entryList({"*.tmp"}, QDir::Files).isEmpty());
-    EXPECT_FALSE(QFile::exists(m_content + "c/d.txt.tmp"));
+    CTestWebServer::Answer dropped;
+    dropped.drop = true;
+    struct Row
+    {
+        const char* name;
+        CTestWebServer::Answer answer;
+    };
+    for (const Row& row : {Row{"not found", CTestWebServer::Answer{404, {}, "missing"}}, Row{"dropped", dropped}}) {
+        SCOPED_TRACE(row.name);
+        prepareUpdate();
+        route("content/c/d.txt", row.answer);
+        CRecorder recorder;
+        auto thread = makeThread(recorder);
+        std::thread worker;
+        ASSERT_TRUE(runUntil(*thread, [&] { return recorder.failed() == 1; }, worker));
+        ASSERT_EQ(recorder.results().size(), 1u);
+        EXPECT_EQ(recorder.results()[0].first, 7);
+        EXPECT_EQ(recorder.results()[0].second.find(serverUrl().toStdString<char>()), std::string::npos);
+        // The old files are whole, the downloads' temporary files gone.
+        EXPECT_EQ(read(m_content + "a.txt"), "A1");
+        EXPECT_EQ(read(m_content + "c/d.txt"), "<missing>");
+        EXPECT_TRUE(QDir(m_content).entryList({"*.tmp", "*.downloading"}, QDir::Files).isEmpty());
+        EXPECT_FALSE(QFile::exists(m_content + "c/d.txt.tmp"));
 
-    const auto statusRequests = server().requestsTo("/lobby.kestrav.com/status.json").size();
-    route("content/c/d.txt", "D");
-    thread->resume();
-    ASSERT_TRUE(nettest::runEventsUntil([&] { return recorder.hasResult(6); }, 20000));
-    worker.join();
-    EXPECT_EQ(server().requestsTo("/lobby.kestrav.com/status.json").size(), statusRequests + 1);
-    EXPECT_EQ(read(m_content + "c/d.txt"), "D");
-    EXPECT_EQ(read(m_content + "a.txt"), "A2");
+        const auto statusRequests = server().requestsTo("/lobby.kestrav.com/status.json").size();
+        route("content/c/d.txt", "D");
+        thread->resume();
+        ASSERT_TRUE(nettest::runEventsUntil([&] { return recorder.hasResult(6); }, 20000));
+        worker.join();
+        EXPECT_EQ(server().requestsTo("/lobby.kestrav.com/status.json").size(), statusRequests + 1);
+        EXPECT_EQ(read(m_content + "c/d.txt"), "D");
+        EXPECT_EQ(read(m_content + "a.txt"), "A2");
+    }
 }
 
 TEST_F(LoadThreadTest, CancelDuringTheDownloadsRemovesTheirTemporaryFiles)
