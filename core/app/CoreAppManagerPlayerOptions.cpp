@@ -229,7 +229,8 @@ void CCoreAppManager::loadPlayerSpecificOptions()
 
 void CCoreAppManager::onNTPlayerOptionsResponse(const cdm::CNotification* notification)
 {
-    if (!notification || !notification->reply())
+    // Only the replies to the manager's own requests.
+    if (!notification || !notification->reply() || notification->requester() != sinkFace())
         return;
     const CMessage& reply = *notification->reply();
     if (reply.typeId() == msg::CustomOptionsList::kType) {

@@ -11,6 +11,7 @@
 #include "cdm/stores/PlayerLevelsStore.h"
 #include "config/common/BuildSettings.h"
 #include "config/common/VivorConfiguration.h"
+#include "config/mini/MiniConfig.h"
 #include "core/app/CoreAppManager.h"
 #include "core/settings/SettingsSession.h"
 #include "protocol/records/PlayerLevelInfo.h"
@@ -858,6 +859,42 @@ TEST_F(PlayerOptionsTest, NotesAndBacklightsAreAskedAtMostEveryFiveMinutes)
     stores().lobby().clearLoggedIn();
     m_core->requestPlayersOptions({45});
     EXPECT_TRUE(takeSent().empty());
+}
+
+TEST_F(PlayerOptionsTest, TheLegacyNotesFileIsReadAtStartAndADamagedOneReported)
+{
+    const QString file = appDataFolder() + "PlayerNotes.xml";
+    apptest::writeFile(file, "<?xml version=\"1.0\"?>\n<notes>\n"
+                             "  <note id=\"42\" nick=\"A&amp;B\" note=\"3-bets &lt;light&gt;\" "
+                             "modified=\"2020-01-02 03:04:05\"/>\n</notes>\n");
+    const QByteArray before = apptest::readFile(file);
+    m_core->prepareLocalData();
+    ASSERT_NE(m_core->findPlayerNote(42), nullptr);
+    EXPECT_EQ(str(m_core->findPlayerNote(42)->note()), "3-bets <light>");
+    EXPECT_EQ(str(m_core->findPlayerNote(42)->noteKey()), "player_note_42");
+    EXPECT_TRUE(m_core->playerNotes().hasFile());
+    EXPECT_EQ(apptest::readFile(file), before) << "read, never written";
+
+    qal::test::CLogCapture::clear();
+    apptest::writeFile(file, "<notes><note id=\"42\" nick=\"A\" note=\"B\"/>");
+    m_core->prepareLocalData();
+    EXPECT_EQ(m_core->findPlayerNote(42), nullptr);
+    EXPECT_FALSE(m_core->playerNotes().hasFile());
+    const std::vector<std::string> warnings = qal::test::CLogCapture::messages("CC.CoreAppManager");
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].rfind("Unable to load player notes: ", 0), 0u) << warnings[0];
+    EXPECT_TRUE(QFile::exists(file)) << "a damaged file is left alone";
+}
+
+TEST_F(PlayerOptionsTest, RepliesToOtherRequestersAreLeftAlone)
+{
+    std::shared_ptr<CMessage> reply = msg::create<msg::CustomOptionsList>();
+    msg::append(*reply, msg::CustomOptionsList::optionsList, CPlayerOptionInfo("DailyResetStatistics", "1"));
+    int window = 0;
+    cdm::CNotification notification(cdm::ntResponse, 0, &window);
+    notification.setReply(reply);
+    m_core->onNTPlayerOptionsResponse(&notification);
+    EXPECT_FALSE(m_core->getDailyResetStatistics());
 }
 
 TEST_F(PlayerOptionsTest, ABadReceivedNoteIsReportedAndSkipped)
