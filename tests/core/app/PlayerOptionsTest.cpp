@@ -530,6 +530,47 @@ TEST_F(PlayerOptionsTest, LoginLoadMovesOlderLocalValuesToTheServer)
     EXPECT_EQ(stored, expected) << "unchanged values move when an older key exists; nothing else is sent";
 }
 
+// Every per-player key of the load, from empty settings and from settings
+// with values: an absent key leaves the option as it was.
+TEST_F(PlayerOptionsTest, PerPlayerKeysOfTheLoginLoad)
+{
+    using Getter = std::function<long long(const COptionsManager&)>;
+    const struct
+    {
+        const char* key;
+        Getter get;
+        long long absent;
+        QVariant stored;
+        long long loaded;
+    } rows[] = {
+        {"QuickSeatingEnabled", [](const COptionsManager& m) { return m.getQuickSeatingEnabledOption(); }, false,
+         true, true},
+        {"QuickSeatingAmountInBb", [](const COptionsManager& m) { return m.getQuickSeatingAmountInBbOption(); }, 0,
+         -7, -7},
+        {"AutoRebuyEnabled", [](const COptionsManager& m) { return m.getAutoRebuyEnabledOption(); }, false, true,
+         true},
+        {"AutoRebuyMinLimitInBb", [](const COptionsManager& m) { return m.getAutoRebuyMinLimitInBbOption(); }, 0, 25,
+         25},
+        {"AutoRebuyAmountInBb", [](const COptionsManager& m) { return m.getAutoRebuyAmountInBbOption(); }, 40, 80,
+         80},
+        {"FastTournamentRegistration", [](const COptionsManager& m) { return m.getFastTournamentRegistration(); },
+         false, true, true},
+        {"HidePlayerAvatar", [](const COptionsManager& m) { return m.isPlayerAvatarHidden(31) ? 1 : 0; }, 0,
+         QStringLiteral("31"), 1},
+    };
+
+    m_core->loadPlayerSpecificOptions();
+    for (const auto& row : rows)
+        EXPECT_EQ(row.get(*m_core), row.absent) << row.key << " absent";
+    EXPECT_TRUE(takeSent().empty()) << "nothing to move";
+
+    for (const auto& row : rows) {
+        writeSetting(qal::base::concat("PlayerSpecificOptions/500/", row.key).c_str(), row.stored);
+        m_core->loadPlayerSpecificOptions();
+        EXPECT_EQ(row.get(*m_core), row.loaded) << row.key;
+    }
+}
+
 // ---- The table options.
 
 TEST_F(PlayerOptionsTest, RunItTwiceKeepsToTheSwitchWhileTheSliderOptionsDoNot)
