@@ -166,6 +166,7 @@ void CCoreAppManager::stopApp()
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
 
     CCoreSimpleAppManager::stopApp();
+    m_playerNotes.clear();
 
     m_notificationPump.reset();
     m_dataModel.reset();
@@ -273,6 +274,13 @@ void CCoreAppManager::prepareLocalData()
         downloader = m_services.createAvatarDownloader(*this, *m_dataModel, *m_notificationPump, getNetworkClient(),
                                                        *m_avatarsFolder);
     m_avatarDownloader = std::move(downloader);
+
+    // The notes an older client kept locally; they go to the server after login.
+    try {
+        m_playerNotes.loadFromFile(qal::base::concat(platform().appDataFolderPath(), "PlayerNotes.xml"));
+    } catch (const qal::base::EException& error) {
+        QAL_LOG_WARN(s_logger, qal::base::concatenate("Unable to load player notes: ", error.message()));
+    }
 }
 
 IAppWebServicesRequestor* CCoreAppManager::getServicesRequestor()

@@ -24,6 +24,9 @@
 #include "core/net/IWebServicesRequestorEvents.h"
 #include "core/net/NetworkClientEvents.h"
 #include "core/notifications/QueuedNotificationSink.h"
+#include "core/settings/FavoriteSeats.h"
+#include "core/settings/FavoriteTables.h"
+#include "core/settings/PlayerNotesStore.h"
 #include "gui/options/GameOptionsHolder.h"
 #include "protocol/records/PlayerLimitsInfo.h"
 #include "scl/timers/TimerEvents.h"
@@ -43,6 +46,7 @@
 class QObject;
 
 namespace Vivor {
+class CMessage;
 class CPlayerInTournamentInfo;
 }
 
@@ -112,9 +116,11 @@ public:
     virtual std::unique_ptr<CNotificationPumpBase> createNotificationPump();
     virtual void createDataModel(bool withLobbyAddress);
     virtual void prepareLocalData();
-    // Steps of the table options' store; nothing to do at this level.
-    virtual void loadTableOptions() {}
-    virtual void applyHandsHistorySettings() {}
+    // The table options of the user settings, with the server's defaults for
+    // the keys that are absent.
+    virtual void loadTableOptions();
+    // Hands the hand-history saving options to the data model.
+    virtual void applyHandsHistorySettings();
     cdm::CClientDataModel* dataModel() const noexcept { return m_dataModel.get(); }
     CNotificationPumpBase* notificationPump() const noexcept { return m_notificationPump.get(); }
     CNotificationSinkBase* notificationSink() const noexcept { return m_notificationSink.get(); }
@@ -264,6 +270,81 @@ public:
     void setVipStatusLevel(std::int32_t level);
     // A confirmed "ClientChangePlayerLimits" request.
     void applyPlayerLimitChange(const cdm::CNotification* notification);
+    // The two halves of the option replies: a "CustomOptionsList" to a read,
+    // and the "Result" of a store or remove with the request that was sent.
+    void applyPlayerOptionsList(const CMessage& reply);
+    void applyPlayerOptionsResult(const CMessage& request, const CMessage& result);
+
+    // The options that follow the player. The per-player settings keys are
+    // "PlayerSpecificOptions/<player id>/<key>".
+    void setQuickSeatingEnabledOption(bool on) override;
+    // Kept in the settings as its low 32 bits.
+    void setQuickSeatingAmountInBbOption(std::int64_t amount) override;
+    // Queues ntAutoRebuyOptionsChanged on every call while logged in.
+    void setAutoRebuyOption(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) override;
+    void setFastTournamentRegistration(bool on);
+    bool getFastTournamentRegistration() const noexcept { return m_fastTournamentRegistration; }
+    void setConsiderReRegisterInSpin(bool on);
+    bool getConsiderReRegisterInSpin() const noexcept { return m_considerReRegisterInSpin; }
+    void setDailyResetStatistics(bool on);
+    bool getDailyResetStatistics() const noexcept { return m_dailyResetStatistics; }
+    // -1 unless the configuration uses custom player sub-rates, else at least 0.
+    std::int32_t getVipStatusLevel() const;
+    bool isLoginMessageShown() const noexcept { return m_showLoginMessage; }
+    void setLoginMessageShown(bool shown);
+
+    // Favourite seats by table size (the seat 255 removes the size's entry)
+    // and favourite tables; each change is stored on the server.
+    void setFavoriteSeat(std::int32_t tableSize, std::uint64_t seat);
+    std::uint64_t getFavoriteSeat(std::int32_t tableSize) const { return m_favoriteSeats.getSeat(tableSize); }
+    void addFavoriteTable(std::int32_t tableId);
+    void removeFavoriteTable(std::int32_t tableId);
+    bool isFavoriteTable(std::int32_t tableId) const
+    {
+        return m_favoriteTables.contains(static_cast<std::uint32_t>(tableId));
+    }
+
+    // The games the player has opened at least once.
+    bool isPlayerGameSometimeOpened(std::int32_t gameType) const;
+    void setPlayerGameSometimeOpened(std::int32_t gameType, bool opened);
+
+    // The player's notes on other players, stored on the server.
+    CPlayerNote* findPlayerNote(std::uint32_t playerId) const { return m_playerNotes.find(playerId); }
+    // False when the text is the note's already.
+    bool setPlayerNote(std::uint32_t playerId, const qal::base::CStringUtf8& nick, const qal::base::CStringUtf8& text);
+    void deletePlayerNote(std::uint32_t playerId);
+    // Asks the server for the notes and avatar backlights of the players,
+    // each at most once in five minutes.
+    void requestPlayersOptions(const std::vector<std::uint32_t>& playerIds);
+    const CPlayerNotesStore& playerNotes() const noexcept { return m_playerNotes; }
+
+    // The responsible-gaming limits by money type.
+    CPlayerLimitsInfo getPlayerLimits(std::int32_t moneyType) const;
+    // Sends a change of the limit of a kind (1 the self-restriction period,
+    // with the value a duration in seconds; 3 to 6 an amount) when it
+    // changes anything; the requester may be null. True when sent.
+    bool setPlayerLimit(std::int32_t kind, bool active, std::int32_t moneyType, std::int64_t value, void* requester);
+
+    // ---- The table and display options, stored where each belongs.
+    void setRunItTwiceOption(bool on) override;
+    void setActivateWheelEventForRatesSliderOption(bool on) override;
+    void setRatesSliderWheelStepEqualBBOption(bool on) override;
+    void setShowRatesSliderButtonsOption(bool on) override;
+    void setChangeCashKeys(const gui::CChangeCashButtonsSettings& keys) override;
+    void setPlayerAvatarHidden(std::uint32_t playerId, bool hidden) override;
+    void setPlayerAvatarBacklight(std::uint32_t playerId, std::uint32_t color) override;
+    void removePlayerAvatarBacklight(std::uint32_t playerId) override;
+    void setPlayerPopupChatHidden(std::uint32_t playerId, bool hidden) override;
+    void setPlayerChatBlocked(std::uint32_t playerId, bool blocked) override;
+    void setConvertTableFundsToBBOption(bool on) override;
+    void setConvertTournamentTableFundsToBBOption(bool on) override;
+    void setTableHotKeysOption(const gui::CTableHotKeysSettings& keys) override;
+    void setChineseLeavedCardsDisplayOption(int option) override;
+    void setChinesePocketCardsSortOrderOption(int order) override;
+    void setAutoStraddleOption(bool on) override;
+    void setNoStraddleOption(bool on) override;
+    void setPlayerChatColorOption(std::uint32_t color) override;
+    void setDisplayFlagOnAvatarOption(bool on) override;
 
     // The web API's replies to the manager's own calls.
     void webServiceRequestDidFinish(CWebServicesRequestor* requestor, WebServiceRequestType type,
@@ -293,6 +374,15 @@ protected:
     // Whether the player is logged in on the lobby server.
     bool isLoggedIn() const;
     CWebPageContext webPageContext() const;
+    // Writes a flag option to the server when it changes or an older settings
+    // key of its name is still there; stores a change through store.
+    void storeServerFlag(const char* name, bool on, bool current, void (*store)(gui::CGameOptionsHolder&, bool));
+    // The manager's face as the requester of its own requests.
+    void* sinkFace() noexcept { return static_cast<IQueuedNotificationSink*>(this); }
+    // The clock of the note and backlight query times, in microseconds.
+    virtual std::int64_t currentMicroseconds() const;
+    // The user's first documents folder; empty when there is none.
+    virtual qal::base::CStringUtf8 documentsFolder() const;
 
 private:
     bool mayOpenInBrowser(const qal::base::CStringUtf8& url) const;
@@ -359,6 +449,11 @@ protected:
     std::unordered_map<std::uint32_t, std::int64_t> m_noteQueryTimes;
     std::unordered_map<std::uint32_t, std::int64_t> m_backlightQueryTimes;
     std::unordered_set<std::int32_t> m_sometimeOpenedGames;
+    // The player's notes on other players, and the favourite seats and
+    // tables; all kept on the server as player options.
+    CPlayerNotesStore m_playerNotes;
+    CFavoriteSeats m_favoriteSeats;
+    CFavoriteTables m_favoriteTables;
 };
 
 } // namespace Vivor::cc

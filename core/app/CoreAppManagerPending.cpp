@@ -78,20 +78,6 @@ void CCoreAppManager::sendPushNotificationIds() {}
 
 void CCoreAppManager::sendAppsFlyerId() {}
 
-// ---- options
-void CCoreAppManager::onNTPlayerOptionsResponse(const cdm::CNotification*) {}
-
-void CCoreAppManager::loadPlayerSpecificOptions() {}
-
-std::vector<qal::base::CStringUtf8> CCoreAppManager::getPlayerSpecificOptionNames()
-{
-    return {};
-}
-
-void CCoreAppManager::setVipStatusLevel(std::int32_t) {}
-
-void CCoreAppManager::applyPlayerLimitChange(const cdm::CNotification*) {}
-
 // ---- geolocation
 void CCoreAppManager::geoLocationUpdated(CGeoLocationProcessor*, double, double) {}
 
