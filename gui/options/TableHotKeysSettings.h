@@ -1,7 +1,8 @@
 #pragma once
 
 // The table hot keys: the switches, the key sequences as Qt's portable text
-// ("Ctrl+C") and the colours of the table frames (0xAARRGGBB).
+// ("Ctrl+C") and the colours of the table frames (red in the lowest byte,
+// then green, blue and alpha).
 
 #include "base/strings/StringUtf8.h"
 
