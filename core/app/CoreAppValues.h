@@ -36,6 +36,14 @@ inline constexpr const char* kDefaultLobbyHost = "lobby.kestrav.com";
 #endif
 inline constexpr std::uint32_t kDefaultLobbyPort = 20001;
 
+// The page where players get a new version of the client; a deployment
+// setting. Only an http or https link is opened.
+#ifdef CLIENT_DOWNLOAD_PAGE
+inline constexpr const char* kProductDownloadPage = CLIENT_DOWNLOAD_PAGE;
+#else
+inline constexpr const char* kProductDownloadPage = "https://www.kestrav.com/download";
+#endif
+
 // The program-wide platform word the web pages receive as "client".
 inline constexpr const char* kPlatformWord = "mobile";
 
