@@ -357,6 +357,9 @@ protected:
     IAppAnalyticsSender* analyticsForPlayer() const;
     // Drops the server notices that wait to be shown.
     void dropDelayedNotices();
+    // Where players get a new version; the deployment's page unless a
+    // derived manager knows better. Opened only when it is a web link.
+    virtual qal::base::CStringUtf8 productDownloadPage() const;
 
     // The senders are made by the session's handling after login.
     void setAnalyticsSender(std::unique_ptr<IAppAnalyticsSender> sender, qal::base::CStringUtf8 userId);

@@ -441,7 +441,7 @@ void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* 
         [this](bool yes) {
             if (yes) {
                 // Only a web link of the deployment leaves for the browser.
-                const CStringUtf8 page(kProductDownloadPage);
+                const CStringUtf8 page = productDownloadPage();
                 const QUrl url(toQString(page));
                 const QString scheme = url.scheme();
                 if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
@@ -452,6 +452,11 @@ void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* 
             QCoreApplication::quit();
         },
         CStringUtf8(), CStringUtf8(), true);
+}
+
+CStringUtf8 CCoreAppManager::productDownloadPage() const
+{
+    return CStringUtf8(kProductDownloadPage);
 }
 
 void CCoreAppManager::onNTServerCertificateViolation(const cdm::CNotification*)

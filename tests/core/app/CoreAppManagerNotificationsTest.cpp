@@ -451,6 +451,85 @@ TEST_F(CoreAppManagerNotificationsTest, AnOutdatedServerProtocolOffersTheDownloa
     }
 }
 
+TEST_F(CoreAppManagerNotificationsTest, OnlyAWebLinkIsOpenedAsTheDownloadPage)
+{
+    m_core->answer = true;
+    struct Row
+    {
+        const char* page;
+        bool opened;
+    };
+    const Row rows[] = {
+        {"https://downloads.example.com/client", true},
+        {"http://downloads.example.com/client", true},
+        {"file:///usr/bin/xterm", false},
+        {"javascript:alert(1)", false},
+        {"downloads.example.com/client", false},
+    };
+    for (const Row& row : rows) {
+        m_opened.clear();
+        m_core->downloadPage = row.page;
+        m_core->deliver(CNotification(cdm::ntServerErrorText));
+        EXPECT_EQ(m_opened, row.opened ? std::vector<std::string>{row.page} : std::vector<std::string>{}) << row.page;
+    }
+}
+
+TEST_F(CoreAppManagerNotificationsTest, EachNotificationGoesToItsHandler)
+{
+    auto& configuration = Vivor::common::CVivorConfiguration::instance();
+    configuration.m_useGoogleAnalytics = true;
+    configuration.m_useWebengage = true;
+    logIn(42);
+    m_core->giveSenders(m_sent);
+    stores().miniConfig().setServerTimeOffset(1000);
+
+    const auto with = [](int type, const char* tag, std::shared_ptr<CMessage> message = nullptr) {
+        CNotification notification(type);
+        notification.setTag(tag);
+        notification.setReply(std::move(message));
+        return notification;
+    };
+    CNotification disconnected = with(cdm::ntDisconnected, "lobby");
+    disconnected.setIntParam("firstDisconnect", 1);
+    std::shared_ptr<CMessage> notice = msg::create<msg::NotifyFromServer>();
+    msg::set(*notice, msg::NotifyFromServer::message, CStringUtf8("Tournament starts"));
+    std::shared_ptr<CMessage> optionsQuery = msg::create<msg::CustomOptionsQuery>();
+    struct Row
+    {
+        const char* name;
+        CNotification notification;
+        std::vector<std::string> boxes;
+        std::vector<std::string> sent;
+    };
+    const Row rows[] = {
+        {"disconnected", disconnected, {},
+         {"exception(user-1,Lobby server disconnected,not fatal)", "applicationFailure(42,Lobby server disconnected)"}},
+        {"failed login", response(result(3), loginRequest("carol"), nullptr), {}, {"loginFailure(carol)"}},
+        {"someone else's options reply", response(result(0), optionsQuery, nullptr), {}, {}},
+        {"server notice", with(cdm::ntMessage, "lobby", notice), {"info|Tournament starts|Server|plain"}, {}},
+        {"server down", with(cdm::ntMessage, "lobby", msg::create<msg::ServerDown>()),
+         {"warning|info-message.lobby-server.stopped|Server|over"}, {}},
+        {"configuration", with(cdm::ntMessage, "lobby", msg::create<msg::ConfigureClient>()),
+         {"warning|Your clock is 1000 seconds off.|Server|over"}, {}},
+        {"a message without handler", with(cdm::ntMessage, "lobby", msg::create<msg::GetLobbyState>()), {}, {}},
+        {"a message notification without its message", with(cdm::ntMessage, "lobby"), {}, {}},
+        {"outdated protocol", with(cdm::ntServerErrorText, "Old server."),
+         {std::string("question|Old server.\nPlease install a new version of ") + Vivor::kApplicationTitle + ".|||"
+          + Vivor::kApplicationTitle + "|over"},
+         {}},
+        {"game actions", with(cdm::ntGameActionsChanged, "lobby"), {}, {}},
+        {"avatar download failed", with(cdm::ntAvatarDownloadFailed, "lobby"), {}, {}},
+        {"table updated", with(cdm::ntTableUpdated, "lobby"), {}, {}},
+    };
+    for (const Row& row : rows) {
+        m_boxes.clear();
+        m_sent.clear();
+        m_core->deliver(row.notification);
+        EXPECT_EQ(m_boxes, row.boxes) << row.name;
+        EXPECT_EQ(m_sent, row.sent) << row.name;
+    }
+}
+
 TEST_F(CoreAppManagerNotificationsTest, TheCertificateViolationIsReportedOncePerRun)
 {
     m_core->deliver(CNotification(cdm::ntServerCertificateViolation));

@@ -91,8 +91,15 @@ public:
     void setLastExchangeRateUpdate(const QDateTime& time) { m_lastExchangeRateUpdate = time; }
     const std::unordered_map<std::int32_t, Vivor::CPlayerLimitsInfo>& playerLimits() const { return m_playerLimits; }
 
+    CStringUtf8 productDownloadPage() const override
+    {
+        return downloadPage.empty() ? CCoreAppManager::productDownloadPage() : downloadPage;
+    }
+
     // Answers the next question and the next boxes' callbacks with this.
     bool answer = false;
+    // Replaces the deployment's download page when set.
+    CStringUtf8 downloadPage;
 
 private:
     void record(const char* kind, const CStringUtf8& text, const CStringUtf8& caption, bool over,
