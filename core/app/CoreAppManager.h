@@ -10,8 +10,10 @@
 // data, the saved session "auth" text, the web page URLs with the client's
 // standard parameters, the message boxes and the busy cursor.
 //
-// The class is abstract: the message boxes and the notification handling
-// come from the derived managers. Everything runs on the GUI thread.
+// It handles its own notifications (the outcome of its requests, server
+// notices and faults) and the web API replies it asked for. The class is
+// abstract: the message boxes come from the derived managers. Everything runs
+// on the GUI thread.
 
 #include "base/config/InitializationManager.h"
 #include "base/strings/StringUtf8.h"
