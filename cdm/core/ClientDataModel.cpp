@@ -4,6 +4,7 @@
 #include "cdm/cashier/CashierHandlers.h"
 #include "cdm/chat/ChatHandlers.h"
 #include "cdm/clubs/ClubsHandlers.h"
+#include "cdm/stores/ClubsStore.h"
 #include "cdm/lobby/LobbyHandlers.h"
 #include "cdm/results/ResultsHandlers.h"
 #include "cdm/session/SessionHandlers.h"
@@ -90,6 +91,11 @@ void CClientDataModel::applyClubTournamentsList(const std::vector<CTournamentInf
 void CClientDataModel::checkTournamentGps(std::uint32_t tournamentId)
 {
     checkTournamentGpsRestriction(tournamentId);
+}
+
+void CClientDataModel::noteTableOpenedForClub(std::uint32_t tableId, std::uint32_t clubId)
+{
+    stores().clubs().setTableClub(tableId, clubId);
 }
 
 void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,

@@ -125,6 +125,10 @@ public:
     using CDataModelCore::sendRequest;
     using CLobbyRequests::sendRequest;
 
+    // Notes the club a table was opened for, from the tables lists; the table
+    // windows read it when they seat the player.
+    void noteTableOpenedForClub(std::uint32_t tableId, std::uint32_t clubId);
+
     // ---- The stores, read-only. Each has its own lock and hands out copies.
     const CMiniConfig& miniConfig() const noexcept { return stores().miniConfig(); }
     const CLobbyStore& lobbyStore() const noexcept { return stores().lobby(); }

@@ -85,6 +85,11 @@ CCoreAppManager::CCoreAppManager(ICorePlatform& platform, IDefaultStrings& strin
 
 CCoreAppManager::~CCoreAppManager()
 {
+    // The timers call back into the manager: they go before its bases.
+    m_delayedNotices.reset();
+    m_exchangeRateTimer.reset();
+    m_reloginTimer.reset();
+    m_bannerPlacesTimer.reset();
     // The services hold the data model and the pump: they go first.
     m_geoLocationProcessor.reset();
     m_webEngage.reset();
@@ -149,6 +154,8 @@ void CCoreAppManager::stopApp()
             m_webEngage->sendExitApplicationEvent(m_dataModel->myPlayer().getPlayerId());
         m_webEngage->sendEvents();
     }
+    if (configuration.m_mainLobbyCurrencyExchangeRateUpdatePeriodInMinutes != 0)
+        m_exchangeRateTimer.reset();
     if (configuration.m_useGeoLocationCheckForLogin || configuration.m_useGeoLocationReporting)
         m_geoLocationProcessor.reset();
 
@@ -159,6 +166,11 @@ void CCoreAppManager::stopApp()
     m_avatarsFolder.reset();
     m_servicesRequestor.reset();
     m_webApiRequestor.reset();
+
+    if (!configuration.m_phoneNumberLogonPrefix.isEmpty())
+        m_reloginTimer.reset();
+    m_bannerPlacesTimer.reset();
+    dropDelayedNotices();
 
     m_notificationSink.reset();
     if (m_dataModel)
@@ -423,6 +435,12 @@ void CCoreAppManager::saveLoginData(const CStringUtf8& nick, const CStringUtf8& 
 
 void CCoreAppManager::requestTournamentInfo(std::uint32_t tournamentId, IVivorDialog* requester, bool withTables,
                                             bool withPlayers, std::int32_t playersCount)
+{
+    sendTournamentInfoRequests(tournamentId, requester, withTables, withPlayers, playersCount);
+}
+
+void CCoreAppManager::sendTournamentInfoRequests(std::uint32_t tournamentId, void* requester, bool withTables,
+                                                 bool withPlayers, std::int32_t playersCount)
 {
     if (!m_dataModel)
         return;

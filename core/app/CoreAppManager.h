@@ -10,8 +10,10 @@
 // data, the saved session "auth" text, the web page URLs with the client's
 // standard parameters, the message boxes and the busy cursor.
 //
-// The class is abstract: the message boxes and the notification handling
-// come from the derived managers. Everything runs on the GUI thread.
+// It handles its own notifications (the outcome of its requests, server
+// notices and faults) and the web API replies it asked for. The class is
+// abstract: the message boxes come from the derived managers. Everything runs
+// on the GUI thread.
 
 #include "base/config/InitializationManager.h"
 #include "base/strings/StringUtf8.h"
@@ -48,6 +50,7 @@ class QObject;
 namespace Vivor {
 class CMessage;
 class CPlayerInTournamentInfo;
+class CTableInfo;
 }
 
 namespace Vivor::cdm {
@@ -359,6 +362,12 @@ public:
     // Stores a new position in the data model and reports it to the server.
     void geoLocationUpdated(CGeoLocationProcessor* processor, double latitude, double longitude) override;
 
+    // Lookups of what the web API and the server sent.
+    // The id of the banner place with the code; 0 when there is none.
+    std::int32_t getBannerPlaceId(const qal::base::CStringUtf8& code) const;
+    // The possible prize pools of a spin tournament; empty when none came.
+    std::vector<std::int64_t> getTournamentPrizePools(std::uint32_t tournamentId) const;
+
     const std::vector<CBannerPlace>& bannerPlaces() const noexcept { return m_bannerPlaces; }
     const std::vector<std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>>& casinoGameCategories() const noexcept
     {
@@ -366,8 +375,82 @@ public:
     }
     virtual void setJustRegistered(bool on) { m_justRegistered = on; }
     bool isJustRegistered() const noexcept { return m_justRegistered; }
+    const qal::base::CStringUtf8& tfaInfoText() const noexcept { return m_tfaInfoText; }
+    std::int32_t tfaType() const noexcept { return m_tfaType; }
+
+    // ---- Small services of the forms.
+    // The analytics sender's events; each only when the sender exists, the
+    // configuration asks for analytics and the player is logged in (an
+    // exception instead needs a known user identity).
+    void sendAnalyticsScreenView(const qal::base::CStringUtf8& screenName);
+    void sendAnalyticsChatSent();
+    void sendAnalyticsCashierClick();
+    void sendAnalyticsOpenAccountClick();
+    void sendAnalyticsSitToTableClick();
+    void sendAnalyticsException(const qal::base::CStringUtf8& description, bool fatal);
+    // The event-tracking sender's events; each only when the sender exists,
+    // the configuration asks for it and (but for the first two) the player
+    // is logged in.
+    void sendEventTrackingAppStart();
+    void sendEventTrackingInstallUpdate();
+    void sendEventTrackingApplicationFailure(const qal::base::CStringUtf8& description);
+    void sendEventTrackingHomeScreenButton(const qal::base::CStringUtf8& button);
+    void sendEventTrackingCashGameNetworkHandling(std::int32_t tableId);
+    void sendEventTrackingDrop(std::int32_t dropKind, std::int32_t tableId, std::int32_t gameId);
+    void sendEventTrackingDeclare(std::int32_t tableId, std::int32_t gameId);
+    void sendEventTrackingTableAction(std::int32_t tableId, std::int32_t gameId,
+                                      const qal::base::CStringUtf8& eventName);
+
+    // The push device token; a new one is reported to the server when it may be.
+    void setPushDeviceToken(const qal::base::CStringUtf8& token);
+    const qal::base::CStringUtf8& pushDeviceToken() const noexcept { return m_deviceToken; }
+    // Sets a pair of the extra query parameters of web pages (all pages, or
+    // the operator's own only); a pair of that name keeps its place.
+    void setWebPageParam(const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value);
+    void setWebPageAuthParam(const qal::base::CStringUtf8& name, const qal::base::CStringUtf8& value);
+    const TUrlParams& webPageParams() const noexcept { return m_webPageParams; }
+    const TUrlParams& webPageAuthParams() const noexcept { return m_webPageAuthParams; }
+    // A club table the tables lists open: the club's members are asked for
+    // and the table is noted as opened for the club.
+    void noteClubTableOpened(const CTableInfo& table, std::int32_t clubId);
+    // Asks the clubs main lobby to show the results of the id; nothing for 0.
+    void requestResultsView(std::int32_t id);
+    // The translated label of an account feature; empty for unknown codes.
+    qal::base::CStringUtf8 getAccountFeatureLabel(char code) const;
+    // The answer handler of message boxes whose answer nobody needs.
+    static const AnswerCallback& noAnswerHandler();
 
 protected:
+    // What the manager does with its own notifications, by kind.
+    void onNTResponse(const cdm::CNotification* notification);
+    void onNTPlayerLimitsResponse(const cdm::CNotification* notification);
+    void onNTNotifyFromServer(const cdm::CNotification* notification);
+    void onNTServerDown(const cdm::CNotification* notification);
+    void onNTConfigureClient(const cdm::CNotification* notification);
+    void onNTSpinTournamentExtendedInfo(const cdm::CNotification* notification);
+    void onNTTFALoginDetails(const cdm::CNotification* notification);
+    void onNTServerProtocolInconsistence(const cdm::CNotification* notification);
+    void onNTServerCertificateViolation(const cdm::CNotification* notification);
+    void onNTAddressResolverRequest(const cdm::CNotification* notification);
+    void onNTDisconnected(const cdm::CNotification* notification);
+    void onNTLocaleChanged(const cdm::CNotification* notification);
+    void onNTUpdateLoginToken(const cdm::CNotification* notification);
+    void onNTRegisterInTournamentsResponse(const cdm::CNotification* notification);
+
+    // The requester the manager's own requests carry.
+    void* sinkFace() noexcept { return static_cast<IQueuedNotificationSink*>(this); }
+    // The tournament information requests for any requester.
+    void sendTournamentInfoRequests(std::uint32_t tournamentId, void* requester, bool withTables, bool withPlayers,
+                                    std::int32_t playersCount);
+    // The event-tracking sender when it may send for the logged-in player.
+    IAppEventTrackingSender* eventTrackingForPlayer() const;
+    IAppAnalyticsSender* analyticsForPlayer() const;
+    // Drops the server notices that wait to be shown.
+    void dropDelayedNotices();
+    // Where players get a new version; the deployment's page unless a
+    // derived manager knows better. Opened only when it is a web link.
+    virtual qal::base::CStringUtf8 productDownloadPage() const;
+
     // The senders are made by the session's handling after login.
     void setAnalyticsSender(std::unique_ptr<IAppAnalyticsSender> sender, qal::base::CStringUtf8 userId);
     void setEventTrackingSender(std::unique_ptr<IAppEventTrackingSender> sender);
@@ -377,8 +460,6 @@ protected:
     // Writes a flag option to the server when it changes or an older settings
     // key of its name is still there; stores a change through store.
     void storeServerFlag(const char* name, bool on, bool current, void (*store)(gui::CGameOptionsHolder&, bool));
-    // The manager's face as the requester of its own requests.
-    void* sinkFace() noexcept { return static_cast<IQueuedNotificationSink*>(this); }
     // The clock of the note and backlight query times, in microseconds.
     virtual std::int64_t currentMicroseconds() const;
     // The user's first documents folder; empty when there is none.
@@ -454,6 +535,10 @@ protected:
     CPlayerNotesStore m_playerNotes;
     CFavoriteSeats m_favoriteSeats;
     CFavoriteTables m_favoriteTables;
+
+private:
+    // The context of the delayed server notices: they die with it.
+    std::unique_ptr<QObject> m_delayedNotices;
 };
 
 } // namespace Vivor::cc

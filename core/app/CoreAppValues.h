@@ -54,6 +54,14 @@ inline constexpr const char* kStatusServiceHost = CLIENT_STATUS_HOST;
 inline constexpr const char* kStatusServiceHost = "status.kestrav.com";
 #endif
 
+// The page where players get a new version of the client; a deployment
+// setting. Only an http or https link is opened.
+#ifdef CLIENT_DOWNLOAD_PAGE
+inline constexpr const char* kProductDownloadPage = CLIENT_DOWNLOAD_PAGE;
+#else
+inline constexpr const char* kProductDownloadPage = "https://www.kestrav.com/download";
+#endif
+
 // The program-wide platform word the web pages receive as "client".
 inline constexpr const char* kPlatformWord = "mobile";
 
