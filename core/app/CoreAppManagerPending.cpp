@@ -61,23 +61,6 @@ void CCoreAppManager::onTimerFired(scl::CTimer&) {}
 
 void CCoreAppManager::networkRequestComplete(CNetworkClient*, CNetworkRequest*, bool, const qal::base::CStringUtf8&) {}
 
-// ---- session
-void CCoreAppManager::onNTReady(const cdm::CNotification*) {}
-
-void CCoreAppManager::onNTAuthorizationStateUpdated(const cdm::CNotification*) {}
-
-void CCoreAppManager::onNTAccountUpdated(const cdm::CNotification*) {}
-
-void CCoreAppManager::setDisplayMoneyType(std::int32_t) {}
-
-void CCoreAppManager::requestPlayerOptions() {}
-
-void CCoreAppManager::sendApnsDeviceToken() {}
-
-void CCoreAppManager::sendPushNotificationIds() {}
-
-void CCoreAppManager::sendAppsFlyerId() {}
-
 // ---- options
 void CCoreAppManager::onNTPlayerOptionsResponse(const cdm::CNotification*) {}
 
