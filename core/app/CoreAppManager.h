@@ -24,6 +24,9 @@
 #include "core/net/IWebServicesRequestorEvents.h"
 #include "core/net/NetworkClientEvents.h"
 #include "core/notifications/QueuedNotificationSink.h"
+#include "core/settings/FavoriteSeats.h"
+#include "core/settings/FavoriteTables.h"
+#include "core/settings/PlayerNotesStore.h"
 #include "gui/options/GameOptionsHolder.h"
 #include "protocol/records/PlayerLimitsInfo.h"
 #include "scl/timers/TimerEvents.h"
@@ -366,6 +369,11 @@ protected:
     std::unordered_map<std::uint32_t, std::int64_t> m_noteQueryTimes;
     std::unordered_map<std::uint32_t, std::int64_t> m_backlightQueryTimes;
     std::unordered_set<std::int32_t> m_sometimeOpenedGames;
+    // The player's notes on other players, and the favourite seats and
+    // tables; all kept on the server as player options.
+    CPlayerNotesStore m_playerNotes;
+    CFavoriteSeats m_favoriteSeats;
+    CFavoriteTables m_favoriteTables;
 };
 
 } // namespace Vivor::cc
