@@ -298,6 +298,7 @@ private:
     // values moved to the server, the first account update of a login and
     // the per-session reset at logout.
     void runLoginSessionSteps();
+    void uploadPlayerNotes(std::uint32_t playerId);
     void moveLegacyPlayerOptions(std::uint32_t playerId);
     void runFirstAccountUpdateSteps();
     void resetLoginSession();

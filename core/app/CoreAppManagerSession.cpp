@@ -153,6 +153,7 @@ void CCoreAppManager::runLoginSessionSteps()
 
     setLastSessionAuth(m_dataModel->miniConfig().authText());
     m_dataModel->requestLobbyState(requester);
+    uploadPlayerNotes(playerId);
     loadPlayerSpecificOptions();
     moveLegacyPlayerOptions(playerId);
     requestPlayerOptions();
@@ -199,6 +200,25 @@ void CCoreAppManager::runLoginSessionSteps()
         sendAppsFlyerId();
 }
 
+void CCoreAppManager::uploadPlayerNotes(std::uint32_t playerId)
+{
+    m_playerNotes.setOwner(playerId);
+    if (m_playerNotes.hasFile() && m_playerNotes.isEmpty()) {
+        m_playerNotes.deleteFile();
+        return;
+    }
+    // Notes read from the older file all go to the server; otherwise only
+    // those changed since they were last stored.
+    const bool fromFile = m_playerNotes.hasFile();
+    void* const requester = static_cast<IQueuedNotificationSink*>(this);
+    for (CPlayerNote* note : m_playerNotes.listNotes()) {
+        if (!fromFile && !note->isChanged())
+            continue;
+        m_dataModel->requestSetPlayerOption(note->noteKey(), note->toXml(), requester);
+        note->addPendingSave();
+    }
+}
+
 void CCoreAppManager::moveLegacyPlayerOptions(std::uint32_t playerId)
 {
     CSettingsSession session = openSettings();
@@ -230,6 +250,7 @@ void CCoreAppManager::resetLoginSession()
     m_playerCustomSubRate = -1;
     m_showLoginMessage = true;
     m_justRegistered = false;
+    m_favoriteTables.clear();
     m_noteQueryTimes.clear();
     m_backlightQueryTimes.clear();
     m_sometimeOpenedGames.clear();

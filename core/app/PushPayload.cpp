@@ -10,20 +10,18 @@ using qal::base::CStringUtf8;
 
 std::map<CStringUtf8, CStringUtf8> parsePushPayload(const CStringUtf8& payload)
 {
-    // A fixed pattern: the payload is only searched, never part of it. Qt's
-    // engine bounds the work of one search, so a hostile payload ends the
-    // loop as "no match" rather than running away.
+    // A fixed pattern: the payload is only searched, never part of it. One
+    // global search walks the payload once, each search going on where the
+    // previous match ended (a fresh search per item would check the whole
+    // payload again each time, quadratic in a payload of many short items).
     static const QRegularExpression itemPattern(
         QStringLiteral(R"re((["|\"]\w["|\"]):(["|\"][^"]*["|\"])|(\w*)=([^{,]\w*))re"));
     static const QRegularExpression quotesAndSlashes(QStringLiteral(R"re("|\/)re"));
 
     std::map<CStringUtf8, CStringUtf8> items;
-    const QString text = toQString(payload);
-    int position = 0;
-    while (position <= text.size()) {
-        const QRegularExpressionMatch match = itemPattern.match(text, position);
-        if (!match.hasMatch())
-            break;
+    QRegularExpressionMatchIterator matches = itemPattern.globalMatch(toQString(payload));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
         QString key;
         QString value;
         if (!match.captured(1).isEmpty() && !match.captured(2).isEmpty()) {
@@ -34,9 +32,6 @@ std::map<CStringUtf8, CStringUtf8> parsePushPayload(const CStringUtf8& payload)
             value = match.captured(4);
         }
         items.emplace(fromQString(key), fromQString(value));
-        // Every item is at least two characters long; the guard keeps the
-        // loop moving whatever the pattern.
-        position = match.capturedEnd() > position ? match.capturedEnd() : position + 1;
     }
     return items;
 }
