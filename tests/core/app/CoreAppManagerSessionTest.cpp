@@ -494,14 +494,13 @@ TEST_F(CoreAppManagerSessionTest, ThePushDeviceTokenReachesTheWebApi)
         rowSwitches.set(&CVivorConfiguration::m_enableRemotePushNotificationsForAllUsers, row.forAllUsers);
         if (row.loggedIn)
             logIn();
-        const std::size_t before = server.requests().size();
         m_core->onNTReady(nullptr);
         if (row.path == nullptr) {
             EXPECT_EQ(webApi().webServices()->pendingCount(), 0u);
             continue;
         }
-        ASSERT_TRUE(testsupport::runEventsUntil([&] { return server.requests().size() > before; }, 10000));
-        const CTestWebServer::Request request = server.requests().back();
+        ASSERT_TRUE(testsupport::runEventsUntil([&] { return !server.requestsTo(row.path).empty(); }, 10000));
+        const CTestWebServer::Request request = server.requestsTo(row.path).back();
         EXPECT_EQ(request.method.toStdString(), "POST");
         EXPECT_EQ(request.path.toStdString(), row.path);
         EXPECT_EQ(formPairs(request), (std::vector<std::pair<std::string, std::string>>{
@@ -610,8 +609,19 @@ TEST_F(CoreAppManagerSessionTest, LoginBringsTheSessionUpInOrder)
 {
     stores().miniConfig().setAuthText("auth-of-session");
     logIn();
+    testsupport::takeNotifications(model());
     m_core->onNTAuthorizationStateUpdated(nullptr);
 
+    // Every request is the manager's own, so its sink takes the answers.
+    const void* const sinkFace = static_cast<IQueuedNotificationSink*>(m_core.get());
+    int begins = 0;
+    for (const auto& notification : testsupport::takeNotifications(model())) {
+        if (notification->type() == Vivor::cdm::ntBeginRequest) {
+            ++begins;
+            EXPECT_EQ(notification->requester(), sinkFace);
+        }
+    }
+    EXPECT_EQ(begins, 5);
     const std::vector<SentMessage> sent = takeSent();
     EXPECT_EQ(namesOf(sent), (std::vector<std::string>{"GetLobbyState", "CustomOptionsQuery", "GetBalance",
                                                        "GetPlayerTablesByPlayerId", "GetPlayerTournaments"}));
@@ -800,9 +810,9 @@ TEST_F(CoreAppManagerSessionTest, LoginAfterTheConfigurationMakesTheStoresAndSen
 
     // In-app purchasing is off on this platform.
     EXPECT_EQ(m_journal, (Journal{"loadPlayerSpecificOptions", "club purchasing made"}));
-    ASSERT_TRUE(testsupport::runEventsUntil([&] { return !server.requests().empty(); }, 10000));
-    const CTestWebServer::Request request = server.requests().front();
-    EXPECT_EQ(request.path.toStdString(), "/api/notifications/onesignal/device/bind-user");
+    const QByteArray path("/api/notifications/onesignal/device/bind-user");
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return !server.requestsTo(path).empty(); }, 10000));
+    const CTestWebServer::Request request = server.requestsTo(path).front();
     EXPECT_EQ(formPairs(request), (std::vector<std::pair<std::string, std::string>>{{"deviceToken", "token-2"},
                                                                                      {"deviceType", "desktop-test"}}));
 }
