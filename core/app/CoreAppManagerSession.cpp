@@ -114,7 +114,8 @@ void CCoreAppManager::onNTReady(const cdm::CNotification* /*notification*/)
     if (m_avatarDownloader && m_avatarDownloader->downloader() != nullptr)
         m_avatarDownloader->downloader()->requestDefaultAvatarId();
 
-    // The club store; its product lists are loaded by the store itself.
+    // The club store is made here; loading its fast-purchase product lists
+    // comes with the purchasing services.
     if (!m_clubPurchasing && loggedIn && m_dataModel->isConfigured())
         getClubPurchasingService();
 }
@@ -171,7 +172,8 @@ void CCoreAppManager::runLoginSessionSteps()
         }
     }
 
-    // The stores are made here; their products are loaded by the stores.
+    // The stores are made here; starting them and loading their product
+    // lists comes with the purchasing services.
     if (configuration.enableInAppPurchasing()) {
         getInAppPurchasingService(false);
         if (configuration.m_useClubsParadigm)
