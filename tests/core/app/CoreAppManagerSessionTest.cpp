@@ -35,6 +35,7 @@
 #include <QFile>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -562,13 +563,16 @@ TEST_F(CoreAppManagerSessionTest, OpenedPushNotificationsAreReportedUntilOneHasN
     ASSERT_TRUE(testsupport::runEventsUntil([&] { return server.requests().size() >= 2; }, 10000));
     const std::vector<CTestWebServer::Request> requests = server.requests();
     ASSERT_EQ(requests.size(), 2u);
+    // The two calls may arrive in either order.
     const std::string deviceId = str(Vivor::cdm::platformUuid());
-    const char* const ids[] = {"abc-12", "77"};
-    for (std::size_t i = 0; i < 2; ++i) {
-        EXPECT_EQ(requests[i].path.toStdString(), "/api/notifications/onesignal/push-notification/opened");
-        EXPECT_EQ(formPairs(requests[i]),
-                  (std::vector<std::pair<std::string, std::string>>{{"deviceId", deviceId}, {"id", ids[i]}}));
+    std::vector<std::vector<std::pair<std::string, std::string>>> forms;
+    for (const CTestWebServer::Request& request : requests) {
+        EXPECT_EQ(request.path.toStdString(), "/api/notifications/onesignal/push-notification/opened");
+        forms.push_back(formPairs(request));
     }
+    std::sort(forms.begin(), forms.end());
+    EXPECT_EQ(forms, (std::vector<std::vector<std::pair<std::string, std::string>>>{
+                         {{"deviceId", deviceId}, {"id", "77"}}, {{"deviceId", deviceId}, {"id", "abc-12"}}}));
     EXPECT_EQ(errorLines(), (std::vector<std::string>{"ERROR ID push notification has empty value"}));
 }
 
