@@ -40,4 +40,18 @@ std::unique_ptr<IAppGeoLocationProcessor> CAppServiceFactory::createGeoLocationP
     return nullptr;
 }
 
+// The analytics and event-tracking senders come with their own subsystem;
+// until then the manager runs without them.
+std::unique_ptr<IAppAnalyticsSender> CAppServiceFactory::createAnalyticsSender(cdm::CClientDataModel&,
+                                                                               CNetworkClient*)
+{
+    return nullptr;
+}
+
+std::unique_ptr<IAppEventTrackingSender> CAppServiceFactory::createEventTrackingSender(cdm::CClientDataModel&,
+                                                                                       CNetworkClient*)
+{
+    return nullptr;
+}
+
 } // namespace Vivor::cc

@@ -2,8 +2,8 @@
 
 // The services of the core app manager as the program runs them: real web
 // services requestors and the real avatar downloader. The purchasing
-// services and the geolocation processor are not made here yet (null), and
-// the manager goes without them.
+// services, the geolocation processor and the analytics and event-tracking
+// senders are not made here yet (null), and the manager goes without them.
 
 #include "core/app/CoreAppServices.h"
 
@@ -26,6 +26,10 @@ public:
     std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) override;
     std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) override;
     std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() override;
+    std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(cdm::CClientDataModel& dataModel,
+                                                               CNetworkClient* networkClient) override;
+    std::unique_ptr<IAppEventTrackingSender> createEventTrackingSender(cdm::CClientDataModel& dataModel,
+                                                                       CNetworkClient* networkClient) override;
 };
 
 } // namespace Vivor::cc

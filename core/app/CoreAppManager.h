@@ -70,6 +70,7 @@ class CNotificationPumpBase;
 class CNotificationSinkBase;
 class IVivorDialog;
 class QtAppStateWatcher;
+struct WebServiceSendResult;
 
 // A banner place of the web API.
 struct CBannerPlace
@@ -262,6 +263,8 @@ public:
     void onNTAccountUpdated(const cdm::CNotification* notification);
     void setDisplayMoneyType(std::int32_t moneyType);
     void requestPlayerOptions();
+    // Makes the event-tracking sender once, when the configuration asks for it.
+    void createWebEngage();
     void sendApnsDeviceToken();
     void sendPushNotificationIds();
     void sendAppsFlyerId();
@@ -466,6 +469,18 @@ protected:
     virtual qal::base::CStringUtf8 documentsFolder() const;
 
 private:
+    // The parts of the session handling: the login steps, the older local
+    // values moved to the server, the first account update of a login and
+    // the per-session reset at logout.
+    void runLoginSessionSteps();
+    void uploadPlayerNotes(std::uint32_t playerId);
+    void moveLegacyPlayerOptions(std::uint32_t playerId);
+    void runFirstAccountUpdateSteps();
+    void resetLoginSession();
+    // A call of the "webApiUrl" requestor with the login flag as its first
+    // number; refused (id 0) without a requestor.
+    WebServiceSendResult sendWebApiRequest(WebServiceRequestType type, const CWebServicesDataItem& params);
+
     bool mayOpenInBrowser(const qal::base::CStringUtf8& url) const;
     qal::base::CStringUtf8 contentFolder() const;
 

@@ -138,6 +138,19 @@ public:
     virtual std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) = 0;
     virtual std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) = 0;
     virtual std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() = 0;
+    // The analytics and event-tracking senders, made once the server's
+    // configuration asks for them. Null (the default here): the manager goes
+    // without, and its forwarders send nothing.
+    virtual std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(cdm::CClientDataModel& /*dataModel*/,
+                                                                       CNetworkClient* /*networkClient*/)
+    {
+        return nullptr;
+    }
+    virtual std::unique_ptr<IAppEventTrackingSender> createEventTrackingSender(cdm::CClientDataModel& /*dataModel*/,
+                                                                               CNetworkClient* /*networkClient*/)
+    {
+        return nullptr;
+    }
 };
 
 } // namespace Vivor::cc

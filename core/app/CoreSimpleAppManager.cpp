@@ -424,7 +424,7 @@ void CCoreSimpleAppManager::setAppsFlyerUserId(const CStringUtf8& /*userId*/) {}
 
 std::vector<CStringUtf8> CCoreSimpleAppManager::pendingPushMessages() const
 {
-    return {};
+    return m_platform.pendingPushMessages();
 }
 
 void CCoreSimpleAppManager::refreshOrientation() {}

@@ -53,6 +53,12 @@ public:
 
     // Has the platform turn the display to the manager's device orientation.
     virtual void applyDeviceOrientation() = 0;
+
+    // Push notifications: the device type the web API registers the push
+    // device token under, and the payloads of the push notifications the
+    // player opened. This system receives no push notifications: both empty.
+    virtual qal::base::CStringUtf8 pushDeviceType() const { return qal::base::CStringUtf8(); }
+    virtual std::vector<qal::base::CStringUtf8> pendingPushMessages() const { return {}; }
 };
 
 } // namespace Vivor::cc
