@@ -1,6 +1,7 @@
 #include "core/app/AppServiceFactory.h"
 
 #include "core/app/AppAvatarDownloader.h"
+#include "core/app/AppGeoLocationProcessor.h"
 #include "core/app/AppWebServicesRequestor.h"
 #include "core/settings/CacheFolder.h"
 
@@ -37,7 +38,7 @@ std::unique_ptr<IAppPurchasingService> CAppServiceFactory::createClubPurchasingS
 
 std::unique_ptr<IAppGeoLocationProcessor> CAppServiceFactory::createGeoLocationProcessor()
 {
-    return nullptr;
+    return std::make_unique<CAppGeoLocationProcessor>();
 }
 
 } // namespace Vivor::cc

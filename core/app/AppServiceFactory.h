@@ -1,9 +1,9 @@
 #pragma once
 
 // The services of the core app manager as the program runs them: real web
-// services requestors and the real avatar downloader. The purchasing
-// services and the geolocation processor are not made here yet (null), and
-// the manager goes without them.
+// services requestors, the real avatar downloader and the real geolocation
+// processor. The purchasing services are not made here yet (null), and the
+// manager goes without them.
 
 #include "core/app/CoreAppServices.h"
 

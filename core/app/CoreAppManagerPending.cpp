@@ -92,7 +92,4 @@ void CCoreAppManager::setVipStatusLevel(std::int32_t) {}
 
 void CCoreAppManager::applyPlayerLimitChange(const cdm::CNotification*) {}
 
-// ---- geolocation
-void CCoreAppManager::geoLocationUpdated(CGeoLocationProcessor*, double, double) {}
-
 } // namespace Vivor::cc
