@@ -5,6 +5,7 @@
 #include "config/common/VivorConfiguration.h"
 #include "config/mini/MiniConfig.h"
 #include "core/app/AppAvatarDownloader.h"
+#include "core/app/AppGeoLocationProcessor.h"
 #include "core/app/AppServiceFactory.h"
 #include "core/app/CoreAppManager.h"
 #include "core/net/AvatarDownloader.h"
@@ -219,13 +220,18 @@ TEST_F(AppServiceFactoryTest, TheAvatarDownloaderUsesTheWebApiAndTheAvatarAddres
     m_core->stopApp();
 }
 
-TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGeolocation)
+TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGetsTheRealGeolocationProcessor)
 {
     auto& configuration = Vivor::common::CVivorConfiguration::instance();
     configuration.m_useGeoLocationCheckForLogin = true;
     configuration.m_useGeoLocationReporting = true;
     ASSERT_TRUE(m_core->startApp(true, false));
-    EXPECT_EQ(m_core->getGeoLocationProcessor(), nullptr);
+    IAppGeoLocationProcessor* geoLocation = m_core->getGeoLocationProcessor();
+    ASSERT_NE(geoLocation, nullptr);
+    EXPECT_NE(dynamic_cast<CAppGeoLocationProcessor*>(geoLocation), nullptr);
+    EXPECT_EQ(m_core->getGeoLocationProcessor(), geoLocation);
+    // Made at the start; detection starts later.
+    EXPECT_FALSE(geoLocation->isRunning());
     EXPECT_EQ(m_core->getInAppPurchasingService(false), nullptr);
     EXPECT_EQ(m_core->getInAppPurchasingService(true), nullptr);
     EXPECT_EQ(m_core->getClubPurchasingService(), nullptr);
