@@ -190,7 +190,7 @@ void CSessionDurationManager::enforceLimit()
 {
     const std::vector<std::uint32_t> tables = m_services.seatedTablesWithWindow();
     for (std::uint32_t tableId : tables) {
-        if (!m_services.isPlayerInHand(tableId))
+        if (!m_services.keepsTableWindow(tableId))
             m_services.closeTableWindow(tableId, kLimitCloseResult);
     }
 

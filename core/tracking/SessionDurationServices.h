@@ -24,9 +24,10 @@ public:
 
     // The tables where the player is seated and whose window is open.
     virtual std::vector<std::uint32_t> seatedTablesWithWindow() = 0;
-    // Whether the player takes part in the hand running at the table; a table
-    // without a readable game answers false.
-    virtual bool isPlayerInHand(std::uint32_t tableId) = 0;
+    // Whether the table's window must stay open: the player takes part in the
+    // hand running there. A table without a game, or whose game state cannot
+    // be read, keeps its window as well.
+    virtual bool keepsTableWindow(std::uint32_t tableId) = 0;
     // Closes the table's window with a dialog result code; false when no
     // window of the table is found.
     virtual bool closeTableWindow(std::uint32_t tableId, std::int32_t resultCode) = 0;

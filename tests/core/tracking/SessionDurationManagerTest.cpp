@@ -45,7 +45,7 @@ public:
         journal.push_back(line);
     }
     std::vector<std::uint32_t> seatedTablesWithWindow() override { return seated; }
-    bool isPlayerInHand(std::uint32_t tableId) override { return inHand.count(tableId) != 0; }
+    bool keepsTableWindow(std::uint32_t tableId) override { return inHand.count(tableId) != 0; }
     bool closeTableWindow(std::uint32_t tableId, std::int32_t resultCode) override
     {
         journal.push_back("close " + std::to_string(tableId) + " with " + std::to_string(resultCode));
