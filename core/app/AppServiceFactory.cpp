@@ -1,10 +1,16 @@
 #include "core/app/AppServiceFactory.h"
 
 #include "core/app/AppAvatarDownloader.h"
+#include "core/app/AppGeoLocationProcessor.h"
 #include "core/app/AppWebServicesRequestor.h"
+#include "core/app/CoreAppValues.h"
 #include "core/settings/CacheFolder.h"
+#include "core/tracking/GoogleAnalytics.h"
+#include "core/tracking/WebEngage.h"
 
 namespace Vivor::cc {
+
+using qal::base::CStringUtf8;
 
 std::unique_ptr<IAppWebServicesRequestor>
 CAppServiceFactory::createWebServicesRequestor(IWebServicesHost& host, cdm::CClientDataModel& dataModel,
@@ -37,21 +43,26 @@ std::unique_ptr<IAppPurchasingService> CAppServiceFactory::createClubPurchasingS
 
 std::unique_ptr<IAppGeoLocationProcessor> CAppServiceFactory::createGeoLocationProcessor()
 {
-    return nullptr;
+    return std::make_unique<CAppGeoLocationProcessor>();
 }
 
 // The analytics and event-tracking senders come with their own subsystem;
 // until then the manager runs without them.
-std::unique_ptr<IAppAnalyticsSender> CAppServiceFactory::createAnalyticsSender(cdm::CClientDataModel&,
-                                                                               CNetworkClient*)
+std::unique_ptr<IAppAnalyticsSender> CAppServiceFactory::createAnalyticsSender(cdm::CClientDataModel& dataModel,
+                                                                               CNetworkClient* networkClient,
+                                                                               const IDefaultStrings& strings)
 {
-    return nullptr;
+    if (!networkClient)
+        return nullptr;
+    return std::make_unique<CGoogleAnalytics>(*networkClient, dataModel, strings, CStringUtf8(kAnalyticsHost));
 }
 
-std::unique_ptr<IAppEventTrackingSender> CAppServiceFactory::createEventTrackingSender(cdm::CClientDataModel&,
-                                                                                       CNetworkClient*)
+std::unique_ptr<IAppEventTrackingSender> CAppServiceFactory::createEventTrackingSender(cdm::CClientDataModel& dataModel,
+                                                                                       CNetworkClient* networkClient)
 {
-    return nullptr;
+    if (!networkClient)
+        return nullptr;
+    return std::make_unique<CWebEngage>(*networkClient, dataModel);
 }
 
 } // namespace Vivor::cc

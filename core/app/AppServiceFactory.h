@@ -1,9 +1,9 @@
 #pragma once
 
 // The services of the core app manager as the program runs them: real web
-// services requestors and the real avatar downloader. The purchasing
-// services, the geolocation processor and the analytics and event-tracking
-// senders are not made here yet (null), and the manager goes without them.
+// services requestors, the real avatar downloader, the real geolocation
+// processor and the analytics and event-tracking senders. The purchasing
+// services are not made here yet (null), and the manager goes without them.
 
 #include "core/app/CoreAppServices.h"
 
@@ -26,8 +26,10 @@ public:
     std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) override;
     std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) override;
     std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() override;
+    // Null without an HTTP client, as the event-tracking sender.
     std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(cdm::CClientDataModel& dataModel,
-                                                               CNetworkClient* networkClient) override;
+                                                               CNetworkClient* networkClient,
+                                                               const IDefaultStrings& strings) override;
     std::unique_ptr<IAppEventTrackingSender> createEventTrackingSender(cdm::CClientDataModel& dataModel,
                                                                        CNetworkClient* networkClient) override;
 };

@@ -81,7 +81,7 @@ void CCoreAppManager::onNTReady(const cdm::CNotification* /*notification*/)
     }
     loadTableOptions();
     if (configuration.m_useGoogleAnalytics && !m_googleAnalytics)
-        m_googleAnalytics = m_services.createAnalyticsSender(*m_dataModel, getNetworkClient());
+        m_googleAnalytics = m_services.createAnalyticsSender(*m_dataModel, getNetworkClient(), strings());
     if (configuration.m_useWebengage)
         createWebEngage();
 

@@ -30,6 +30,7 @@ class CAvatarDownloader;
 class CNotificationPumpBase;
 class CNetworkClient;
 class CWebServicesRequestor;
+class IDefaultStrings;
 class IWebServicesHost;
 
 // A requestor of the web API at one endpoint option ("ServicesURL",
@@ -142,7 +143,8 @@ public:
     // configuration asks for them. Null (the default here): the manager goes
     // without, and its forwarders send nothing.
     virtual std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(cdm::CClientDataModel& /*dataModel*/,
-                                                                       CNetworkClient* /*networkClient*/)
+                                                                       CNetworkClient* /*networkClient*/,
+                                                                       const IDefaultStrings& /*strings*/)
     {
         return nullptr;
     }

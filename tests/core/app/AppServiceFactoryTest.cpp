@@ -5,10 +5,13 @@
 #include "config/common/VivorConfiguration.h"
 #include "config/mini/MiniConfig.h"
 #include "core/app/AppAvatarDownloader.h"
+#include "core/app/AppGeoLocationProcessor.h"
 #include "core/app/AppServiceFactory.h"
 #include "core/app/CoreAppManager.h"
 #include "core/net/AvatarDownloader.h"
 #include "core/net/WebServicesRequestor.h"
+#include "core/tracking/GoogleAnalytics.h"
+#include "core/tracking/WebEngage.h"
 
 #include "support/MiniConfigDocuments.h"
 #include "support/ModelTestAccess.h"
@@ -219,19 +222,44 @@ TEST_F(AppServiceFactoryTest, TheAvatarDownloaderUsesTheWebApiAndTheAvatarAddres
     m_core->stopApp();
 }
 
-TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGeolocation)
+TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGetsTheRealGeolocationProcessor)
 {
     auto& configuration = Vivor::common::CVivorConfiguration::instance();
     configuration.m_useGeoLocationCheckForLogin = true;
     configuration.m_useGeoLocationReporting = true;
     ASSERT_TRUE(m_core->startApp(true, false));
-    EXPECT_EQ(m_core->getGeoLocationProcessor(), nullptr);
+    IAppGeoLocationProcessor* geoLocation = m_core->getGeoLocationProcessor();
+    ASSERT_NE(geoLocation, nullptr);
+    EXPECT_NE(dynamic_cast<CAppGeoLocationProcessor*>(geoLocation), nullptr);
+    EXPECT_EQ(m_core->getGeoLocationProcessor(), geoLocation);
+    // Made at the start; detection starts later.
+    EXPECT_FALSE(geoLocation->isRunning());
     EXPECT_EQ(m_core->getInAppPurchasingService(false), nullptr);
     EXPECT_EQ(m_core->getInAppPurchasingService(true), nullptr);
     EXPECT_EQ(m_core->getClubPurchasingService(), nullptr);
     EXPECT_NE(m_core->getWebServicesRequestor(), nullptr);
     m_core->stopApp();
     EXPECT_EQ(m_core->dataModel(), nullptr);
+}
+
+} // namespace
+} // namespace appservicefactorytest
+
+namespace appservicefactorytest {
+namespace {
+
+TEST_F(AppServiceFactoryTest, TheSendersAreTheRealOnesWhenThereIsAnHttpClient)
+{
+    ASSERT_TRUE(m_core->startApp(true, false));
+    Vivor::cdm::CClientDataModel& dataModel = *m_core->dataModel();
+    Vivor::cc::CNetworkClient client;
+    const auto analytics = m_factory.createAnalyticsSender(dataModel, &client, m_strings);
+    const auto tracking = m_factory.createEventTrackingSender(dataModel, &client);
+    EXPECT_NE(dynamic_cast<Vivor::cc::CGoogleAnalytics*>(analytics.get()), nullptr);
+    EXPECT_NE(dynamic_cast<Vivor::cc::CWebEngage*>(tracking.get()), nullptr);
+    EXPECT_EQ(m_factory.createAnalyticsSender(dataModel, nullptr, m_strings), nullptr);
+    EXPECT_EQ(m_factory.createEventTrackingSender(dataModel, nullptr), nullptr);
+    m_core->stopApp();
 }
 
 } // namespace

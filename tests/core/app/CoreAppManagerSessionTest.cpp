@@ -125,7 +125,8 @@ class CFactory : public CAppServiceFactory
 public:
     explicit CFactory(Journal& journal) : m_journal(journal) {}
 
-    std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(Vivor::cdm::CClientDataModel&, CNetworkClient*) override
+    std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(Vivor::cdm::CClientDataModel&, CNetworkClient*,
+                                                               const IDefaultStrings&) override
     {
         m_journal.push_back("analytics sender made");
         return std::make_unique<recordingsenders::CRecordingAnalytics>(sent);

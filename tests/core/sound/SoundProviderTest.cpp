@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "support/GuiApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -117,11 +119,7 @@ protected:
         if (QCoreApplication::instance() == nullptr) {
             static QTemporaryDir configHome;
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome.path()));
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "core_sound_tests";
-            static char* argv[] = {name, nullptr};
-            new QGuiApplication(argc, argv);
+            testsupport::ensureGuiApplication("core_sound_tests");
             QCoreApplication::setOrganizationName("SoundTests");
             QCoreApplication::setApplicationName("core_sound_tests");
         }

@@ -9,6 +9,7 @@
 #include "core/tracking/WebEngage.h"
 #include "scl/timers/Timer.h"
 
+#include "support/GuiApplication.h"
 #include "support/MiniConfigDocuments.h"
 #include "support/ModelTestAccess.h"
 #include "support/QtEventWait.h"
@@ -48,14 +49,7 @@ class TrackingTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        if (QCoreApplication::instance() == nullptr) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            static int argc = 1;
-            static char name[] = "core_tracking_tests";
-            static char* argv[] = {name, nullptr};
-            // Kept until the process ends, like the offscreen screen.
-            new QGuiApplication(argc, argv);
-        }
+        testsupport::ensureGuiApplication("core_tracking_tests");
         s_server = new CTestWebServer();
     }
     static void TearDownTestSuite()
