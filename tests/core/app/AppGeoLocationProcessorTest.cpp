@@ -1,4 +1,5 @@
 #include "core/app/AppTestSupport.h"
+#include "core/app/QuietCoreManager.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "config/common/VivorConfiguration.h"
@@ -32,21 +33,7 @@ using qal::base::CStringUtf8;
 using qal::test::CTestWebServer;
 using namespace Vivor::cc;
 
-class CManager : public CCoreAppManager
-{
-public:
-    using CCoreAppManager::CCoreAppManager;
-
-    void handleNotification(const Vivor::cdm::CNotification*) override {}
-    std::uint32_t getNotificationMask() override { return 0; }
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, AnswerCallback, const CStringUtf8&,
-                                 const CStringUtf8&, bool) override
-    {
-    }
-};
+using CManager = apptest::CQuietCoreManager;
 
 // An NMEA receiver with nothing to say until the test hands it a fix.
 class CQuietReceiver : public IGeoPositionSources

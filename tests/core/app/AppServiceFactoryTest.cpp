@@ -1,4 +1,5 @@
 #include "core/app/AppTestSupport.h"
+#include "core/app/QuietCoreManager.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "config/common/QtText.h"
@@ -29,21 +30,7 @@ using qal::base::CStringUtf8;
 using qal::test::CTestWebServer;
 using namespace Vivor::cc;
 
-class CManager : public CCoreAppManager
-{
-public:
-    using CCoreAppManager::CCoreAppManager;
-
-    void handleNotification(const Vivor::cdm::CNotification*) override {}
-    std::uint32_t getNotificationMask() override { return 0; }
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, AnswerCallback, const CStringUtf8&,
-                                 const CStringUtf8&, bool) override
-    {
-    }
-};
+using CManager = apptest::CQuietCoreManager;
 
 // Records the finished calls of a requestor.
 class CFinishes : public IWebServicesRequestorEvents

@@ -1,6 +1,7 @@
 // The core manager's session steps over a real data model, real user
 // settings and, for the web API, the real requestor and a test web server.
 #include "core/app/AppTestSupport.h"
+#include "core/app/QuietCoreManager.h"
 #include "core/app/RecordingSenders.h"
 
 #include "cdm/core/ClientDataModel.h"
@@ -161,11 +162,11 @@ private:
     Journal& m_journal;
 };
 
-class CManager : public CCoreAppManager
+class CManager : public apptest::CQuietCoreManager
 {
 public:
     CManager(CPushPlatform& platform, apptest::CTestStrings& strings, CFactory& services, Journal& journal)
-        : CCoreAppManager(platform, strings, [] { return std::make_unique<CNetworkClient>(); }, services),
+        : CQuietCoreManager(platform, strings, [] { return std::make_unique<CNetworkClient>(); }, services),
           m_journal(journal)
     {
     }
@@ -175,16 +176,6 @@ public:
     std::vector<CStringUtf8> getPlayerSpecificOptionNames() override
     {
         return {"FastTournamentRegistration", "DailyResetStatistics"};
-    }
-
-    void handleNotification(const Vivor::cdm::CNotification*) override {}
-    std::uint32_t getNotificationMask() override { return 0; }
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, AnswerCallback, const CStringUtf8&,
-                                 const CStringUtf8&, bool) override
-    {
     }
 
     // The session state the tests look at.

@@ -1,4 +1,5 @@
 #include "core/app/AppTestSupport.h"
+#include "core/app/QuietCoreManager.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "config/common/VivorConfiguration.h"
@@ -28,21 +29,7 @@ constexpr int kDevicePositionType = 555;
 // The last request of a newly opened session.
 constexpr int kSessionOpenedType = 290;
 
-class CManager : public CCoreAppManager
-{
-public:
-    using CCoreAppManager::CCoreAppManager;
-
-    void handleNotification(const Vivor::cdm::CNotification*) override {}
-    std::uint32_t getNotificationMask() override { return 0; }
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, AnswerCallback, const CStringUtf8&,
-                                 const CStringUtf8&, bool) override
-    {
-    }
-};
+using CManager = apptest::CQuietCoreManager;
 
 // One position the processor reports, seconds after the one before.
 struct Report

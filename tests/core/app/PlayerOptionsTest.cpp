@@ -1,4 +1,5 @@
 #include "core/app/AppTestSupport.h"
+#include "core/app/QuietCoreManager.h"
 
 #include "base/errors/Exception.h"
 #include "catalog/TypedFields.h"
@@ -84,25 +85,15 @@ public:
 };
 
 // The core manager with a clock the test moves and the dialogs left out.
-class COptionsManager : public CCoreAppManager
+class COptionsManager : public apptest::CQuietCoreManager
 {
 public:
-    using CCoreAppManager::CCoreAppManager;
+    using CQuietCoreManager::CQuietCoreManager;
     using CCoreAppManager::sinkFace;
 
     std::int64_t currentMicroseconds() const override { return nowUs; }
     CStringUtf8 documentsFolder() const override { return documents; }
     void updateTableFrames() override { ++frameUpdates; }
-
-    void handleNotification(const cdm::CNotification*) override {}
-    std::uint32_t getNotificationMask() override { return 0; }
-    void showInfoAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showWarningAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showErrorAlertMessage(const CStringUtf8&, const CStringUtf8&, AnswerCallback, bool) override {}
-    void showYesNoQuestionDialog(const CStringUtf8&, const CStringUtf8&, AnswerCallback, const CStringUtf8&,
-                                 const CStringUtf8&, bool) override
-    {
-    }
 
     std::int64_t nowUs = 1'000'000'000;
     CStringUtf8 documents;

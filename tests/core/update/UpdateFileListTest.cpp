@@ -2,6 +2,7 @@
 #include "config/common/QtText.h"
 #include "core/app/IDefaultStrings.h"
 #include "core/update/UpdateFileList.h"
+#include "core/update/UpdateListTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,29 +21,9 @@ using namespace Vivor::cc;
 namespace updatefilelisttest {
 namespace {
 
-using Plain = std::map<std::string, std::map<std::string, std::string>>;
-
-Plain plain(const TUpdateSections& sections)
-{
-    Plain result;
-    for (const auto& [name, entries] : sections) {
-        auto& section = result[name.toStdString<char>()];
-        for (const auto& [key, value] : entries)
-            section[key.toStdString<char>()] = value.toStdString<char>();
-    }
-    return result;
-}
-
-TUpdateSections sections(const Plain& plainSections)
-{
-    TUpdateSections result;
-    for (const auto& [name, entries] : plainSections) {
-        auto& section = result[CStringUtf8(name.c_str())];
-        for (const auto& [key, value] : entries)
-            section[CStringUtf8(key.c_str())] = CStringUtf8(value.c_str());
-    }
-    return result;
-}
+using updatetest::Plain;
+using updatetest::plain;
+using updatetest::sections;
 
 class CStrings : public IDefaultStrings
 {

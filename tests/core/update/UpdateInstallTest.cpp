@@ -1,5 +1,6 @@
 #include "config/common/QtText.h"
 #include "core/update/UpdateInstall.h"
+#include "core/update/UpdateListTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,29 +22,9 @@ using namespace Vivor::cc;
 namespace updateinstalltest {
 namespace {
 
-using Plain = std::map<std::string, std::map<std::string, std::string>>;
-
-Plain plain(const TUpdateSections& sections)
-{
-    Plain result;
-    for (const auto& [name, entries] : sections) {
-        auto& section = result[name.toStdString<char>()];
-        for (const auto& [key, value] : entries)
-            section[key.toStdString<char>()] = value.toStdString<char>();
-    }
-    return result;
-}
-
-TUpdateSections sections(const Plain& plainSections)
-{
-    TUpdateSections result;
-    for (const auto& [name, entries] : plainSections) {
-        auto& section = result[CStringUtf8(name.c_str())];
-        for (const auto& [key, value] : entries)
-            section[CStringUtf8(key.c_str())] = CStringUtf8(value.c_str());
-    }
-    return result;
-}
+using updatetest::Plain;
+using updatetest::plain;
+using updatetest::sections;
 
 class UpdateInstallTest : public ::testing::Test
 {
