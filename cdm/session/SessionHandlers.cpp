@@ -76,8 +76,8 @@ const char* const kConfigurationRefusedText =
 
 CStringUtf8 textOfKey(const char* key, const char* standIn)
 {
-    const CStringUtf8 text = defaultStringBundle().getText(key);
-    return text.empty() ? CStringUtf8(standIn) : text;
+    const Vivor::CStringBundle& bundle = defaultStringBundle();
+    return bundle.hasText(key) ? bundle.getText(key) : CStringUtf8(standIn);
 }
 
 } // namespace
