@@ -76,8 +76,11 @@ const char* const kConfigurationRefusedText =
 
 CStringUtf8 textOfKey(const char* key, const char* standIn)
 {
+    // A key the table lacks would come back as the key itself: the stand-in
+    // is shown instead, as it is for an empty text.
     const Vivor::CStringBundle& bundle = defaultStringBundle();
-    return bundle.hasText(key) ? bundle.getText(key) : CStringUtf8(standIn);
+    const CStringUtf8 text = bundle.hasText(key) ? bundle.getText(key) : CStringUtf8();
+    return text.empty() ? CStringUtf8(standIn) : text;
 }
 
 } // namespace
