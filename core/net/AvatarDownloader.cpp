@@ -1,6 +1,7 @@
 #include "core/net/AvatarDownloader.h"
 
 #include "base/errors/Exception.h"
+#include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
@@ -74,8 +75,8 @@ void CAvatarDownloader::requestAvatar(std::uint32_t avatarId)
     }
     const CStringUtf8 baseUrl = m_services.avatarBaseUrl();
     if (baseUrl.empty()) {
-        const QString text = toQString(m_services.text("error-message.url-not-configured"));
-        postFailed(avatarId, fromQString(text.arg(QStringLiteral("AvatarUrl"))));
+        postFailed(avatarId,
+                   qal::base::formatText(m_services.text("error-message.url-not-configured"), "AvatarUrl"));
         return;
     }
     if (!m_pendingAvatarIds.insert(avatarId).second)

@@ -87,13 +87,14 @@ public:
     CStringUtf8 text(const CStringUtf8& key) override
     {
         if (key == "error-message.url-not-configured")
-            return "The address %1 is not set";
+            return urlNotConfiguredText;
         return qal::base::concat(CStringUtf8("text of "), key);
     }
     void dropCachedImages(const CStringUtf8& keyPrefix) override { dropped.emplace_back(keyPrefix.c_str()); }
     Vivor::cc::IDefaultAvatarRequests& defaultAvatarRequests() override { return requests; }
 
     CStringUtf8 baseUrl;
+    CStringUtf8 urlNotConfiguredText = "The address %1 is not set";
     Vivor::cdm::CClientDataModel* model = nullptr; // the queue the notifications go to, when set
     std::vector<Posted> posted;
     std::vector<std::string> dropped;
@@ -238,6 +239,31 @@ TEST_F(AvatarDownloaderTest, WithoutAnAvatarAddressTheRequestFailsAtOnce)
     request(0);
     EXPECT_EQ(m_services.posted.size(), 1u);
     EXPECT_EQ(m_client.requestsInFlight(), 0u);
+}
+
+// The strings table's text is a template of the base library's placeholders,
+// nothing else: "%%" is one percent sign and only "%1" is filled.
+TEST_F(AvatarDownloaderTest, TheFailureTextFillsOnlyTheTemplatesPlaceholder)
+{
+    struct SCase
+    {
+        const char* text;
+        const char* shown;
+    };
+    const SCase cases[] = {
+        {"Set %1 first", "Set AvatarUrl first"},
+        {"100%% of %1 is missing", "100% of AvatarUrl is missing"},
+        {"No address", "No address"},
+        {"%1 and %1", "AvatarUrl and AvatarUrl"},
+    };
+    m_services.baseUrl = "";
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        m_services.posted.clear();
+        m_services.urlNotConfiguredText = c.text;
+        request(12);
+        EXPECT_EQ(m_services.posted, (std::vector<Posted>{{Vivor::cdm::ntAvatarDownloadFailed, 12, c.shown}}));
+    }
 }
 
 TEST_F(AvatarDownloaderTest, AFolderThatCannotBeMadeIsReportedAndReleasesTheId)
