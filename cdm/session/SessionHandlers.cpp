@@ -77,7 +77,10 @@ const char* const kConfigurationRefusedText =
 
 CStringUtf8 textOfKey(const char* key, const char* standIn)
 {
-    const CStringUtf8 text = defaultStringBundle().getText(key);
+    // A key the table lacks would come back as the key itself: the stand-in
+    // is shown instead, as it is for an empty text.
+    const Vivor::CStringBundle& bundle = defaultStringBundle();
+    const CStringUtf8 text = bundle.hasText(key) ? bundle.getText(key) : CStringUtf8();
     return text.empty() ? CStringUtf8(standIn) : text;
 }
 

@@ -23,7 +23,7 @@ class IDefaultStrings
 public:
     virtual ~IDefaultStrings() = default;
 
-    // Loads a strings file of "key=value" lines into the bundle while holding
+    // Loads a strings file of "key:=text" lines into the bundle while holding
     // the bundle's mutex; a mutex that cannot be locked throws EOSError
     // "lock mutex".
     virtual void loadFromFile(const qal::base::CStringUtf8& path) = 0;

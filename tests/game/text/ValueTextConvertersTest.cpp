@@ -149,7 +149,7 @@ TEST(ValueTextConvertersTest, RestoringDropsWhatWasSetInBetween)
 TEST(StringBundleTest, TextsAndLanguageCode)
 {
     CStringBundle bundle;
-    EXPECT_EQ(bundle.getText("k"), "");
+    EXPECT_EQ(bundle.getText("k"), "k");
     bundle.setText("k", "v");
     bundle.setLanguageCode("de");
     EXPECT_EQ(bundle.getText("k"), "v");
