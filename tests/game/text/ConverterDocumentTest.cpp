@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <atomic>
+#include <thread>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -205,13 +208,20 @@ struct SPartWayCase
 {
     const char* name;
     SDocumentPlan plan;
-    const char* error;
     // The last converter changed by the document, and the first left alone.
     const char* changed;
     std::int32_t changedValue;
     const char* untouched;
     std::int32_t untouchedValue;
+    // What the failure is.
+    bool (*expectedError)(const std::exception&);
 };
+
+template <typename Error>
+bool isError(const std::exception& error)
+{
+    return dynamic_cast<const Error*>(&error) != nullptr;
+}
 
 // A document that fails part-way leaves the converters before the failure
 // with their new texts and those after it with their old ones.
@@ -225,18 +235,21 @@ TEST_F(ConverterDocumentTest, DocumentFailingPartWayStopsAtTheFailure)
     };
     std::vector<SPartWayCase> cases;
     {
-        SPartWayCase c{"withoutGameType", renameAll(), "GameType", "PlayerAction", 1, "GameSpeed", 3};
+        SPartWayCase c{"withoutGameType", renameAll(), "PlayerAction", 1, "GameSpeed", 3,
+                       isError<qal::base::xml::EElementNotFound>};
         c.plan.skipped = {"GameType"};
         cases.push_back(c);
     }
     {
-        SPartWayCase c{"playerRateValueInLetters", renameAll(), nullptr, "GameSpeed", 3, "ChineseHandTypeConverter", 0};
+        SPartWayCase c{"playerRateValueInLetters", renameAll(), "GameSpeed", 3, "ChineseHandTypeConverter", 0,
+                       isError<qal::base::EConversionException>};
         c.plan.extra = "<converter name=\"PlayerRate\"><item key=\"r.1\" text=\"One\" value=\"1\"/>"
                        "<item key=\"r.2\" text=\"Two\" value=\"two\"/></converter>";
         cases.push_back(c);
     }
     {
-        SPartWayCase c{"itemWithoutText", renameAll(), "text", "PlayerAction", 1, "GameSpeed", 3};
+        SPartWayCase c{"itemWithoutText", renameAll(), "PlayerAction", 1, "GameSpeed", 3,
+                       isError<qal::base::xml::EAttributeNotFound>};
         c.plan.skipped = {"GameType"};
         c.plan.extra = "<converter name=\"GameType\"><item key=\"gt.holdem\"/></converter>";
         cases.push_back(c);
@@ -245,7 +258,12 @@ TEST_F(ConverterDocumentTest, DocumentFailingPartWayStopsAtTheFailure)
         SCOPED_TRACE(c.name);
         fillAllConverters();
         const std::string before = text(c.untouched, c.untouchedValue);
-        EXPECT_THROW(configureAllConverters(parse(documentFor(c.plan))), qal::base::EException);
+        try {
+            configureAllConverters(parse(documentFor(c.plan)));
+            ADD_FAILURE() << "no exception";
+        } catch (const std::exception& error) {
+            EXPECT_TRUE(c.expectedError(error)) << error.what();
+        }
         EXPECT_NE(text(c.changed, c.changedValue), valueTextConverter(c.changed).getItemByValue(c.changedValue).key.c_str());
         EXPECT_EQ(text("MoneyTransactionType", 'T'), "Sit");
         EXPECT_EQ(text(c.untouched, c.untouchedValue), before);
@@ -275,6 +293,37 @@ TEST_F(ConverterDocumentTest, OptionalConvertersMayBeLeftOut)
         EXPECT_STREQ(error.what(),
                      "CXmlElem: Child node converter[name='SharedPrizeType'] not found in /converters");
     }
+}
+
+// The data model's thread applies documents and refills while another thread
+// looks items up: every lookup sees one whole text, old or new.
+TEST_F(ConverterDocumentTest, LookupsDuringAConfigurationSeeWholeItems)
+{
+    SDocumentPlan plan;
+    plan.renamed = {{"gt.holdem", "Texas"}};
+    const std::string text = documentFor(plan);
+    TiXmlDocument document;
+    document.Parse(text.c_str());
+    const qal::base::xml::CXmlElem root(document.RootElement());
+
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        for (int i = 0; i < 40; ++i) {
+            configureAllConverters(root);
+            fillGameTypeConverter();
+        }
+        done = true;
+    });
+    const CValueTextConverter& games = valueTextConverter("GameType");
+    int lookups = 0;
+    while (!done || lookups == 0) {
+        const CValueTextItem item = games.getItemByValue('H');
+        ASSERT_EQ(item.key, "gt.holdem");
+        ASSERT_TRUE(item.text == "Hold'em" || item.text == "Texas") << item.text.c_str();
+        ++lookups;
+    }
+    worker.join();
+    EXPECT_EQ(ConverterDocumentTest::text("GameType", 'H'), "Hold'em");
 }
 
 // The two element forms on a converter of its own, with what they leave
