@@ -1,6 +1,7 @@
 #include "game/text/ConverterFills.h"
 #include "game/text/ValueTextConverters.h"
 #include "game/text/ValueTextKeySource.h"
+#include "protocol/money/CashInfo.h"
 #include "protocol/text/ValueKeys.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,21 @@ TEST(ValueTextKeySource, LogTextsNameCodesByTheConvertersKeys)
 
     setValueKeySource(nullptr);
     fillAllConverters();
+}
+
+// A record's log text names its money type by the converter's key once the
+// converters are the source, and by "default" before.
+TEST(ValueTextKeySource, RecordDumpsPrintTheConvertersKeys)
+{
+    fillAllConverters();
+    const CCashInfo cash('P', 0);
+    setValueKeySource(nullptr);
+    const std::string before = cash.dump(331).c_str();
+    setValueKeySource(&valueTextKeySource());
+    const std::string after = cash.dump(331).c_str();
+    setValueKeySource(nullptr);
+    EXPECT_NE(before.find("mt=default"), std::string::npos) << before;
+    EXPECT_NE(after.find("mt=mt.money-17"), std::string::npos) << after;
 }
 
 } // namespace
