@@ -28,6 +28,7 @@
 #include "cdm/session/SessionRequests.h"
 #include "cdm/stores/LobbyStore.h"
 #include "config/mini/MiniConfig.h"
+#include "game/text/ConverterFills.h"
 #include "game/text/StringBundle.h"
 
 #include <tinyxml.h>
@@ -230,10 +231,20 @@ void CSessionHandlers::onConfigureClient(const CServerRef& server, const std::sh
         return;
     }
 
-    // The document is checked and its version kept; the value-to-text
-    // converters do not read a server document yet.
-    if (!converters.empty())
+    // The converters take the document first. A document that fails part-way
+    // (a converter element or a text missing, a bad value) leaves the
+    // converters it reached changed and the rest as they were; its version is
+    // not kept, so the server is asked for it again, and nothing after it is
+    // applied.
+    if (!converters.empty()) {
+        try {
+            configureAllConverters(qal::base::xml::CXmlElem(convertersDocument.RootElement()));
+        } catch (const std::exception& error) {
+            refuseConfiguration(server, error.what());
+            return;
+        }
         m_session.setConvertersVersion(msg::get(*message, msg::ConfigureClient::convertersVersion));
+    }
     if (!miniConfig.empty())
         m_miniConfig.load(qal::base::xml::CXmlElem(miniConfigDocument.RootElement()),
                           msg::get(*message, msg::ConfigureClient::miniConfigVersion));

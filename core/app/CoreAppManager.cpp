@@ -32,6 +32,9 @@
 #include "core/settings/SavedLoginData.h"
 #include "core/settings/SettingsSession.h"
 #include "core/update/UpdateInstall.h"
+#include "game/text/ConverterFills.h"
+#include "game/text/ValueTextKeySource.h"
+#include "protocol/text/ValueKeys.h"
 #include "scl/timers/Timer.h"
 
 #include <QCoreApplication>
@@ -217,6 +220,12 @@ void CCoreAppManager::loadStrings()
 {
     CCoreSimpleAppManager::loadStrings();
     registerValueConverters();
+}
+
+void CCoreAppManager::registerValueConverters()
+{
+    fillAllConverters();
+    setValueKeySource(&valueTextKeySource());
 }
 
 std::unique_ptr<CNotificationPumpBase> CCoreAppManager::createNotificationPump()

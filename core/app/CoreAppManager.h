@@ -110,8 +110,9 @@ public:
     void checkInstallation() override;
     // The strings, then the client's value-to-text converters.
     void loadStrings() override;
-    // The texts library registers the client's converters here.
-    virtual void registerValueConverters() {}
+    // Fills the client's value-to-text converters with their built-in items
+    // and makes them the key source of the records' log texts.
+    virtual void registerValueConverters();
     std::int32_t contentInstallKind() const noexcept { return m_contentInstallKind; }
 
     void changeLanguage(const qal::base::CStringUtf8& code);

@@ -10,6 +10,10 @@
 #include "base/system/Mutex.h"
 #include "game/text/ValueTextItem.h"
 
+namespace qal::base::xml {
+class CXmlElem;
+}
+
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
@@ -37,6 +41,29 @@ public:
     // of a value stays the one found by that value.
     void setItems(const CValueTextItem* items, std::size_t count);
     void setItems(const std::vector<CValueTextItem>& items);
+    // Removes every item.
+    void clear();
+    // Clears the list, then appends the key of every item.
+    void keys(std::vector<qal::base::CStringUtf8>& result) const;
+
+    // Applies the server's converter document (its root element) to the
+    // texts: the "converter" child named like this converter gives each of
+    // its "item" children, matched by "key", a new "text" and optionally a new
+    // "format". An item the element does not name shows its key and is logged.
+    // Nothing is added or removed. Throws qal::base::xml::EElementNotFound
+    // when the document has no element for this converter (nothing changed),
+    // qal::base::xml::EAttributeNotFound for a matched item without "text"
+    // (the items before it stay changed).
+    void configureTexts(const qal::base::xml::CXmlElem& root);
+    // Replaces every item by the "item" children of the converter's element,
+    // each with "value", "key", "text" and an optional "format" ("%1" when
+    // absent). Throws as configureTexts for a missing element or attribute and
+    // qal::base::EConversionException for a value that is no 32-bit number;
+    // the converter is then left empty.
+    void configureItems(const qal::base::xml::CXmlElem& root);
+
+    // True for a strings-bundle key of a value's translated text ("enum.mt.tour").
+    static bool isEnumKey(const qal::base::CStringUtf8& text);
 
     // The converter's name, by which the configuration addresses it.
     const qal::base::CStringUtf8& name() const noexcept { return m_name; }

@@ -5,6 +5,8 @@
 #include "SessionFixture.h"
 
 #include "base/datetime/DateTimeHelpers.h"
+#include "game/text/ConverterFills.h"
+#include "game/text/ValueTextConverters.h"
 #include "cdm/connection/ServerRef.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "protocol/money/CashInfo.h"
@@ -212,6 +214,7 @@ TEST_P(BadConfigurationTest, ConfigurationThatCannotBeReadIsReportedAndTheConnec
     openSession(*server);
     ASSERT_TRUE(m_model->lobbyServer()->isConnected());
     const std::int64_t versionBefore = m_model->miniConfig().version();
+    const std::int64_t convertersVersionBefore = m_model->convertersVersion();
     auto configuration = makeConfigureClient(GetParam().serverTime);
     setField<qal::base::CStringUtf8>(*configuration, "convertersXML", GetParam().convertersXml);
     setField<qal::base::CStringUtf8>(*configuration, "miniConfigXML", GetParam().miniConfigXml);
@@ -223,6 +226,7 @@ TEST_P(BadConfigurationTest, ConfigurationThatCannotBeReadIsReportedAndTheConnec
     EXPECT_TRUE(seenOfType(6).empty());
     EXPECT_FALSE(m_model->isConfigured());
     EXPECT_EQ(m_model->miniConfig().version(), versionBefore) << "the configuration in force stays";
+    EXPECT_EQ(m_model->convertersVersion(), convertersVersionBefore);
     EXPECT_TRUE(m_model->lobbyServer()->isConnected());
     EXPECT_FALSE(m_model->lobbyServer()->endpoint().isEmpty());
     const auto reports = seenOfType(46);
@@ -242,11 +246,68 @@ TEST_P(BadConfigurationTest, ConfigurationThatCannotBeReadIsReportedAndTheConnec
     EXPECT_TRUE(m_model->isConfigured());
 }
 
+// A converter document naming every item of the converters the server must
+// name, with their present texts, except the given item's.
+std::string converterDocument(const char* renamedKey, const char* newText)
+{
+    const auto escaped = [](const std::string& text) {
+        std::string out;
+        for (const char c : text) {
+            switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+            }
+        }
+        return out;
+    };
+    std::string xml = "<converters>";
+    for (const char* name : {"MoneyTransactionType", "PlayerAction", "GameType", "GameSpeed", "TicketScheme",
+                             "TournamentState", "TournamentType", "TournamentPrizeDistribution", "PotType",
+                             "ConfigFileType", "ChineseHandTypeConverter", "ChineseNaturalType", "SharedPrizeType"}) {
+        const Vivor::CValueTextConverter& converter = Vivor::valueTextConverter(name);
+        std::vector<qal::base::CStringUtf8> keys;
+        converter.keys(keys);
+        xml += std::string("<converter name=\"") + name + "\">";
+        for (const auto& key : keys) {
+            const std::string text =
+                key == renamedKey ? std::string(newText) : std::string(converter.getItemByKey(key).text.c_str());
+            xml += "<item key=\"" + escaped(key.c_str()) + "\" text=\"" + escaped(text) + "\"/>";
+        }
+        xml += "</converter>";
+    }
+    return xml + "</converters>";
+}
+
+// The server's converter document renames values for the whole client, and
+// its version is kept to be sent back with the next request for it.
+TEST_F(SessionHandlersTest, ConverterDocumentRenamesValuesAndItsVersionIsKept)
+{
+    Vivor::fillAllConverters();
+    auto server = makeServer();
+    openSession(*server);
+    auto configuration = makeConfigureClient();
+    setField<qal::base::CStringUtf8>(*configuration, "convertersXML",
+                                     converterDocument("gt.holdem", "Texas Hold'em").c_str());
+    setField<long long>(*configuration, "convertersVersion", 42);
+    deliver(configuration);
+
+    EXPECT_EQ(seenOfType(6).size(), 1u);
+    EXPECT_EQ(m_model->convertersVersion(), 42);
+    EXPECT_EQ(Vivor::valueTextConverter("GameType").getItemByValue('H').text, "Texas Hold'em");
+    EXPECT_EQ(Vivor::valueTextConverter("GameType").getItemByValue('O').text, "Omaha");
+    EXPECT_EQ(Vivor::valueTextConverter("PlayerAction").getItemByValue(17).text, "Fold&Show");
+    Vivor::fillAllConverters();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Documents, BadConfigurationTest,
     ::testing::Values(BadConfigurationCase{"badTime", "yesterday", "", ""},
                       BadConfigurationCase{"badXml", nullptr, "", "<config><unclosed></config>"},
                       BadConfigurationCase{"badConverters", nullptr, "<converters", ""},
+                      // Well formed, but without the converters the server must name.
+                      BadConfigurationCase{"convertersWithoutTheirElements", nullptr, "<converters/>", ""},
                       BadConfigurationCase{"goodDocumentBadTime", "yesterday", "",
                                            "<mini-config><custom-options/><rate-table><rate-item level=\"1\" "
                                            "amount-from=\"0\" name=\"Bronze\"/></rate-table></mini-config>"}),

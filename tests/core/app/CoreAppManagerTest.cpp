@@ -10,6 +10,8 @@
 #include "core/notifications/NotificationSinkBase.h"
 #include "core/platform/QtAppStateWatcher.h"
 #include "core/settings/CacheFolder.h"
+#include "game/text/ValueTextConverters.h"
+#include "protocol/text/ValueKeys.h"
 
 #include <QObject>
 #include <QTimer>
@@ -198,7 +200,11 @@ public:
         CCoreAppManager::prepareLocalData();
     }
     void applyHandsHistorySettings() override { m_journal.push_back("applyHandsHistorySettings"); }
-    void registerValueConverters() override { m_journal.push_back("registerValueConverters"); }
+    void registerValueConverters() override
+    {
+        m_journal.push_back("registerValueConverters");
+        CCoreAppManager::registerValueConverters();
+    }
     void updateTableFrames() override { ++frameUpdates; }
 
     void handleNotification(const Vivor::cdm::CNotification*) override {}
@@ -604,6 +610,11 @@ TEST_F(CoreAppManagerTest, TheStartFinishesAnInstallationLeftPendingAndRegisters
     const Journal firstStart = journalFrom("strings loaded from ");
     ASSERT_GE(firstStart.size(), 2u);
     EXPECT_EQ(firstStart[1], "registerValueConverters");
+    // The converters hold their tables and name the codes of the log texts.
+    EXPECT_EQ(Vivor::valueTextConverter("PlayerAction").getItemByValue(14).text, "Wait for BB");
+    EXPECT_EQ(Vivor::valueKey(Vivor::converters::kMoneyType, '~'), "mt.money-59");
+    EXPECT_EQ(Vivor::valueKey(Vivor::converters::kAnimationType, 44), "at.throw-emoji");
+    Vivor::setValueKeySource(nullptr);
 
     // An earlier update left two files pending; one has its download by now.
     apptest::writeFile(cacheFolder() + "update.filelist", "[Content]\nlate.txt=3\nstill.txt=4\n");

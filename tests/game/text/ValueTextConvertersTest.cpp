@@ -131,11 +131,17 @@ TEST(ValueTextConvertersTest, RestoringDropsWhatWasSetInBetween)
     restoreBuiltInItems(converter_names::kGameType);
     EXPECT_EQ(gameTypes.getItemByValue('H').key, "gt.holdem");
 
-    // A converter without built-in items goes back to empty.
+    // A converter filled only later gets its whole table; one without
+    // built-in items goes back to empty.
     CValueTextConverter& actions = valueTextConverter("PlayerAction");
-    actions.setItems(std::vector<CValueTextItem>{{1, "pa.fold", "Fold", "%1"}});
+    actions.setItems(std::vector<CValueTextItem>{{1, "pa.fold", "Folded", "%1"}});
     restoreBuiltInItems("PlayerAction");
-    EXPECT_EQ(actions.getItemByValue(1).key, "default");
+    EXPECT_EQ(actions.getItemByValue(1).text, "Fold");
+    EXPECT_EQ(actions.getItemByKey("pa.teenpatti.see-cards").value, 46);
+    CValueTextConverter& rates = valueTextConverter("PlayerRate");
+    rates.setItems(std::vector<CValueTextItem>{{1, "gold", "Gold", "%1"}});
+    restoreBuiltInItems("PlayerRate");
+    EXPECT_EQ(rates.getItemByValue(1).key, "default");
 
     EXPECT_THROW(restoreBuiltInItems("NoSuchConverter"), qal::base::ELogicError);
 }
