@@ -98,8 +98,13 @@ endfunction()
 
 # One static library per layer: every .cpp below the folder belongs to it.
 # Further arguments name the libraries of the layers below.
+# Sources below a folder named in CLIENT_LAYER_EXCLUDE (a list of absolute
+# folders) belong to another library.
 function(client_layer_library name folder)
     file(GLOB_RECURSE _sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(_excluded ${CLIENT_LAYER_EXCLUDE})
+        list(FILTER _sources EXCLUDE REGEX "^${_excluded}/")
+    endforeach()
     if(_sources)
         add_library(${name} STATIC ${_sources})
         target_link_libraries(${name} PUBLIC project_options ${ARGN})
