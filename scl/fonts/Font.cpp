@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <limits>
 
 namespace Vivor::scl {
 
@@ -25,11 +26,24 @@ const QSet<QString>& installedFamilies()
     return families;
 }
 
+// trunc, held to int's range: a skin may give any size, and a conversion out
+// of range has no defined result. Not a number gives 0.
+int truncatedToInt(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(std::trunc(value));
+}
+
 } // namespace
 
 int pointsToPixels(double points)
 {
-    return static_cast<int>(std::trunc(points * 96.0 / 72.0));
+    return truncatedToInt(points * 96.0 / 72.0);
 }
 
 double pixelsToPoints(int pixels)
@@ -121,7 +135,7 @@ void CFont::createQFont() const
                                                [&families](const QString& name) { return families.contains(name); });
     m_resolvedFamily = fromQString(match.family);
 
-    auto font = std::make_unique<QFont>(match.family, static_cast<int>(std::trunc(m_size)), match.weight, m_italic);
+    auto font = std::make_unique<QFont>(match.family, truncatedToInt(m_size), match.weight, m_italic);
     font->setPixelSize(pointsToPixels(m_size));
     if (m_underline)
         font->setUnderline(true);

@@ -27,7 +27,7 @@ enum FontQuality : int {
     fqClearType = 5,
 };
 
-// trunc(points x 96 / 72)
+// trunc(points x 96 / 72), held to int's range; not a number gives 0.
 int pointsToPixels(double points);
 // pixels x 72 / 96
 double pixelsToPoints(int pixels);

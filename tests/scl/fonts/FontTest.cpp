@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <string>
 
 using Vivor::fromQString;
@@ -196,9 +197,37 @@ TEST_F(FontTest, TheQtFontTakesPixelsAtNinetySixDotsPerInchAndTheQualitysAntiali
         EXPECT_EQ(font.qFont()->styleStrategy(), row.strategy);
         EXPECT_EQ(QFontInfo(*font.qFont()).pixelSize(), row.pixelSize);
     }
-    EXPECT_EQ(Vivor::scl::pointsToPixels(10.0), 13);
-    EXPECT_EQ(Vivor::scl::pointsToPixels(-10.0), -13);
     EXPECT_DOUBLE_EQ(Vivor::scl::pixelsToPoints(13), 9.75);
+}
+
+TEST_F(FontTest, SizesBeyondAPixelCountAreHeldToItsRange)
+{
+    struct Row
+    {
+        double points;
+        int pixels;
+    };
+    const Row rows[] = {
+        {10.0, 13},
+        {-10.0, -13},
+        {0.7, 0},
+        {1e12, std::numeric_limits<int>::max()},
+        {-1e12, std::numeric_limits<int>::min()},
+        {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.points);
+        EXPECT_EQ(Vivor::scl::pointsToPixels(row.points), row.pixels);
+        // The Qt font is built all the same; Qt keeps its own size for
+        // a size it cannot take.
+        CFont font = fontWithFace("Roboto");
+        font.setSize(row.points);
+        ASSERT_NE(font.qFont(), nullptr);
+        if (row.pixels > 0) {
+            EXPECT_EQ(font.qFont()->pixelSize(), row.pixels);
+        }
+    }
 }
 
 TEST_F(FontTest, ItalicAndUnderlineGoIntoTheQtFont)
