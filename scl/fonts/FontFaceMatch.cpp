@@ -23,7 +23,8 @@ void removeAll(QString& name, std::initializer_list<const char*> words)
         name.remove(QLatin1String(word));
 }
 
-// One pass: three blanks become two, as the skins' names have never needed more.
+// Double blanks become single ones in one pass (three become two), and the
+// ends are trimmed.
 QString tidied(QString name)
 {
     name.replace(QLatin1String("  "), QLatin1String(" "));
