@@ -81,9 +81,6 @@ protected:
     QTemporaryDir m_dir;
 };
 
-} // namespace imageloadtest
-
-using namespace imageloadtest;
 
 TEST_F(ImageLoadTest, HighDensityVariantsFollowTheScreen)
 {
@@ -425,3 +422,5 @@ TEST_F(ImageLoadTest, SetPixmapAndClear)
     EXPECT_FALSE(image.keepRendered());
     EXPECT_EQ(image.scale(), 1);
 }
+
+} // namespace imageloadtest
