@@ -23,7 +23,7 @@ inline void ensureApplication()
     if (QCoreApplication::instance() != nullptr)
         return;
     static int argc = 1;
-    static char name[] = "scl_window_tests";
+    static char name[] = "scl_tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
 }
