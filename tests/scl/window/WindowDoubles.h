@@ -44,7 +44,7 @@ public:
 
     QWidget* widget() const { return isWindow() ? qobject_cast<QWidget*>(qObject()) : nullptr; }
 
-    WindowingSubsystem windowingSubsystem() const override { return wsWidgets; }
+    WindowingSubsystem windowingSubsystem() const override { return subsystem; }
     bool isWindowEnabled() const override { return widget() != nullptr && widget()->isEnabled(); }
     void enableWindow(bool enable) override { widget()->setEnabled(enable); }
     bool hasFocus() const override { return widget()->hasFocus(); }
@@ -121,6 +121,7 @@ public:
     void stackUnder(IWindow* window) override { widget()->stackUnder(qobject_cast<QWidget*>(window->qObject())); }
 
     std::vector<CPosition> moves;
+    WindowingSubsystem subsystem = wsWidgets;
     bool fullScreen = false;
     // Added to the widget's size in windowRect, as a frame would.
     int frameExtra = 0;
