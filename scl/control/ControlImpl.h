@@ -36,6 +36,26 @@ public:
         m_position = position;
     }
 
+    // A new font may change the content's size.
+    void setFont(const CFont& font) override
+    {
+        Base::setFont(font);
+        if (Base::isWindow())
+            updatePosition();
+    }
+    void setHotFont(const CFont& font) override
+    {
+        Base::setHotFont(font);
+        if (Base::isWindow())
+            updatePosition();
+    }
+    void setDownFont(const CFont& font) override
+    {
+        Base::setDownFont(font);
+        if (Base::isWindow())
+            updatePosition();
+    }
+
     void postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, SavedParams& savedParams) override
     {
         Base::postCreateWindow(object, dlgCtrlID);

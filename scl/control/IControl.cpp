@@ -56,7 +56,7 @@ SavedParams IControl::destroyAndSaveParams(std::uint32_t newStyle)
     if (self.isWindow()) {
         saved.emplace_back(self.isWindowEnabled());
         saved.emplace_back(self.isHidden());
-        saved.emplace_back(controlText());
+        saved.emplace_back(self.text());
         self.destroyWindow();
     }
     m_style = newStyle;
@@ -73,8 +73,8 @@ void IControl::postCreateControlAndRestoreParams(QObject* /*object*/, int /*dlgC
             self.enableWindow(enabled);
         hidden = std::any_cast<bool>(extractFrontSavedParam(savedParams));
         const auto text = std::any_cast<qal::base::CStringUtf8>(extractFrontSavedParam(savedParams));
-        if (controlText().empty())
-            setControlText(text);
+        if (self.text().empty())
+            self.setText(text);
         assertThat(savedParams.empty(), "postCreateControlAndRestoreParams", "savedParams.empty()");
     }
     if (hidden && !self.isHidden())

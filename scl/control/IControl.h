@@ -69,10 +69,6 @@ public:
     static std::any extractFrontSavedParam(SavedParams& savedParams);
 
 protected:
-    // The text shown by the control's Qt object.
-    virtual qal::base::CStringUtf8 controlText() const = 0;
-    virtual void setControlText(const qal::base::CStringUtf8& text) = 0;
-
     bool isDesignSizeKept() const override { return isScaledByForm(); }
     void placeWindow() override;
 

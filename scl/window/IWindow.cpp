@@ -70,6 +70,57 @@ IWindow::~IWindow()
         IWindow::detach();
 }
 
+void IWindow::setFont(const CFont& font)
+{
+    CControlText::setFont(font);
+    if (!isWindow())
+        return;
+    if (!isHot() && !isDown())
+        applyFont(*CControlText::font().qFont());
+    applyTextStyle();
+    invalidate();
+}
+
+void IWindow::setHotFont(const CFont& font)
+{
+    CControlText::setHotFont(font);
+    if (!isWindow())
+        return;
+    if (isHot())
+        applyFont(*hotFont().qFont());
+    applyTextStyle();
+    invalidate();
+}
+
+void IWindow::setDownFont(const CFont& font)
+{
+    CControlText::setDownFont(font);
+    if (!isWindow())
+        return;
+    if (isDown())
+        applyFont(*downFont().qFont());
+    applyTextStyle();
+    invalidate();
+}
+
+void IWindow::setElideDisabled(bool disabled)
+{
+    CControlText::setElideDisabled(disabled);
+    if (!isWindow())
+        return;
+    applyTextStyle();
+    invalidate();
+}
+
+void IWindow::setTextPaddings(const CTextEdges& paddings)
+{
+    CControlText::setTextPaddings(paddings);
+    if (!isWindow())
+        return;
+    applyTextStyle();
+    invalidate();
+}
+
 QString IWindow::objectNameFor(const QObject* object)
 {
     return QStringLiteral("QAL%1").arg(reinterpret_cast<quintptr>(object), 0, 16).toUpper();

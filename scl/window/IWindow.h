@@ -12,6 +12,7 @@
 
 #include "base/strings/StringUtf8.h"
 #include "scl/geometry/Position.h"
+#include "scl/text/ControlText.h"
 #include "scl/timers/Timer.h"
 #include "scl/timers/TimersHolder.h"
 
@@ -31,12 +32,22 @@ namespace Vivor::scl {
 
 enum WindowingSubsystem : int { wsWidgets = 0, wsQuick = 1 };
 
-class IWindow : public CTimersHolder
+class IWindow : public CControlText, public CTimersHolder
 {
 public:
     IWindow() = default;
     IWindow(QObject* object, bool ownsWindow);
     ~IWindow() override;
+
+    // The text looks: stored, and pushed to a live Qt object. A hot or down
+    // font is pushed only while the window is in that state, the normal one
+    // only while it is in neither.
+    void setFont(const CFont& font) override;
+    void setHotFont(const CFont& font) override;
+    void setDownFont(const CFont& font) override;
+    void setElideDisabled(bool disabled) override;
+    using CControlText::setTextPaddings;
+    void setTextPaddings(const CTextEdges& paddings) override;
 
     // Binding.
     virtual void attach(QObject* object, bool ownsWindow = false);

@@ -25,13 +25,12 @@ public:
     qal::base::CStringUtf8 toolTip() const override { return m_toolTip; }
     void setToolTip(const qal::base::CStringUtf8& text) override { m_toolTip = text; }
 
-protected:
-    qal::base::CStringUtf8 controlText() const override
+    void getText(qal::base::CStringUtf8& text) const override
     {
-        return label() != nullptr ? qal::base::CStringUtf8(label()->text().toUtf8().constData())
+        text = label() != nullptr ? qal::base::CStringUtf8(label()->text().toUtf8().constData())
                                   : qal::base::CStringUtf8();
     }
-    void setControlText(const qal::base::CStringUtf8& text) override
+    void setText(const qal::base::CStringUtf8& text) override
     {
         label()->setText(QString::fromUtf8(text.c_str()));
     }
@@ -286,4 +285,33 @@ TEST_F(ControlDeathTest, SavedParameterMistakesStopTheProgram)
     QWidget notAControl;
     CTestWindow window(&notAControl, false);
     EXPECT_DEATH(CTRL(static_cast<IWindow*>(&window)), "CTRL.*obj == nullptr \\|\\| ptr != nullptr");
+}
+
+TEST_F(ControlTest, ANewFontRecomputesALiveControlsSize)
+{
+    struct CMeasuredControl : CTestControl
+    {
+        using CTestControl::CTestControl;
+        bool getControlSize(CSize& size) override
+        {
+            ++asked;
+            size = CSize(font().size() > 0 ? static_cast<int>(font().size()) * 4 : 1, 20);
+            return true;
+        }
+        int asked = 0;
+    };
+    const CFont font("Roboto", false, false, false, 0, 15.0, 0xff000000u, CScaling(), CScaling());
+
+    QWidget parent;
+    CMeasuredControl live(new QLabel(&parent), true);
+    live.setFont(font);
+    EXPECT_EQ(live.asked, 1);
+    EXPECT_EQ(live.position().size(), CSize(60, 20));
+    live.setHotFont(font);
+    live.setDownFont(font);
+    EXPECT_EQ(live.asked, 3);
+
+    CMeasuredControl unbound;
+    unbound.setFont(font);
+    EXPECT_EQ(unbound.asked, 0);
 }

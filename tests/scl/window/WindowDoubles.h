@@ -105,16 +105,35 @@ public:
         if (isWindow())
             widget()->setGeometry(position.rect());
     }
-    void invalidate() override { widget()->update(); }
+    void invalidate() override
+    {
+        ++invalidated;
+        widget()->update();
+    }
     CSize minimumSize() const override { return {widget()->minimumWidth(), widget()->minimumHeight()}; }
     void setMinimumSize(const CSize& size) override { widget()->setMinimumSize(size.width, size.height); }
     void setVisible(bool visible) override { widget()->setVisible(visible); }
-    void applyFont(const QFont& font) override { widget()->setFont(font); }
+    void applyFont(const QFont& font) override
+    {
+        appliedFonts.push_back(font);
+        widget()->setFont(font);
+    }
     void applyText(const qal::base::CStringUtf8& text) override
     {
         widget()->setWindowTitle(QString::fromUtf8(text.c_str()));
     }
-    void applyTextStyle() override {}
+    void applyTextStyle() override { ++textStyleApplied; }
+    void getText(qal::base::CStringUtf8& text) const override
+    {
+        text = widget() != nullptr ? qal::base::CStringUtf8(widget()->windowTitle().toUtf8().constData())
+                                   : qal::base::CStringUtf8();
+    }
+    void setText(const qal::base::CStringUtf8& text) override
+    {
+        widget()->setWindowTitle(QString::fromUtf8(text.c_str()));
+    }
+    bool isHot() const override { return hot; }
+    bool isDown() const override { return down; }
     void repaint() override { invalidate(); }
     void lower() override { widget()->lower(); }
     void raise() override { widget()->raise(); }
@@ -122,6 +141,11 @@ public:
 
     std::vector<CPosition> moves;
     WindowingSubsystem subsystem = wsWidgets;
+    std::vector<QFont> appliedFonts;
+    int textStyleApplied = 0;
+    int invalidated = 0;
+    bool hot = false;
+    bool down = false;
     bool fullScreen = false;
     // Added to the widget's size in windowRect, as a frame would.
     int frameExtra = 0;

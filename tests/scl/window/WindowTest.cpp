@@ -363,3 +363,71 @@ TEST_F(WindowDeathTest, ProgrammingErrorsStopTheProgram)
     } notAWindow;
     EXPECT_DEATH(WIN(&notAWindow), "WIN.*obj == nullptr \\|\\| ptr != nullptr");
 }
+
+TEST_F(WindowTest, FontsArePushedOnlyInTheirState)
+{
+    enum class Setter { Normal, Hot, Down };
+    struct Case
+    {
+        const char* name;
+        Setter setter;
+        bool hot;
+        bool down;
+        bool pushed;
+    };
+    const std::vector<Case> cases = {
+        {"normal, idle", Setter::Normal, false, false, true},
+        {"normal, hot", Setter::Normal, true, false, false},
+        {"normal, down", Setter::Normal, false, true, false},
+        {"hot, hot", Setter::Hot, true, false, true},
+        {"hot, idle", Setter::Hot, false, false, false},
+        {"down, down", Setter::Down, false, true, true},
+        {"down, hot", Setter::Down, true, false, false},
+    };
+    const CFont font("Roboto", true, false, false, 0, 17.0, 0xff0000ffu, CScaling(), CScaling());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget widget;
+        CTestWindow window(&widget, false);
+        window.hot = c.hot;
+        window.down = c.down;
+        switch (c.setter) {
+        case Setter::Normal:
+            window.setFont(font);
+            EXPECT_EQ(window.font().size(), 17.0);
+            break;
+        case Setter::Hot:
+            window.setHotFont(font);
+            EXPECT_EQ(window.hotFont().size(), 17.0);
+            break;
+        case Setter::Down:
+            window.setDownFont(font);
+            EXPECT_EQ(window.downFont().size(), 17.0);
+            break;
+        }
+        ASSERT_EQ(window.appliedFonts.size(), c.pushed ? 1u : 0u);
+        if (c.pushed) {
+            EXPECT_EQ(window.appliedFonts[0], *font.qFont());
+        }
+        EXPECT_EQ(window.textStyleApplied, 1);
+        EXPECT_EQ(window.invalidated, 1);
+    }
+
+    // A window without a Qt object only stores.
+    CTestWindow unbound;
+    unbound.setFont(font);
+    unbound.setElideDisabled(true);
+    unbound.setTextPaddings(1, 2, 3, 4);
+    EXPECT_EQ(unbound.font().size(), 17.0);
+    EXPECT_TRUE(unbound.isElideDisabled());
+    EXPECT_EQ(unbound.textPaddings(), (CTextEdges{1, 2, 3, 4}));
+    EXPECT_EQ(unbound.textStyleApplied, 0);
+
+    QWidget widget;
+    CTestWindow live(&widget, false);
+    live.setElideDisabled(true);
+    live.setTextPaddings(CTextEdges{1, 2, 3, 4});
+    EXPECT_EQ(live.textStyleApplied, 2);
+    EXPECT_EQ(live.invalidated, 2);
+    EXPECT_TRUE(live.appliedFonts.empty());
+}
