@@ -1,7 +1,7 @@
 #include "scl/images/Image.h"
 #include "scl/images/ScreenDensity.h"
 
-#include "support/GuiApplication.h"
+#include "scl/images/ImageTestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -18,22 +18,13 @@ using qal::base::CStringUtf8;
 namespace imagecompositiontest {
 namespace {
 
-struct ScreenRatio
-{
-    explicit ScreenRatio(double ratio) { overrideScreenPixelRatio(ratio); }
-    ~ScreenRatio() { overrideScreenPixelRatio(0.0); }
-};
+using imagetest::fromImage;
+using imagetest::pixelAt;
+using imagetest::ScreenRatio;
+using imagetest::utf8;
 
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
-QRgb pixelAt(const QPixmap& pixmap, int x, int y)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
-}
+
 
 // A colour value (0xAABBGGRR) of an opaque colour.
 std::uint32_t colorValue(int red, int green, int blue)
@@ -53,26 +44,11 @@ QImage halves(int width, int height)
     return image;
 }
 
-CImage fromImage(const QImage& image)
-{
-    CImage result;
-    result.setPixmap(QPixmap::fromImage(image));
-    return result;
-}
 
 } // namespace
 
-class ImageCompositionTest : public ::testing::Test
+class ImageCompositionTest : public imagetest::CImageFolderTest
 {
-protected:
-    void SetUp() override
-    {
-        testsupport::ensureGuiApplication("scl_tests");
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    QTemporaryDir m_dir;
 };
 
 

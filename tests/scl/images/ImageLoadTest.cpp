@@ -2,7 +2,7 @@
 #include "scl/images/ImageCaches.h"
 #include "scl/images/ScreenDensity.h"
 
-#include "support/GuiApplication.h"
+#include "scl/images/ImageTestSupport.h"
 
 #include <QColor>
 #include <QDir>
@@ -18,17 +18,12 @@ using qal::base::CStringUtf8;
 namespace imageloadtest {
 namespace {
 
-struct ScreenRatio
-{
-    explicit ScreenRatio(double ratio) { overrideScreenPixelRatio(ratio); }
-    ~ScreenRatio() { overrideScreenPixelRatio(0.0); }
-};
+using imagetest::fromImage;
+using imagetest::pixelAt;
+using imagetest::ScreenRatio;
+using imagetest::utf8;
 
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+
 
 QString writePng(const QString& path, int width, int height, QColor color)
 {
@@ -61,24 +56,11 @@ QByteArray gifWithFrames(int count)
     return gif + QByteArray::fromHex("3b");
 }
 
-QRgb pixelAt(const QPixmap& pixmap, int x, int y)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
-}
 
 } // namespace
 
-class ImageLoadTest : public ::testing::Test
+class ImageLoadTest : public imagetest::CImageFolderTest
 {
-protected:
-    void SetUp() override
-    {
-        testsupport::ensureGuiApplication("scl_tests");
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    QTemporaryDir m_dir;
 };
 
 

@@ -1,7 +1,7 @@
 #include "scl/images/ImageFont.h"
 #include "scl/images/ImageMatrix.h"
 
-#include "support/GuiApplication.h"
+#include "scl/images/ImageTestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -15,16 +15,12 @@ using qal::base::CStringUtf8;
 namespace imagematrixtest {
 namespace {
 
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
+using imagetest::fromImage;
+using imagetest::pixelAt;
+using imagetest::ScreenRatio;
+using imagetest::utf8;
 
-QRgb pixelAt(const QPixmap& pixmap, int x, int y)
-{
-    return pixmap.toImage().convertToFormat(QImage::Format_ARGB32).pixel(x, y);
-}
+
 
 // A strip of equal columns in the given colours.
 QImage strip(int width, int height, const std::vector<QRgb>& colours)
@@ -37,12 +33,6 @@ QImage strip(int width, int height, const std::vector<QRgb>& colours)
     return image;
 }
 
-CImage fromImage(const QImage& image)
-{
-    CImage result;
-    result.setPixmap(QPixmap::fromImage(image));
-    return result;
-}
 
 const QRgb kRed = qRgb(255, 0, 0);
 const QRgb kGreen = qRgb(0, 255, 0);
@@ -50,17 +40,8 @@ const QRgb kBlue = qRgb(0, 0, 255);
 
 } // namespace
 
-class ImageMatrixTest : public ::testing::Test
+class ImageMatrixTest : public imagetest::CImageFolderTest
 {
-protected:
-    void SetUp() override
-    {
-        testsupport::ensureGuiApplication("scl_tests");
-        ASSERT_TRUE(m_dir.isValid());
-    }
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    QTemporaryDir m_dir;
 };
 
 TEST_F(ImageMatrixTest, StripFromAFileCutIntoColumns)
