@@ -530,6 +530,38 @@ TEST_F(CoreAppManagerNotificationsTest, EachNotificationGoesToItsHandler)
     }
 }
 
+TEST_F(CoreAppManagerNotificationsTest, TheSessionsNotificationsReachTheSessionSteps)
+{
+    auto& configuration = Vivor::common::CVivorConfiguration::instance();
+    configuration.m_useWebengage = true;
+    const int savedLimit = configuration.m_maxTableDialogsNumber;
+    configuration.m_maxTableDialogsNumber = 100;
+    loadMiniConfig("<option name=\"MaxTableDialogsNumber\" value=\"7\"/>");
+    logIn(42);
+    m_core->giveSenders(m_sent);
+
+    // The server's configuration arrived.
+    m_core->deliver(CNotification(cdm::ntReady));
+    EXPECT_EQ(m_core->getMaxTableDialogsNumber(), 7);
+
+    // The first account update of the login identifies the player once.
+    m_core->deliver(CNotification(cdm::ntAccountUpdated));
+    m_core->deliver(CNotification(cdm::ntAccountUpdated));
+    EXPECT_EQ(std::count(m_sent.begin(), m_sent.end(), "loginSuccess(42)"), 1);
+
+    // A start-up's own "fake" state notification changes nothing; a real one
+    // after the logout resets the session.
+    m_core->setJustRegistered(true);
+    stores().lobby().clearLoggedIn();
+    CNotification fake(cdm::ntAuthorizationStateUpdated);
+    fake.setTag("fake");
+    m_core->deliver(fake);
+    EXPECT_TRUE(m_core->isJustRegistered());
+    m_core->deliver(CNotification(cdm::ntAuthorizationStateUpdated));
+    EXPECT_FALSE(m_core->isJustRegistered());
+    configuration.m_maxTableDialogsNumber = savedLimit;
+}
+
 TEST_F(CoreAppManagerNotificationsTest, TheCertificateViolationIsReportedOncePerRun)
 {
     m_core->deliver(CNotification(cdm::ntServerCertificateViolation));
