@@ -442,9 +442,7 @@ void CCoreAppManager::onNTServerProtocolInconsistence(const cdm::CNotification* 
             if (yes) {
                 // Only a web link of the deployment leaves for the browser.
                 const CStringUtf8 page = productDownloadPage();
-                const QUrl url(toQString(page));
-                const QString scheme = url.scheme();
-                if (url.isValid() && (scheme == QLatin1String("https") || scheme == QLatin1String("http")))
+                if (isWebLink(QUrl(toQString(page))))
                     m_openUrl(page);
                 else
                     QAL_LOG_WARN(s_logger, "The product download page is not a web link; it is not opened");

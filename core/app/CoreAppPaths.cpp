@@ -12,11 +12,6 @@ namespace Vivor::cc {
 
 using qal::base::CStringUtf8;
 
-namespace {
-
-
-} // namespace
-
 CStringUtf8 getAppFolderPath()
 {
     return getCachePath(kContentFolderName);

@@ -115,10 +115,16 @@ CStringUtf8 buildWebPageUrl(const CStringUtf8& url, const TUrlParams& extra, con
     return fromQString(encoded);
 }
 
-bool isBrowserLink(const QUrl& url)
+bool isWebLink(const QUrl& url)
 {
     const QString scheme = url.scheme().toLower();
-    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+    return url.isValid() && !url.host().isEmpty()
+           && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+bool isBrowserLink(const QUrl& url)
+{
+    return isWebLink(url) || url.scheme().toLower() == QLatin1String("mailto");
 }
 
 } // namespace Vivor::cc

@@ -61,8 +61,10 @@ bool mayCarrySessionAuth(const QUrl& url, const std::vector<qal::base::CStringUt
 qal::base::CStringUtf8 buildWebPageUrl(const qal::base::CStringUtf8& url, const TUrlParams& extra,
                                        const CWebPageContext& context);
 
+// An http or https address with a host.
+bool isWebLink(const QUrl& url);
 // Links that came from the server or from a page go to the system browser
-// only as http, https or mailto; anything else could start a local program.
+// only as web links or mailto; anything else could start a local program.
 bool isBrowserLink(const QUrl& url);
 
 } // namespace Vivor::cc

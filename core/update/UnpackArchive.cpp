@@ -3,6 +3,7 @@
 #include "config/common/QtText.h"
 #include "core/update/Archive.h"
 #include "core/update/ArchiveException.h"
+#include "core/update/UpdateFileList.h"
 
 #include <QDebug>
 #include <QFile>
@@ -12,23 +13,6 @@ namespace Vivor::cc {
 
 using qal::base::CStringUtf8;
 
-namespace {
-
-// An entry name that stays inside the target folder: relative, without a
-// ".." component.
-bool staysInside(const QString& name)
-{
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')))
-        return false;
-    const auto parts = name.split(QLatin1Char('/'));
-    for (const QString& part : parts) {
-        if (part == QLatin1String(".."))
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 std::vector<CStringUtf8> unpackArchive(const CStringUtf8& archivePath, const CStringUtf8& suffix)
 {
@@ -44,7 +28,7 @@ std::vector<CStringUtf8> unpackArchive(const CStringUtf8& archivePath, const CSt
         for (std::int64_t index = 0; index < count; ++index) {
             const CStringUtf8 name = archive.entryName(index);
             const QString entry = toQString(name);
-            if (!staysInside(entry))
+            if (name.empty() || !isPathInsideFolder(name))
                 throw CArchiveException(
                     fromQString(QStringLiteral("The entry \"%1\" would leave the archive's folder").arg(entry)),
                     archivePath);

@@ -68,11 +68,6 @@ bool pathExists(const QString& path)
 
 } // namespace
 
-std::size_t CStringUtf8Hash::operator()(const CStringUtf8& text) const noexcept
-{
-    return std::hash<std::string_view>()(std::string_view(text.c_str(), std::strlen(text.c_str())));
-}
-
 CStringUtf8 updateFileListPath()
 {
     return getCachePath(CStringUtf8("update.filelist"));

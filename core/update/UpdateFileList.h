@@ -22,12 +22,8 @@ namespace Vivor::cc {
 
 class IDefaultStrings;
 
-struct CStringUtf8Hash
-{
-    std::size_t operator()(const qal::base::CStringUtf8& text) const noexcept;
-};
-
-using TUpdateSection = std::unordered_map<qal::base::CStringUtf8, qal::base::CStringUtf8, CStringUtf8Hash>;
+using TUpdateSection =
+    std::unordered_map<qal::base::CStringUtf8, qal::base::CStringUtf8, qal::base::CStringUtf8Hash>;
 using TUpdateSections = std::map<qal::base::CStringUtf8, TUpdateSection>;
 
 // The cache folder followed by "update.filelist".

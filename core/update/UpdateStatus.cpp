@@ -2,6 +2,7 @@
 
 #include "base/format/FormatText.h"
 #include "config/common/QtText.h"
+#include "core/app/WebPageUrl.h"
 #include "core/update/UpdateExceptions.h"
 
 #include <QDebug>
@@ -29,13 +30,6 @@ bool statusOf(const QJsonValue& value, std::int32_t& status)
     const double number = value.isDouble() ? value.toDouble() : 0.0;
     status = (std::trunc(number) == number && std::abs(number) < 2147483648.0) ? static_cast<std::int32_t>(number) : 0;
     return true;
-}
-
-bool isWebAddress(const QString& text)
-{
-    const QUrl url(text, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && !url.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
 }
 
 } // namespace
@@ -73,7 +67,7 @@ void evaluateServiceStatus(bool requestFailed, const CStringUtf8& statusText,
         const QJsonValue redirect = object.value(QLatin1String("redirect-url"));
         const QString page = redirect.isString() ? redirect.toString() : QString();
         if (!page.isEmpty()) {
-            if (isWebAddress(page) && openPage)
+            if (isWebLink(QUrl(page, QUrl::StrictMode)) && openPage)
                 openPage(fromQString(page));
             else
                 qWarning().noquote() << QStringLiteral("The maintenance page is not a web address: ") + page;
