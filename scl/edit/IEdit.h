@@ -75,6 +75,7 @@ public:
     // -1 without a selection.
     virtual int selectionStart() const = 0;
     virtual int selectionEnd() const = 0;
+    // Selects from start up to end (not included).
     virtual void setSelection(int start, int end) = 0;
     virtual void selectAll() = 0;
     virtual void deselect() = 0;
