@@ -9,6 +9,7 @@
 #include "scl/graphics/GraphicsTestSupport.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -263,5 +264,28 @@ TEST_F(GraphicsTextTest, AVectorImageBecomesThePaintedPixmap)
         graphicstest::saveGrab(painted, viaDrawText ? "graphicstext-svg-drawtext" : "graphicstext-svg-drawto");
         EXPECT_GT(countPixels(painted, QRect(35, 5, 30, 30), graphicstest::isReddish), 20);
         EXPECT_EQ(QColor(painted.pixel(2, 2)), QColor(Qt::white));
+    }
+}
+
+TEST_F(GraphicsTextTest, LineFeedsBreakPlainAndRichTextAlike)
+{
+    for (const char* shown : {"Pot\nSplit", "<b>Pot</b>\nSplit"}) {
+        SCOPED_TRACE(shown);
+        CImage image(120, 80);
+        CGraphicsText text(shown, givenBox(0, 40, 120, 80, haLeft, vaMiddle));
+        text.setFont(robotoFont(14.0, 0xFF0000FFu));
+        text.drawTo(image);
+        const QImage painted = image.pixmap().toImage();
+        graphicstest::saveGrab(painted, shown[0] == '<' ? "graphicstext-rich-lines" : "graphicstext-plain-lines");
+        const int lineHeight = QFontMetrics(*text.font().qFont()).height();
+        // Two lines around the middle: one above it, one below, nothing near
+        // the top and bottom edges.
+        EXPECT_GT(countPixels(painted, QRect(0, 40 - lineHeight, 120, lineHeight), graphicstest::isReddish), 10);
+        EXPECT_GT(countPixels(painted, QRect(0, 40, 120, lineHeight), graphicstest::isReddish), 10);
+        EXPECT_EQ(countPixels(painted, QRect(0, 0, 120, 40 - lineHeight - 2), graphicstest::isTransparent),
+                  120 * (40 - lineHeight - 2));
+        EXPECT_EQ(countPixels(painted, QRect(0, 40 + lineHeight + 2, 120, 40 - lineHeight - 2),
+                              graphicstest::isTransparent),
+                  120 * (40 - lineHeight - 2));
     }
 }
