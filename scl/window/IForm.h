@@ -23,6 +23,10 @@ public:
     virtual bool isResizedFromDesign() const = 0;
     // While true, controls use their alternative scaling rule.
     virtual bool isInLayoutUpdate() const { return false; }
+    // The form's screen orientation: 1 portrait, 2 landscape, 0 none.
+    virtual int userValue() const { return 0; }
+    // A panel inside another window, whose window flags read as 0.
+    virtual bool isPanel() const { return false; }
 
     // The defaults below work on the form's own window (the same object's
     // IWindow) and its top-level window.
