@@ -29,9 +29,16 @@ std::unique_ptr<CTestForm> makeForm(const char* title)
     return form;
 }
 
-bool waitActive(QWidget* widget)
+bool becomesActive(QWidget* widget)
 {
     return testsupport::runEventsUntil([widget] { return QApplication::activeWindow() == widget; });
+}
+
+// Without a window manager a shown window is not activated by itself.
+bool activate(QWidget* widget)
+{
+    widget->activateWindow();
+    return becomesActive(widget);
 }
 
 class FormActivationTest : public ::testing::Test
@@ -48,13 +55,13 @@ TEST_F(FormActivationTest, RaiseShowsRestoresAndActivatesTheTopLevelWindow)
     CTestForm panel(child, false);
     b->widget()->showMinimized();
     a->widget()->show();
-    ASSERT_TRUE(waitActive(a->widget()));
+    ASSERT_TRUE(activate(a->widget()));
     EXPECT_FALSE(b->isActive(false));
 
     // A panel inside B raises B, the window that holds it.
     panel.raiseOverParent();
     EXPECT_FALSE(b->widget()->isMinimized());
-    EXPECT_TRUE(waitActive(b->widget()));
+    EXPECT_TRUE(becomesActive(b->widget()));
     EXPECT_TRUE(panel.isActive(false));
     EXPECT_TRUE(b->isActive(false));
     EXPECT_FALSE(a->isActive(false));
@@ -63,7 +70,7 @@ TEST_F(FormActivationTest, RaiseShowsRestoresAndActivatesTheTopLevelWindow)
     auto hidden = makeForm("Hidden");
     hidden->raiseOverParent();
     EXPECT_TRUE(hidden->widget()->isVisible());
-    EXPECT_TRUE(waitActive(hidden->widget()));
+    EXPECT_TRUE(becomesActive(hidden->widget()));
     // Asking for attention while active changes nothing.
     hidden->requestAttention(true);
     EXPECT_TRUE(hidden->isActive(false));
@@ -75,12 +82,12 @@ TEST_F(FormActivationTest, ModalWidgetsCountAsTheFormOnlyWhenAskedAndMessageBoxe
     auto b = makeForm("B");
     a->widget()->show();
     b->widget()->show();
-    ASSERT_TRUE(waitActive(b->widget()));
+    ASSERT_TRUE(activate(b->widget()));
 
     auto* box = new QMessageBox(QMessageBox::Information, "B says", "text", QMessageBox::Ok, b->widget());
     box->setWindowModality(Qt::ApplicationModal);
     box->show();
-    ASSERT_TRUE(waitActive(box));
+    ASSERT_TRUE(activate(box));
     EXPECT_TRUE(b->isActive(true));
     EXPECT_FALSE(a->isActive(true));
     EXPECT_FALSE(b->isActive(false));
@@ -89,7 +96,7 @@ TEST_F(FormActivationTest, ModalWidgetsCountAsTheFormOnlyWhenAskedAndMessageBoxe
     QDialog dialog(b->widget());
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.show();
-    ASSERT_TRUE(waitActive(&dialog));
+    ASSERT_TRUE(activate(&dialog));
     EXPECT_TRUE(a->isActive(true));
     EXPECT_TRUE(b->isActive(true));
     EXPECT_FALSE(a->isActive(false));
@@ -99,7 +106,7 @@ TEST_F(FormActivationTest, FormWithoutWindowIsNeverActiveAndIgnoresRequests)
 {
     auto a = makeForm("A");
     a->widget()->show();
-    ASSERT_TRUE(waitActive(a->widget()));
+    ASSERT_TRUE(activate(a->widget()));
     delete a->widget();
     EXPECT_FALSE(a->isActive(false));
     EXPECT_FALSE(a->isActive(true));
