@@ -50,9 +50,15 @@ def description(title):
 # ---- pictures --------------------------------------------------------------
 
 def avatar(p):
-    body = f'''  <circle cx="48" cy="48" r="48" fill="{p["primary_tint"]}"/>
-  <circle cx="48" cy="38" r="17" fill="{p["primary"]}"/>
-  <path d="M16 84 C20 64 34 58 48 58 C62 58 76 64 80 84 A48 48 0 0 1 16 84 Z" fill="{p["primary"]}"/>
+    # A plain disc: the skin draws the player's initial on it.
+    body = f'''  <defs>
+    <linearGradient id="g" x1="0" y1="0" x2="1" y2="1">
+      <stop offset="0" stop-color="{p["primary_light"]}"/>
+      <stop offset="1" stop-color="{p["primary_dark"]}"/>
+    </linearGradient>
+  </defs>
+  <circle cx="48" cy="48" r="48" fill="url(#g)"/>
+  <circle cx="48" cy="48" r="45" fill="none" stroke="#FFFFFF" stroke-opacity="0.18" stroke-width="2"/>
 '''
     return svg(96, 96, body)
 
@@ -217,7 +223,7 @@ def avatars_block(name, size, font_size, flag_w):
     <default_avatar src="img/avatar_default.svg" w="{size}" h="{size}"/>
     <font face="Roboto" size="{font_size}" bold="true" color="#FFFFFF"/>
     <flag>
-      <pos x="{size // 2}" y="{size}" w="{flag_w}" align="right" valign="bottom"/>
+      <pos x="{size}" y="{size}" w="{flag_w}" align="right" valign="bottom"/>
     </flag>
   </{name}>
 '''
@@ -230,7 +236,7 @@ def client_res(p):
   <colors background="{p["bg"]}" surface="{p["surface"]}" primary="{p["primary"]}" accent="{p["accent"]}"
           text="{p["text"]}" muted="{p["muted"]}" line="{p["line"]}" error="{p["red"]}"/>
   <font face="Roboto" size="12" color="{p["text"]}"/>
-{avatars_block("avatars", 96, 28, 40)}{avatars_block("avatars_xphone", 72, 22, 30)}{avatars_block("avatars_xpad", 84, 25, 34)}  <player-rating>
+{avatars_block("avatars", 96, 34, 36)}{avatars_block("avatars_xphone", 72, 26, 27)}{avatars_block("avatars_xpad", 84, 30, 32)}  <player-rating>
     <imgm src="img/ratings.svg" cols="3" rows="5"/>
   </player-rating>
   <lobby>
@@ -260,7 +266,7 @@ def simple_res(comment, element, src, p, extra=""):
 
 
 def table_res(p):
-    extra = avatars_block("avatars", 72, 22, 30) + '''  <seat-avatars>
+    extra = avatars_block("avatars", 72, 26, 27) + '''  <seat-avatars>
     <avatars>
       <avatar-min-size w="64" h="64"/>
     </avatars>
