@@ -27,11 +27,19 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# A comma-decimal locale for the tests that check number texts ignore the process locale.
-# Made before the downloads below, so that a failed download does not leave it missing.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf8$'; then
-    sed -i 's/^# *de_DE.UTF-8 UTF-8/de_DE.UTF-8 UTF-8/' /etc/locale.gen
-    grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >> /etc/locale.gen
+# The locales the tests run under: a comma-decimal one for the tests that check
+# number texts ignore the process locale, and those the local date and time
+# formats are checked in. Made before the downloads below, so that a failed
+# download does not leave them missing.
+made_locale=0
+for loc in de_DE en_US ja_JP; do
+    if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf8$"; then
+        sed -i "s/^# *${loc}.UTF-8 UTF-8/${loc}.UTF-8 UTF-8/" /etc/locale.gen
+        grep -q "^${loc}.UTF-8 UTF-8" /etc/locale.gen || echo "${loc}.UTF-8 UTF-8" >> /etc/locale.gen
+        made_locale=1
+    fi
+done
+if [ "$made_locale" = 1 ]; then
     locale-gen >/dev/null
 fi
 

@@ -60,7 +60,12 @@ TEST(ShippedStringsTest, TheTableLoadsCleanlyAndHoldsEveryKeyTheClientUses)
     const std::set<std::string> keys = keysUsedInSources();
     EXPECT_TRUE(keys.count("error-message.connection-lost"));
     EXPECT_TRUE(keys.count("error-message.request-timeout-expired"));
+    // Keys whose absence is a setting of its own: a skin that gives a whole
+    // special date-time format turns off the locale's adaptation of it.
+    const std::set<std::string> optionalKeys = {"common-format.date-time.special"};
     for (const std::string& key : keys) {
+        if (optionalKeys.count(key))
+            continue;
         EXPECT_TRUE(bundle.hasText(key.c_str())) << key;
         EXPECT_FALSE(bundle.getText(key.c_str()).empty()) << key;
     }

@@ -2,7 +2,7 @@
 #include "scl/static/ControlBitmap.h"
 #include "scl/static/StaticGeometry.h"
 
-#include "support/GuiApplication.h"
+#include "scl/window/WindowDoubles.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -104,7 +104,7 @@ TEST(StaticKeepInsideParent, ShrinksWhatReachesOut)
 
 TEST(StaticControlBitmap, ReleasesAndRebuildsEveryCell)
 {
-    testsupport::ensureGuiApplication("scl_tests");
+    windowdoubles::ensureApplication();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     QImage states(20, 20, QImage::Format_ARGB32);
