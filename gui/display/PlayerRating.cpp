@@ -1,6 +1,8 @@
 #include "gui/display/PlayerRating.h"
 
+#include "base/format/FormatText.h"
 #include "gui/resources/ResLoader.h"
+#include "gui/texts/SkinLSBase.h"
 
 #include <QtGlobal>
 
@@ -40,6 +42,33 @@ const scl::CImage& CRatingImages::getImage(std::uint32_t rating, std::int32_t su
     row = std::min(row, rows - 1);
     column = std::min(column, cols - 1);
     return m_ratingImages.imageAt(static_cast<int>(column), static_cast<int>(row));
+}
+
+void CRatingImages::loadRatingNames(const CSkinLSBase& strings)
+{
+    m_names.assign(1, CStringUtf8());
+    for (std::uint32_t level = 1; level < 4294967295u; ++level) {
+        const CStringUtf8 key = qal::base::formatText("common-value.rating_%1", level);
+        if (!strings.hasString(key))
+            break;
+        m_names.push_back(strings.getString(key));
+    }
+}
+
+CStringUtf8 CRatingImages::getRatingName(std::uint32_t rating, std::int32_t subrating,
+                                         const CSkinLSBase* strings) const
+{
+    CStringUtf8 name;
+    if (rating < m_names.size())
+        name = m_names[rating];
+    else if (!m_names.empty())
+        name = m_names.front();
+    if (strings != nullptr && subrating >= 0) {
+        const CStringUtf8 key = qal::base::formatText("common-value.subrating_%1", subrating);
+        if (strings->hasString(key))
+            name = qal::base::formatText(strings->getText(key), name);
+    }
+    return name;
 }
 
 } // namespace Vivor::gui

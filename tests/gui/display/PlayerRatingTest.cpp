@@ -4,6 +4,7 @@
 #include "gui/resources/ResDataProvider.h"
 #include "gui/resources/ResLoader.h"
 #include "gui/skins/NLSTagProvider.h"
+#include "gui/texts/SkinLSBase.h"
 #include "scl/images/Image.h"
 #include "support/GuiApplication.h"
 
@@ -99,6 +100,74 @@ TEST_F(PlayerRatingTest, TheShippedSkinHasFiveLevelsOfThreeSubLevels)
     EXPECT_EQ(ratings.images().rows(), 5);
     EXPECT_EQ(ratings.images().cols(), 3);
     EXPECT_EQ(ratings.getImage(3, 2).width(), 48);
+}
+
+// Texts of a skin bundle over the default bundle, as forms read them.
+class CSkinTexts : public CSkinLSBase
+{
+public:
+    Vivor::CStringBundle& getSkinStrings() const override { return m_bundle; }
+
+    mutable Vivor::CStringBundle m_bundle;
+};
+
+struct CNameCase
+{
+    std::uint32_t rating;
+    std::int32_t subrating;
+    bool withStrings;
+    const char* name;
+};
+
+TEST(PlayerRatingNamesTest, NamesRunUntilTheFirstMissingLevel)
+{
+    CSkinTexts texts;
+    texts.m_bundle.setText("common-value.rating_1", "Bronze");
+    texts.m_bundle.setText("common-value.rating_2", "Silver");
+    texts.m_bundle.setText("common-value.rating_4", "Platinum");
+    texts.m_bundle.setText("common-value.subrating_1", "%1, step %1");
+    CRatingImages ratings;
+    ratings.loadRatingNames(texts);
+    ASSERT_EQ(ratings.names().size(), 3u);
+    EXPECT_EQ(ratings.names()[0], "");
+
+    const CNameCase cases[] = {
+        {1, -1, true, "Bronze"},        {2, -1, false, "Silver"}, {7, -1, true, ""},
+        {3, -1, true, ""},              {0, -1, true, ""},        {2, 1, true, "Silver, step Silver"},
+        {2, 1, false, "Silver"},        {2, 0, true, "Silver"},   {9, 1, true, ", step "},
+    };
+    for (const CNameCase& c : cases) {
+        EXPECT_EQ(ratings.getRatingName(c.rating, c.subrating, c.withStrings ? &texts : nullptr), c.name)
+            << c.rating << " / " << c.subrating;
+    }
+}
+
+TEST(PlayerRatingNamesTest, WithoutNamesEveryLevelIsNameless)
+{
+    CSkinTexts texts;
+    texts.m_bundle.setText("common-value.subrating_0", "%1 (first)");
+    CRatingImages ratings;
+    EXPECT_TRUE(ratings.names().empty());
+    EXPECT_EQ(ratings.getRatingName(0, -1, nullptr), "");
+    EXPECT_EQ(ratings.getRatingName(3, -1, &texts), "");
+    EXPECT_EQ(ratings.getRatingName(3, 0, &texts), " (first)");
+}
+
+// The shipped texts name the shipped skin's five levels and three sub-levels.
+TEST(PlayerRatingNamesTest, TheShippedTextsNameEveryShippedLevel)
+{
+    Vivor::CStringBundle shipped;
+    shipped.loadFromFile(concat(skintest::shippedContentFolder(), "strings.txt"));
+    CSkinTexts texts;
+    for (const char* key : {"common-value.rating_1", "common-value.rating_2", "common-value.rating_3",
+                            "common-value.rating_4", "common-value.rating_5", "common-value.subrating_0",
+                            "common-value.subrating_1", "common-value.subrating_2"})
+        texts.m_bundle.setText(key, shipped.getText(key));
+    CRatingImages ratings;
+    ratings.loadRatingNames(texts);
+    EXPECT_EQ(ratings.names().size(), 6u);
+    EXPECT_EQ(ratings.getRatingName(5, 2, &texts), "Master III");
+    EXPECT_EQ(ratings.getRatingName(1, 0, &texts), "Newcomer I");
 }
 
 } // namespace
