@@ -1,6 +1,8 @@
 #include "gui/resources/ResLoader.h"
 
 #include "base/errors/Exception.h"
+#include "base/format/FormatText.h"
+#include "base/logging/Logger.h"
 #include "base/xml/XmlParser.h"
 #include "config/common/QtText.h"
 #include "gui/resources/ResDataProvider.h"
@@ -22,6 +24,8 @@ using qal::base::xml::CXmlParser;
 using qal::base::xml::CXmlPathStep;
 
 namespace {
+
+qal::base::logging::CLogger s_logger("Vivor.Gui.CResLoader");
 
 // The steps of a path, each with its "/"; a trailing "/" is dropped.
 std::vector<CXmlPathStep> pathSteps(const CStringUtf8& path)
@@ -103,7 +107,12 @@ void CResLoader::loadDocument(const CStringUtf8& path)
     auto document = std::make_unique<TiXmlDocument>();
     document->LoadFile(path.c_str(), TIXML_ENCODING_UTF8);
     m_document = std::make_unique<TiXmlDocument>();
-    qal::base::xml::checkXmlDocument(*document);
+    try {
+        qal::base::xml::checkXmlDocument(*document);
+    } catch (const qal::base::EException& error) {
+        QAL_LOG_ERROR(s_logger, qal::base::formatText("Skin layout %1 cannot be read: %2", path, error.message()));
+        throw;
+    }
     m_document = std::move(document);
 }
 
@@ -166,9 +175,14 @@ bool CResLoader::loadImage(const CStringUtf8& path, scl::CImage& image, const CS
     const CXmlElem description = findChild(element, childStep(child));
     if (description.isNull() || !description.hasAttribute("src"))
         return false;
+    const CStringUtf8 source = description.attribute("src").asString();
     scl::CImage loaded;
-    if (m_dataProvider == nullptr || !m_dataProvider->loadImage(description.attribute("src").asString(), loaded))
+    if (m_dataProvider == nullptr || !m_dataProvider->loadImage(source, loaded)) {
+        QAL_LOG_WARN(s_logger, qal::base::formatText("Skin image %1 of %2 is missing or cannot be read",
+                                                     m_dataProvider ? m_dataProvider->fullPath(source) : source,
+                                                     description.path()));
         return false;
+    }
     if (description.hasAttribute("w") && description.hasAttribute("h")) {
         const int width = description.attribute("w").asInt();
         const int height = description.attribute("h").asInt();

@@ -340,6 +340,19 @@ TEST(AvatarPicturesTest, TheShippedSkinComposesAPlayersPicture)
     CImage phone;
     loadDefaultAvatarImage(phone, loader);
     EXPECT_EQ(phone.width(), 72);
+    loadAvatarFlagSettings(phone, filled(30, 20, kFlagColour), "", loader);
+    const QImage drawn = phone.pixmap().toImage();
+    // The phone's flag: 27 wide, its bottom right corner at the avatar's.
+    EXPECT_EQ(drawn.pixel(45, 54), kFlagColour);
+    EXPECT_EQ(drawn.pixel(71, 71), kFlagColour);
+    EXPECT_NE(drawn.pixel(44, 60), kFlagColour);
+    EXPECT_NE(drawn.pixel(50, 53), kFlagColour);
+
+    Vivor::cc::setUiIdiom(Vivor::cc::kIdiomTablet);
+    EXPECT_EQ(resolveAvatarsElementName(loader), "avatars_xpad");
+    CImage pad;
+    loadDefaultAvatarImage(pad, loader);
+    EXPECT_EQ(pad.width(), 84);
 }
 
 } // namespace

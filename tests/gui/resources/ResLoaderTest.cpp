@@ -9,6 +9,7 @@
 #include "scl/images/Image.h"
 #include "scl/images/ImageMatrix.h"
 #include "support/GuiApplication.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,24 @@ TEST_F(ResLoaderTest, BadDocumentsThrowTheXmlErrorsAndLeaveNoDocument)
 
     EXPECT_THROW(loader.loadDocument(m_skin.path("missing.xml")), qal::base::xml::EXmlException);
     EXPECT_THROW(loader.loadDocument(m_skin.path("empty.xml")), qal::base::xml::EXmlException);
+}
+
+TEST_F(ResLoaderTest, MissingLayoutsAndPicturesAreLoggedWithTheirPaths)
+{
+    qal::test::CLogCapture::configureAll();
+    CResLoader loader(&m_provider, &m_tags);
+    EXPECT_THROW(loader.loadDocument(m_skin.path("missing.xml")), qal::base::xml::EXmlException);
+    loader.loadDocument(m_skin.path("res.xml"));
+    Vivor::scl::CImage image;
+    EXPECT_FALSE(loader.loadImage("/panel", image, "missing", ""));
+
+    const std::vector<qal::test::CCapturedRecord> records = qal::test::CLogCapture::records("Vivor.Gui.CResLoader");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].level, "ERROR");
+    EXPECT_NE(records[0].message.find(m_skin.path("missing.xml").c_str()), std::string::npos) << records[0].message;
+    EXPECT_EQ(records[1].level, "WARN ");
+    EXPECT_NE(records[1].message.find(m_skin.path("img/none.png").c_str()), std::string::npos) << records[1].message;
+    EXPECT_NE(records[1].message.find("/skin/panel/missing"), std::string::npos) << records[1].message;
 }
 
 TEST_F(ResLoaderTest, NodesAreFoundByPathWithTheLanguageVariantFirst)
