@@ -261,6 +261,34 @@ TEST(AvatarPicturesTest, TheInitialIsDrawnOnlyWhenTheSkinAsksForIt)
     EXPECT_TRUE(empty.isNull());
 }
 
+int whitePixels(const CImage& image)
+{
+    const QImage drawn = image.pixmap().toImage();
+    int white = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x)
+            white += drawn.pixel(x, y) == 0xFFFFFFFF ? 1 : 0;
+    }
+    return white;
+}
+
+TEST(AvatarPicturesTest, TheCallersElementMayGiveTheInitialsFont)
+{
+    CScopedAvatarSettings settings(Vivor::cc::kIdiomDesktop);
+    const CTestSkin skin("<skin><avatars use-nick-abbreviation=\"true\">"
+                         "<font face=\"Roboto\" size=\"10\" color=\"#FFFFFF\"/></avatars>"
+                         "<seat><font face=\"Roboto\" size=\"40\" color=\"#FFFFFF\"/></seat><bare/></skin>");
+    CImage small = filled(96, 96, kAvatarColour);
+    loadNickTextSettings(small, "mia", "", skin.loader());
+    CImage large = filled(96, 96, kAvatarColour);
+    loadNickTextSettings(large, "mia", "/seat", skin.loader());
+    CImage fallback = filled(96, 96, kAvatarColour);
+    loadNickTextSettings(fallback, "mia", "/bare", skin.loader());
+    EXPECT_GT(whitePixels(small), 0);
+    EXPECT_GT(whitePixels(large), 4 * whitePixels(small));
+    EXPECT_EQ(whitePixels(fallback), whitePixels(small));
+}
+
 struct CFlagCase
 {
     const char* name;
