@@ -18,6 +18,7 @@ LIGHT = {
     "accent": "#12B886", "accent_dark": "#0C8C66", "text": "#1F2937", "muted": "#94A3B8",
     "gold": "#F59F00", "red": "#E03131", "rail": "#2B3445", "rail_edge": "#3D4860",
     "felt": "#1F7A66", "felt_dark": "#155A4B", "felt_line": "#2E9A82",
+    "room": "#34426A", "room_edge": "#161C2A",
 }
 DARK = {
     "title": "Dark",
@@ -26,6 +27,7 @@ DARK = {
     "accent": "#20C997", "accent_dark": "#12B886", "text": "#F1F5F9", "muted": "#64748B",
     "gold": "#FAB005", "red": "#FF6B6B", "rail": "#0B1120", "rail_edge": "#1E293B",
     "felt": "#16423A", "felt_dark": "#0F2F29", "felt_line": "#1F5C50",
+    "room": "#1B2236", "room_edge": "#080B12",
 }
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "content" / "skins_mobile"
@@ -125,8 +127,8 @@ def client_background(p):
 def table_background(p):
     body = f'''  <defs>
     <radialGradient id="g" cx="0.5" cy="0.45" r="0.75">
-      <stop offset="0" stop-color="{p["bg2"]}"/>
-      <stop offset="1" stop-color="{p["rail"]}"/>
+      <stop offset="0" stop-color="{p["room"]}"/>
+      <stop offset="1" stop-color="{p["room_edge"]}"/>
     </radialGradient>
   </defs>
   <rect width="1280" height="720" fill="url(#g)"/>
