@@ -214,6 +214,13 @@ TEST_F(HyperLinkTest, ALiveLinkShowsItsTextAndAddressAndKeepsOneWhenTheOtherChan
     EXPECT_EQ(link->url(), CStringUtf8("https://example.com/other"));
     EXPECT_EQ(link->linkText(), CStringUtf8(std::string("Reset") + kNbsp + "it"));
 
+    // Showing the current cell again shows the same link.
+    const CStringUtf8 textBefore = link->linkText();
+    link->refreshImage();
+    EXPECT_EQ(link->linkText(), textBefore);
+    EXPECT_EQ(link->url(), CStringUtf8("https://example.com/other"));
+    EXPECT_FALSE(link->label()->text().contains(QStringLiteral("&lt;"))) << link->label()->text().toStdString();
+
     // Content meant for labels leaves a link alone.
     link->setContent(m_parent.get(), CPosition(0, 0, 5, 5), "Other", robotoFont(20));
     EXPECT_EQ(link->url(), CStringUtf8("https://example.com/other"));
