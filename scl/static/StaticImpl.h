@@ -63,7 +63,8 @@ public:
         m_imageColumn = column;
         m_imageRow = row;
         if (m_images.isEmpty()) {
-            setText(m_text);
+            // The text as the control answers it: a link's is its link text.
+            setText(this->text());
             return;
         }
         updatePosition();
