@@ -5,8 +5,7 @@
 
 namespace Vivor::cc {
 
-CDataModelClubPurchasingHost::CDataModelClubPurchasingHost(cdm::CClientDataModel& dataModel,
-                                                           IWebServicesHost& strings)
+CDataModelClubPurchasingHost::CDataModelClubPurchasingHost(cdm::CClientDataModel& dataModel, IWebServicesHost& strings)
     : m_dataModel(dataModel), m_strings(strings)
 {
 }

@@ -177,7 +177,8 @@ bool CClubPurchasingService::isListed(IClubPurchasingServiceEvents* listener) co
     return std::find(m_listeners.begin(), m_listeners.end(), listener) != m_listeners.end();
 }
 
-std::vector<IClubPurchasingServiceEvents*> CClubPurchasingService::audience(IClubPurchasingServiceEvents* requester) const
+std::vector<IClubPurchasingServiceEvents*> CClubPurchasingService::audience(
+    IClubPurchasingServiceEvents* requester) const
 {
     if (requester == nullptr)
         return m_listeners;
@@ -203,13 +204,12 @@ void CClubPurchasingService::requestProducts(IClubPurchasingServiceEvents* reque
     if (hasPending(type))
         return;
     CWebServicesDataItem params;
-    params.set("filter", qal::base::formatText(R"({"isFastPurchase":{"operator":"=","value":%1}})",
-                                               fastPurchase ? 1 : 0));
+    params.set("filter",
+               qal::base::formatText(R"({"isFastPurchase":{"operator":"=","value":%1}})", fastPurchase ? 1 : 0));
     if (includeProducts)
         params.set("include", "included-products");
-    const WebServiceSendResult sent =
-        m_requestor.sendRequest(static_cast<WebServiceRequestType>(type), params, static_cast<int>(clubId),
-                                static_cast<int>(unionId));
+    const WebServiceSendResult sent = m_requestor.sendRequest(static_cast<WebServiceRequestType>(type), params,
+                                                              static_cast<int>(clubId), static_cast<int>(unionId));
     if (sent.m_requestId == 0) {
         notifyRequestFinished(requester, type, false, sent.m_error);
         return;
@@ -236,11 +236,11 @@ void CClubPurchasingService::purchaseProduct(IClubPurchasingServiceEvents* reque
     if (quantity != 0)
         params.set("quantity", CStringUtf8::fromUInt32(quantity));
     params.set("productId", CStringUtf8::fromUInt32(product ? product->m_id : 0));
-    const WebServiceSendResult sent =
-        m_requestor.sendRequest(static_cast<WebServiceRequestType>(type), params, static_cast<int>(clubId),
-                                static_cast<int>(unionId));
+    const WebServiceSendResult sent = m_requestor.sendRequest(static_cast<WebServiceRequestType>(type), params,
+                                                              static_cast<int>(clubId), static_cast<int>(unionId));
     if (sent.m_requestId == 0) {
-        tellPurchaseRefused(requester, entity, sent.m_error.empty() ? m_host.getText(kOperationFailedKey) : sent.m_error);
+        tellPurchaseRefused(requester, entity,
+                            sent.m_error.empty() ? m_host.getText(kOperationFailedKey) : sent.m_error);
         return;
     }
     pendingRequests().push_back({type, sent.m_requestId, product, requester});

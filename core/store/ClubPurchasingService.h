@@ -64,9 +64,10 @@ public:
 
     void requestProducts(IClubPurchasingServiceEvents* requester, ClubPurchasingServiceEntityType entity,
                          std::uint32_t clubId, std::uint32_t unionId, bool fastPurchase, bool includeProducts);
-    void purchaseProduct(IClubPurchasingServiceEvents* requester, const std::shared_ptr<CClubPurchasingProduct>& product,
-                         ClubPurchasingServiceEntityType entity, std::uint32_t clubId, std::uint32_t unionId,
-                         const qal::base::CStringUtf8& extraData, std::uint32_t quantity);
+    void purchaseProduct(IClubPurchasingServiceEvents* requester,
+                         const std::shared_ptr<CClubPurchasingProduct>& product, ClubPurchasingServiceEntityType entity,
+                         std::uint32_t clubId, std::uint32_t unionId, const qal::base::CStringUtf8& extraData,
+                         std::uint32_t quantity);
 
     // The clubs' shop products of a category; category 0 gives all of them.
     TClubProducts productsByCategory(int category) const;

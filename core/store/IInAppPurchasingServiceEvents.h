@@ -20,8 +20,8 @@ public:
     // A purchase of the product starts; the answer is not used.
     virtual bool wantsPurchaseReply(CInAppPurchasingService* service, CInAppPurchasingProduct* product) = 0;
     // A purchase ended; the product is null when it is not in the offer.
-    virtual void purchaseDidFinish(CInAppPurchasingService* service, CInAppPurchasingProduct* product,
-                                   bool succeeded, const qal::base::CStringUtf8& errorText) = 0;
+    virtual void purchaseDidFinish(CInAppPurchasingService* service, CInAppPurchasingProduct* product, bool succeeded,
+                                   const qal::base::CStringUtf8& errorText) = 0;
 
 protected:
     // Listeners are never deleted through this interface.

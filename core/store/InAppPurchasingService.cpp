@@ -249,9 +249,8 @@ void CInAppPurchasingService::onProductsReply(bool succeeded, CWebServicesDataIt
     productsDidFinish(true, CStringUtf8());
 }
 
-std::shared_ptr<CInAppPurchasingProduct>
-CInAppPurchasingService::readProduct(const CWebServicesDataItem& entry,
-                                     const std::vector<std::shared_ptr<CInAppPurchasingProduct>>& old)
+std::shared_ptr<CInAppPurchasingProduct> CInAppPurchasingService::readProduct(
+    const CWebServicesDataItem& entry, const std::vector<std::shared_ptr<CInAppPurchasingProduct>>& old)
 {
     const CWebServicesDataItem* attributes = entry.child("attributes");
     if (attributes == nullptr)
@@ -269,7 +268,8 @@ CInAppPurchasingService::readProduct(const CWebServicesDataItem& entry,
     if (product->price().empty() && amountOfTitle(product->title(), amount))
         product->m_price = m_host.formatStoreAmount(amount);
 
-    const auto previous = std::find_if(old.begin(), old.end(), [&](const auto& item) { return item->m_id == product->m_id; });
+    const auto previous =
+        std::find_if(old.begin(), old.end(), [&](const auto& item) { return item->m_id == product->m_id; });
     if (previous != old.end() && (*previous)->m_storeProductId == product->m_storeProductId
         && (*previous)->m_storeProduct)
         product->m_storeProduct = (*previous)->m_storeProduct;
@@ -301,16 +301,17 @@ void CInAppPurchasingService::InAppProductRegistered(CInAppStore* store, const s
     if (store != &m_store || !product)
         return;
     const CStringUtf8 storeId = product->productId();
-    qDebug() << "InAppProductRegistered: " << storeId.c_str();
+    qDebug().nospace().noquote() << "InAppProductRegistered: " << storeId.c_str();
     const auto lookup = std::find_if(m_storeLookups.begin(), m_storeLookups.end(),
                                      [&](const auto& item) { return item->m_storeProductId == storeId; });
     if (lookup != m_storeLookups.end()) {
         const std::uint32_t id = (*lookup)->m_id;
         m_storeLookups.erase(lookup);
-        const auto offered = std::find_if(m_products.begin(), m_products.end(),
-                                          [id](const auto& item) { return item->m_id == id; });
+        const auto offered =
+            std::find_if(m_products.begin(), m_products.end(), [id](const auto& item) { return item->m_id == id; });
         if (offered != m_products.end()) {
-            qDebug() << "InAppProductRegistered: " << id << " (success of searching internal product)";
+            qDebug().nospace().noquote() << "InAppProductRegistered: " << id
+                                         << " (success of searching internal product)";
             (*offered)->m_storeProduct = product;
         }
     }
@@ -321,16 +322,17 @@ void CInAppPurchasingService::InAppProductNotExists(CInAppStore* store, const CS
 {
     if (store != &m_store)
         return;
-    qDebug() << "InAppProductNotExists: " << productId.c_str();
+    qDebug().nospace().noquote() << "InAppProductNotExists: " << productId.c_str();
     const auto lookup = std::find_if(m_storeLookups.begin(), m_storeLookups.end(),
                                      [&](const auto& item) { return item->m_storeProductId == productId; });
     if (lookup != m_storeLookups.end()) {
         const std::uint32_t id = (*lookup)->m_id;
         m_storeLookups.erase(lookup);
-        const auto offered = std::find_if(m_products.begin(), m_products.end(),
-                                          [id](const auto& item) { return item->m_id == id; });
+        const auto offered =
+            std::find_if(m_products.begin(), m_products.end(), [id](const auto& item) { return item->m_id == id; });
         if (offered != m_products.end()) {
-            qDebug() << "InAppProductNotExists: " << id << " (success of searching internal product)";
+            qDebug().nospace().noquote() << "InAppProductNotExists: " << id
+                                         << " (success of searching internal product)";
             m_products.erase(offered);
         }
     }
@@ -366,9 +368,10 @@ void CInAppPurchasingService::InAppPurchaseResponse(CInAppStore* store,
         return;
     const CStringUtf8 productId = transaction->productId();
     const int state = transaction->state();
-    QAL_LOG_INFO(serviceLogger(), qal::base::concat(qal::base::concat(qal::base::concat("InAppPurchaseResponse: product: ", productId),
-                                                                      ", status: "),
-                                                    CStringUtf8::fromInt32(state)));
+    QAL_LOG_INFO(serviceLogger(),
+                 qal::base::concat(
+                     qal::base::concat(qal::base::concat("InAppPurchaseResponse: product: ", productId), ", status: "),
+                     CStringUtf8::fromInt32(state)));
     if (state == CInAppTransaction::kFailed) {
         std::uint32_t clubId = 0;
         const auto pending = findUnsentVerification(verificationRequestType(), productId);
@@ -501,7 +504,8 @@ void CInAppPurchasingService::purchaseDidFinish(const std::shared_ptr<CInAppPurc
         m_host.reportApplicationFailure(failure);
 }
 
-std::shared_ptr<CInAppPurchasingProduct> CInAppPurchasingService::productOfStoreId(const CStringUtf8& storeProductId) const
+std::shared_ptr<CInAppPurchasingProduct> CInAppPurchasingService::productOfStoreId(
+    const CStringUtf8& storeProductId) const
 {
     const auto found = std::find_if(m_products.begin(), m_products.end(),
                                     [&](const auto& item) { return item->m_storeProductId == storeProductId; });

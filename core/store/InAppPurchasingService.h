@@ -78,8 +78,8 @@ private:
     void onProductsReply(bool succeeded, CWebServicesDataItem& reply);
     void onProductsTimeout(std::uint32_t requestId);
     void finishProductsRequest();
-    std::shared_ptr<CInAppPurchasingProduct> readProduct(const CWebServicesDataItem& entry,
-                                                         const std::vector<std::shared_ptr<CInAppPurchasingProduct>>& old);
+    std::shared_ptr<CInAppPurchasingProduct> readProduct(
+        const CWebServicesDataItem& entry, const std::vector<std::shared_ptr<CInAppPurchasingProduct>>& old);
     void verifyTransaction(const std::shared_ptr<CInAppTransaction>& transaction);
     void onVerificationReply(unsigned int requestId, bool succeeded, CWebServicesDataItem& reply);
     void purchaseDidFinish(const std::shared_ptr<CInAppPurchasingProduct>& product, std::uint32_t clubId,

@@ -79,7 +79,8 @@ void CInAppStore::generatePurchaseResponseEvent(const std::shared_ptr<CInAppTran
     QAL_LOG_INFO(storeLogger(),
                  qal::base::concat("CInAppStore::generatePurchaseResponseEvent: ", CStringUtf8::fromInt32(state)));
     if (state == CInAppTransaction::kNoState) {
-        QAL_LOG_INFO(storeLogger(), "CInAppStore::generatePurchaseResponseEvent: finalize the trans with unknown status");
+        QAL_LOG_INFO(storeLogger(),
+                     "CInAppStore::generatePurchaseResponseEvent: finalize the trans with unknown status");
         transaction->finish();
         return;
     }

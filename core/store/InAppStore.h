@@ -38,8 +38,7 @@ public:
 class CInAppTransaction
 {
 public:
-    enum State
-    {
+    enum State {
         kNoState = 0,
         kPurchased = 1,
         kFailed = 2,

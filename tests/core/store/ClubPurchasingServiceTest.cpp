@@ -152,14 +152,17 @@ TEST_F(ClubPurchasingServiceTest, EachListHasItsRequestAndItsList)
         const char* include_;
     };
     const Row rows[] = {
-        {cpetInAppStoreProducts, 0, 0, true, false, "/api/clubs/in-app-purchase/app-store/products", "<none>", "<none>"},
+        {cpetInAppStoreProducts, 0, 0, true, false, "/api/clubs/in-app-purchase/app-store/products", "<none>",
+         "<none>"},
         {cpetInternalProducts, 4, 9, true, true, "/api/unions/in-app-purchase/internal/products", kFilterOn,
          "included-products"},
-        {cpetInternalProducts, 4, 0, false, false, "/api/clubs/in-app-purchase/internal/products", kFilterOff, "<none>"},
+        {cpetInternalProducts, 4, 0, false, false, "/api/clubs/in-app-purchase/internal/products", kFilterOff,
+         "<none>"},
         {cpetInternalProducts, 0, 0, true, false, "/api/in-app-purchase/internal/products", kFilterOn, "<none>"},
         {cpetPurchases, 0, 0, false, false, "/api/users/me/in-app-purchase/purchases", "<none>", "<none>"},
         {cpetFeatures, 0, 0, false, false, "/api/users/me/features", "<none>", "<none>"},
-        {cpetPlayerProducts, 0, 0, true, true, "/api/in-app-purchase/internal/products", kFilterOn, "included-products"},
+        {cpetPlayerProducts, 0, 0, true, true, "/api/in-app-purchase/internal/products", kFilterOn,
+         "included-products"},
         {cpetClubsProducts, 0, 0, false, true, "/api/clubs/in-app-purchase/internal/products", kFilterOff,
          "included-products"},
     };
@@ -293,11 +296,12 @@ TEST_F(ClubPurchasingServiceTest, PurchasesReportTheirListAndRefreshTheClubs)
         SCOPED_TRACE(row.path);
         for (const bool accepted : {true, false}) {
             m_log.clear();
-            server().setRoute(row.path, accepted ? jsonAnswer(R"({"data":{"attributes":{"success":true,"product-id":42}}})")
-                                                 : jsonAnswer(R"({"errors":[{"detail":"Not enough chips"}]})"));
+            server().setRoute(row.path, accepted
+                                            ? jsonAnswer(R"({"data":{"attributes":{"success":true,"product-id":42}}})")
+                                            : jsonAnswer(R"({"errors":[{"detail":"Not enough chips"}]})"));
             const std::size_t before = server().requests().size();
-            m_service->purchaseProduct(&m_second, product, row.entity, row.clubId, row.unionId, accepted ? "seat 3" : "",
-                                       accepted ? 2 : 0);
+            m_service->purchaseProduct(&m_second, product, row.entity, row.clubId, row.unionId,
+                                       accepted ? "seat 3" : "", accepted ? 2 : 0);
             ASSERT_TRUE(waitForLog(1));
             const std::string entity = std::to_string(row.entity);
             EXPECT_EQ(std::vector<std::string>{accepted ? "second purchase " + entity + " ok [] product 42"
@@ -351,10 +355,14 @@ TEST_F(ClubPurchasingServiceTest, PicturesOfThePlayersProductsAreDownloadedOneAt
     notAnImage.body = "not an image";
     server().setRoute("/icons/broken.png", notAnImage);
     const std::string list = R"({"data":[
-        {"id":"1","attributes":{"type":"K","icon":")" + iconUrl("/icons/k.png") + R"("}},
-        {"id":"2","attributes":{"type":"P","icon":")" + iconUrl("/icons/p.png") + R"("}},
-        {"id":"3","attributes":{"type":"R","icon":")" + iconUrl("/icons/broken.png") + R"("}},
-        {"id":"4","attributes":{"type":"M","icon":")" + iconUrl("/icons/k.png") + R"("}},
+        {"id":"1","attributes":{"type":"K","icon":")"
+                             + iconUrl("/icons/k.png") + R"("}},
+        {"id":"2","attributes":{"type":"P","icon":")"
+                             + iconUrl("/icons/p.png") + R"("}},
+        {"id":"3","attributes":{"type":"R","icon":")"
+                             + iconUrl("/icons/broken.png") + R"("}},
+        {"id":"4","attributes":{"type":"M","icon":")"
+                             + iconUrl("/icons/k.png") + R"("}},
         {"id":"5","attributes":{"type":"S","icon":"file:///etc/hostname"}},
         {"id":"6","attributes":{"type":"O"}}]})";
     server().setRoute("/api/in-app-purchase/internal/products", jsonAnswer(list.c_str()));
@@ -395,8 +403,8 @@ TEST_F(ClubPurchasingServiceTest, PicturesOfThePlayersProductsAreDownloadedOneAt
 TEST_F(ClubPurchasingServiceTest, ListWithAllPicturesCachedStartsNoDownload)
 {
     server().setRoute("/icons/k.png", pngAnswer(4, 4));
-    const std::string list = R"({"data":[{"id":"1","attributes":{"type":"K","icon":")" + iconUrl("/icons/k.png")
-                             + R"("}}]})";
+    const std::string list =
+        R"({"data":[{"id":"1","attributes":{"type":"K","icon":")" + iconUrl("/icons/k.png") + R"("}}]})";
     server().setRoute("/api/in-app-purchase/internal/products", jsonAnswer(list.c_str()));
     m_service->requestProducts(nullptr, cpetPlayerProducts, 0, 0, true, false);
     QImage image;
@@ -410,8 +418,8 @@ TEST_F(ClubPurchasingServiceTest, ListWithAllPicturesCachedStartsNoDownload)
 TEST_F(ClubPurchasingServiceTest, DownloadRunningAtDestructionNeverReachesTheService)
 {
     server().setRoute("/icons/slow.png", storetestsupport::hangingAnswer());
-    const std::string list = R"({"data":[{"id":"1","attributes":{"type":"K","icon":")" + iconUrl("/icons/slow.png")
-                             + R"("}}]})";
+    const std::string list =
+        R"({"data":[{"id":"1","attributes":{"type":"K","icon":")" + iconUrl("/icons/slow.png") + R"("}}]})";
     server().setRoute("/api/in-app-purchase/internal/products", jsonAnswer(list.c_str()));
     m_service->requestProducts(nullptr, cpetPlayerProducts, 0, 0, true, false);
     ASSERT_TRUE(waitUntil([&] { return !server().requestsTo("/icons/slow.png").empty(); }));

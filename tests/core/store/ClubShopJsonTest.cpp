@@ -41,9 +41,9 @@ std::string gameTypes(const CClubPurchasingProduct& product)
 // The fields of a product that depend on its type, in one line.
 std::string typedFields(const CClubPurchasingProduct& product)
 {
-    return "level=" + str(product.m_clubLevel) + " managers=" + str(product.m_managers) + " members="
-           + str(product.m_members) + " unions=" + str(product.m_unionsAvailable) + " time="
-           + std::to_string(product.m_time) + " sb=" + std::to_string(product.m_smallBlindFrom) + ".."
+    return "level=" + str(product.m_clubLevel) + " managers=" + str(product.m_managers)
+           + " members=" + str(product.m_members) + " unions=" + str(product.m_unionsAvailable)
+           + " time=" + std::to_string(product.m_time) + " sb=" + std::to_string(product.m_smallBlindFrom) + ".."
            + std::to_string(product.m_smallBlindTo) + " games=" + gameTypes(product);
 }
 
@@ -106,10 +106,10 @@ TEST(ClubShopJsonTest, CommonAttributesAndUnreadableValues)
                       products);
     ASSERT_EQ(2u, products.size());
     const CClubPurchasingProduct& first = *products[0];
-    EXPECT_EQ("Time bank|30 s|30|K|100|http://x/k.png|7d|3",
-              str(first.m_name) + "|" + str(first.m_description) + "|" + str(first.m_value) + "|"
-                  + str(first.m_type) + "|" + str(first.m_price) + "|" + str(first.m_icon) + "|"
-                  + str(first.m_duration) + "|" + str(first.m_count));
+    EXPECT_EQ("Time bank|30 s|30|K|100|http://x/k.png|7d|3", str(first.m_name) + "|" + str(first.m_description) + "|"
+                                                                 + str(first.m_value) + "|" + str(first.m_type) + "|"
+                                                                 + str(first.m_price) + "|" + str(first.m_icon) + "|"
+                                                                 + str(first.m_duration) + "|" + str(first.m_count));
     EXPECT_TRUE(first.m_fastPurchase);
     EXPECT_EQ(0, first.m_time);
     // A 'T' product without "game-type" is kept, with no game type.
@@ -190,8 +190,8 @@ TEST(ClubShopJsonTest, StoreProductsPurchasesAndFeatures)
         {"id":"3","attributes":{"type":""}}]})"));
     ASSERT_EQ(3u, features.size());
     EXPECT_EQ('R', features[0]->m_type);
-    EXPECT_EQ("Rabbit i 2027-02-02", str(features[0]->m_name) + " " + str(features[0]->m_icon) + " "
-                                         + str(features[0]->m_expirationDate));
+    EXPECT_EQ("Rabbit i 2027-02-02",
+              str(features[0]->m_name) + " " + str(features[0]->m_icon) + " " + str(features[0]->m_expirationDate));
     EXPECT_TRUE(features[0]->m_active);
     EXPECT_EQ(3, features[0]->m_value);
     EXPECT_FALSE(features[0]->m_purchasable);

@@ -40,10 +40,7 @@ public:
         m_events.push_back("Application_Failure: " + str(text));
     }
     // Money 'R' in the display money type, as the tests' data model would show it.
-    CStringUtf8 formatStoreAmount(std::int64_t amount) override
-    {
-        return CStringUtf8("R$" + std::to_string(amount));
-    }
+    CStringUtf8 formatStoreAmount(std::int64_t amount) override { return CStringUtf8("R$" + std::to_string(amount)); }
 
     IWebServicesHost& m_texts;
     std::vector<std::string> m_events;
@@ -111,7 +108,7 @@ const char* const kVerifyPath = "/api/in-app-purchase/app-store/transaction/veri
 // Four products as the web API lists them: one priced, one whose name starts
 // with an amount, one whose name does not, and one without attributes.
 const char* const kOffer = R"({"data":[
-  {"id":"1","type":"products","attributes":{"store-product-id":"gold","name":"Gold","description":"A lot","price":"$4.99"}},
+  {"id":"1","attributes":{"store-product-id":"gold","name":"Gold","description":"A lot","price":"$4.99"}},
   {"id":"2","type":"products","attributes":{"store-product-id":"chips","name":"5000 chips","description":"Chips"}},
   {"id":"3","type":"products","attributes":{"store-product-id":"vip","name":"VIP pass","description":"Club"}},
   {"id":"4","type":"products"}
@@ -121,8 +118,8 @@ std::string offerText(const CInAppPurchasingService& service)
 {
     std::string text;
     for (const auto& product : service.products())
-        text += std::to_string(product->m_id) + ":" + str(product->m_storeProductId) + ":" + str(product->title())
-                + ":" + str(product->price()) + ";";
+        text += std::to_string(product->m_id) + ":" + str(product->m_storeProductId) + ":" + str(product->title()) + ":"
+                + str(product->price()) + ";";
     return text;
 }
 
@@ -164,9 +161,9 @@ protected:
     std::unique_ptr<CInAppPurchasingService> makeService(bool clubs,
                                                          std::shared_ptr<storetestsupport::CManualTimer::CState> timer)
     {
-        auto service = std::make_unique<CInAppPurchasingService>(
-            clubs, *m_store, *m_requestor, m_serviceHost,
-            [timer] { return std::make_unique<storetestsupport::CManualTimer>(timer); });
+        auto service = std::make_unique<CInAppPurchasingService>(clubs, *m_store, *m_requestor, m_serviceHost, [timer] {
+            return std::make_unique<storetestsupport::CManualTimer>(timer);
+        });
         service->addEventsListener(&m_listener);
         return service;
     }
@@ -305,10 +302,10 @@ TEST_F(InAppPurchasingServiceTest, ListNobodyAnswersEndsWithATimeOut)
     EXPECT_EQ(CInAppPurchasingService::kProductsTimeout, m_playerTimer->timeout);
     EXPECT_FALSE(m_clubsTimer->active);
     ASSERT_TRUE(storetestsupport::fire(*m_playerTimer));
-    EXPECT_EQ((std::vector<std::string>{"wants products", "products failed [No answer in time]"}),
-              m_listener.m_events);
-    EXPECT_EQ(std::vector<std::string>{"error: [common-string.in-app-store.error-requesting-products No answer in time]"},
-              m_serviceHost.m_events);
+    EXPECT_EQ((std::vector<std::string>{"wants products", "products failed [No answer in time]"}), m_listener.m_events);
+    EXPECT_EQ(
+        std::vector<std::string>{"error: [common-string.in-app-store.error-requesting-products No answer in time]"},
+        m_serviceHost.m_events);
     EXPECT_TRUE(inAppPendingRequests().empty());
     EXPECT_FALSE(m_player->isLoaded());
 
@@ -341,8 +338,8 @@ TEST_F(InAppPurchasingServiceTest, FailedListsTellTheirReason)
         const char* text;
     };
     const Row rows[] = {
-        {"errors of the web API", storetestsupport::jsonAnswer(R"({"errors":[{"detail":"Closed"},{"detail":"Later"}]})"),
-         "Closed\nLater"},
+        {"errors of the web API",
+         storetestsupport::jsonAnswer(R"({"errors":[{"detail":"Closed"},{"detail":"Later"}]})"), "Closed\nLater"},
         {"a list that is no array", storetestsupport::jsonAnswer(R"({"data":{"id":"1"}})"), "The operation failed"},
         {"no JSON at all", storetestsupport::jsonAnswer("<html>busy</html>"), "<html>busy</html>"},
     };
@@ -434,20 +431,23 @@ TEST_F(InAppPurchasingServiceTest, PurchaseFailsAtOnceWithoutAPlatformStore)
     makeServices();
     loadOffer();
     m_player->requestProductPurchase(m_player->products()[0], 0);
-    EXPECT_EQ((std::vector<std::string>{"wants purchase Gold", "purchase Gold failed [In App Purchase not implemented yet!]"}),
+    EXPECT_EQ((std::vector<std::string>{"wants purchase Gold",
+                                        "purchase Gold failed [In App Purchase not implemented yet!]"}),
               m_listener.m_events);
     const std::string failure = "[common-string.in-app-store.error-purchasing-product %1 %2]";
-    EXPECT_EQ((std::vector<std::string>{
-                  "error: [common-string.in-app-store.error-purchasing-product Gold In App Purchase not implemented yet!]",
-                  "analytics: " + failure, "Application_Failure: " + failure}),
-              m_serviceHost.m_events);
+    EXPECT_EQ(
+        (std::vector<std::string>{
+            "error: [common-string.in-app-store.error-purchasing-product Gold In App Purchase not implemented yet!]",
+            "analytics: " + failure, "Application_Failure: " + failure}),
+        m_serviceHost.m_events);
 
     // A product that is not in the offer: the listeners hear it, no box is shown.
     m_listener.m_events.clear();
     m_serviceHost.m_events.clear();
     m_clubs->requestProductPurchase(nullptr, 12);
-    EXPECT_EQ((std::vector<std::string>{"wants purchase -", "purchase - failed [In App Purchase not implemented yet!]"}),
-              m_listener.m_events);
+    EXPECT_EQ(
+        (std::vector<std::string>{"wants purchase -", "purchase - failed [In App Purchase not implemented yet!]"}),
+        m_listener.m_events);
     EXPECT_TRUE(m_serviceHost.m_events.empty());
 }
 

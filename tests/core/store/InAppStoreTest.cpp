@@ -44,7 +44,9 @@ public:
 class CRecordingListener : public IInAppStoreEvents
 {
 public:
-    explicit CRecordingListener(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+    explicit CRecordingListener(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log)
+    {
+    }
 
     void InAppProductRegistered(CInAppStore*, const std::shared_ptr<CInAppProduct>& product) override
     {
@@ -107,7 +109,7 @@ TEST(InAppStoreTest, TransactionStatesDecideWhatIsStoredToldAndFinished)
         EXPECT_EQ(row.stored, store.findTransaction("gold") == transaction);
         EXPECT_EQ(row.stored ? 1u : 0u, store.transactionsCount());
         EXPECT_EQ(row.told ? std::vector<std::string>{row.stored ? "a purchase order-1 stored 1"
-                                                                  : "a purchase order-1 stored 0"}
+                                                                 : "a purchase order-1 stored 0"}
                            : std::vector<std::string>{},
                   log);
         EXPECT_EQ(row.finished, transaction->m_finished);
@@ -215,9 +217,9 @@ TEST(InAppStoreTest, PlaceholderFindsNothingAndAnswersFixedTexts)
     EXPECT_TRUE(store.products().empty());
 
     const CPlaceholderInAppProduct product;
-    EXPECT_EQ("android.test.purchased|75M|description|$10",
-              str(product.productId()) + "|" + str(product.title()) + "|" + str(product.description()) + "|"
-                  + str(product.price()));
+    EXPECT_EQ("android.test.purchased|75M|description|$10", str(product.productId()) + "|" + str(product.title()) + "|"
+                                                                + str(product.description()) + "|"
+                                                                + str(product.price()));
     CPlaceholderInAppTransaction transaction;
     transaction.finish();
     EXPECT_EQ("product.purchased|order-1234567890|1|common-string.in-app-transaction.failure-reason.error-occurred|{}",

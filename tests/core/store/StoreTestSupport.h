@@ -86,7 +86,11 @@ public:
     };
 
     explicit CManualTimer(std::shared_ptr<CState> state) : m_state(std::move(state)) {}
-    ~CManualTimer() override { m_state->active = false; m_state->onTimeout = nullptr; }
+    ~CManualTimer() override
+    {
+        m_state->active = false;
+        m_state->onTimeout = nullptr;
+    }
 
     void start(std::chrono::milliseconds timeout, std::function<void()> onTimeout) override
     {
