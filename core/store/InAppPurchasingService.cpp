@@ -391,11 +391,11 @@ void CInAppPurchasingService::verifyTransaction(const std::shared_ptr<CInAppTran
 {
     const CStringUtf8 productId = transaction->productId();
     TRequests& requests = inAppPendingRequests();
-    auto pending = findUnsentVerification(18, productId);
+    auto pending = findUnsentVerification(wsrClubsAppStoreTransactionVerify, productId);
     if (pending != requests.end() && !m_isClubsService)
         return;
     if (!m_isClubsService)
-        pending = findUnsentVerification(14, productId);
+        pending = findUnsentVerification(wsrAppStoreTransactionVerify, productId);
 
     std::uint32_t clubId = 0;
     if (pending != requests.end()) {
@@ -426,7 +426,7 @@ void CInAppPurchasingService::verifyTransaction(const std::shared_ptr<CInAppTran
     if (m_isClubsService)
         params.set("clubId", CStringUtf8::fromUInt32(clubId));
     params.set("receiptData", transaction->receiptData());
-    // Sending may call back into the lists: keep only what identifies the entry.
+    // The entry is found again by its place once the request is handed over.
     const std::size_t index = static_cast<std::size_t>(pending - requests.begin());
     const WebServiceSendResult sent =
         m_requestor.sendRequest(static_cast<WebServiceRequestType>(verificationRequestType()), params, 0, 0);
