@@ -169,6 +169,22 @@ public:
     }
     void setRoute(const QByteArray& path, const Answer& answer) { setRoute(path, std::vector<Answer>{answer}); }
 
+    // Forgets every route and every request taken, and starts the answer
+    // counts of every path again: a server shared by a suite's tests is
+    // fresh for each test.
+    void reset()
+    {
+        m_routes.clear();
+        writeRoutes();
+        QFile::remove(m_folder.filePath(QStringLiteral("requests.jsonl")));
+        QSaveFile generation(m_folder.filePath(QStringLiteral("generation")));
+        if (!generation.open(QIODevice::WriteOnly))
+            throw std::runtime_error("test web server: cannot write the generation");
+        generation.write(QByteArray::number(++m_generation));
+        if (!generation.commit())
+            throw std::runtime_error("test web server: cannot write the generation");
+    }
+
     // Every request taken so far, in arrival order.
     std::vector<Request> requests() const
     {
@@ -263,6 +279,7 @@ private:
     QTemporaryDir m_folder;
     QProcess m_process;
     std::map<QByteArray, std::vector<Answer>> m_routes;
+    int m_generation = 0;
     int m_httpPort = 0;
     int m_httpsPort = 0;
     QList<QSslCertificate> m_ca;

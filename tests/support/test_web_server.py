@@ -20,7 +20,8 @@ n-th answer, later ones the last. An answer is an object with:
     delay_ms   a wait before the answer
     drop       true: close the connection without answering
     hang       true: never answer (until the client goes away or the server ends)
-A path without a route is answered 404 "no route".
+A path without a route is answered 404 "no route". When the text of
+"<folder>/generation" changes, the answer counts of every path start again.
 
 Every request is appended to "<folder>/requests.jsonl" before it is answered,
 as one JSON object: scheme, method, path, query, headers (pairs in order),
@@ -45,6 +46,7 @@ FOLDER = sys.argv[1]
 LIFETIME = float(sys.argv[2]) if len(sys.argv) > 2 else 120.0
 LOCK = threading.Lock()
 COUNTS = {}
+GENERATION = [""]
 STOP = threading.Event()
 
 
@@ -103,6 +105,14 @@ def multipart_parts(content_type, body):
     return parts
 
 
+def read_generation():
+    try:
+        with open(os.path.join(FOLDER, "generation")) as file:
+            return file.read()
+    except OSError:
+        return ""
+
+
 class Handler(BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
 
@@ -124,6 +134,10 @@ class Handler(BaseHTTPRequestHandler):
             if self.headers.get("Content-Type", "").lower().startswith("multipart/form-data") else [],
         }
         with LOCK:
+            generation = read_generation()
+            if generation != GENERATION[0]:
+                GENERATION[0] = generation
+                COUNTS.clear()
             index = COUNTS.get(url.path, 0)
             COUNTS[url.path] = index + 1
             with open(os.path.join(FOLDER, "requests.jsonl"), "a") as log:

@@ -126,7 +126,7 @@ protected:
         return waitUntil([&] { return m_log.size() >= count; });
     }
 
-    std::string iconUrl(const char* path) const { return m_server->httpUrl(path).toString().toStdString(); }
+    std::string iconUrl(const char* path) const { return server().httpUrl(path).toString().toStdString(); }
 
     CRecordingHost m_shopHost{m_host};
     std::vector<std::string> m_log;

@@ -133,8 +133,8 @@ inline qal::test::CTestWebServer::Answer hangingAnswer()
     return answer;
 }
 
-// A web API at http://127.0.0.1:<port>/api/ of a fresh test web server, and
-// the user settings in a temporary folder.
+// A web API at http://127.0.0.1:<port>/api/ of a test web server with no
+// routes and no requests yet, and the user settings in a temporary folder.
 class CWebApiFixture : public ::testing::Test
 {
 protected:
@@ -147,12 +147,12 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settingsFolder.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_settingsFolder.path());
 
-        m_server = std::make_unique<qal::test::CTestWebServer>();
+        server().reset();
         Vivor::cdm::CDataModelRuntime runtime;
         runtime.runWorkerThread = false;
         m_model = std::make_unique<Vivor::cdm::CClientDataModel>("", "", "", runtime);
         const std::string options = "<mini-config><custom-options><option name=\"webApiUrl\" value=\""
-                                    + m_server->httpUrl("/api").toString().toStdString()
+                                    + server().httpUrl("/api").toString().toStdString()
                                     + "\"/></custom-options><rate-table><rate-item level=\"1\" amount-from=\"0\" "
                                       "name=\"Bronze\"/></rate-table></mini-config>";
         Vivor::test::loadDocument(testsupport::CModelTestAccess::stores(*m_model).miniConfig(), options, 1);
@@ -168,10 +168,17 @@ protected:
         m_client.reset();
         m_pump.reset();
         m_model.reset();
-        m_server.reset();
     }
 
-    qal::test::CTestWebServer& server() { return *m_server; }
+    // One server for the suite's tests, made fresh for each by reset.
+    static void SetUpTestSuite() { s_server = new qal::test::CTestWebServer(600); }
+    static void TearDownTestSuite()
+    {
+        delete s_server;
+        s_server = nullptr;
+    }
+
+    static qal::test::CTestWebServer& server() { return *s_server; }
 
     static bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
     {
@@ -180,7 +187,7 @@ protected:
 
     QTemporaryDir m_settingsFolder;
     CTestWebHost m_host;
-    std::unique_ptr<qal::test::CTestWebServer> m_server;
+    static inline qal::test::CTestWebServer* s_server = nullptr;
     std::unique_ptr<Vivor::cdm::CClientDataModel> m_model;
     std::unique_ptr<Vivor::cc::CNotificationPump> m_pump;
     std::unique_ptr<Vivor::cc::CNetworkClient> m_client;
