@@ -2,6 +2,7 @@
 
 #include "core/app/AppAvatarDownloader.h"
 #include "core/app/AppGeoLocationProcessor.h"
+#include "core/app/AppPurchasingServices.h"
 #include "core/app/AppWebServicesRequestor.h"
 #include "core/app/CoreAppValues.h"
 #include "core/settings/CacheFolder.h"
@@ -31,14 +32,22 @@ std::unique_ptr<IAppAvatarDownloader> CAppServiceFactory::createAvatarDownloader
     return std::make_unique<CAppAvatarDownloader>(host, dataModel, pump, *networkClient, avatarsFolder.path());
 }
 
-std::unique_ptr<IAppPurchasingService> CAppServiceFactory::createInAppPurchasingService(bool /*flag*/)
+std::unique_ptr<IAppInAppPurchasingService>
+CAppServiceFactory::createInAppPurchasingService(bool clubsService, CWebServicesRequestor* requestor,
+                                                 IInAppPurchasingHost& host)
 {
-    return nullptr;
+    if (requestor == nullptr)
+        return nullptr;
+    return std::make_unique<CAppInAppPurchasingService>(clubsService, *requestor, host);
 }
 
-std::unique_ptr<IAppPurchasingService> CAppServiceFactory::createClubPurchasingService(cdm::CClientDataModel&)
+std::unique_ptr<IAppClubPurchasingService>
+CAppServiceFactory::createClubPurchasingService(cdm::CClientDataModel& dataModel, IWebServicesHost& host,
+                                                CWebServicesRequestor* requestor, CNetworkClient* networkClient)
 {
-    return nullptr;
+    if (requestor == nullptr || networkClient == nullptr)
+        return nullptr;
+    return std::make_unique<CAppClubPurchasingService>(dataModel, host, *requestor, *networkClient);
 }
 
 std::unique_ptr<IAppGeoLocationProcessor> CAppServiceFactory::createGeoLocationProcessor()

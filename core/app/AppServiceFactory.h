@@ -2,8 +2,8 @@
 
 // The services of the core app manager as the program runs them: real web
 // services requestors, the real avatar downloader, the real geolocation
-// processor and the analytics and event-tracking senders. The purchasing
-// services are not made here yet (null), and the manager goes without them.
+// processor, the analytics and event-tracking senders and the purchasing
+// services over the web API's requestor.
 
 #include "core/app/CoreAppServices.h"
 
@@ -23,8 +23,13 @@ public:
                                                                  CNotificationPumpBase& pump,
                                                                  CNetworkClient* networkClient,
                                                                  CCacheFolder& avatarsFolder) override;
-    std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) override;
-    std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) override;
+    // Null without a requestor; the club shop also without an HTTP client.
+    std::unique_ptr<IAppInAppPurchasingService>
+    createInAppPurchasingService(bool clubsService, CWebServicesRequestor* requestor,
+                                 IInAppPurchasingHost& host) override;
+    std::unique_ptr<IAppClubPurchasingService>
+    createClubPurchasingService(cdm::CClientDataModel& dataModel, IWebServicesHost& host,
+                                CWebServicesRequestor* requestor, CNetworkClient* networkClient) override;
     std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() override;
     // Null without an HTTP client, as the event-tracking sender.
     std::unique_ptr<IAppAnalyticsSender> createAnalyticsSender(cdm::CClientDataModel& dataModel,

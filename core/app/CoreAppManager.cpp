@@ -327,19 +327,33 @@ IAppWebServicesRequestor* CCoreAppManager::getWebServicesRequestor()
     return m_webApiRequestor.get();
 }
 
-IAppPurchasingService* CCoreAppManager::getInAppPurchasingService(bool flag)
+IAppInAppPurchasingService* CCoreAppManager::getInAppPurchasingService(bool clubsService)
 {
-    auto& service = m_inAppPurchasing[flag ? 1 : 0];
-    if (!service && m_dataModel)
-        service = m_services.createInAppPurchasingService(flag);
+    auto& service = m_inAppPurchasing[clubsService ? 1 : 0];
+    if (!service && m_dataModel) {
+        IAppWebServicesRequestor* requestor = getWebServicesRequestor();
+        service = m_services.createInAppPurchasingService(
+            clubsService, requestor != nullptr ? requestor->webServices() : nullptr, m_inAppPurchasingHost);
+    }
     return service.get();
 }
 
-IAppPurchasingService* CCoreAppManager::getClubPurchasingService()
+IAppClubPurchasingService* CCoreAppManager::getClubPurchasingService()
 {
-    if (!m_clubPurchasing && m_dataModel)
-        m_clubPurchasing = m_services.createClubPurchasingService(*m_dataModel);
+    if (!m_clubPurchasing && m_dataModel) {
+        IAppWebServicesRequestor* requestor = getWebServicesRequestor();
+        m_clubPurchasing =
+            m_services.createClubPurchasingService(*m_dataModel, *this, requestor != nullptr ? requestor->webServices()
+                                                                                            : nullptr,
+                                                   getNetworkClient());
+    }
     return m_clubPurchasing.get();
+}
+
+bool CCoreAppManager::getStickerImage(std::uint32_t stickerId, QImage& image)
+{
+    IAppClubPurchasingService* service = getClubPurchasingService();
+    return service != nullptr && service->getProductImage('P', stickerId, image);
 }
 
 IAppGeoLocationProcessor* CCoreAppManager::getGeoLocationProcessor()

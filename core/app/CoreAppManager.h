@@ -18,6 +18,7 @@
 #include "base/config/InitializationManager.h"
 #include "base/strings/StringUtf8.h"
 #include "cdm/connection/ServerEndpoint.h"
+#include "core/app/AppInAppPurchasingHost.h"
 #include "core/app/CoreAppServices.h"
 #include "core/app/CoreSimpleAppManager.h"
 #include "core/app/WebPageUrl.h"
@@ -141,8 +142,11 @@ public:
     // ---- Services created on first use; null without a data model and pump.
     IAppWebServicesRequestor* getServicesRequestor();
     IAppWebServicesRequestor* getWebServicesRequestor();
-    IAppPurchasingService* getInAppPurchasingService(bool flag);
-    IAppPurchasingService* getClubPurchasingService();
+    // The player's in-app store (false) or the clubs' (true).
+    IAppInAppPurchasingService* getInAppPurchasingService(bool clubsService);
+    IAppClubPurchasingService* getClubPurchasingService();
+    // The picture of the player's sticker from the club shop; false when none is kept.
+    bool getStickerImage(std::uint32_t stickerId, QImage& image);
     // Null unless the configuration asks for geolocation.
     IAppGeoLocationProcessor* getGeoLocationProcessor();
 
@@ -478,6 +482,11 @@ private:
     void moveLegacyPlayerOptions(std::uint32_t playerId);
     void runFirstAccountUpdateSteps();
     void resetLoginSession();
+    // The club shop's fast-purchase lists: the player's, and the clubs' in
+    // the clubs paradigm.
+    void loadFastPurchaseProducts();
+    // Asks an in-app store for its products until it has them.
+    void startInAppPurchasing(bool clubsService);
     // A call of the "webApiUrl" requestor with the login flag as its first
     // number; refused (id 0) without a requestor.
     WebServiceSendResult sendWebApiRequest(WebServiceRequestType type, const CWebServicesDataItem& params);
@@ -495,8 +504,9 @@ private:
     std::unique_ptr<QtAppStateWatcher> m_appStateWatcher;
     std::unique_ptr<IAppWebServicesRequestor> m_servicesRequestor;
     std::unique_ptr<IAppWebServicesRequestor> m_webApiRequestor;
-    std::array<std::unique_ptr<IAppPurchasingService>, 2> m_inAppPurchasing;
-    std::unique_ptr<IAppPurchasingService> m_clubPurchasing;
+    CAppInAppPurchasingHost m_inAppPurchasingHost{*this};
+    std::array<std::unique_ptr<IAppInAppPurchasingService>, 2> m_inAppPurchasing;
+    std::unique_ptr<IAppClubPurchasingService> m_clubPurchasing;
     std::vector<std::uint32_t> m_clubsWithPendingRules;
     std::int32_t m_maxTableDialogsNumber = 2147483647;
     std::unique_ptr<CCacheFolder> m_avatarsFolder;

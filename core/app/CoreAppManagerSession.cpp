@@ -18,6 +18,7 @@
 #include "core/net/AvatarDownloader.h"
 #include "core/net/WebServicesRequestor.h"
 #include "core/settings/SettingsSession.h"
+#include "core/store/ClubPurchasingRecords.h"
 #include "scl/timers/Timer.h"
 
 #include <algorithm>
@@ -114,10 +115,25 @@ void CCoreAppManager::onNTReady(const cdm::CNotification* /*notification*/)
     if (m_avatarDownloader && m_avatarDownloader->downloader() != nullptr)
         m_avatarDownloader->downloader()->requestDefaultAvatarId();
 
-    // The club store is made here; loading its fast-purchase product lists
-    // comes with the purchasing services.
     if (!m_clubPurchasing && loggedIn && m_dataModel->isConfigured())
-        getClubPurchasingService();
+        loadFastPurchaseProducts();
+}
+
+void CCoreAppManager::loadFastPurchaseProducts()
+{
+    IAppClubPurchasingService* service = getClubPurchasingService();
+    if (service == nullptr)
+        return;
+    service->loadFastPurchaseProducts(cpetPlayerProducts);
+    if (common::CVivorConfiguration::instance().m_useClubsParadigm)
+        service->loadFastPurchaseProducts(cpetClubsProducts);
+}
+
+void CCoreAppManager::startInAppPurchasing(bool clubsService)
+{
+    IAppInAppPurchasingService* service = getInAppPurchasingService(clubsService);
+    if (service != nullptr && !service->isStarted())
+        service->start();
 }
 
 void CCoreAppManager::createWebEngage()
@@ -172,15 +188,13 @@ void CCoreAppManager::runLoginSessionSteps()
         }
     }
 
-    // The stores are made here; starting them and loading their product
-    // lists comes with the purchasing services.
     if (configuration.enableInAppPurchasing()) {
-        getInAppPurchasingService(false);
+        startInAppPurchasing(false);
         if (configuration.m_useClubsParadigm)
-            getInAppPurchasingService(true);
+            startInAppPurchasing(true);
     }
     if (m_dataModel->isConfigured())
-        getClubPurchasingService();
+        loadFastPurchaseProducts();
 
     if (configuration.m_useRemotePushNotifications && !m_deviceToken.empty())
         sendApnsDeviceToken();

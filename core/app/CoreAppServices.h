@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <memory>
 
+class QImage;
+
 namespace Vivor {
 class CTableInfoPermanent;
 class CTournamentInfoEx;
@@ -25,13 +27,17 @@ class CNotification;
 namespace Vivor::cc {
 
 class CCacheFolder;
+class CClubPurchasingService;
 class CCoreAppManager;
 class CAvatarDownloader;
+class CInAppPurchasingService;
 class CNotificationPumpBase;
 class CNetworkClient;
 class CWebServicesRequestor;
 class IDefaultStrings;
+class IInAppPurchasingHost;
 class IWebServicesHost;
+enum ClubPurchasingServiceEntityType : std::int32_t;
 
 // A requestor of the web API at one endpoint option ("ServicesURL",
 // "webApiUrl"); the manager listens to its replies.
@@ -52,11 +58,31 @@ public:
     virtual CAvatarDownloader* downloader() = 0;
 };
 
-// The in-app store and the club store.
-class IAppPurchasingService
+// One of the two in-app stores: the player's or the clubs'.
+class IAppInAppPurchasingService
 {
 public:
-    virtual ~IAppPurchasingService() = default;
+    virtual ~IAppInAppPurchasingService() = default;
+    // The store has its product list.
+    virtual bool isStarted() const = 0;
+    // Asks the web API for the product list.
+    virtual void start() = 0;
+    // The service the store forms use; null when there is none.
+    virtual CInAppPurchasingService* service() = 0;
+};
+
+// The club shop.
+class IAppClubPurchasingService
+{
+public:
+    virtual ~IAppClubPurchasingService() = default;
+    // Loads the fast-purchase products of a shop list for every listener.
+    virtual void loadFastPurchaseProducts(ClubPurchasingServiceEntityType entity) = 0;
+    // The picture of the player's shop product with that type letter and id;
+    // false when none is kept.
+    virtual bool getProductImage(char letter, std::uint32_t productId, QImage& image) const = 0;
+    // The service the shop forms use; null when there is none.
+    virtual CClubPurchasingService* service() = 0;
 };
 
 // Reports the device position to its listeners.
@@ -135,9 +161,14 @@ public:
     virtual std::unique_ptr<IAppAvatarDownloader>
     createAvatarDownloader(IWebServicesHost& host, cdm::CClientDataModel& dataModel, CNotificationPumpBase& pump,
                            CNetworkClient* networkClient, CCacheFolder& avatarsFolder) = 0;
-    // The next three may give null: the manager then goes without them.
-    virtual std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) = 0;
-    virtual std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel& dataModel) = 0;
+    // The next three may give null: the manager then goes without them. The
+    // purchasing services send on the requestor of the web API (null when
+    // there is none); what is passed outlives the service.
+    virtual std::unique_ptr<IAppInAppPurchasingService>
+    createInAppPurchasingService(bool clubsService, CWebServicesRequestor* requestor, IInAppPurchasingHost& host) = 0;
+    virtual std::unique_ptr<IAppClubPurchasingService>
+    createClubPurchasingService(cdm::CClientDataModel& dataModel, IWebServicesHost& host,
+                                CWebServicesRequestor* requestor, CNetworkClient* networkClient) = 0;
     virtual std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() = 0;
     // The analytics and event-tracking senders, made once the server's
     // configuration asks for them. Null (the default here): the manager goes

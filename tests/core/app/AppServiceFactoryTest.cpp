@@ -209,7 +209,7 @@ TEST_F(AppServiceFactoryTest, TheAvatarDownloaderUsesTheWebApiAndTheAvatarAddres
     m_core->stopApp();
 }
 
-TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGetsTheRealGeolocationProcessor)
+TEST_F(AppServiceFactoryTest, TheManagerGetsTheRealGeolocationProcessor)
 {
     auto& configuration = Vivor::common::CVivorConfiguration::instance();
     configuration.m_useGeoLocationCheckForLogin = true;
@@ -221,9 +221,6 @@ TEST_F(AppServiceFactoryTest, TheManagerGoesWithoutPurchasingAndGetsTheRealGeolo
     EXPECT_EQ(m_core->getGeoLocationProcessor(), geoLocation);
     // Made at the start; detection starts later.
     EXPECT_FALSE(geoLocation->isRunning());
-    EXPECT_EQ(m_core->getInAppPurchasingService(false), nullptr);
-    EXPECT_EQ(m_core->getInAppPurchasingService(true), nullptr);
-    EXPECT_EQ(m_core->getClubPurchasingService(), nullptr);
     EXPECT_NE(m_core->getWebServicesRequestor(), nullptr);
     m_core->stopApp();
     EXPECT_EQ(m_core->dataModel(), nullptr);

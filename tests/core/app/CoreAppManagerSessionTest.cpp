@@ -18,6 +18,9 @@
 #include "core/app/AppServiceFactory.h"
 #include "core/app/CoreAppManager.h"
 #include "core/net/WebServicesRequestor.h"
+#include "core/store/ClubPurchasingService.h"
+#include "core/store/InAppPendingLists.h"
+#include "core/store/InAppPurchasingService.h"
 #include "core/settings/PlayerNote.h"
 #include "core/settings/SettingsSession.h"
 #include "protocol/fields/ValueHolder.h"
@@ -35,6 +38,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <memory>
@@ -115,11 +119,53 @@ private:
     Journal& m_journal;
 };
 
-class CPurchasing : public IAppPurchasingService
+// The real in-app store, with its start written into the journal.
+class CInAppStore : public IAppInAppPurchasingService
 {
+public:
+    CInAppStore(std::unique_ptr<IAppInAppPurchasingService> store, Journal& journal, std::string name)
+        : m_store(std::move(store)), m_journal(journal), m_name(std::move(name))
+    {
+    }
+    bool isStarted() const override { return m_store->isStarted(); }
+    void start() override
+    {
+        m_journal.push_back(m_name + " started");
+        m_store->start();
+    }
+    CInAppPurchasingService* service() override { return m_store->service(); }
+
+private:
+    std::unique_ptr<IAppInAppPurchasingService> m_store;
+    Journal& m_journal;
+    std::string m_name;
 };
 
-// The real web services requestors; the senders, the purchasing services and
+// The real club shop, with the lists it is asked for written into the journal.
+class CClubShop : public IAppClubPurchasingService
+{
+public:
+    CClubShop(std::unique_ptr<IAppClubPurchasingService> shop, Journal& journal)
+        : m_shop(std::move(shop)), m_journal(journal)
+    {
+    }
+    void loadFastPurchaseProducts(ClubPurchasingServiceEntityType entity) override
+    {
+        m_journal.push_back("club fast-purchase list " + std::to_string(entity));
+        m_shop->loadFastPurchaseProducts(entity);
+    }
+    bool getProductImage(char letter, std::uint32_t productId, QImage& image) const override
+    {
+        return m_shop->getProductImage(letter, productId, image);
+    }
+    CClubPurchasingService* service() override { return m_shop->service(); }
+
+private:
+    std::unique_ptr<IAppClubPurchasingService> m_shop;
+    Journal& m_journal;
+};
+
+// The real web services requestors and purchasing services; the senders and
 // the geolocation processor are the test's.
 class CFactory : public CAppServiceFactory
 {
@@ -144,15 +190,25 @@ public:
         geoLocation = processor.get();
         return processor;
     }
-    std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) override
+    std::unique_ptr<IAppInAppPurchasingService> createInAppPurchasingService(bool clubsService,
+                                                                           CWebServicesRequestor* requestor,
+                                                                           IInAppPurchasingHost& host) override
     {
-        m_journal.push_back(flag ? "in-app purchasing 1 made" : "in-app purchasing 0 made");
-        return std::make_unique<CPurchasing>();
+        const std::string name = clubsService ? "in-app purchasing 1" : "in-app purchasing 0";
+        m_journal.push_back(name + " made");
+        auto store = CAppServiceFactory::createInAppPurchasingService(clubsService, requestor, host);
+        EXPECT_NE(store, nullptr);
+        return store ? std::make_unique<CInAppStore>(std::move(store), m_journal, name) : nullptr;
     }
-    std::unique_ptr<IAppPurchasingService> createClubPurchasingService(Vivor::cdm::CClientDataModel&) override
+    std::unique_ptr<IAppClubPurchasingService> createClubPurchasingService(Vivor::cdm::CClientDataModel& dataModel,
+                                                                           IWebServicesHost& host,
+                                                                           CWebServicesRequestor* requestor,
+                                                                           CNetworkClient* networkClient) override
     {
         m_journal.push_back("club purchasing made");
-        return std::make_unique<CPurchasing>();
+        auto shop = CAppServiceFactory::createClubPurchasingService(dataModel, host, requestor, networkClient);
+        EXPECT_NE(shop, nullptr);
+        return shop ? std::make_unique<CClubShop>(std::move(shop), m_journal) : nullptr;
     }
 
     SendJournal sent;
@@ -242,6 +298,7 @@ protected:
     {
         CAppFixture::SetUp();
         shipMinimalContent();
+        clearStoreRequests();
         m_pushPlatform.bundleContent = m_platform.bundleContent;
         m_pushPlatform.bundleFonts = m_platform.bundleFonts;
         m_switches.set(&CVivorConfiguration::m_useGeoLocationCheckForLogin, false);
@@ -264,7 +321,15 @@ protected:
             m_core->stopApp();
         }
         m_core.reset();
+        clearStoreRequests();
         CAppFixture::TearDown();
+    }
+
+    // The stores' requests wait in process-wide lists that outlive the stores.
+    static void clearStoreRequests()
+    {
+        CClubPurchasingService::pendingRequests().clear();
+        inAppPendingRequests().clear();
     }
 
     Vivor::cdm::CClientDataModel& model() { return *m_core->dataModel(); }
@@ -448,15 +513,20 @@ TEST_F(CoreAppManagerSessionTest, ReadyStartsTheGeolocationOnlyWhenNothingElseSt
 
 TEST_F(CoreAppManagerSessionTest, ReadyMakesTheClubStoreOnlyForAConfiguredLogin)
 {
+    m_switches.set(&CVivorConfiguration::m_useClubsParadigm, false);
     m_core->onNTReady(nullptr);
     logIn();
     m_core->onNTReady(nullptr);
     EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "club purchasing made"), 0);
 
     model().setConfigured();
+    m_journal.clear();
     m_core->onNTReady(nullptr);
     m_core->onNTReady(nullptr);
-    EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "club purchasing made"), 1);
+    // Made and asked for the player's fast-purchase list once; without the
+    // clubs paradigm there is no clubs' list.
+    EXPECT_EQ(m_journal, (Journal{"loadTableOptions", "club purchasing made", "club fast-purchase list 5",
+                                  "loadTableOptions"}));
 }
 
 // ---- Device identifiers reported to the web API.
@@ -810,7 +880,17 @@ TEST_F(CoreAppManagerSessionTest, LoginAfterTheConfigurationMakesTheStoresAndSen
     m_core->onNTAuthorizationStateUpdated(nullptr);
 
     // In-app purchasing is off on this platform.
-    EXPECT_EQ(m_journal, (Journal{"loadPlayerSpecificOptions", "club purchasing made"}));
+    EXPECT_EQ(m_journal, (Journal{"loadPlayerSpecificOptions", "club purchasing made", "club fast-purchase list 5",
+                                  "club fast-purchase list 6"}));
+    for (const char* list :
+         {"/api/in-app-purchase/internal/products", "/api/clubs/in-app-purchase/internal/products"}) {
+        SCOPED_TRACE(list);
+        ASSERT_TRUE(testsupport::runEventsUntil([&] { return !server.requestsTo(list).empty(); }, 10000));
+        const CTestWebServer::Request request = server.requestsTo(list).front();
+        EXPECT_EQ(request.method.toStdString(), "GET");
+        EXPECT_EQ(QUrlQuery(QString::fromLatin1(request.query)).queryItemValue("filter", QUrl::FullyDecoded),
+                  QStringLiteral(R"({"isFastPurchase":{"operator":"=","value":1}})"));
+    }
     const QByteArray path("/api/notifications/onesignal/device/bind-user");
     ASSERT_TRUE(testsupport::runEventsUntil([&] { return !server.requestsTo(path).empty(); }, 10000));
     const CTestWebServer::Request request = server.requestsTo(path).front();
@@ -857,6 +937,52 @@ TEST_F(CoreAppManagerSessionTest, LogoutResetsTheSessionState)
     // A logout asks the lobby server for nothing.
     for (const SentMessage& item : takeSent())
         EXPECT_NE(item.name, "GetLobbyState");
+}
+
+TEST_F(CoreAppManagerSessionTest, EachLoginLoadsTheShopListsAndALogoutKeepsTheStores)
+{
+    CTestWebServer server;
+    const QByteArray playerList("/api/in-app-purchase/internal/products");
+    const QByteArray clubsList("/api/clubs/in-app-purchase/internal/products");
+    CTestWebServer::Answer answer;
+    answer.headers = {{"Content-Type", "application/json"}};
+    answer.body = R"({"data":[{"id":"31","attributes":{"name":"One","type":"K"}}]})";
+    server.setRoute(playerList, std::vector<CTestWebServer::Answer>(2, answer));
+    server.setRoute(clubsList, std::vector<CTestWebServer::Answer>(2, answer));
+    loadConfiguration(serverConfig(urlOption("webApiUrl", server.httpUrl("/api"))));
+    model().setConfigured();
+    m_switches.set(&CVivorConfiguration::m_useClubsParadigm, true);
+    const auto bothAnswered = [&](std::size_t count) {
+        return testsupport::runEventsUntil(
+            [&] {
+                return server.requestsTo(playerList).size() == count && server.requestsTo(clubsList).size() == count
+                       && CClubPurchasingService::pendingRequests().empty();
+            },
+            10000);
+    };
+
+    logIn();
+    m_core->onNTAuthorizationStateUpdated(nullptr);
+    ASSERT_TRUE(bothAnswered(1));
+    IAppClubPurchasingService* shop = m_core->getClubPurchasingService();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->service()->m_playerProducts.size(), 1u);
+    EXPECT_EQ(shop->service()->m_clubsProducts.size(), 1u);
+
+    m_journal.clear();
+    model().resetSession(true);
+    m_core->onNTAuthorizationStateUpdated(nullptr);
+    // The stores and their lists stay over a logout.
+    EXPECT_EQ(m_journal, Journal{});
+    EXPECT_EQ(m_core->getClubPurchasingService(), shop);
+    EXPECT_EQ(shop->service()->m_playerProducts.size(), 1u);
+
+    logIn();
+    m_core->onNTAuthorizationStateUpdated(nullptr);
+    EXPECT_EQ(m_journal, (Journal{"loadPlayerSpecificOptions", "club fast-purchase list 5",
+                                  "club fast-purchase list 6"}));
+    ASSERT_TRUE(bothAnswered(2));
+    EXPECT_EQ(m_core->getClubPurchasingService(), shop);
 }
 
 // ---- Account updates and the display currency.

@@ -58,10 +58,25 @@ public:
     CAvatarDownloader* downloader() override { return nullptr; }
 };
 
-class CPurchasing : public IAppPurchasingService, CJournalled
+class CInAppPurchasing : public IAppInAppPurchasingService, CJournalled
 {
 public:
     using CJournalled::CJournalled;
+    bool isStarted() const override { return false; }
+    void start() override { m_journal.push_back(m_name + " started"); }
+    CInAppPurchasingService* service() override { return nullptr; }
+};
+
+class CClubPurchasing : public IAppClubPurchasingService, CJournalled
+{
+public:
+    using CJournalled::CJournalled;
+    void loadFastPurchaseProducts(ClubPurchasingServiceEntityType entity) override
+    {
+        m_journal.push_back(m_name + " list " + std::to_string(entity));
+    }
+    bool getProductImage(char, std::uint32_t, QImage&) const override { return false; }
+    CClubPurchasingService* service() override { return nullptr; }
 };
 
 class CGeoLocation : public IAppGeoLocationProcessor, CJournalled
@@ -128,13 +143,17 @@ public:
         avatarsFolder = q(folder.path());
         return std::make_unique<CDownloader>(m_journal, "avatar downloader");
     }
-    std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool flag) override
+    std::unique_ptr<IAppInAppPurchasingService> createInAppPurchasingService(bool clubsService, CWebServicesRequestor*,
+                                                                           IInAppPurchasingHost&) override
     {
-        return std::make_unique<CPurchasing>(m_journal, flag ? "in-app purchasing 1" : "in-app purchasing 0");
+        return std::make_unique<CInAppPurchasing>(m_journal,
+                                                  clubsService ? "in-app purchasing 1" : "in-app purchasing 0");
     }
-    std::unique_ptr<IAppPurchasingService> createClubPurchasingService(Vivor::cdm::CClientDataModel&) override
+    std::unique_ptr<IAppClubPurchasingService> createClubPurchasingService(Vivor::cdm::CClientDataModel&,
+                                                                           IWebServicesHost&, CWebServicesRequestor*,
+                                                                           CNetworkClient*) override
     {
-        return std::make_unique<CPurchasing>(m_journal, "club purchasing");
+        return std::make_unique<CClubPurchasing>(m_journal, "club purchasing");
     }
     std::unique_ptr<IAppGeoLocationProcessor> createGeoLocationProcessor() override
     {

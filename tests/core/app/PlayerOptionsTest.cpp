@@ -76,8 +76,14 @@ public:
     {
         return nullptr;
     }
-    std::unique_ptr<IAppPurchasingService> createInAppPurchasingService(bool) override { return nullptr; }
-    std::unique_ptr<IAppPurchasingService> createClubPurchasingService(cdm::CClientDataModel&) override
+    std::unique_ptr<IAppInAppPurchasingService> createInAppPurchasingService(bool, CWebServicesRequestor*,
+                                                                           IInAppPurchasingHost&) override
+    {
+        return nullptr;
+    }
+    std::unique_ptr<IAppClubPurchasingService> createClubPurchasingService(cdm::CClientDataModel&, IWebServicesHost&,
+                                                                           CWebServicesRequestor*,
+                                                                           CNetworkClient*) override
     {
         return nullptr;
     }
