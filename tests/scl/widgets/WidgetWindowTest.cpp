@@ -199,8 +199,8 @@ TEST_F(WidgetWindowTest, OddRuleTextsAreAppliedAsTheyAre)
         window.attach(&widget);
         window.fixedRule = QString::fromLatin1(row.rule);
         window.applyStyleSheet();
-        EXPECT_EQ(widget.styleSheet(),
-                  row.applied != nullptr ? QString::fromLatin1(row.applied) : QStringLiteral("QWidget { margin: 1px; }"))
+        const QString kept = QStringLiteral("QWidget { margin: 1px; }");
+        EXPECT_EQ(widget.styleSheet(), row.applied != nullptr ? QString::fromLatin1(row.applied) : kept)
             << row.name;
     }
 }
