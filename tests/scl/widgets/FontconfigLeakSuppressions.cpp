@@ -1,0 +1,7 @@
+// The first widget loads the system's font configuration, and fontconfig
+// keeps its caches until the process ends. The hook may be defined once in
+// the program.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
