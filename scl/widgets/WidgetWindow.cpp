@@ -4,6 +4,7 @@
 #include "scl/images/Image.h"
 #include "scl/widgets/StyleSheetColor.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
 #include <QWidget>
@@ -122,7 +123,17 @@ IWindow* CWidgetWindow::parentWindow(bool throughTransientParents) const
     if (!throughTransientParents || !topLevel)
         return nullptr;
     const QWindow* handle = w->windowHandle();
-    return handle != nullptr ? fromQObject(handle->transientParent()) : nullptr;
+    const QWindow* transientParent = handle != nullptr ? handle->transientParent() : nullptr;
+    if (transientParent == nullptr)
+        return nullptr;
+    if (IWindow* window = fromQObject(transientParent))
+        return window;
+    // A widget's native window does not carry the mark; its widget does.
+    for (QWidget* topLevel : QApplication::topLevelWidgets()) {
+        if (topLevel->windowHandle() == transientParent)
+            return fromQObject(topLevel);
+    }
+    return nullptr;
 }
 
 void CWidgetWindow::setParent(IWindow* parent)

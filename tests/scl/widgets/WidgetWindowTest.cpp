@@ -288,7 +288,6 @@ TEST_F(WidgetWindowTest, ParentWindowsAndTransientParents)
     loose.winId();
     owner.winId();
     loose.windowHandle()->setTransientParent(owner.windowHandle());
-    owner.windowHandle()->setProperty("sclObjAddress", QVariant::fromValue(static_cast<void*>(&ownerWindow)));
 
     EXPECT_EQ(childWindow.parentWindow(false), &ownerWindow);
     EXPECT_EQ(childWindow.parentWindow(true), &ownerWindow);
