@@ -17,10 +17,13 @@
 #include "scl/graphics/GraphicsTestSupport.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QDesktopServices>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QMovie>
+#include <QTemporaryDir>
 #include <QToolTip>
 #include <QUrl>
 #include <QWidget>
@@ -79,6 +82,18 @@ public:
     bool handleLinks = false;
     int linkClicks = 0;
 };
+
+// A two-frame animated GIF of one pixel, red then blue.
+QByteArray twoFrameGif()
+{
+    static const unsigned char bytes[] = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0xff, 0, 0, 0, 0, 0xff,
+        0x21, 0xff, 0x0b, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0', 3, 1, 0, 0, 0,
+        0x21, 0xf9, 4, 0, 10, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0,
+        0x21, 0xf9, 4, 0, 10, 0, 0, 0, 0x2c, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x4c, 0x01, 0,
+        0x3b};
+    return QByteArray(reinterpret_cast<const char*>(bytes), sizeof(bytes));
+}
 
 CPosition box(int x, int y, int width, int height, int h = haLeft, int v = vaTop)
 {
@@ -328,6 +343,40 @@ TEST_F(WidgetLabelTest, TheInfoTipIsAPanelWithItsTextInsetByTheMargins)
     EXPECT_GE(top, 3);
     // The shadow strip at the lower right is translucent black.
     EXPECT_EQ(qAlpha(painted.pixel(painted.width() - 3, painted.height() / 2)), 0x60);
+}
+
+TEST_F(WidgetLabelTest, AnAnimatedCellRunsOneMovieUntilAStillCellIsSelected)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("chips.gif"));
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(twoFrameGif());
+    }
+    CImage animated;
+    ASSERT_TRUE(animated.load(Vivor::fromQString(file)));
+    ASSERT_TRUE(animated.isDeferred());
+
+    CWidgetStatic label;
+    label.m_images.loadImage(CImage(2, 1, 0xFF00FF00u), 2, 1);
+    label.m_images.imageAt(0, 0) = animated;
+    label.create(m_parent.get(), CPosition(0, 0, 0, 0), "", robotoFont(12.0, 0xFF000000u), 0, 1);
+    ASSERT_TRUE(label.isWindow());
+
+    label.setImageIndex(0, 0);
+    QMovie* movie = label.label()->movie();
+    ASSERT_NE(movie, nullptr);
+    EXPECT_EQ(movie->fileName(), file);
+    EXPECT_EQ(movie->state(), QMovie::Running);
+    label.setImageIndex(0, 0);
+    EXPECT_EQ(label.label()->movie(), movie);
+    EXPECT_EQ(movie->state(), QMovie::Running);
+
+    label.setImageIndex(1, 0);
+    EXPECT_EQ(label.label()->movie(), nullptr);
+    EXPECT_EQ(movie->state(), QMovie::NotRunning);
 }
 
 TEST_F(WidgetLabelTest, TheWidgetsBackEndMakesTheseLabels)
