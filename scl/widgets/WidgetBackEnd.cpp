@@ -3,6 +3,9 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
+#include "scl/widgets/WidgetHyperLink.h"
+#include "scl/widgets/WidgetInfoTip.h"
+#include "scl/widgets/WidgetStatic.h"
 
 namespace Vivor::scl {
 
@@ -14,6 +17,10 @@ void registerWidgetBackEnd()
     });
     ICheckBox::Factory::setMaker(wsWidgets,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CWidgetCheckBox(events); });
+    CControlFactory<IStatic, CImageFont*>::setMaker(wsWidgets, [](CImageFont* font) { return new CWidgetStatic(font); });
+    CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
+        wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
+    CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
 }
 
 } // namespace Vivor::scl

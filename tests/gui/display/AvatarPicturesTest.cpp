@@ -28,6 +28,14 @@ using namespace Vivor::gui;
 using Vivor::scl::CImage;
 
 constexpr QRgb kAvatarColour = 0xFF2040A0;
+
+// A pixel of white text: captions are drawn at 95 % opacity, so the
+// avatar's colour shows through a little.
+bool isDrawnWhite(QRgb pixel)
+{
+    return qRed(pixel) >= 235 && qGreen(pixel) >= 235 && qBlue(pixel) >= 235;
+}
+
 constexpr QRgb kFlagColour = 0xFFE03131;
 
 // The idiom and the avatars element name for the scope.
@@ -246,7 +254,7 @@ TEST(AvatarPicturesTest, TheInitialIsDrawnOnlyWhenTheSkinAsksForIt)
     int white = 0;
     for (int y = 0; y < 96; ++y) {
         for (int x = 0; x < 96; ++x)
-            white += drawn.pixel(x, y) == 0xFFFFFFFF ? 1 : 0;
+            white += isDrawnWhite(drawn.pixel(x, y)) ? 1 : 0;
     }
     EXPECT_GT(white, 40);
     EXPECT_EQ(drawn.pixel(2, 2), kAvatarColour);
@@ -267,7 +275,7 @@ int whitePixels(const CImage& image)
     int white = 0;
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x)
-            white += drawn.pixel(x, y) == 0xFFFFFFFF ? 1 : 0;
+            white += isDrawnWhite(drawn.pixel(x, y)) ? 1 : 0;
     }
     return white;
 }
