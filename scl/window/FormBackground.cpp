@@ -60,6 +60,8 @@ void CFormBackground::createBackgroundStatic()
     IStatic* background = backgroundStatic();
     if (background == nullptr)
         return;
+    IWindow* form = WIN(m_form);
+    background->createStatic(form, CPosition(), qal::base::CStringUtf8(), CFont(), 0, -1);
     IWindow* window = WIN(background);
     if (window->isWindow() && window->windowingSubsystem() == wsWidgets) {
         // Clicks go through to the form and its controls.

@@ -53,9 +53,6 @@ public:
         TWindow::postCreateWindow(object, dlgCtrlID);
         postCreateForm();
     }
-
-private:
-    void destroyFormParts() { deleteEventWatcher(); }
 };
 
 } // namespace Vivor::scl

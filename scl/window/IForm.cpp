@@ -3,6 +3,7 @@
 #include "base/errors/Exception.h"
 #include "game/text/StringBundle.h"
 #include "scl/control/ControlFactory.h"
+#include "scl/static/IStatic.h"
 #include "scl/widgets/QtFormEventWatcherBase.h"
 #include "scl/window/IWindow.h"
 
@@ -297,8 +298,10 @@ bool IForm::createPanel(IWindow* parentWindow)
 void IForm::postCreateForm()
 {
     IWindow* window = liveWindow();
-    if (window != nullptr)
+    if (window != nullptr) {
         window->applyTextStyle();
+        createBackgroundStatic();
+    }
     if (window != nullptr && !m_isDialog && !m_isPanel)
         setWindowFlags(windowFlags() | Qt::MaximizeUsingFullscreenGeometryHint);
     else if (window != nullptr && m_isPanel)
@@ -312,6 +315,16 @@ void IForm::deleteEventWatcher()
 {
     delete m_eventWatcher;
     m_eventWatcher = nullptr;
+}
+
+void IForm::destroyFormParts()
+{
+    deleteEventWatcher();
+    if (m_backgroundStatic != nullptr) {
+        IWindow* background = WIN(m_backgroundStatic.get());
+        if (background != nullptr && background->isWindow())
+            background->destroyWindow();
+    }
 }
 
 void IForm::formClosed(int /*result*/)

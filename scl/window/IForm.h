@@ -257,6 +257,8 @@ protected:
     // The steps the back ends' window overrides run.
     void postCreateForm();
     void deleteEventWatcher();
+    // Deletes the event watcher and destroys the background static's window.
+    void destroyFormParts();
     bool isLiveForm() const { return liveWindow() != nullptr; }
 
     bool m_isDialog = false;
