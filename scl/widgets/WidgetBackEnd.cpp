@@ -3,6 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
+#include "scl/widgets/WidgetForm.h"
 
 namespace Vivor::scl {
 
@@ -14,6 +15,7 @@ void registerWidgetBackEnd()
     });
     ICheckBox::Factory::setMaker(wsWidgets,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CWidgetCheckBox(events); });
+    CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
 
 } // namespace Vivor::scl
