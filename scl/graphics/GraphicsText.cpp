@@ -3,7 +3,7 @@
 #include "config/common/QtText.h"
 #include "scl/control/IControl.h"
 #include "scl/images/Image.h"
-#include "scl/text/ControlTextPainter.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QFont>
 #include <QPainter>
@@ -107,7 +107,8 @@ void CGraphicsText::drawTo(CImage& image) const
         return;
     {
         QPainter painter(&image.pixmap());
-        paintControlText(painter, m_text, m_position.rect(), font(), m_position.hAlign, m_position.vAlign, *this);
+        drawSkinnedText(toQString(m_text), font(), m_position.rect(), m_position.hAlign, m_position.vAlign, *this,
+                        &CControlText::textSize, painter, false);
     }
     keepPaintedPixels(image);
 }

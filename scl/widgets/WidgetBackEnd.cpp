@@ -4,6 +4,7 @@
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetForm.h"
+#include "scl/widgets/menus/WidgetMenu.h"
 
 namespace Vivor::scl {
 
@@ -15,6 +16,7 @@ void registerWidgetBackEnd()
     });
     ICheckBox::Factory::setMaker(wsWidgets,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CWidgetCheckBox(events); });
+    registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
 

@@ -510,11 +510,13 @@ TEST_F(StaticTest, ClicksReachTheListener)
     label.fireLabelClicked();
     EXPECT_EQ(events.clicked, (std::vector<IStatic*>{&label}));
 
-    // The defaults: links are not handled by the form and are followed when
-    // they have an address.
+    // The defaults: links are not handled by the form, and a help hint's
+    // tool tip shows when it has a text.
     EXPECT_FALSE(events.labelLinkActivated(&label, "https://example.com"));
-    EXPECT_TRUE(events.labelLinkClicked(&label, 0, "https://example.com"));
-    EXPECT_FALSE(events.labelLinkClicked(&label, 0, ""));
+    qal::base::CStringUtf8 tip("Blinds go up in 2 minutes");
+    EXPECT_TRUE(events.labelLinkClicked(&label, CPoint(5, 5), tip));
+    qal::base::CStringUtf8 none;
+    EXPECT_FALSE(events.labelLinkClicked(&label, CPoint(5, 5), none));
 }
 
 TEST_F(StaticTest, RichTextIsToldFromTheStoredText)
