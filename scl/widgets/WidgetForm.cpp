@@ -1,6 +1,7 @@
 #include "scl/widgets/WidgetForm.h"
 
 #include "scl/control/ControlFactory.h"
+#include "scl/menus/IMenu.h"
 #include "scl/widgets/KineticScrolling.h"
 #include "scl/widgets/QtFormEventWatcherBase.h"
 
@@ -9,11 +10,14 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Vivor::scl {
 
@@ -320,14 +324,50 @@ int CWidgetForm::topInset() const
     return menu != nullptr ? menu->frameGeometry().height() : 0;
 }
 
-void CWidgetForm::setMenuBar(IMenu* /*menu*/)
+void CWidgetForm::setMenuBar(IMenu* menu)
 {
-    qForm();
+    QMainWindow* mainWindow = qForm();
+    if (menu == nullptr || mainWindow == nullptr || !menu->hasQObject())
+        return;
+    auto* menuBar = qobject_cast<QMenuBar*>(menu->qObject());
+    if (menuBar == nullptr)
+        return;
+    mainWindow->setMenuBar(menuBar);
+    menu->setOwnsQObject(false);
+    menu->setEventsHandler(this);
+    QWidget* menuWidget = mainWindow->menuWidget();
+    const int height = menuWidget != nullptr ? menuWidget->frameGeometry().height() : 0;
+    if (menuWidget != nullptr && !isExplicitlyHidden(menuWidget) && height > 0)
+        adjustHeight(height);
 }
 
 void CWidgetForm::removeMenuBar()
 {
-    qForm();
+    QMainWindow* mainWindow = qForm();
+    QWidget* menuWidget = mainWindow != nullptr ? mainWindow->menuWidget() : nullptr;
+    if (menuWidget == nullptr)
+        return;
+    const int height = isExplicitlyHidden(menuWidget) ? 0 : menuWidget->frameGeometry().height();
+    if (IMenu* menu = IMenu::fromQObject(menuWidget)) {
+        menuWidget->setParent(nullptr);
+        menu->setOwnsQObject(true);
+        menu->setEventsHandler(nullptr);
+    }
+    // Cleared through the layout: the main window's own setter would delete
+    // the widget the menu owns again.
+    mainWindow->layout()->setMenuBar(nullptr);
+    if (height != 0)
+        menuWidget->setMinimumHeight(std::max(0, menuWidget->minimumHeight() - height));
+    // A form without a background keeps its size rather than collapsing.
+    const int width = backgroundWidth();
+    const int backgroundHeightNow = backgroundHeight();
+    if (width >= 1 && backgroundHeightNow >= 1) {
+        blockEvents();
+        setClientSize(width, backgroundHeightNow);
+        unblockEvents();
+    }
+    if (height != 0)
+        adjustHeight(-height);
 }
 
 void applyOwnerWindow(QWidget* widget)

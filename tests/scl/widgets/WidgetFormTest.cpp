@@ -1,6 +1,9 @@
 #include "scl/widgets/WidgetForm.h"
 
+#include "scl/menus/IMenu.h"
+#include "scl/menus/IMenuItem.h"
 #include "scl/widgets/GrabOutput.h"
+#include "scl/widgets/WidgetControl.h"
 #include "scl/widgets/WidgetBackEnd.h"
 #include "scl/widgets/WidgetWindow.h"
 #include "scl/window/WindowDoubles.h"
@@ -318,6 +321,41 @@ TEST_F(WidgetFormTest, AWindowOwnedByAQuickWindowTakesItAsTransientParentWhenFir
     EXPECT_EQ(form.widget()->windowHandle()->transientParent(), &owner);
     EXPECT_FALSE(form.widget()->property("ownerWindow").isValid());
     EXPECT_TRUE(form.widget()->isVisible());
+}
+
+TEST_F(WidgetFormTest, AMenuBarMovesTheControlsDownAndGoesBackToItsMenu)
+{
+    CWidgetForm form;
+    ASSERT_TRUE(form.createTopLevelForm(nullptr));
+    form.widget()->resize(300, 200);
+    CWidgetControl control;
+    auto* child = new QWidget(form.widget());
+    control.postCreateWindow(child, 4);
+    control.setPosition(CPosition(10, 10, 50, 20));
+
+    std::unique_ptr<IMenu> menu(IMenu::createInstance(wsWidgets, true));
+    ASSERT_NE(menu, nullptr);
+    menu->appendMenuItem(IMenuItem::createInstance(wsWidgets, "File", 1, "", false));
+    form.setMenuBar(menu.get());
+    const int height = form.topInset();
+    ASSERT_GT(height, 0);
+    EXPECT_EQ(form.qForm()->menuWidget(), menu->qObject());
+    EXPECT_FALSE(menu->ownsQObject());
+    EXPECT_EQ(menu->eventsHandler(), static_cast<IMenuEvents*>(&form));
+    EXPECT_EQ(child->y(), 10 + height);
+
+    form.removeMenuBar();
+    EXPECT_EQ(form.qForm()->menuWidget(), nullptr);
+    ASSERT_TRUE(menu->hasQObject());
+    EXPECT_EQ(menu->qObject()->parent(), nullptr);
+    EXPECT_TRUE(menu->ownsQObject());
+    EXPECT_EQ(menu->eventsHandler(), nullptr);
+    EXPECT_EQ(form.topInset(), 0);
+    EXPECT_EQ(child->y(), 10);
+    // Without a background the form keeps its size.
+    EXPECT_EQ(form.widget()->size(), QSize(300, 200));
+    // Nothing to remove twice.
+    form.removeMenuBar();
 }
 
 TEST_F(WidgetFormTest, ActivationLetsTheNativeWindowFindTheForm)

@@ -280,7 +280,7 @@ TEST_F(WidgetMenuTest, AFormHearsOfItsOwnMenuBarOnly)
     std::unique_ptr<IMenu> bar(IMenu::createInstance(wsWidgets, true));
     auto* qBar = qobject_cast<QMenuBar*>(bar->qObject());
     bar->appendMenuItem(command("Game", 1));
-    bar->setEventsHandler(&form);
+    bar->setEventsHandler(static_cast<CRecordingEvents*>(&form));
     form.mainWindow->resize(500, 300);
     form.mainWindow->show();
 
