@@ -93,7 +93,7 @@ void IForm::centerWindow()
     IWindow* top = window->topLevelParent(true);
     const CPosition bounds = top != nullptr ? top->windowRect() : availableScreenRect(window);
     CPosition r = window->windowRect();
-    if (r.width == 0 && r.height == 0)
+    if (r.width <= 0 || r.height <= 0)
         return;
     int fw = 0;
     int fh = 0;

@@ -21,7 +21,12 @@ class CFormImpl : public TWindow, public IForm
 public:
     using TWindow::TWindow;
 
-    ~CFormImpl() override { destroyFormParts(); }
+    ~CFormImpl() override
+    {
+        destroyFormParts();
+        if (TWindow::isWindow())
+            TWindow::destroyWindow();
+    }
 
     void destroyWindow() override
     {

@@ -148,6 +148,19 @@ TEST_F(FormLogicTest, ClosingEndsAVisibleDialogAndDestroysAHiddenOne)
     EXPECT_FALSE(hidden.isWindow());
 }
 
+TEST_F(FormLogicTest, DeletingAFormClosesItsPanelsWithMinusOne)
+{
+    CTestLogicForm panel;
+    {
+        CTestLogicForm main;
+        ASSERT_TRUE(main.createTopLevelForm(nullptr));
+        ASSERT_TRUE(panel.createPanel(&main));
+    }
+    EXPECT_EQ(panel.canCloseAsked, std::vector<int>{-1});
+    EXPECT_EQ(panel.closedResults, std::vector<int>{-1});
+    EXPECT_FALSE(panel.isWindow());
+}
+
 TEST_F(FormLogicTest, APanelThatRefusesToCloseStaysWithItsResultSet)
 {
     CTestLogicForm main;
