@@ -12,6 +12,8 @@
 #include "scl/static/ControlBitmap.h"
 #include "scl/static/IStaticEvents.h"
 
+#include <cstdint>
+
 namespace Vivor::scl {
 
 class IWindow;
@@ -25,6 +27,12 @@ public:
 
     explicit IStatic(CImageFont* imageFont = nullptr) : m_imageFont(imageFont) {}
     ~IStatic() override = default;
+
+    // The back end builds its Qt label under the parent (saving and restoring
+    // the state of a label it replaces), binds it with the style and the
+    // control id, then shows the content (setContent).
+    virtual void createStatic(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                              const CFont& font, std::uint32_t style, int dlgCtrlID) = 0;
 
     virtual bool isHelpHint() const = 0;
     virtual void setHelpHint(bool helpHint) = 0;

@@ -6,6 +6,8 @@
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetStatic.h"
+#include "scl/widgets/WidgetForm.h"
+#include "scl/widgets/menus/WidgetMenu.h"
 
 namespace Vivor::scl {
 
@@ -21,6 +23,8 @@ void registerWidgetBackEnd()
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
+    registerWidgetMenus();
+    CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
 
 } // namespace Vivor::scl

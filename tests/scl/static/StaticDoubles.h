@@ -51,6 +51,18 @@ public:
         return label;
     }
 
+    // As the back end's creation: a label under the parent's widget, bound
+    // with the saved state of a label it replaces, then the content.
+    void createStatic(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                      const CFont& font, std::uint32_t style, int dlgCtrlID) override
+    {
+        SavedParams saved = destroyAndSaveParams(style);
+        QWidget* parentWidget = parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject())
+                                                                        : nullptr;
+        postCreateControlAndRestoreParams(new QLabel(parentWidget), dlgCtrlID, saved);
+        setContent(parent, position, text, font);
+    }
+
     bool isHelpHint() const override { return m_helpHint; }
     void setHelpHint(bool helpHint) override { m_helpHint = helpHint; }
     bool isWordWrap() const override { return label() != nullptr && label()->wordWrap(); }
@@ -105,9 +117,7 @@ class CTestOrientedForm : public CTestForm
 public:
     using CTestForm::CTestForm;
     int userValue() const override { return orientation; }
-    bool isPanel() const override { return panel; }
     int orientation = 0;
-    bool panel = false;
 };
 
 // A listener that records what it heard.
