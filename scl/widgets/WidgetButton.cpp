@@ -1,8 +1,8 @@
 #include "scl/widgets/WidgetButton.h"
 
 #include "config/common/QtText.h"
-#include "scl/text/ControlTextPainter.h"
 #include "scl/widgets/QtImageButton.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QPainter>
 
@@ -155,12 +155,12 @@ bool CWidgetButton::paintButton(QPainter& painter, double totalOpacity)
         painter.drawPixmap(at.rect(), icon.pixmap());
     }
 
-    const CStringUtf8 shownText = fromQString(button()->text());
-    if (!shownText.empty()) {
+    const QString shownText = button()->text();
+    if (!shownText.isEmpty()) {
         const bool hotRow = shown.row == 2 && (style() & csHasHot) != 0;
         const CFont& textFont = shown.row == 0 ? font() : hotRow ? downFont() : hotFont();
-        paintControlText(painter, shownText, textRect(client).rect(), textFont, m_horizontalAlignment,
-                         m_verticalAlignment, *this);
+        drawSkinnedText(shownText, textFont, textRect(client).rect(), m_horizontalAlignment, m_verticalAlignment,
+                        *this, &CControlText::textSize, painter, isElideDisabled());
     }
     return true;
 }

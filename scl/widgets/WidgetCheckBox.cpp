@@ -1,8 +1,8 @@
 #include "scl/widgets/WidgetCheckBox.h"
 
 #include "config/common/QtText.h"
-#include "scl/text/ControlTextPainter.h"
 #include "scl/widgets/QtCustomCheckBox.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QPainter>
 #include <QSignalBlocker>
@@ -126,12 +126,12 @@ bool CWidgetCheckBox::paintCheckBox(QPainter& painter, int height)
     }
     painter.drawPixmap(QRect(0, (height - size.height) / 2, size.width, size.height), image.pixmap());
 
-    const CStringUtf8 shownText = fromQString(button()->text());
-    if (!shownText.empty()) {
+    const QString shownText = button()->text();
+    if (!shownText.isEmpty()) {
         const CPoint offset = textOffset();
         const QRect textArea(QPoint(offset.x, offset.y), QPoint(widget()->width() - 1, height - 1));
-        paintControlText(painter, shownText, textArea, shown.row == 0 ? font() : hotFont(), haLeft, vaMiddle,
-                         *this);
+        drawSkinnedText(shownText, shown.row == 0 ? font() : hotFont(), textArea, haLeft, vaMiddle, *this,
+                        &CControlText::textSize, painter, isElideDisabled());
     }
     return true;
 }
