@@ -25,6 +25,11 @@ public:
     // or image in the font at the position.
     void create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text, const CFont& font,
                 std::uint32_t style, int dlgCtrlID);
+    void createStatic(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                      const CFont& font, std::uint32_t style, int dlgCtrlID) override
+    {
+        CWidgetStatic::create(parent, position, text, font, style, dlgCtrlID);
+    }
 
     bool isHelpHint() const override { return m_helpHint; }
     void setHelpHint(bool helpHint) override { m_helpHint = helpHint; }
