@@ -61,8 +61,7 @@ CStateImage radioButtonStateImage(int controlState, std::uint32_t style)
     if (has(controlState, stDisabled)) {
         if (hasStyle(style, csHasDisabled))
             return {disabledRow(style), 255};
-        // Dimmed, still showing whether it is the chosen one.
-        return {has(controlState, stPressed) ? 1 : 0, disabledOpacity};
+        return {0, disabledOpacity};
     }
     if (has(controlState, stPressed))
         return {1, 255};

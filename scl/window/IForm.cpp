@@ -1,101 +1,207 @@
 #include "scl/window/IForm.h"
 
+#include "base/errors/Exception.h"
+#include "game/text/StringBundle.h"
+#include "scl/control/ControlFactory.h"
+#include "scl/widgets/QtFormEventWatcherBase.h"
 #include "scl/window/IWindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace Vivor::scl {
 
 namespace {
 
-// The Qt object of the form's window; none when the form has no live window.
-QObject* formObject(const IForm* form)
+const char* const modalResultProperty = "sclDlgModalResult";
+const char* const borderlessProperty = "sclBorderlessFlag";
+
+QWidget* widgetOf(const IWindow* window)
 {
-    const auto* window = dynamic_cast<const IWindow*>(form);
-    return window != nullptr && window->isWindow() ? window->qObject() : nullptr;
+    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
 }
 
-QWidget* topLevelWidget(QObject* object)
+QWindow* quickWindowOf(const IWindow* window)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    return widget != nullptr ? widget->window() : nullptr;
-}
-
-QWindow* topLevelQuickWindow(QObject* object)
-{
-    if (auto* item = qobject_cast<QQuickItem*>(object))
+    if (window == nullptr || !window->isWindow())
+        return nullptr;
+    if (auto* item = qobject_cast<QQuickItem*>(window->qObject()))
         return item->window();
-    return qobject_cast<QWindow*>(object);
+    return qobject_cast<QWindow*>(window->qObject());
 }
 
-bool isWidgetsApplication()
+QLocale bundleLocale()
 {
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-// A message box counts as the form's when its parent lies in the form's
-// top-level window.
-bool isOpenedBy(const QWidget* modal, const QObject* formObject)
-{
-    const QWidget* parent = modal->parentWidget();
-    if (parent == nullptr)
-        return false;
-    if (const QWidget* top = topLevelWidget(const_cast<QObject*>(formObject)))
-        return parent->window() == top;
-    return false;
+    const qal::base::CStringUtf8 code = defaultStringBundle().languageCode();
+    return QLocale(code.empty() ? QStringLiteral("en") : QString::fromUtf8(code.c_str()));
 }
 
 } // namespace
 
-bool IForm::isActive(bool ownMessageBoxes) const
+IForm::IForm() : CFormBackground(this) {}
+
+IForm::~IForm()
 {
-    QObject* object = formObject(this);
-    if (object == nullptr)
-        return false;
-    QWidget* topWidget = topLevelWidget(object);
-    QWindow* topWindow = topWidget == nullptr ? topLevelQuickWindow(object) : nullptr;
-    if (topWidget == nullptr && topWindow == nullptr)
-        return false;
-    if (QGuiApplication::applicationState() != Qt::ApplicationActive)
-        return false;
-    if (isWidgetsApplication()) {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (ownMessageBoxes && modal != nullptr
-            && (qobject_cast<QMessageBox*>(modal) == nullptr || isOpenedBy(modal, object)))
-            return true;
-        if (topWidget != nullptr)
-            return topWidget == QApplication::activeWindow() || topWidget == modal;
-    }
-    if (topWindow == nullptr)
-        return false;
-    return topWindow == QGuiApplication::focusWindow() || topWindow == QGuiApplication::modalWindow();
+    delete m_eventWatcher;
 }
 
-void IForm::raiseOverParent()
+IWindow* IForm::liveWindow() const
 {
-    QObject* object = formObject(this);
-    if (QWidget* top = topLevelWidget(object)) {
-        if (top->isHidden())
-            top->show();
-        if (top->isMinimized())
-            top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
-        top->activateWindow();
-        top->raise();
+    IWindow* window = WIN(const_cast<IForm*>(this));
+    return window != nullptr && window->isWindow() ? window : nullptr;
+}
+
+bool IForm::isLivePanel() const
+{
+    return m_isPanel && isLiveForm();
+}
+
+void IForm::setWatcherFlag(bool enabled)
+{
+    if (m_swipeGestures == enabled)
         return;
-    }
-    if (QWindow* top = topLevelQuickWindow(object)) {
-        if (!top->isVisible())
-            top->show();
-        if (top->windowStates() & Qt::WindowMinimized)
-            top->setWindowStates(top->windowStates() & ~Qt::WindowMinimized);
-        top->requestActivate();
-        top->raise();
+    m_swipeGestures = enabled;
+    if (m_eventWatcher != nullptr)
+        m_eventWatcher->refreshSwipeGesture(true, false);
+}
+
+void IForm::setTapAndHoldEnabled(bool enabled)
+{
+    if (m_tapAndHold == enabled)
+        return;
+    m_tapAndHold = enabled;
+    if (m_eventWatcher != nullptr)
+        m_eventWatcher->refreshTapAndHoldGesture(true, false);
+}
+
+int IForm::modalResult() const
+{
+    IWindow* window = liveWindow();
+    if (window == nullptr)
+        return 0;
+    const QVariant value = window->qObject()->property(modalResultProperty);
+    return value.isValid() && !value.isNull() ? value.toInt() : 0;
+}
+
+void IForm::setModalResult(int result)
+{
+    if (IWindow* window = liveWindow())
+        window->qObject()->setProperty(modalResultProperty, result);
+}
+
+bool IForm::isBorderless() const
+{
+    IWindow* window = liveWindow();
+    return window != nullptr && window->qObject()->property(borderlessProperty).toBool();
+}
+
+Qt::WindowFlags IForm::windowFlags() const
+{
+    if (m_isPanel)
+        return {};
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window))
+        return widget->windowFlags();
+    if (window != nullptr && window->windowingSubsystem() == wsQuick)
+        if (auto* quick = qobject_cast<QWindow*>(window->qObject()))
+            return quick->flags();
+    return {};
+}
+
+void IForm::setWindowFlags(Qt::WindowFlags flags)
+{
+    if (m_isPanel)
+        return;
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window))
+        widget->setWindowFlags(flags);
+    else if (window != nullptr && window->windowingSubsystem() == wsQuick)
+        if (auto* quick = qobject_cast<QWindow*>(window->qObject()))
+            quick->setFlags(flags);
+}
+
+bool IForm::isMinimized() const
+{
+    if (m_isPanel)
+        return false;
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window))
+        return widget->isMinimized();
+    if (auto* quick = qobject_cast<QWindow*>(window != nullptr ? window->qObject() : nullptr))
+        return (quick->windowStates() & Qt::WindowMinimized) != 0;
+    return false;
+}
+
+void IForm::setMinimized()
+{
+    if (m_isPanel || isMinimized())
+        return;
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window))
+        widget->setWindowState(widget->windowState() | Qt::WindowMinimized);
+    else if (auto* quick = qobject_cast<QWindow*>(window != nullptr ? window->qObject() : nullptr))
+        quick->setWindowState(Qt::WindowMinimized);
+}
+
+bool IForm::isMaximized() const
+{
+    if (m_isPanel)
+        return false;
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window))
+        return widget->isMaximized();
+    if (auto* quick = qobject_cast<QWindow*>(window != nullptr ? window->qObject() : nullptr))
+        return (quick->windowStates() & Qt::WindowMaximized) != 0;
+    return false;
+}
+
+void IForm::setMaximized()
+{
+    IWindow* window = liveWindow();
+    if (m_isPanel || window == nullptr || isMaximized() || window->isFullScreen())
+        return;
+    raiseOverParent();
+    if (QWidget* widget = widgetOf(window))
+        widget->setWindowState(widget->windowState() | Qt::WindowMaximized);
+    else if (auto* quick = qobject_cast<QWindow*>(window->qObject()))
+        quick->setWindowState(Qt::WindowMaximized);
+}
+
+void IForm::activate()
+{
+    IWindow* window = liveWindow();
+    if (m_isPanel || window == nullptr || window->isActiveWindow())
+        return;
+    if (QWidget* widget = widgetOf(window))
+        widget->activateWindow();
+    else if (auto* quick = qobject_cast<QWindow*>(window->qObject()))
+        quick->requestActivate();
+}
+
+void IForm::showNormal()
+{
+    if (m_isPanel)
+        return;
+    IWindow* window = liveWindow();
+    if (QWidget* widget = widgetOf(window)) {
+        const Qt::WindowStates special = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+        if (widget->windowState() & special)
+            widget->setWindowState(widget->windowState() & ~special);
+    } else if (auto* quick = qobject_cast<QWindow*>(window != nullptr ? window->qObject() : nullptr)) {
+        quick->showNormal();
     }
 }
 
@@ -103,13 +209,342 @@ void IForm::requestAttention(bool request)
 {
     if (!request || QGuiApplication::applicationState() == Qt::ApplicationActive)
         return;
-    QObject* object = formObject(this);
-    if (QWidget* top = topLevelWidget(object)) {
-        QApplication::alert(top);
+    IForm* form = parentForm();
+    IWindow* window = form != nullptr ? form->liveWindow() : nullptr;
+    if (QWidget* widget = widgetOf(window)) {
+        QApplication::alert(widget->window());
         return;
     }
-    if (QWindow* top = topLevelQuickWindow(object))
-        top->alert(0);
+    if (QWindow* quick = quickWindowOf(window))
+        quick->alert(0);
+}
+
+IWindow* IForm::ownerFor(IForm* parent)
+{
+    IForm* form = parent;
+    while (form != nullptr && form->isLivePanel()) {
+        IWindow* panelWindow = WIN(form);
+        IWindow* up = panelWindow->parentWindow(true);
+        if (up == nullptr)
+            return nullptr;
+        auto* upForm = dynamic_cast<IForm*>(up);
+        if (upForm == nullptr)
+            return panelWindow;
+        form = upForm;
+    }
+    return WIN(form);
+}
+
+IForm* IForm::parentForm() const
+{
+    if (!isLivePanel())
+        return const_cast<IForm*>(this);
+    for (IWindow* up = WIN(this)->parentWindow(true); up != nullptr; up = up->parentWindow(true)) {
+        auto* form = dynamic_cast<IForm*>(up);
+        if (form != nullptr && !form->isLivePanel())
+            return form;
+    }
+    return nullptr;
+}
+
+bool IForm::createTopLevelForm(IForm* parent)
+{
+    IWindow* window = WIN(this);
+    if (!(!window->isWindow() && !m_isDialog && !m_isPanel))
+        qt_assert("!WIN( *this ).isWindow() && !m_isDialog && !m_isPanel", __FILE__, __LINE__);
+    m_isDialog = false;
+    m_isPanel = false;
+    m_ownWindow = true;
+    QObject* object = createUnderlyingObject(ownerFor(parent));
+    if (object == nullptr)
+        return false;
+    window->postCreateWindow(object, -1);
+    return window->isWindow();
+}
+
+bool IForm::createDialog(IForm* parent)
+{
+    IWindow* window = WIN(this);
+    if (!(!window->isWindow() && !m_isPanel))
+        qt_assert("!WIN( *this ).isWindow() && !m_isPanel", __FILE__, __LINE__);
+    m_isDialog = true;
+    m_isPanel = false;
+    m_ownWindow = true;
+    if (QObject* object = createUnderlyingObject(ownerFor(parent)))
+        window->postCreateWindow(object, -1);
+    if (!window->isWindow())
+        return false;
+    window->setModality(Qt::WindowModal, false);
+    updateData(false);
+    return true;
+}
+
+bool IForm::createPanel(IWindow* parentWindow)
+{
+    IWindow* window = WIN(this);
+    if (!(!window->isWindow() && !m_isDialog))
+        qt_assert("!WIN( *this ).isWindow() && !m_isDialog", __FILE__, __LINE__);
+    m_isPanel = true;
+    m_isDialog = false;
+    m_ownWindow = false;
+    QObject* object = createUnderlyingObject(parentWindow);
+    if (object == nullptr)
+        return false;
+    window->postCreateWindow(object, -1);
+    return window->isWindow();
+}
+
+void IForm::postCreateForm()
+{
+    IWindow* window = liveWindow();
+    if (window != nullptr)
+        window->applyTextStyle();
+    if (window != nullptr && !m_isDialog && !m_isPanel)
+        setWindowFlags(windowFlags() | Qt::MaximizeUsingFullscreenGeometryHint);
+    else if (window != nullptr && m_isPanel)
+        window->setVisible(false);
+    if (m_eventWatcher != nullptr)
+        qt_assert("m_eventWatcher == nullptr", __FILE__, __LINE__);
+    m_eventWatcher = createEventWatcher();
+}
+
+void IForm::deleteEventWatcher()
+{
+    delete m_eventWatcher;
+    m_eventWatcher = nullptr;
+}
+
+void IForm::formClosed(int /*result*/)
+{
+    deleteEventWatcher();
+}
+
+void IForm::closeForm(int result)
+{
+    setModalResult(result);
+    IWindow* window = WIN(this);
+    if (!window->isWindow())
+        return;
+    if (m_isDialog) {
+        if (window->isVisible())
+            endModal(result);
+        else
+            window->destroyWindow();
+        return;
+    }
+    if (m_isPanel) {
+        if (!canClose(result))
+            return;
+        formClosed(result);
+        window->destroyWindow();
+        return;
+    }
+    // A top-level window whose close is refused stays as it is.
+    auto* widget = widgetOf(window);
+    QPointer<QObject> guard(window->qObject());
+    if (widget != nullptr) {
+        if (!widget->close())
+            return;
+    } else {
+        window->close();
+        if (auto* quick = qobject_cast<QWindow*>(guard.data()); quick != nullptr && quick->isVisible())
+            return;
+    }
+    if (!guard.isNull())
+        window->destroyWindow();
+}
+
+void IForm::endModal(int result)
+{
+    IWindow* window = WIN(this);
+    if (!(window->isWindow() && m_isDialog))
+        qt_assert("WIN( *this ).isWindow() && m_isDialog", __FILE__, __LINE__);
+    if (window->windowingSubsystem() == wsWidgets) {
+        if (auto* dialog = qobject_cast<QDialog*>(window->qObject()))
+            dialog->done(result);
+        return;
+    }
+    if (window->windowingSubsystem() != wsQuick)
+        return;
+    setModalResult(result);
+    QPointer<QObject> guard(window->qObject());
+    window->close();
+    if (guard.isNull())
+        return;
+    if (auto* quick = qobject_cast<QWindow*>(guard.data()); quick != nullptr && quick->isVisible())
+        return;
+    if (auto* loop = guard->property("modalEventLoop").value<QEventLoop*>()) {
+        guard->setProperty("modalEventLoop", QVariant());
+        loop->quit();
+    }
+    window->destroyWindow();
+}
+
+void IForm::onModalDialogFinished(QObject* dialog, int result)
+{
+    IWindow* window = liveWindow();
+    if (window == nullptr || dialog != window->qObject())
+        return;
+    if (!m_isDialog)
+        qt_assert("m_isDialog == true", __FILE__, __LINE__);
+    if (m_modalCallback) {
+        bool checked = false;
+        for (IWindow* child : window->childWindows()) {
+            auto* box = qobject_cast<QAbstractButton*>(child->qObject());
+            if (box != nullptr && box->isCheckable() && !child->isHidden()) {
+                checked = box->isChecked();
+                break;
+            }
+        }
+        ModalCallback callback = std::move(m_modalCallback);
+        m_modalCallback = nullptr;
+        callback(result, checked);
+    }
+    QPointer<QObject> guard(dialog);
+    QTimer::singleShot(0, [this, guard]() {
+        if (guard.isNull())
+            return;
+        WIN(this)->destroyWindow();
+        if (m_autoDelete)
+            delete this;
+    });
+}
+
+void IForm::raiseOverParent()
+{
+    IForm* form = parentForm();
+    IWindow* window = form != nullptr ? form->liveWindow() : nullptr;
+    if (window == nullptr)
+        return;
+    if (window->isHidden())
+        window->setVisible(true);
+    if (form->isMinimized())
+        form->showNormal();
+    form->activate();
+    window->raise();
+}
+
+void IForm::setBorderless()
+{
+    IWindow* window = liveWindow();
+    if (m_isPanel || window == nullptr || isBorderless())
+        return;
+    window->qObject()->setProperty(borderlessProperty, true);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint);
+    if (QWidget* widget = widgetOf(window))
+        widget->setAttribute(Qt::WA_TranslucentBackground);
+    window->applyTextStyle();
+}
+
+void IForm::applyFixedWindowFlags()
+{
+    if (m_isPanel)
+        return;
+    IWindow* window = liveWindow();
+    Qt::WindowFlags flags = windowFlags();
+    Qt::WindowFlags cleared = Qt::WindowMaximizeButtonHint | Qt::WindowContextHelpButtonHint
+                              | Qt::WindowFullscreenButtonHint;
+    if ((m_isDialog && window != nullptr) || (window != nullptr && window->isModal()))
+        cleared |= Qt::WindowMinimizeButtonHint;
+    flags &= ~cleared;
+    if (!isBorderless())
+        flags |= Qt::MSWindowsFixedSizeDialogHint;
+    setWindowFlags(flags);
+}
+
+bool IForm::areEventsBlocked() const
+{
+    return m_eventWatcher != nullptr && m_eventWatcher->blockCounter() > 0;
+}
+
+void IForm::blockEvents()
+{
+    if (m_eventWatcher != nullptr)
+        m_eventWatcher->incrementBlockCounter();
+}
+
+void IForm::unblockEvents()
+{
+    if (m_eventWatcher != nullptr)
+        m_eventWatcher->decrementBlockCounter();
+}
+
+void IForm::menuSizeChanged(IMenu* /*menu*/, const CSize& oldSize, const CSize& newSize)
+{
+    menuSizeChanged(oldSize, newSize);
+}
+
+bool IForm::isFormActive(bool ownBoxesCount) const
+{
+    IForm* form = parentForm();
+    IWindow* window = form != nullptr ? form->liveWindow() : nullptr;
+    if (window == nullptr)
+        return false;
+    const bool applicationActive = QGuiApplication::applicationState() == Qt::ApplicationActive;
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (widgets && ownBoxesCount) {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            // A message box counts when the form opened it: its parent lies in
+            // the form's window.
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QWidget* formWidget = widgetOf(window);
+            const bool ownBox = box != nullptr && box->parentWidget() != nullptr && formWidget != nullptr
+                                && box->parentWidget()->window() == formWidget->window();
+            if (box == nullptr || ownBox)
+                return applicationActive;
+        }
+    }
+    if (window->windowingSubsystem() == wsWidgets) {
+        QWidget* widget = widgetOf(window);
+        if (widget == nullptr || !widgets)
+            return false;
+        QWidget* top = widget->window();
+        return (top == QApplication::activeWindow() || top == QApplication::activeModalWidget()) && applicationActive;
+    }
+    if (window->windowingSubsystem() == wsQuick) {
+        QWindow* quick = quickWindowOf(window);
+        return quick != nullptr
+               && (quick == QGuiApplication::focusWindow() || quick == QGuiApplication::modalWindow())
+               && applicationActive;
+    }
+    return false;
+}
+
+IForm* IForm::createInstance(int windowingSubsystem)
+{
+    return CControlFactory<IForm>::create(windowingSubsystem);
+}
+
+double IForm::stringToFloat(const qal::base::CStringUtf8& text)
+{
+    if (text.empty())
+        return 0.0;
+    const QString value = QString::fromUtf8(text.c_str());
+    bool ok = false;
+    double result = QLocale().toDouble(value, &ok);
+    if (ok)
+        return result;
+    const QLocale language = bundleLocale();
+    result = language.toDouble(value, &ok);
+    if (ok)
+        return result;
+    if (language.language() != QLocale::English) {
+        const QLocale english(QStringLiteral("en"));
+        if (value.count(english.decimalPoint()) <= 1) {
+            result = english.toDouble(value, &ok);
+            if (ok)
+                return result;
+        }
+    }
+    qal::base::CStringUtf8 message("Conversion to float: '");
+    message.append(text);
+    message.append("' has bad format.");
+    throw qal::base::EConversionException(message);
+}
+
+qal::base::CStringUtf8 IForm::floatToString(double value)
+{
+    return qal::base::CStringUtf8(bundleLocale().toString(value, 'g', 6).toUtf8().constData());
 }
 
 } // namespace Vivor::scl

@@ -134,9 +134,9 @@ TEST_F(CheckBoxTest, EachStateDrawsItsRow)
         {"radio, disabled with both images", true, stDisabled, both, {3, 255}},
         {"radio, disabled with a disabled image", true, stDisabled | stPressed, csHasDisabled, {2, 255}},
         {"radio, disabled without a disabled image", true, stDisabled, csHasHot, {0, disabledOpacity}},
-        // Still shows which one is chosen.
+        // The normal image, dimmed, whether chosen or not.
         {"radio, disabled and checked without a disabled image", true, stDisabled | stPressed, csHasHot,
-         {1, disabledOpacity}},
+         {0, disabledOpacity}},
     };
     for (const Row& row : rows) {
         const CStateImage shown =

@@ -105,9 +105,7 @@ class CTestOrientedForm : public CTestForm
 public:
     using CTestForm::CTestForm;
     int userValue() const override { return orientation; }
-    bool isPanel() const override { return panel; }
     int orientation = 0;
-    bool panel = false;
 };
 
 // A listener that records what it heard.

@@ -275,7 +275,7 @@ TEST_F(StaticTest, AFormLaidOutForTheOtherOrientationExchangesItsSides)
         CTestOrientedForm form(&formWidget, false);
         form.orientation = row.orientation;
         form.design = row.design;
-        form.panel = row.panel;
+        form.setPanelKind(row.panel);
         CTestStatic picture;
         picture.createLabel(&formWidget);
         ASSERT_TRUE(picture.m_images.loadImage(stateImage(30, 10), 1, 1));

@@ -53,6 +53,7 @@ TEST_F(FormActivationTest, RaiseShowsRestoresAndActivatesTheTopLevelWindow)
     auto b = makeForm("B");
     auto* child = new QWidget(b->widget());
     CTestForm panel(child, false);
+    panel.setPanelKind(true);
     b->widget()->showMinimized();
     a->widget()->show();
     ASSERT_TRUE(activate(a->widget()));

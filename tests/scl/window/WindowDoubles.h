@@ -168,6 +168,18 @@ public:
     bool isResizedFromDesign() const override { return scalingSize != design; }
     bool isInLayoutUpdate() const override { return inLayoutUpdate; }
 
+    // The kind a back end's creation would have set.
+    void setPanelKind(bool panel) { m_isPanel = panel; }
+
+    void setMenuBar(IMenu*) override {}
+    void removeMenuBar() override {}
+    CPosition frameRect() const override { return windowRect(); }
+    QObject* underlyingObject() const override { return nullptr; }
+    void checkForScrollable(bool) override {}
+    void resetScrollPosition() override {}
+    QObject* createUnderlyingObject(IWindow*) override { return nullptr; }
+    QtFormEventWatcherBase* createEventWatcher() override { return nullptr; }
+
     std::vector<int> closedWith;
     std::function<void()> onClose;
     CSize design;

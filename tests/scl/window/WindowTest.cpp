@@ -356,10 +356,14 @@ TEST_F(WindowDeathTest, ProgrammingErrorsStopTheProgram)
 
     struct NotAWindow : IForm
     {
-        void closeForm(int) override {}
-        CSize designSize() const override { return {}; }
-        CSize currentScalingSize() const override { return {}; }
-        bool isResizedFromDesign() const override { return false; }
+        void setMenuBar(IMenu*) override {}
+        void removeMenuBar() override {}
+        CPosition frameRect() const override { return {}; }
+        QObject* underlyingObject() const override { return nullptr; }
+        void checkForScrollable(bool) override {}
+        void resetScrollPosition() override {}
+        QObject* createUnderlyingObject(IWindow*) override { return nullptr; }
+        QtFormEventWatcherBase* createEventWatcher() override { return nullptr; }
     } notAWindow;
     EXPECT_DEATH(WIN(&notAWindow), "WIN.*obj == nullptr \\|\\| ptr != nullptr");
 }
