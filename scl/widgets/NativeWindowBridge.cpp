@@ -13,6 +13,9 @@ namespace Vivor::scl {
 
 namespace {
 
+// Marks a window whose size limits a delegate has fixed.
+const char* const fixedSizeProperty = "sclFixedSizeWindow";
+
 constexpr Qt::WindowFlags buttonHints = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
 // The top-level native window of a window's Qt object, whatever its kind.
@@ -50,6 +53,20 @@ void showWithoutActivating(IWindow* parentWindow, QObject* formObject, int windo
         return;
     if (auto* widget = qobject_cast<QWidget*>(formObject))
         widget->setAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+void resizeWidget(QWidget* widget, const QSize& size)
+{
+    if (!widget->isWindow() || !widget->property(fixedSizeProperty).toBool()) {
+        widget->resize(size);
+        return;
+    }
+    // The limits go first, so that the window manager sees them relaxed
+    // before the new size is asked for.
+    widget->setMinimumSize(0, 0);
+    widget->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    widget->resize(size);
+    widget->setFixedSize(widget->size());
 }
 
 CFormWindowDelegate::CFormWindowDelegate(QWidget* formWidget, std::function<bool()> keepsDesignAspect)
@@ -112,11 +129,13 @@ void CFormWindowDelegate::setFixedSize(QWidget* top, bool fixed)
         }
         if (top->minimumSize() != top->size() || top->maximumSize() != top->size())
             top->setFixedSize(top->size());
+        top->setProperty(fixedSizeProperty, true);
         return;
     }
     if (!m_sizeFixed)
         return;
     m_sizeFixed = false;
+    top->setProperty(fixedSizeProperty, QVariant());
     top->setMinimumSize(m_previousMinimum);
     top->setMaximumSize(m_previousMaximum);
 }

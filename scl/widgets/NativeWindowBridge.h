@@ -30,6 +30,11 @@ class IWindow;
 // windowing subsystem is left as it is.
 void showWithoutActivating(IWindow* parentWindow, QObject* formObject, int windowingSubsystem);
 
+// Resizes a widget. A window that a form window delegate holds at a fixed
+// size is let go for the program's own resize and fixed again at the new
+// size: only the user is kept from resizing it.
+void resizeWidget(QWidget* widget, const QSize& size);
+
 // The window delegate of a shown top-level form. A form that keeps its
 // design aspect can be resized, minimized and maximized as its window flags
 // allow; any other form is fixed at its size and loses its minimize and

@@ -15,10 +15,11 @@
 #include <memory>
 #include <vector>
 
-using namespace buttondoubles;
 
 namespace formdialogkeystest {
 namespace {
+
+using namespace buttondoubles;
 
 TEST(DialogKeyOf, KeysAndModifiers)
 {

@@ -5,6 +5,7 @@
 #include "scl/widgets/QtGestureRecognizer.h"
 #include "scl/widgets/QtSwipeGesture.h"
 #include "scl/window/WindowDoubles.h"
+#include "scl/widgets/SwipeTestClock.h"
 
 #include <QApplication>
 #include <QGestureEvent>
@@ -17,12 +18,13 @@
 #include <memory>
 #include <vector>
 
-using Vivor::scl::QtGestureRecognizer;
-using Vivor::scl::QtSwipeGesture;
-using Result = QGestureRecognizer::Result;
 
 namespace gesturerecognizertest {
 namespace {
+
+using Vivor::scl::QtGestureRecognizer;
+using Vivor::scl::QtSwipeGesture;
+using Result = QGestureRecognizer::Result;
 
 QMouseEvent mouseEvent(QEvent::Type type, QPoint screen, Qt::MouseButton button, Qt::MouseButtons held)
 {
@@ -247,12 +249,11 @@ public:
     std::vector<Heard> heard;
 };
 
-qint64 programClock = 0;
-
 TEST(RegisteredSwipe, RealWidgetHearsAFinishedSwipe)
 {
     windowdoubles::ensureApplication();
-    const Qt::GestureType type = QtGestureRecognizer::registeredSwipeType([] { return programClock; });
+    const Qt::GestureType type = swipetestclock::registerSwipeRecognizer();
+    qint64& programClock = swipetestclock::now();
     EXPECT_GT(int(type), int(Qt::CustomGesture));
     EXPECT_EQ(QtGestureRecognizer::registeredSwipeType(), type);
 

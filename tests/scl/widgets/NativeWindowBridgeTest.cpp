@@ -15,10 +15,11 @@
 
 #include <memory>
 
-using namespace Vivor::scl;
 
 namespace nativewindowbridgetest {
 namespace {
+
+using namespace Vivor::scl;
 
 constexpr Qt::WindowFlags minMax = Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
 
@@ -66,6 +67,24 @@ TEST_F(DelegateFixture, FormWithoutDesignAspectIsFixedAndLosesMinimizeAndMaximiz
     // The window manager reads the size hints of the native window: equal
     // smallest and largest sizes leave nothing to drag. (Without a window
     // manager nothing enforces them, so a drag cannot be played here.)
+}
+
+TEST_F(DelegateFixture, ProgramStillResizesAFixedWindow)
+{
+    showWithDelegate();
+    resizeWidget(window.get(), QSize(500, 260));
+    EXPECT_EQ(window->size(), QSize(500, 260));
+    EXPECT_EQ(window->minimumSize(), QSize(500, 260));
+    EXPECT_EQ(window->maximumSize(), QSize(500, 260));
+
+    // A window the delegate let go, and any other widget, just resize.
+    keepsAspect = true;
+    delegate->update();
+    resizeWidget(window.get(), QSize(50, 40));
+    EXPECT_EQ(window->size(), QSize(100, 80));
+    QWidget child(window.get());
+    resizeWidget(&child, QSize(30, 20));
+    EXPECT_EQ(child.size(), QSize(30, 20));
 }
 
 TEST_F(DelegateFixture, FormKeepingDesignAspectStaysResizable)

@@ -9,10 +9,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace Vivor::scl;
 
 namespace swipereporttest {
 namespace {
+
+using namespace Vivor::scl;
 
 TEST(SwipeCorners, EveryDirectionPair)
 {
