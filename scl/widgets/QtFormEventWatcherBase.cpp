@@ -276,12 +276,14 @@ bool QtFormEventWatcherBase::handleKeyPress(QKeyEvent* event)
         if (self.isNull())
             return true;
     }
+    // A shortcut may close the form, and the form deletes its watcher.
+    IForm* form = m_sclForm;
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const qal::base::CStringUtf8 text = fromQString(event->text());
-    if (m_sclForm->shortcutPressed(key, modifiers, text))
+    if (form->shortcutPressed(key, modifiers, text))
         return true;
-    return m_sclForm->keyPressed(key, modifiers, text, event->isAutoRepeat());
+    return form->keyPressed(key, modifiers, text, event->isAutoRepeat());
 }
 
 void QtFormEventWatcherBase::handleResize(QResizeEvent* event)
@@ -399,8 +401,13 @@ void QtFormEventWatcherBase::onResizeTimerFired()
         return;
 
     CPosition proposal(before.left(), before.top(), before.width + growWidth, before.height + growHeight);
-    m_sclForm->beginLayoutUpdate();
-    m_sclForm->formResizing(before, proposal, libraryResize);
+    // The form's answer may close it, and the form deletes its watcher.
+    IForm* form = m_sclForm;
+    QPointer<QtFormEventWatcherBase> self(this);
+    form->beginLayoutUpdate();
+    form->formResizing(before, proposal, libraryResize);
+    if (self.isNull() || !window->isWindow())
+        return;
     window->moveWindow(proposal);
     const CPosition obtained = window->windowRect();
     const bool sameWidth = obtained.width == before.width && obtained.width == proposal.width;
@@ -421,7 +428,7 @@ void QtFormEventWatcherBase::onResizeTimerFired()
             window->moveWindow(x, y, obtained.width, obtained.height);
     }
     const CPosition after = window->windowRect();
-    m_sclForm->endLayoutUpdate(after, after.width != before.width || after.height != before.height);
+    form->endLayoutUpdate(after, after.width != before.width || after.height != before.height);
 }
 
 void QtFormEventWatcherBase::onOrientationChanged(Qt::ScreenOrientation orientation)
@@ -442,9 +449,11 @@ void QtFormEventWatcherBase::onOrientationTimerFired()
 
 void QtFormEventWatcherBase::onFocusObjectChanged(QObject* object)
 {
-    if (object != m_focusObject.data() && WIN(m_sclForm)->isWindow())
-        m_sclForm->focusChanged(IWindow::fromQObject(m_focusObject.data()), IWindow::fromQObject(object));
+    const QPointer<QObject> previous = m_focusObject;
+    // Remembered first: the form may close on the news and delete its watcher.
     m_focusObject = object;
+    if (object != previous.data() && WIN(m_sclForm)->isWindow())
+        m_sclForm->focusChanged(IWindow::fromQObject(previous.data()), IWindow::fromQObject(object));
 }
 
 void QtFormEventWatcherBase::onDestroyed(QObject* object)

@@ -1,11 +1,12 @@
 // Default and cancel buttons of modal forms: which keys count as Escape and
 // Enter, which child button each presses, and closing with 0 on Escape when
 // the form has no cancel button. Real widgets: a form over a QWidget with
-// push buttons as its children.
+// the widget back end's push buttons as its children.
 
 #include "scl/widgets/FormDialogKeys.h"
 
 #include "scl/buttons/ButtonDoubles.h"
+#include "scl/widgets/WidgetButton.h"
 
 #include <QKeyEvent>
 #include <QWidget>
@@ -58,9 +59,9 @@ protected:
         widgetOf(form.get())->show();
     }
 
-    CTestButton& addButton(int id, bool visible = true, bool enabled = true)
+    CWidgetButton& addButton(int id, bool visible = true, bool enabled = true)
     {
-        auto button = std::make_unique<CTestButton>(&listener, false, false);
+        auto button = std::make_unique<CWidgetButton>(&listener, false, false);
         button->create(form.get(), CPosition(0, 0, 60, 20), "b", roboto(10.0), 0, id, nullptr, nullptr);
         button->setVisible(visible);
         button->enableWindow(enabled);
@@ -88,7 +89,7 @@ protected:
 
     CClickCounter listener;
     std::unique_ptr<CTestForm> form;
-    std::vector<std::unique_ptr<CTestButton>> buttons;
+    std::vector<std::unique_ptr<CWidgetButton>> buttons;
     bool lastAccepted = true;
 };
 
@@ -148,7 +149,7 @@ TEST_F(DialogFixture, OnlyDirectChildrenCount)
 {
     // A cancel button inside a group of the form is not the form's.
     auto group = std::make_unique<CTestForm>(new QWidget(widgetOf(form.get())), false);
-    auto nested = std::make_unique<CTestButton>(&listener, false, false);
+    auto nested = std::make_unique<CWidgetButton>(&listener, false, false);
     nested->create(group.get(), CPosition(0, 0, 60, 20), "n", roboto(10.0), 0, 0, nullptr, nullptr);
     EXPECT_EQ(findDialogButton(*form, DialogKey::Escape), nullptr);
     EXPECT_TRUE(pressKey(Qt::Key_Escape));

@@ -15,6 +15,9 @@
 #include "support/ShippedFonts.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QWheelEvent>
+#include <QMetaObject>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -96,6 +99,33 @@ public:
         heard.push_back("endLayoutUpdate " + size(rect) + (sizeChanged ? " changed" : " same"));
         CFormImpl::endLayoutUpdate(rect, sizeChanged);
     }
+    void formMoved(const CPoint& from, const CPoint& to) override
+    {
+        heard.push_back("moved " + point(from) + " " + point(to));
+    }
+    void formActivated(bool activated, bool active) override
+    {
+        heard.push_back(std::string("activated ") + (activated ? "1" : "0") + (active ? "1" : "0"));
+    }
+    void mouseEnter(const CPoint& p) override { heard.push_back("enter " + point(p)); }
+    void mouseLeave() override { heard.push_back("leave"); }
+    bool mouseWheel(const CPoint& p, int delta) override
+    {
+        heard.push_back("wheel " + point(p) + " " + std::to_string(delta));
+        return delta > 0;
+    }
+    bool hitTestTextInput(const CPoint& screen, const CPoint& p, bool byMouse) override
+    {
+        heard.push_back("hitTest " + point(screen) + " " + point(p) + (byMouse ? " mouse" : " keyboard"));
+        return byMouse;
+    }
+    void focusChanged(IWindow* from, IWindow* to) override { focusChanges.emplace_back(from, to); }
+    void setWindowRect(const CPosition& rect) override
+    {
+        heard.push_back("setWindowRect " + point(rect.topLeft()) + " " + size(rect));
+        CFormImpl::setWindowRect(rect);
+    }
+    using CFormImpl::setWindowRect;
     void swipeGestureDetected(const CPoint& start, FormCorner startCorner, const CPoint& end, FormCorner endCorner,
                               double horizontal, double vertical) override
     {
@@ -106,6 +136,7 @@ public:
 
     std::vector<std::string> heard;
     std::vector<Swipe> swipes;
+    std::vector<std::pair<IWindow*, IWindow*>> focusChanges;
     bool allowClose = true;
     int shortcutKey = -1;
 
@@ -118,6 +149,7 @@ public:
     }
 
 private:
+    static std::string point(const CPoint& p) { return std::to_string(p.x) + "," + std::to_string(p.y); }
     static std::string size(const CSize& s) { return std::to_string(s.width) + "x" + std::to_string(s.height); }
     void mouse(const char* what, const CPoint& p, bool left, bool right)
     {
@@ -406,6 +438,95 @@ TEST_F(WatcherFixture, BorderlessWindowFollowsTheDraggingMouse)
     sendMouse(form->widget(), QEvent::MouseButtonRelease, {30, 25}, Qt::LeftButton, Qt::NoButton);
     sendMouse(form->widget(), QEvent::MouseMove, {60, 60}, Qt::NoButton, Qt::LeftButton);
     EXPECT_EQ(form->widget()->pos(), start + QPoint(20, 15));
+}
+
+TEST_F(WatcherFixture, MovesActivationWheelEnterLeaveAndContextMenus)
+{
+    ASSERT_TRUE(form->createTopLevelForm(nullptr));
+    QWidget* widget = form->widget();
+    widget->move(50, 60);
+    widget->show();
+    form->heard.clear();
+
+    QMoveEvent moved(QPoint(70, 80), QPoint(50, 60));
+    QApplication::sendEvent(widget, &moved);
+    QMoveEvent same(QPoint(70, 80), QPoint(70, 80));
+    QApplication::sendEvent(widget, &same);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(widget, &activate);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QApplication::sendEvent(widget, &deactivate);
+    QEnterEvent enter(QPointF(3, 4), QPointF(3, 4), QPointF(widget->mapToGlobal(QPoint(3, 4))));
+    QApplication::sendEvent(widget, &enter);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(widget, &leave);
+
+    // The wheel is consumed when the form takes it.
+    QWheelEvent up(QPointF(10, 12), QPointF(widget->mapToGlobal(QPoint(10, 12))), QPoint(), QPoint(0, 120),
+                   Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    EXPECT_TRUE(QApplication::sendEvent(widget, &up));
+    QWheelEvent down(QPointF(10, 12), QPointF(widget->mapToGlobal(QPoint(10, 12))), QPoint(), QPoint(0, -240),
+                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &down);
+
+    // A context menu from the keyboard without a screen position comes from
+    // the client rectangle's corner.
+    const QPoint global = widget->mapToGlobal(QPoint(15, 16));
+    QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(15, 16), global);
+    EXPECT_TRUE(QApplication::sendEvent(widget, &byMouse));
+    QContextMenuEvent byKeyboard(QContextMenuEvent::Keyboard, QPoint(15, 16), QPoint(0, 0));
+    QApplication::sendEvent(widget, &byKeyboard);
+
+    const QPoint corner = widget->mapToGlobal(QPoint(0, 0));
+    const auto at = [](const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); };
+    const std::vector<std::string> expected = {
+        "moved 50,60 70,80",
+        "activated 1" + std::string(form->isFormActive(false) ? "1" : "0"),
+        "activated 00",
+        "enter 3,4",
+        "leave",
+        "wheel 10,12 120",
+        "wheel 10,12 -240",
+        "hitTest " + at(global) + " 15,16 mouse",
+        "hitTest " + at(corner) + " 0,0 keyboard",
+    };
+    EXPECT_EQ(form->heard, expected);
+}
+
+TEST_F(WatcherFixture, FocusMovesBetweenTheFormsWindows)
+{
+    ASSERT_TRUE(form->createTopLevelForm(nullptr));
+    form->widget()->show();
+    form->widget()->activateWindow();
+    ASSERT_TRUE(testsupport::runEventsUntil([this] { return QApplication::activeWindow() == form->widget(); }));
+    IButton& first = addButton(1);
+    IButton& second = addButton(2);
+    WIN(&first)->setTabStop(true);
+    WIN(&second)->setTabStop(true);
+    WIN(&first)->setFocus();
+    form->focusChanges.clear();
+    WIN(&second)->setFocus();
+    ASSERT_TRUE(testsupport::runEventsUntil([this] { return !form->focusChanges.empty(); }));
+    EXPECT_EQ(form->focusChanges.back(), std::make_pair(WIN(&first), WIN(&second)));
+}
+
+TEST_F(WatcherFixture, ScreenRotationToTheFormsOrientationPutsTheWindowBack)
+{
+    ASSERT_TRUE(form->createTopLevelForm(nullptr));
+    form->setUserValue(2);
+    form->widget()->show();
+    QObject* watcher = form->eventWatcher();
+    form->heard.clear();
+    // Portrait does not concern a landscape form.
+    QMetaObject::invokeMethod(watcher, "onOrientationChanged", Q_ARG(Qt::ScreenOrientation, Qt::PortraitOrientation));
+    testsupport::runEventsUntil([] { return false; }, 50);
+    EXPECT_FALSE(form->heardAny("setWindowRect"));
+    QMetaObject::invokeMethod(watcher, "onOrientationChanged",
+                              Q_ARG(Qt::ScreenOrientation, Qt::InvertedLandscapeOrientation));
+    ASSERT_TRUE(testsupport::runEventsUntil([this] { return form->heardAny("setWindowRect"); }));
+    const CPosition rect = form->windowRect();
+    EXPECT_TRUE(form->heardAny("setWindowRect " + std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " "
+                               + std::to_string(rect.width) + "x" + std::to_string(rect.height)));
 }
 
 } // namespace
