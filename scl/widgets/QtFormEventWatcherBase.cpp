@@ -335,7 +335,7 @@ bool QtFormEventWatcherBase::handleToolTip(QHelpEvent* event)
     QGraphicsSceneHelpEvent help(QEvent::GraphicsSceneHelp);
     help.setWidget(view->viewport());
     help.setScreenPos(event->globalPos());
-    help.setScenePos(view->mapToScene(view->mapFromGlobal(event->globalPos())));
+    help.setScenePos(view->mapToScene(view->viewport()->mapFromGlobal(event->globalPos())));
     QApplication::sendEvent(view->scene(), &help);
     event->setAccepted(help.isAccepted());
     return help.isAccepted();

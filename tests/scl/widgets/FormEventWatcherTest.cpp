@@ -15,6 +15,10 @@
 #include "support/ShippedFonts.h"
 
 #include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QHelpEvent>
 #include <QContextMenuEvent>
 #include <QWheelEvent>
 #include <QMetaObject>
@@ -527,6 +531,31 @@ TEST_F(WatcherFixture, ScreenRotationToTheFormsOrientationPutsTheWindowBack)
     const CPosition rect = form->windowRect();
     EXPECT_TRUE(form->heardAny("setWindowRect " + std::to_string(rect.left()) + "," + std::to_string(rect.top()) + " "
                                + std::to_string(rect.width) + "x" + std::to_string(rect.height)));
+}
+
+TEST_F(WatcherFixture, ToolTipsOverATouchListComeFromItsScene)
+{
+    ASSERT_TRUE(form->createTopLevelForm(nullptr));
+    QWidget* widget = form->widget();
+    QGraphicsScene scene(0, 0, 200, 150);
+    auto* item = scene.addRect(0, 0, 50, 50);
+    item->setToolTip(QStringLiteral("cell"));
+    auto* view = new QGraphicsView(&scene, widget);
+    view->setGeometry(20, 30, 204, 154);
+    view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->show();
+
+    const auto toolTipAt = [widget, view](QPointF scenePoint) {
+        const QPoint inViewport = view->mapFromScene(scenePoint);
+        const QPoint local = view->viewport()->mapTo(widget, inViewport);
+        QHelpEvent event(QEvent::ToolTip, local, widget->mapToGlobal(local));
+        return QApplication::sendEvent(widget, &event) && event.isAccepted();
+    };
+    EXPECT_TRUE(toolTipAt(QPointF(25, 25)));
+    EXPECT_FALSE(toolTipAt(QPointF(150, 120)));
 }
 
 } // namespace
