@@ -2,6 +2,7 @@
 
 #include "config/common/QtText.h"
 #include "scl/images/Image.h"
+#include "scl/widgets/NativeWindowBridge.h"
 #include "scl/widgets/StyleSheetColor.h"
 
 #include <QApplication>
@@ -283,7 +284,7 @@ void CWidgetWindow::moveWindow(const CPosition& position)
     QWidget* w = widget();
     const CPoint corner = position.topLeft();
     w->move(corner.x, corner.y);
-    w->resize(position.width + (client.width - frame.width), position.height + (client.height - frame.height));
+    resizeWidget(w, QSize(position.width + (client.width - frame.width), position.height + (client.height - frame.height)));
 }
 
 void CWidgetWindow::invalidate()

@@ -207,6 +207,8 @@ public:
     bool isFormActive(bool ownBoxesCount) const;
     bool isBorderless() const;
     bool isDialog() const { return m_isDialog; }
+    // Set between beginLayoutUpdate and endLayoutUpdate.
+    bool isLayoutUpdateRunning() const { return m_inLayoutUpdate; }
     bool isPanel() const { return m_isPanel; }
     bool hasOwnWindow() const { return m_ownWindow; }
     bool isAutoDelete() const { return m_autoDelete; }

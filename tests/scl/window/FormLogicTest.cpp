@@ -293,14 +293,20 @@ TEST_F(FormLogicTest, ModalResultAndGestureFlagsGoThroughTheWindowAndTheWatcher)
     auto* watcher = form.watcher();
     form.setWatcherFlag(true);
     EXPECT_TRUE(watcher->swipeGrabs.empty());
+    // Shown and hidden with the watcher blocked: its own grabs on show and
+    // hide stay out of this count.
+    form.blockEvents();
     widgetOf(form)->show();
+    form.unblockEvents();
     form.setWatcherFlag(false);
     EXPECT_TRUE(watcher->swipeGrabs.empty());
     form.setWatcherFlag(true);
     form.setWatcherFlag(false);
     EXPECT_EQ(watcher->swipeGrabs, (std::vector<bool>{true, false}));
     form.setTapAndHoldEnabled(true);
+    form.blockEvents();
     widgetOf(form)->hide();
+    form.unblockEvents();
     form.setTapAndHoldEnabled(false);
     EXPECT_EQ(watcher->tapAndHoldGrabs, (std::vector<bool>{true, false}));
 
