@@ -3,7 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/menus/IMenu.h"
 #include "scl/widgets/KineticScrolling.h"
-#include "scl/widgets/QtFormEventWatcherBase.h"
+#include "scl/widgets/QtFormEventWatcher.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -56,7 +56,12 @@ void setOwnerScreen(QObject* object, QScreen* screen)
 
 CWidgetForm::~CWidgetForm()
 {
-    delete m_scrollArea.data();
+    // Cleared first: deleting the area deletes the panel in it, whose watcher
+    // tells this form it closed, and the form must not reach the half-deleted
+    // area then.
+    QScrollArea* area = m_scrollArea.data();
+    m_scrollArea.clear();
+    delete area;
 }
 
 QMainWindow* CWidgetForm::qForm() const
@@ -124,7 +129,7 @@ QObject* CWidgetForm::createUnderlyingObject(IWindow* owner)
 
 QtFormEventWatcherBase* CWidgetForm::createEventWatcher()
 {
-    return CControlFactory<QtFormEventWatcherBase, IForm*>::create(wsWidgets, this);
+    return new QtFormEventWatcher(this);
 }
 
 void CWidgetForm::postCreateWindow(QObject* object, int dlgCtrlID)
@@ -300,8 +305,9 @@ void CWidgetForm::removeScrollArea(bool show)
         if (show)
             panel->show();
     }
-    delete m_scrollArea.data();
+    QScrollArea* area = m_scrollArea.data();
     m_scrollArea.clear();
+    delete area;
 }
 
 void CWidgetForm::closeForm(int result)
