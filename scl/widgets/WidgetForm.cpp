@@ -4,10 +4,10 @@
 #include "scl/menus/IMenu.h"
 #include "scl/widgets/KineticScrolling.h"
 #include "scl/widgets/QtFormEventWatcher.h"
+#include "scl/widgets/WidgetStatic.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -147,12 +147,12 @@ void CWidgetForm::postCreateWindow(QObject* object, int dlgCtrlID)
         return;
     // The central label under the form's controls: it fills the client
     // area and lets the mouse through.
-    auto* label = new QLabel(mainWindow);
-    CWidgetWindow central;
-    central.postCreateWindow(label, -10);
-    central.setFont(font());
-    central.setTabStop(false);
-    central.moveWindow(CPosition(clientRect().topLeft(), clientRect().size(), haLeft, vaTop));
+    CWidgetStatic central;
+    central.create(this, CPosition(clientRect().topLeft(), clientRect().size(), haLeft, vaTop),
+                   qal::base::CStringUtf8(), font(), csNoTabStop, -10);
+    QWidget* label = central.widget();
+    if (label == nullptr)
+        return;
     label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     mainWindow->setCentralWidget(label);

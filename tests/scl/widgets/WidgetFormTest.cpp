@@ -1,3 +1,4 @@
+#include "scl/widgets/QtCustomLabel.h"
 #include "scl/widgets/WidgetForm.h"
 
 #include "scl/menus/IMenu.h"
@@ -69,9 +70,10 @@ TEST_F(WidgetFormTest, EachKindGetsItsNativeWidget)
     ASSERT_TRUE(main.createTopLevelForm(nullptr));
     QMainWindow* mainWindow = main.qForm();
     ASSERT_NE(mainWindow, nullptr);
-    // The central label fills the client area, lets the mouse through and
-    // keeps its id after the temporary control let it go.
-    auto* central = qobject_cast<QLabel*>(mainWindow->centralWidget());
+    // The central label is the widget static's label; it fills the client
+    // area, lets the mouse through and keeps its id after the temporary
+    // control let it go.
+    auto* central = qobject_cast<QtCustomLabel*>(mainWindow->centralWidget());
     ASSERT_NE(central, nullptr);
     EXPECT_EQ(central->property("sclDlgCtrlID").toInt(), -10);
     EXPECT_TRUE(central->testAttribute(Qt::WA_TransparentForMouseEvents));
