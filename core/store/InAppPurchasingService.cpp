@@ -302,18 +302,11 @@ void CInAppPurchasingService::InAppProductRegistered(CInAppStore* store, const s
         return;
     const CStringUtf8 storeId = product->productId();
     qDebug().nospace().noquote() << "InAppProductRegistered: " << storeId.c_str();
-    const auto lookup = std::find_if(m_storeLookups.begin(), m_storeLookups.end(),
-                                     [&](const auto& item) { return item->m_storeProductId == storeId; });
-    if (lookup != m_storeLookups.end()) {
-        const std::uint32_t id = (*lookup)->m_id;
-        m_storeLookups.erase(lookup);
-        const auto offered =
-            std::find_if(m_products.begin(), m_products.end(), [id](const auto& item) { return item->m_id == id; });
-        if (offered != m_products.end()) {
-            qDebug().nospace().noquote() << "InAppProductRegistered: " << id
-                                         << " (success of searching internal product)";
-            (*offered)->m_storeProduct = product;
-        }
+    const auto offered = finishStoreLookup(storeId);
+    if (offered != m_products.end()) {
+        qDebug().nospace().noquote() << "InAppProductRegistered: " << (*offered)->m_id
+                                     << " (success of searching internal product)";
+        (*offered)->m_storeProduct = product;
     }
     checkProductsReady();
 }
@@ -323,20 +316,25 @@ void CInAppPurchasingService::InAppProductNotExists(CInAppStore* store, const CS
     if (store != &m_store)
         return;
     qDebug().nospace().noquote() << "InAppProductNotExists: " << productId.c_str();
-    const auto lookup = std::find_if(m_storeLookups.begin(), m_storeLookups.end(),
-                                     [&](const auto& item) { return item->m_storeProductId == productId; });
-    if (lookup != m_storeLookups.end()) {
-        const std::uint32_t id = (*lookup)->m_id;
-        m_storeLookups.erase(lookup);
-        const auto offered =
-            std::find_if(m_products.begin(), m_products.end(), [id](const auto& item) { return item->m_id == id; });
-        if (offered != m_products.end()) {
-            qDebug().nospace().noquote() << "InAppProductNotExists: " << id
-                                         << " (success of searching internal product)";
-            m_products.erase(offered);
-        }
+    const auto offered = finishStoreLookup(productId);
+    if (offered != m_products.end()) {
+        qDebug().nospace().noquote() << "InAppProductNotExists: " << (*offered)->m_id
+                                     << " (success of searching internal product)";
+        m_products.erase(offered);
     }
     checkProductsReady();
+}
+
+CInAppPurchasingService::Products::iterator
+CInAppPurchasingService::finishStoreLookup(const CStringUtf8& storeProductId)
+{
+    const auto lookup = std::find_if(m_storeLookups.begin(), m_storeLookups.end(),
+                                     [&](const auto& item) { return item->m_storeProductId == storeProductId; });
+    if (lookup == m_storeLookups.end())
+        return m_products.end();
+    const std::uint32_t id = (*lookup)->m_id;
+    m_storeLookups.erase(lookup);
+    return std::find_if(m_products.begin(), m_products.end(), [id](const auto& item) { return item->m_id == id; });
 }
 
 void CInAppPurchasingService::requestProductPurchase(const std::shared_ptr<CInAppPurchasingProduct>& product,

@@ -85,6 +85,10 @@ private:
     void purchaseDidFinish(const std::shared_ptr<CInAppPurchasingProduct>& product, std::uint32_t clubId,
                            bool succeeded, const qal::base::CStringUtf8& errorText);
     std::shared_ptr<CInAppPurchasingProduct> productOfStoreId(const qal::base::CStringUtf8& storeProductId) const;
+    using Products = std::vector<std::shared_ptr<CInAppPurchasingProduct>>;
+    // Ends the store lookup of this store id; the offered product it was
+    // for, or the end of the products when there is no such lookup or product.
+    Products::iterator finishStoreLookup(const qal::base::CStringUtf8& storeProductId);
     qal::base::CStringUtf8 tr(const qal::base::CStringUtf8& key) const;
     qal::base::CStringUtf8 replyError(const CWebServicesDataItem& reply) const;
 

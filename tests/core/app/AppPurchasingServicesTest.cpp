@@ -3,6 +3,7 @@
 // a test web server on the other side.
 #include "core/app/AppTestSupport.h"
 #include "core/app/QuietCoreManager.h"
+#include "core/app/WebServerAnswers.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "config/common/BuildSettings.h"
@@ -32,25 +33,13 @@ namespace {
 using apptest::CAppFixture;
 using qal::base::CStringUtf8;
 using qal::test::CTestWebServer;
+using webserveranswers::json;
+using webserveranswers::queryValue;
 using namespace Vivor::cc;
 
 std::string str(const CStringUtf8& text)
 {
     return text.toStdString<char>();
-}
-
-CTestWebServer::Answer json(const QByteArray& body)
-{
-    CTestWebServer::Answer answer;
-    answer.headers = {{"Content-Type", "application/json"}};
-    answer.body = body;
-    return answer;
-}
-
-std::string queryValue(const CTestWebServer::Request& request, const char* name)
-{
-    return QUrlQuery(QString::fromLatin1(request.query)).queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded)
-        .toStdString();
 }
 
 // The message boxes the services show through the manager.

@@ -1,5 +1,6 @@
 #include "core/app/AppTestSupport.h"
 #include "core/app/QuietCoreManager.h"
+#include "core/app/WebServerAnswers.h"
 
 #include "cdm/core/ClientDataModel.h"
 #include "config/common/QtText.h"
@@ -28,6 +29,8 @@ namespace {
 using apptest::CAppFixture;
 using qal::base::CStringUtf8;
 using qal::test::CTestWebServer;
+using webserveranswers::json;
+using webserveranswers::queryValue;
 using namespace Vivor::cc;
 
 using CManager = apptest::CQuietCoreManager;
@@ -54,20 +57,6 @@ public:
 std::string urlOption(const char* name, const QUrl& url)
 {
     return std::string("<option name=\"") + name + "\" value=\"" + url.toString().toStdString() + "\"/>";
-}
-
-CTestWebServer::Answer json(const char* body)
-{
-    CTestWebServer::Answer answer;
-    answer.headers = {{"Content-Type", "application/json"}};
-    answer.body = body;
-    return answer;
-}
-
-std::string queryValue(const CTestWebServer::Request& request, const char* name)
-{
-    return QUrlQuery(QString::fromLatin1(request.query)).queryItemValue(QString::fromLatin1(name), QUrl::FullyDecoded)
-        .toStdString();
 }
 
 class AppServiceFactoryTest : public CAppFixture

@@ -4,6 +4,7 @@
 #include "scl/widgets/WidgetWindow.h"
 
 #include "scl/widgets/GrabOutput.h"
+#include "scl/widgets/WidgetFixture.h"
 #include "scl/window/WindowDoubles.h"
 #include "support/ShippedFonts.h"
 
@@ -23,32 +24,7 @@ using qal::base::CStringUtf8;
 
 namespace widgetbuttontest {
 
-// One colour per row of the state image strip.
-const QColor rowColors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0),
-                            QColor(255, 0, 255)};
-
-// A strip of `rows` cells of 40 x 20, each filled with its row's colour.
-CImage stateStrip(int rows)
-{
-    QPixmap pixmap(40, 20 * rows);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    for (int row = 0; row < rows; ++row)
-        painter.fillRect(0, 20 * row, 40, 20, rowColors[row]);
-    painter.end();
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
-CFont roboto(double size, std::uint32_t color = 0xFF000000u)
-{
-    CFont font;
-    font.setFace("Roboto");
-    font.setSize(size);
-    font.setColor(color);
-    return font;
-}
+using namespace widgetfixture;
 
 class CClicks : public IButtonEvents
 {
@@ -71,60 +47,25 @@ void runEventLoop(int ms)
     loop.exec();
 }
 
-// The row a grab shows at the sampled point, and the alpha there; -1 for a
-// colour of no row.
-struct CShown
-{
-    int row = -1;
-    int alpha = 0;
-};
-
+// The row of the five-row strip a grab shows at the sampled point.
 CShown shownAt(const QImage& image, int x, int y)
 {
-    const QColor c = image.pixelColor(x, y);
-    CShown shown;
-    shown.alpha = c.alpha();
-    if (c.alpha() == 0)
-        return shown;
-    // Undo the premultiplied look of a dimmed pixel.
-    const QColor opaque(qRound(c.redF() * 255), qRound(c.greenF() * 255), qRound(c.blueF() * 255));
-    for (int row = 0; row < 5; ++row) {
-        const QColor& want = rowColors[row];
-        if (std::abs(opaque.red() - want.red()) < 8 && std::abs(opaque.green() - want.green()) < 8
-            && std::abs(opaque.blue() - want.blue()) < 8)
-            shown.row = row;
-    }
-    return shown;
+    return widgetfixture::shownAt(image, x, y, 5);
 }
 
-class WidgetButtonTest : public testing::Test
+class WidgetButtonTest : public CWidgetFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        windowdoubles::ensureApplication();
-        testsupport::ensureShippedFonts("scl_widgets_tests");
-        registerWidgetBackEnd();
-    }
-
-    void SetUp() override
-    {
-        QCursor::setPos(-500, -500);
-        m_form.resize(300, 200);
-        m_formWindow = std::make_unique<CWidgetWindow>(&m_form, false);
-    }
 
     std::unique_ptr<CWidgetButton> makeButton(std::uint32_t style, bool clickOnPress = false,
                                               const char* text = "")
     {
         auto button = std::make_unique<CWidgetButton>(&m_clicks, clickOnPress, false);
         button->createWithImage(m_formWindow.get(), CPosition(10, 10, 0, 0), CStringUtf8(text), roboto(9), style, 3,
-                                nullptr, nullptr, stateStrip(IButton::stateImageCount(style)));
+                                nullptr, nullptr, stateStrip(IButton::stateImageCount(style), 40, 20));
         return button;
     }
 
-    QWidget m_form;
-    std::unique_ptr<CWidgetWindow> m_formWindow;
     CClicks m_clicks;
 };
 

@@ -4,6 +4,7 @@
 #include "scl/widgets/WidgetWindow.h"
 
 #include "scl/widgets/GrabOutput.h"
+#include "scl/widgets/WidgetFixture.h"
 #include "scl/window/WindowDoubles.h"
 #include "support/ShippedFonts.h"
 
@@ -20,44 +21,13 @@ using qal::base::CStringUtf8;
 
 namespace widgetcheckboxtest {
 
-const QColor boxRowColors[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255), QColor(255, 255, 0)};
+using namespace widgetfixture;
 
-// A strip of `rows` cells of 16 x 16, each filled with its row's colour.
-CImage boxStrip(int rows)
-{
-    QPixmap pixmap(16, 16 * rows);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    for (int row = 0; row < rows; ++row)
-        painter.fillRect(0, 16 * row, 16, 16, boxRowColors[row]);
-    painter.end();
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
-CFont boxFont(double size)
-{
-    CFont font;
-    font.setFace("Roboto");
-    font.setSize(size);
-    return font;
-}
-
-// The row whose colour a pixel shows (-1 for none) and its alpha.
+// The row of the four-row strip a pixel shows (-1 for none) and its alpha.
 std::pair<int, int> rowAt(const QImage& image, int x, int y)
 {
-    const QColor c = image.pixelColor(x, y);
-    if (c.alpha() == 0)
-        return {-1, 0};
-    const QColor opaque(qRound(c.redF() * 255), qRound(c.greenF() * 255), qRound(c.blueF() * 255));
-    for (int row = 0; row < 4; ++row) {
-        const QColor& want = boxRowColors[row];
-        if (std::abs(opaque.red() - want.red()) < 8 && std::abs(opaque.green() - want.green()) < 8
-            && std::abs(opaque.blue() - want.blue()) < 8)
-            return {row, c.alpha()};
-    }
-    return {-1, c.alpha()};
+    const CShown shown = widgetfixture::shownAt(image, x, y, 4);
+    return {shown.row, shown.alpha};
 }
 
 class CToggles : public ICheckBoxEvents
@@ -67,35 +37,20 @@ public:
     int count = 0;
 };
 
-class WidgetCheckBoxTest : public testing::Test
+class WidgetCheckBoxTest : public CWidgetFixture
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        windowdoubles::ensureApplication();
-        testsupport::ensureShippedFonts("scl_widgets_tests");
-        registerWidgetBackEnd();
-    }
-
-    void SetUp() override
-    {
-        QCursor::setPos(-500, -500);
-        m_form.resize(300, 200);
-        m_formWindow = std::make_unique<CWidgetWindow>(&m_form, false);
-    }
 
     std::unique_ptr<CWidgetCheckBox> makeBox(std::uint32_t style, const char* text = "", bool images = true,
                                              CWidgetWindow* parent = nullptr)
     {
         auto box = std::make_unique<CWidgetCheckBox>(&m_toggles);
         box->createWithImage(parent != nullptr ? parent : m_formWindow.get(), CPosition(10, 10, 0, 0),
-                             CStringUtf8(text), boxFont(10), style, 4, nullptr,
-                             images ? boxStrip(ICheckBox::stateImageCount(style)) : CImage());
+                             CStringUtf8(text), roboto(10), style, 4, nullptr,
+                             images ? stateStrip(ICheckBox::stateImageCount(style), 16, 16) : CImage());
         return box;
     }
 
-    QWidget m_form;
-    std::unique_ptr<CWidgetWindow> m_formWindow;
     CToggles m_toggles;
 };
 
@@ -107,14 +62,14 @@ TEST_F(WidgetCheckBoxTest, TheFactoryBuildsTheKindTheStyleAsksFor)
 {
     std::unique_ptr<ICheckBox> box(ICheckBox::createInstance(wsWidgets, &m_toggles));
     ASSERT_NE(dynamic_cast<CWidgetCheckBox*>(box.get()), nullptr);
-    box->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("Auto"), boxFont(10), 0, 1, nullptr);
+    box->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("Auto"), roboto(10), 0, 1, nullptr);
     EXPECT_NE(qobject_cast<QtCustomCheckBox*>(WIN(box.get())->qObject()), nullptr);
 
     std::unique_ptr<ICheckBox> radio(ICheckBox::createInstance(wsWidgets, &m_toggles));
-    radio->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("One"), boxFont(10), cbRadio, 2, nullptr);
+    radio->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("One"), roboto(10), cbRadio, 2, nullptr);
     EXPECT_NE(qobject_cast<QtCustomRadioButton*>(WIN(radio.get())->qObject()), nullptr);
     // The kind is kept for life: a check-box style leaves it a radio button.
-    radio->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("One"), boxFont(10), 0, 2, nullptr);
+    radio->create(m_formWindow.get(), CPosition(0, 0, 0, 0), CStringUtf8("One"), roboto(10), 0, 2, nullptr);
     EXPECT_NE(qobject_cast<QtCustomRadioButton*>(WIN(radio.get())->qObject()), nullptr);
 }
 
@@ -266,7 +221,7 @@ TEST_F(WidgetCheckBoxTest, ArrowKeysUpAndDownAreLeftToTheForm)
     for (const std::uint32_t style : {0u, std::uint32_t(cbRadio)}) {
         // A window of its own, so that Qt does not offer the key to a parent.
         CWidgetCheckBox box(&m_toggles);
-        box.create(nullptr, CPosition(0, 0, 0, 0), CStringUtf8("Box"), boxFont(10), style, 4, nullptr);
+        box.create(nullptr, CPosition(0, 0, 0, 0), CStringUtf8("Box"), roboto(10), style, 4, nullptr);
         ASSERT_TRUE(box.isTopLevel());
         QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
         EXPECT_TRUE(QApplication::sendEvent(box.widget(), &space)) << style;
