@@ -356,8 +356,9 @@ void CClubPurchasingService::queueIcons()
 
 void CClubPurchasingService::startDownload()
 {
-    if (m_iconsToDownload.empty())
+    if (m_downloading || m_iconsToDownload.empty())
         return;
+    m_downloading = true;
     auto* request = new CNetworkRequest(CNetworkRequest::kGet, *m_iconsToDownload.begin());
     m_networkClient.executeRequest(request, this, false, false, true);
 }
@@ -365,22 +366,28 @@ void CClubPurchasingService::startDownload()
 bool CClubPurchasingService::networkRequestDataReceived(CNetworkClient* /*client*/, CNetworkRequest* request,
                                                         bool complete, const char* data, std::size_t size)
 {
-    const CStringUtf8 url = request->m_url;
-    m_iconsToDownload.erase(url);
     if (complete) {
         QImage image;
         if (image.loadFromData(reinterpret_cast<const uchar*>(data), static_cast<int>(size)))
-            m_iconCache[url] = image;
+            m_iconCache[request->m_url] = image;
         else
-            QAL_LOG_WARN(serviceLogger(), qal::base::concat("Product icon is no picture: ", url));
+            QAL_LOG_WARN(serviceLogger(), qal::base::concat("Product icon is no picture: ", request->m_url));
     }
-    startDownload();
     return true;
 }
 
-void CClubPurchasingService::networkRequestComplete(CNetworkClient* /*client*/, CNetworkRequest* /*request*/,
-                                                    bool /*succeeded*/, const CStringUtf8& /*text*/)
+// Every download ends here, answered or not, so one icon that fails does not
+// hold up the others.
+void CClubPurchasingService::networkRequestComplete(CNetworkClient* /*client*/, CNetworkRequest* request,
+                                                    bool succeeded, const CStringUtf8& text)
 {
+    if (!succeeded)
+        QAL_LOG_WARN(serviceLogger(),
+                     qal::base::concat(qal::base::concat("Product icon not downloaded: ", request->m_url),
+                                       qal::base::concat(" ", text)));
+    m_iconsToDownload.erase(request->m_url);
+    m_downloading = false;
+    startDownload();
 }
 
 TClubProducts CClubPurchasingService::productsByCategory(int category) const

@@ -125,6 +125,7 @@ private:
     IClubPurchasingHost& m_host;
     std::vector<IClubPurchasingServiceEvents*> m_listeners;
     std::set<qal::base::CStringUtf8> m_iconsToDownload;
+    bool m_downloading = false;
     std::map<qal::base::CStringUtf8, QImage> m_iconCache;
 };
 

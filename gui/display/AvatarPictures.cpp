@@ -47,8 +47,6 @@ CStringUtf8 rooted(const CStringUtf8& name)
 
 bool isInitialCharacter(char32_t c)
 {
-    if (c < 128)
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     return QChar::isLetterOrNumber(c);
 }
 

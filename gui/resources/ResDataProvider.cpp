@@ -66,24 +66,15 @@ bool CResFSDataProvider::imageSize(const CStringUtf8& relative, scl::CSize& size
     return false;
 }
 
-namespace {
-
-CStringUtf8 languageVariant(const CStringUtf8& relative)
-{
-    return nlsFileName(relative);
-}
-
-} // namespace
-
 int CResFSDataProviderWithNLS::fileSize(const CStringUtf8& relative) const
 {
-    const int size = CResFSDataProvider::fileSize(languageVariant(relative));
+    const int size = CResFSDataProvider::fileSize(nlsFileName(relative));
     return size != -1 ? size : CResFSDataProvider::fileSize(relative);
 }
 
 bool CResFSDataProviderWithNLS::readFile(const CStringUtf8& relative, char* buffer) const
 {
-    const CStringUtf8 variant = languageVariant(relative);
+    const CStringUtf8 variant = nlsFileName(relative);
     if (cachedFileExists(fullPath(variant)) && CResFSDataProvider::readFile(variant, buffer))
         return true;
     return CResFSDataProvider::readFile(relative, buffer);
@@ -91,7 +82,7 @@ bool CResFSDataProviderWithNLS::readFile(const CStringUtf8& relative, char* buff
 
 bool CResFSDataProviderWithNLS::loadImage(const CStringUtf8& relative, scl::CImage& image) const
 {
-    const CStringUtf8 variant = languageVariant(relative);
+    const CStringUtf8 variant = nlsFileName(relative);
     if (CResFSDataProvider::loadImage(variant, image))
         return true;
     return variant != relative && CResFSDataProvider::loadImage(relative, image);
@@ -99,7 +90,7 @@ bool CResFSDataProviderWithNLS::loadImage(const CStringUtf8& relative, scl::CIma
 
 bool CResFSDataProviderWithNLS::imageSize(const CStringUtf8& relative, scl::CSize& size) const
 {
-    const CStringUtf8 variant = languageVariant(relative);
+    const CStringUtf8 variant = nlsFileName(relative);
     if (CResFSDataProvider::imageSize(variant, size))
         return true;
     return variant != relative && CResFSDataProvider::imageSize(relative, size);

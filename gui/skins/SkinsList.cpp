@@ -122,7 +122,7 @@ bool CSkinsHolder::IsPartOfSkin(const CStringUtf8& path, const CStringUtf8& cont
     const char last = contentPath.empty() ? '\0' : contentPath.c_str()[contentPath.size() - 1];
     if (last != '\\' && last != '/')
         prefix.appendAnsiChar('/');
-    return path.size() >= prefix.size() && std::memcmp(path.c_str(), prefix.c_str(), prefix.size()) == 0;
+    return path.startsWith(prefix);
 }
 
 #define VIVOR_SKINS_LIST(getter, kind)  \

@@ -1,6 +1,8 @@
 // The local date and time operations of the text source.
 
 #include "base/datetime/DateTimeText.h"
+#include "config/common/CommonHelpers.h"
+#include "config/common/QtText.h"
 #include "gui/texts/LocalDateTimeFormats.h"
 #include "gui/texts/SkinLSBase.h"
 
@@ -8,34 +10,12 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <optional>
 
 namespace Vivor::gui {
 
 using qal::base::CStringUtf8;
 
 namespace {
-
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 toUtf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-// The universal date-time text as local time; none when it does not parse.
-std::optional<QDateTime> parseToLocal(const CStringUtf8& text)
-{
-    QDateTime parsed = QDateTime::fromString(toQString(text), Qt::ISODate);
-    if (!parsed.isValid())
-        return std::nullopt;
-    parsed.setTimeSpec(Qt::UTC);
-    return parsed.toLocalTime();
-}
 
 bool isEmptyDateTime(const CStringUtf8& text)
 {
@@ -50,7 +30,7 @@ CStringUtf8 CSkinLSBase::localizeMonthName(const CStringUtf8& pattern, const QDa
     const int at = patternText.indexOf(QLatin1String("MMMM"));
     if (at < 0)
         return pattern;
-    const CStringUtf8 key = toUtf8(QStringLiteral("common-format.month.full.") + dateTime.toString(QStringLiteral("M")));
+    const CStringUtf8 key = fromQString(QStringLiteral("common-format.month.full.") + dateTime.toString(QStringLiteral("M")));
     if (!hasString(key))
         return pattern;
     const QString name = toQString(getString(key));
@@ -62,43 +42,43 @@ CStringUtf8 CSkinLSBase::localizeMonthName(const CStringUtf8& pattern, const QDa
     // Inside a quoted literal a quote is written twice.
     QString quoted = name;
     quoted.replace(QLatin1Char('\''), QLatin1String("''"));
-    return toUtf8(patternText.left(at) + QLatin1Char('\'') + quoted + QLatin1Char('\'') + patternText.mid(at + 4));
+    return fromQString(patternText.left(at) + QLatin1Char('\'') + quoted + QLatin1Char('\'') + patternText.mid(at + 4));
 }
 
 CStringUtf8 CSkinLSBase::formatLocalTime(const CStringUtf8& dateTime, const CStringUtf8& format) const
 {
-    const auto local = parseToLocal(dateTime);
-    if (!local)
+    const QDateTime local = common::parseUtcDateTime(dateTime);
+    if (!local.isValid())
         return dateTime;
-    return toUtf8(trimTrailingSeparators(local->toString(adaptTimeFormat(toQString(format)))));
+    return fromQString(trimTrailingSeparators(local.toString(adaptTimeFormat(toQString(format)))));
 }
 
 CStringUtf8 CSkinLSBase::formatLocalDate(const CStringUtf8& dateTime, const CStringUtf8& format) const
 {
-    const auto local = parseToLocal(dateTime);
-    if (!local)
+    const QDateTime local = common::parseUtcDateTime(dateTime);
+    if (!local.isValid())
         return dateTime;
-    const CStringUtf8 pattern = localizeMonthName(toUtf8(adaptDateFormat(toQString(format))), *local);
-    return toUtf8(trimTrailingSeparators(local->toString(toQString(pattern))));
+    const CStringUtf8 pattern = localizeMonthName(fromQString(adaptDateFormat(toQString(format))), local);
+    return fromQString(trimTrailingSeparators(local.toString(toQString(pattern))));
 }
 
 CStringUtf8 CSkinLSBase::formatLocalDateTime(const CStringUtf8& dateTime, const CStringUtf8& dateFormat,
                                              const CStringUtf8& timeFormat) const
 {
-    const auto local = parseToLocal(dateTime);
-    if (!local)
+    const QDateTime local = common::parseUtcDateTime(dateTime);
+    if (!local.isValid())
         return dateTime;
     const CStringUtf8 pattern =
-        localizeMonthName(toUtf8(combineDateTimeFormats(toQString(dateFormat), toQString(timeFormat))), *local);
-    return toUtf8(local->toString(toQString(pattern)));
+        localizeMonthName(fromQString(combineDateTimeFormats(toQString(dateFormat), toQString(timeFormat))), local);
+    return fromQString(local.toString(toQString(pattern)));
 }
 
 CStringUtf8 CSkinLSBase::formatSpecialDateTime(const CStringUtf8& dateTime) const
 {
     if (isEmptyDateTime(dateTime))
         return CStringUtf8();
-    const auto local = parseToLocal(dateTime);
-    if (!local)
+    const QDateTime local = common::parseUtcDateTime(dateTime);
+    if (!local.isValid())
         return dateTime;
 
     static const CStringUtf8 dateTimeKey("common-format.date-time.special");
@@ -106,28 +86,28 @@ CStringUtf8 CSkinLSBase::formatSpecialDateTime(const CStringUtf8& dateTime) cons
         const QString pattern = toQString(getString(dateTimeKey));
         // A locale without day-period texts would drop them: such patterns
         // are written in US English instead.
-        if (pattern.toLower().contains(QLatin1String("ap")) && local->toString(QStringLiteral("ap")).isEmpty())
-            return toUtf8(QLocale(QLocale::English, QLocale::UnitedStates).toString(*local, pattern));
-        return toUtf8(local->toString(pattern));
+        if (pattern.toLower().contains(QLatin1String("ap")) && local.toString(QStringLiteral("ap")).isEmpty())
+            return fromQString(QLocale(QLocale::English, QLocale::UnitedStates).toString(local, pattern));
+        return fromQString(local.toString(pattern));
     }
 
     static const CStringUtf8 dateKey("common-format.date.special");
     static const CStringUtf8 timeKey("common-format.time.special");
     const QString dateFormat = hasString(dateKey) ? toQString(getString(dateKey)) : QStringLiteral("d/MMM");
     const QString timeFormat = hasString(timeKey) ? toQString(getString(timeKey)) : QStringLiteral("h:mm");
-    return toUtf8(local->toString(combineDateTimeFormats(dateFormat, timeFormat)));
+    return fromQString(local.toString(combineDateTimeFormats(dateFormat, timeFormat)));
 }
 
 CStringUtf8 CSkinLSBase::formatSpecialTime(const CStringUtf8& dateTime) const
 {
     if (isEmptyDateTime(dateTime))
         return CStringUtf8();
-    const auto local = parseToLocal(dateTime);
-    if (!local)
+    const QDateTime local = common::parseUtcDateTime(dateTime);
+    if (!local.isValid())
         return dateTime;
     static const CStringUtf8 timeKey("common-format.time.special");
     const QString timeFormat = hasString(timeKey) ? toQString(getString(timeKey)) : QStringLiteral("h:mm");
-    return toUtf8(local->time().toString(adaptTimeFormat(timeFormat)));
+    return fromQString(local.time().toString(adaptTimeFormat(timeFormat)));
 }
 
 } // namespace Vivor::gui

@@ -5,6 +5,7 @@
 // label's listener.
 
 #include "scl/control/IControl.h"
+#include "config/common/QtText.h"
 #include "scl/hyperlink/IHyperLink.h"
 #include "scl/hyperlink/LinkHtml.h"
 #include "scl/static/IStatic.h"
@@ -45,7 +46,7 @@ public:
         if (events != nullptr && events->hyperLinkClicked(this))
             return;
         const qal::base::CStringUtf8 address = url();
-        openInBrowser(QUrl(QString::fromUtf8(address.c_str(), static_cast<int>(address.size())), QUrl::TolerantMode));
+        openInBrowser(QUrl(toQString(address), QUrl::TolerantMode));
     }
 
     // The text of the paragraph that holds the first link, or the whole

@@ -1,5 +1,7 @@
 #include "scl/hyperlink/LinkHtml.h"
 
+#include "config/common/QtText.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -10,17 +12,6 @@ namespace Vivor::scl {
 const char* const defaultLinkAddress = "http://example.com";
 
 namespace {
-
-QString toQString(const qal::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-qal::base::CStringUtf8 fromQString(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return qal::base::CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 // Every space as "&nbsp;", so that the link never wraps inside its text.
 QString withNonBreakingSpaces(const qal::base::CStringUtf8& escaped)

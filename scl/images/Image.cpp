@@ -2,6 +2,7 @@
 
 #include "base/format/FormatText.h"
 #include "config/common/CommonHelpers.h"
+#include "config/common/QtText.h"
 #include "scl/images/ImageCaches.h"
 #include "scl/images/ScreenDensity.h"
 
@@ -21,17 +22,6 @@ using qal::base::CStringUtf8;
 namespace Vivor::scl {
 
 namespace {
-
-QString toQString(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
-CStringUtf8 fromQString(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
 
 QString upperSuffix(const CStringUtf8& fileName)
 {

@@ -1,5 +1,6 @@
 #include "scl/widgets/menus/WidgetMenu.h"
 
+#include "config/common/QtText.h"
 #include "scl/menus/IMenuItem.h"
 #include "scl/menus/MenuFactories.h"
 #include "scl/widgets/menus/QtMenuEventWatcher.h"
@@ -19,11 +20,6 @@ void assertThat(bool condition, const char* where, const char* what)
 {
     if (!condition)
         qt_assert_x(where, what, __FILE__, __LINE__);
-}
-
-QString toQString(const qal::base::CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str());
 }
 
 } // namespace

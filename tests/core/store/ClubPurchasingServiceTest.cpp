@@ -364,6 +364,8 @@ TEST_F(ClubPurchasingServiceTest, PicturesOfThePlayersProductsAreDownloadedOneAt
         {"id":"4","attributes":{"type":"M","icon":")"
                              + iconUrl("/icons/k.png") + R"("}},
         {"id":"5","attributes":{"type":"S","icon":"file:///etc/hostname"}},
+        {"id":"7","attributes":{"type":"T","icon":")"
+                             + iconUrl("/icons/missing.png") + R"("}},
         {"id":"6","attributes":{"type":"O"}}]})";
     server().setRoute("/api/in-app-purchase/internal/products", jsonAnswer(list.c_str()));
     // The web pictures wait for download by the time the listeners hear of the list.
@@ -371,13 +373,16 @@ TEST_F(ClubPurchasingServiceTest, PicturesOfThePlayersProductsAreDownloadedOneAt
     m_first.m_onList = [&] { waiting = m_service->iconsToDownload().size(); };
     m_service->requestProducts(nullptr, cpetPlayerProducts, 0, 0, true, false);
     ASSERT_TRUE(waitForLog(2));
-    EXPECT_EQ(3u, waiting);
+    EXPECT_EQ(4u, waiting);
     m_first.m_onList = nullptr;
     ASSERT_TRUE(waitUntil([&] { return m_service->iconsToDownload().empty(); }));
-    // Three distinct web pictures, each fetched once; the local file is never read.
+    // Four distinct web pictures, each fetched once; the local file is never
+    // read, and the missing one (answered 404, before "p.png" in the queue)
+    // holds up no other.
     EXPECT_EQ(1u, server().requestsTo("/icons/k.png").size());
     EXPECT_EQ(1u, server().requestsTo("/icons/p.png").size());
     EXPECT_EQ(1u, server().requestsTo("/icons/broken.png").size());
+    EXPECT_EQ(1u, server().requestsTo("/icons/missing.png").size());
 
     QImage image;
     ASSERT_TRUE(m_service->getProductImage('K', 1, image));
@@ -391,13 +396,14 @@ TEST_F(ClubPurchasingServiceTest, PicturesOfThePlayersProductsAreDownloadedOneAt
     EXPECT_FALSE(m_service->getProductImage('S', 5, image));
     EXPECT_FALSE(m_service->getImage("file:///etc/hostname", image));
 
-    // A new list whose web pictures are cached or broken fetches only the broken one again.
+    // A new list whose web pictures are cached or failed fetches only the failed ones again.
     const std::size_t before = server().requests().size();
     m_service->requestProducts(nullptr, cpetPlayerProducts, 0, 0, true, false);
-    ASSERT_TRUE(waitUntil([&] { return server().requests().size() >= before + 2; }));
+    ASSERT_TRUE(waitUntil([&] { return server().requests().size() >= before + 3; }));
     testsupport::runEventsUntil([] { return false; }, 300);
-    EXPECT_EQ(before + 2, server().requests().size());
+    EXPECT_EQ(before + 3, server().requests().size());
     EXPECT_EQ(2u, server().requestsTo("/icons/broken.png").size());
+    EXPECT_EQ(2u, server().requestsTo("/icons/missing.png").size());
 }
 
 TEST_F(ClubPurchasingServiceTest, ListWithAllPicturesCachedStartsNoDownload)

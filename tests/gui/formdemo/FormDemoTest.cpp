@@ -40,10 +40,10 @@ void ensureWidgetsApplication()
     new QApplication(argc, argv);
 }
 
+// Where to keep the grab for a look; none unless FORM_DEMO_PNG names a file.
 QString demoPath()
 {
-    const QByteArray path = qgetenv("FORM_DEMO_PNG");
-    return path.isEmpty() ? QDir::temp().filePath(QStringLiteral("form-demo.png")) : QString::fromLocal8Bit(path);
+    return QString::fromLocal8Bit(qgetenv("FORM_DEMO_PNG"));
 }
 
 class CNoClicks : public IButtonEvents
@@ -92,7 +92,10 @@ TEST(FormDemoTest, ADialogWithTheSkinsButtonIsShownAndGrabbed)
     ASSERT_TRUE(testsupport::runEventsUntil([window] { return window->isVisible(); }));
     QApplication::processEvents();
     const QImage grab = window->grabImage();
-    ASSERT_TRUE(grab.save(demoPath()));
+    ASSERT_FALSE(grab.isNull());
+    if (!demoPath().isEmpty()) {
+        EXPECT_TRUE(grab.save(demoPath()));
+    }
 
     // The skin's cell is 160 x 48, centred on the black form.
     EXPECT_EQ(buttonRect, CPosition(80, 46, 160, 48));
