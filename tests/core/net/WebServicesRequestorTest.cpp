@@ -361,8 +361,11 @@ TEST_F(WebServicesRequestorTest, GenericCallGoesToItsEndpointAndAnswersAsJson)
     const WebServiceSendResult get = m_webApi->sendRequest(wsrGeneric, params, 0, 0);
     const WebServiceSendResult post = m_webApi->sendRequest(wsrGeneric, params, 1, 0);
     ASSERT_TRUE(waitForFinishes(listener, 2));
-    const auto requests = m_server->requestsTo("/api/promo/claim");
+    auto requests = m_server->requestsTo("/api/promo/claim");
     ASSERT_EQ(requests.size(), 2u);
+    // Both are on the way at once, so either may reach the server first.
+    if (requests[0].method != "GET")
+        std::swap(requests[0], requests[1]);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(queryPairs(requests[0].query), (TPairs{{"skin", "test skin"}, {"clientId", "cid-7"}, {"q", "a b&c"}}));
     EXPECT_TRUE(requests[0].parts.empty());
