@@ -7,6 +7,7 @@
 #include "core/common/DesktopHelpers.h"
 #include "scl/control/IControl.h"
 #include "scl/scaling/Scaler.h"
+#include "scl/window/FormControlRelayout.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -39,22 +40,6 @@ bool isLandscapeForm(const IWindow* window)
 {
     const auto* form = dynamic_cast<const IForm*>(window);
     return form != nullptr && form->userValue() == 2;
-}
-
-// The font's size for the scaler's vertical factor, when its rule grows
-// the height in proportion.
-void scaleFont(CFont& font, const CScaling& rule, const CScaler& scaler)
-{
-    if (rule.heightMode != CScaling::Proportional)
-        return;
-    double factor = scaler.heightRatio();
-    if (rule.saveProportions)
-        factor = std::min(factor, scaler.widthRatio());
-    double size = font.designSize() * factor;
-    if (font.designSize() > 0 && size <= 0)
-        size = 1;
-    if (size != font.size())
-        font.setSize(size);
 }
 
 } // namespace
@@ -228,6 +213,7 @@ void IForm::relayoutControl(IControl& control, const CSize& contentSize)
         scaleFont(*font, fontRule, fontScaler);
     }
     window->applyTextStyle();
+    relayoutControlContents(control, design, target, alternate);
 }
 
 CPosition IForm::availableScreenRect(const IWindow* window)
