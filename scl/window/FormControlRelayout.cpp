@@ -2,7 +2,10 @@
 
 #include "scl/control/IControl.h"
 #include "scl/fonts/Font.h"
+#include "scl/richedit/IRichEdit.h"
+#include "scl/touchlist/ITouchedListView.h"
 #include "scl/widgets/grid/Grid.h"
+#include "scl/window/IWindow.h"
 
 #include <algorithm>
 
@@ -70,9 +73,18 @@ void scaleFont(CFont& font, const CScaling& rule, const CScaler& scaler)
 
 void relayoutControlContents(IControl& control, const CSize& design, const CSize& target, bool alternate)
 {
-    const CScaler controlScaler(design, target, alternate ? control.altScaling() : control.scaling());
-    if (auto* grid = dynamic_cast<CGrid*>(&control))
+    CScaler controlScaler(design, target, alternate ? control.altScaling() : control.scaling());
+    if (auto* richEdit = dynamic_cast<IRichEdit*>(&control)) {
+        // The whole document takes the control's (already scaled) font size.
+        richEdit->reloadImageResources();
+        richEdit->setFontSize(false, WIN(&control)->font().size());
+    } else if (auto* grid = dynamic_cast<CGrid*>(&control)) {
         relayoutGrid(*grid, controlScaler, design, target, alternate);
+    } else if (auto* list = dynamic_cast<ITouchedListView*>(&control)) {
+        // Each pass starts from the descriptions' design values.
+        list->applyScaling(controlScaler, alternate);
+        WIN(&control)->invalidate();
+    }
 }
 
 } // namespace Vivor::scl

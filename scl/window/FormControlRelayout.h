@@ -1,9 +1,9 @@
 #pragma once
 
 // The layout data some controls carry besides their rectangle and fonts,
-// scaled by the form in the same pass as the control: a table grid's header
-// font, header and row heights and column widths (touch lists and rich text
-// edits join here as their controls arrive).
+// scaled by the form in the same pass as the control: a rich text edit's
+// images and document font size, a table grid's header font, header and row
+// heights and column widths, and a touch list's cell descriptions.
 
 #include "scl/geometry/Size.h"
 #include "scl/scaling/Scaler.h"

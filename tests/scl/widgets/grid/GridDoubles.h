@@ -60,12 +60,14 @@ public:
         return found != icons.end() ? found->second : std::vector<Vivor::scl::CGridIcon>();
     }
     void gridWillReload(CGrid* /*grid*/) override { events.push_back("will-reload"); }
+    bool gridWantsMouseTracking(CGrid* /*grid*/) override { return tracking; }
     void gridDidReload(CGrid* /*grid*/) override { events.push_back("did-reload"); }
 
     std::vector<Row> rows;
     std::map<std::pair<int, int>, std::uint32_t> backgrounds;
     std::map<std::pair<int, std::string>, std::vector<Vivor::scl::CGridIcon>> icons;
     bool sortable = false;
+    bool tracking = false;
     std::vector<std::string> sorts;
     std::vector<std::pair<int, int>> selections;
     std::vector<std::vector<int>> clicks;

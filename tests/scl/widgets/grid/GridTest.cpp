@@ -481,3 +481,34 @@ TEST_F(GridTest, WithoutAWindowSettersOnlyStore)
     EXPECT_EQ(grid.headerTextPadding(), 2);
     EXPECT_TRUE(m_rows.events.empty());
 }
+
+TEST_F(GridTest, MouseTrackingFollowsTheListener)
+{
+    CGrid grid(&m_rows);
+    build(grid);
+    EXPECT_FALSE(grid.tableView()->hasMouseTracking());
+    m_rows.tracking = true;
+    grid.addColumn(CStringUtf8("Players"), CStringUtf8("players"), 40, 2, 0, 0, false);
+    EXPECT_TRUE(grid.tableView()->hasMouseTracking());
+}
+
+TEST_F(GridTest, TheCellTextRectangleIsAlignedInItsCell)
+{
+    CGrid grid(&m_rows);
+    build(grid);
+    grid.setRowHeight(20);
+    grid.setHeaderHeight(26);
+    grid.reloadData();
+
+    const CPosition name = grid.cellTextRect(1, CStringUtf8("name"));
+    const CPosition seats = grid.cellTextRect(1, CStringUtf8("seats"));
+    // Left-aligned from the cell's left edge; right-aligned up to the next
+    // column; both centred in the row below the header.
+    EXPECT_EQ(name.x, 0);
+    EXPECT_GT(seats.x, 120);
+    EXPECT_EQ(seats.x + seats.width, 180);
+    EXPECT_GT(name.width, 0);
+    EXPECT_LE(name.height, 20);
+    EXPECT_EQ(name.y, 26 + 20 - 1 + (20 - name.height) / 2);
+    EXPECT_EQ(grid.cellTextRect(1, CStringUtf8("none")), CPosition());
+}
