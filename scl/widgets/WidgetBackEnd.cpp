@@ -7,6 +7,7 @@
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetRichEdit.h"
 #include "scl/widgets/WidgetStatic.h"
+#include "scl/widgets/WidgetTrackBar.h"
 #include "scl/widgets/WidgetForm.h"
 #include "scl/widgets/menus/WidgetMenu.h"
 
@@ -26,6 +27,8 @@ void registerWidgetBackEnd()
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
     IRichEdit::Factory::setMaker(wsWidgets,
                                  [](IRichEditEvents* events) -> IRichEdit* { return new CWidgetRichEdit(events); });
+    ITrackBar::Factory::setMaker(wsWidgets,
+                                 [](ITrackBarEvents* events) -> ITrackBar* { return new CWidgetTrackBar(events); });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
