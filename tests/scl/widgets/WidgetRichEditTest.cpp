@@ -17,6 +17,9 @@
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -394,6 +397,118 @@ TEST_F(WidgetRichEditTest, BusyEnablesTheTextAreaAndTouchScrollingUsesTheCursor)
     m_edit->setCursorPosition(0);
     m_edit->scrollToBottom();
     EXPECT_EQ(m_edit->cursorPosition(), m_edit->textLength());
+}
+
+TEST_F(WidgetRichEditTest, EditingOperationsWorkAtPositionsAndLeaveTheViewCursor)
+{
+    m_edit->appendText("one\ntwo");
+    EXPECT_EQ(plain(), QStringLiteral("one\ntwo"));
+    CStringUtf8 range;
+    m_edit->textRange(range, 1, 5);
+    EXPECT_EQ(toQString(range), QStringLiteral("ne\u2029t"));
+    EXPECT_EQ(m_edit->textInRange({4, 3}), CStringUtf8("two"));
+
+    m_edit->setCursorPosition(1);
+    m_edit->insertText(3, "!");
+    m_edit->addImageResource("smile", solidImage(8, 8, Qt::yellow));
+    m_edit->insertImage(0, "smile");
+    m_edit->insertImage(0, "unknown");
+    EXPECT_EQ(plain(), QStringLiteral("\uFFFCone!\ntwo"));
+    EXPECT_EQ(m_edit->cursorPosition(), 2);
+
+    m_edit->select(1, 4);
+    EXPECT_TRUE(m_edit->hasSelection());
+    EXPECT_EQ(m_edit->selection(), std::make_pair(1, 3));
+    m_edit->replaceSelection("ONE");
+    EXPECT_EQ(plain(), QStringLiteral("\uFFFCONE!\ntwo"));
+    m_edit->deselect();
+    EXPECT_FALSE(m_edit->hasSelection());
+    EXPECT_TRUE(m_edit->hasText());
+
+    // The whole document back at the control font's size, selection kept.
+    m_edit->select(0, 2);
+    m_edit->setFontSize(false, 20);
+    EXPECT_EQ(m_edit->selection(), std::make_pair(0, 2));
+    for (QTextBlock block = view()->document()->firstBlock(); block.isValid(); block = block.next())
+        for (const QTextLayout::FormatRange& formatRange : block.textFormats())
+            EXPECT_EQ(formatRange.format.fontPointSize(), 12.0);
+    m_edit->setFontSize(true, 20);
+    EXPECT_EQ(view()->fontPointSize(), 20.0);
+    m_edit->setFontSize(true, 0);
+    EXPECT_EQ(view()->fontPointSize(), 20.0);
+
+    m_edit->clearDocument();
+    EXPECT_FALSE(m_edit->hasText());
+    EXPECT_EQ(m_events.changes, 0);
+}
+
+TEST_F(WidgetRichEditTest, ANewFontKeepsTheSelection)
+{
+    m_edit->appendText("hello world");
+    m_edit->select(2, 5);
+    m_edit->setFont(widgetfixture::roboto(16));
+    EXPECT_EQ(m_edit->selection(), std::make_pair(2, 3));
+    EXPECT_EQ(view()->font().pixelSize(), 21);
+    EXPECT_EQ(m_events.changes, 0);
+}
+
+TEST_F(WidgetRichEditTest, ThePaletteKeepsNewTextVisible)
+{
+    m_edit->addTextColor(0xFFC00000u);
+    m_edit->addTextColor(0xFF00C000u);
+    m_edit->setTextColorAt(1, 0xFF0000C0u);
+    m_edit->setTextColorAt(5, 0xFFFFFFFFu);
+    EXPECT_EQ(m_edit->textColorAt(1), 0xFF0000C0u);
+    EXPECT_EQ(m_edit->textColorAt(5), 0u);
+    m_edit->selectTextColor(1);
+    EXPECT_EQ(m_edit->textColor(), 0xFF0000C0u);
+    m_edit->selectTextColor(9);
+    EXPECT_EQ(m_edit->textColor(), 0xFF0000C0u);
+
+    // New text the colour of its background takes palette colour 0 once
+    // the text changes.
+    const QColor behind = view()->textBackgroundColor();
+    m_edit->setTextColor(static_cast<std::uint32_t>(behind.red()) | static_cast<std::uint32_t>(behind.green()) << 8
+                         | static_cast<std::uint32_t>(behind.blue()) << 16
+                         | static_cast<std::uint32_t>(behind.alpha()) << 24);
+    pressKey(view(), Qt::Key_A, QStringLiteral("a"));
+    EXPECT_EQ(m_edit->textColor(), 0xFFC00000u);
+}
+
+TEST_F(WidgetRichEditTest, ScrollPositionsAreSavedAndRestored)
+{
+    for (int line = 0; line < 40; ++line)
+        m_edit->appendHtml(CStringUtf8("<p>line</p>"));
+    m_form.show();
+    QCoreApplication::processEvents();
+    QScrollBar* bar = view()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+
+    m_edit->scrollToBottom();
+    EXPECT_TRUE(m_edit->isScrolledToBottom());
+    const int bottom = bar->value();
+    m_edit->saveScrollPosition();
+    m_edit->scrollToTop();
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_FALSE(m_edit->isScrolledToBottom());
+    m_edit->restoreScrollPosition();
+    EXPECT_EQ(bar->value(), bottom);
+    m_form.hide();
+}
+
+TEST_F(WidgetRichEditTest, TableRowsAreFoundUnderAPoint)
+{
+    m_edit->appendHtml("<p>before</p><table><tr><td>r0</td></tr><tr><td>r1</td></tr><tr><td>r2</td></tr></table>");
+    m_form.show();
+    QCoreApplication::processEvents();
+    QTextCursor cursor(view()->document());
+    cursor.setPosition(plain().indexOf(QStringLiteral("r1")) + 1);
+    const QRect r1 = view()->cursorRect(cursor);
+    EXPECT_EQ(m_edit->tableRowAt(CPoint(r1.center().x(), r1.center().y())), 1);
+    cursor.setPosition(2);
+    const QRect before = view()->cursorRect(cursor);
+    EXPECT_EQ(m_edit->tableRowAt(CPoint(before.center().x(), before.center().y())), -1);
+    m_form.hide();
 }
 
 TEST_F(WidgetRichEditTest, TheBitmapIsDrawnBehindTheText)
