@@ -5,7 +5,9 @@
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
+#include "scl/widgets/WidgetRichEdit.h"
 #include "scl/widgets/WidgetStatic.h"
+#include "scl/widgets/WidgetTrackBar.h"
 #include "scl/widgets/WidgetForm.h"
 #include "scl/widgets/menus/WidgetMenu.h"
 
@@ -23,6 +25,10 @@ void registerWidgetBackEnd()
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
+    IRichEdit::Factory::setMaker(wsWidgets,
+                                 [](IRichEditEvents* events) -> IRichEdit* { return new CWidgetRichEdit(events); });
+    ITrackBar::Factory::setMaker(wsWidgets,
+                                 [](ITrackBarEvents* events) -> ITrackBar* { return new CWidgetTrackBar(events); });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
