@@ -177,10 +177,14 @@ void QtViewStackAnimatorBase::finishNow()
 {
     if (m_animation.isNull())
         return;
+    // finish only schedules the group's deletion; here nothing of the group
+    // is on the stack, so it goes now.
+    const QPointer<QObject> group = m_animation;
     if (m_isAnimation)
         stop();
     finish();
-    delete m_animation.data();
+    delete group.data();
+    m_animation.clear();
 }
 
 // Transitions.

@@ -452,6 +452,42 @@ TEST_F(ViewStackAnimatorTest, FadingOutAPanelShowsItsPictureOverWhatItCovers)
     delete panel;
 }
 
+TEST_F(ViewStackAnimatorTest, FadingInOverASiblingPaintsTheSiblingsChainBehind)
+{
+    QPalette palette = m_host.palette();
+    palette.setColor(QPalette::Window, Qt::yellow);
+    m_host.setPalette(palette);
+    m_host.setAutoFillBackground(true);
+    CLoggedPanel* shown = makePanel("shown");
+    shown->moveWindow(CPosition(0, 0, 320, 400));
+    shown->setVisible(true);
+    CLoggedPanel* coming = makePanel("coming");
+    coming->moveWindow(CPosition(20, 30, 200, 100));
+
+    // The sibling is not an ancestor of the fading view; its picture is
+    // taken where the view will stand.
+    CViewStackController single;
+    single.addEventsHandler(&m_listener);
+    single.fadeInView(coming, shown);
+    auto* animator = qobject_cast<QtViewStackAnimator*>(single.animator());
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->overlay(), nullptr);
+    EXPECT_EQ(animator->overlay()->geometry(), QRect(20, 30, 200, 100));
+    QList<QGraphicsItem*> items = animator->overlay()->scene()->items(Qt::AscendingOrder);
+    ASSERT_EQ(items.size(), 2);
+    const QImage back = static_cast<CFadingPixmapItem*>(items[0])->pixmap().toImage();
+    EXPECT_EQ(back.size(), QSize(200, 100));
+    EXPECT_EQ(back.pixelColor(100, 50), QColor(Qt::yellow));
+    EXPECT_EQ(items[1]->opacity(), 0.0);
+    EXPECT_FALSE(visible(coming));
+
+    ASSERT_TRUE(waitForAnimationEnd(single));
+    EXPECT_TRUE(visible(coming));
+    EXPECT_EQ(m_log, (CLog{"willShow(coming,animated)", "didShow(coming,animated)"}));
+    delete shown;
+    delete coming;
+}
+
 TEST_F(ViewStackAnimatorTest, AMainWindowFadeTakesThreeTimesAsLongOrNoneWithoutAnotherView)
 {
     CLog& log = m_log;
