@@ -1,6 +1,8 @@
 #include "scl/widgets/WidgetBackEnd.h"
 
 #include "scl/control/ControlFactory.h"
+#include "scl/viewstack/ViewStackController.h"
+#include "scl/widgets/QtViewStackAnimator.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
@@ -31,6 +33,8 @@ void registerWidgetBackEnd()
                                  [](ITrackBarEvents* events) -> ITrackBar* { return new CWidgetTrackBar(events); });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
+    CViewStackController::AnimatorFactory::setMaker(
+        wsWidgets, [](CViewStackController* controller) { return new QtViewStackAnimator(controller); });
 }
 
 } // namespace Vivor::scl

@@ -61,8 +61,10 @@ TEST(ShippedStringsTest, TheTableLoadsCleanlyAndHoldsEveryKeyTheClientUses)
     EXPECT_TRUE(keys.count("error-message.connection-lost"));
     EXPECT_TRUE(keys.count("error-message.request-timeout-expired"));
     // Keys whose absence is a setting of its own: a skin that gives a whole
-    // special date-time format turns off the locale's adaptation of it.
-    const std::set<std::string> optionalKeys = {"common-format.date-time.special"};
+    // special date-time format turns off the locale's adaptation of it, and
+    // a text for the view stack's "only back" key replaces the page names
+    // on its back button.
+    const std::set<std::string> optionalKeys = {"common-format.date-time.special", "common-string.only.btn-back"};
     for (const std::string& key : keys) {
         if (optionalKeys.count(key))
             continue;
