@@ -5,6 +5,7 @@
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
+#include "scl/widgets/WidgetProgressBar.h"
 #include "scl/widgets/WidgetStatic.h"
 #include "scl/widgets/WidgetForm.h"
 #include "scl/widgets/menus/WidgetMenu.h"
@@ -23,6 +24,9 @@ void registerWidgetBackEnd()
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
+    IProgressBar::Factory::setMaker(wsWidgets, [](int orientation) -> IProgressBar* {
+        return new CWidgetProgressBar(orientation);
+    });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
