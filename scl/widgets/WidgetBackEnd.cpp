@@ -3,6 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
+#include "scl/widgets/WidgetComboBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetProgressBar.h"
@@ -24,6 +25,9 @@ void registerWidgetBackEnd()
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
+    IComboBox::Factory::setMaker(wsWidgets, [](IComboBoxEvents* listener) -> IComboBox* {
+        return new CWidgetComboBox(listener);
+    });
     IProgressBar::Factory::setMaker(wsWidgets, [](int orientation) -> IProgressBar* {
         return new CWidgetProgressBar(orientation);
     });
