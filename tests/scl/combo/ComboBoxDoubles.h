@@ -8,6 +8,8 @@
 
 #include "scl/edit/EditDoubles.h"
 
+#include <functional>
+#include <memory>
 #include <vector>
 
 namespace comboboxdoubles {
