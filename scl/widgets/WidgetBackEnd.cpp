@@ -5,9 +5,11 @@
 #include "scl/widgets/QtViewStackAnimator.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
+#include "scl/widgets/WidgetComboBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetRichEdit.h"
+#include "scl/widgets/WidgetProgressBar.h"
 #include "scl/widgets/WidgetStatic.h"
 #include "scl/widgets/WidgetTrackBar.h"
 #include "scl/widgets/WidgetForm.h"
@@ -31,6 +33,12 @@ void registerWidgetBackEnd()
                                  [](IRichEditEvents* events) -> IRichEdit* { return new CWidgetRichEdit(events); });
     ITrackBar::Factory::setMaker(wsWidgets,
                                  [](ITrackBarEvents* events) -> ITrackBar* { return new CWidgetTrackBar(events); });
+    IComboBox::Factory::setMaker(wsWidgets, [](IComboBoxEvents* listener) -> IComboBox* {
+        return new CWidgetComboBox(listener);
+    });
+    IProgressBar::Factory::setMaker(wsWidgets, [](int orientation) -> IProgressBar* {
+        return new CWidgetProgressBar(orientation);
+    });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
     CViewStackController::AnimatorFactory::setMaker(
