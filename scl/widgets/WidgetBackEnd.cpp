@@ -6,6 +6,7 @@
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetComboBox.h"
+#include "scl/widgets/WidgetDateTimePicker.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetRichEdit.h"
@@ -38,6 +39,8 @@ void registerWidgetBackEnd()
     });
     IProgressBar::Factory::setMaker(wsWidgets, [](int orientation) -> IProgressBar* {
         return new CWidgetProgressBar(orientation);
+    IDateTimePicker::Factory::setMaker(wsWidgets, [](IDateTimePickerEvents* events, int mode) -> IDateTimePicker* {
+        return new CWidgetDateTimePicker(events, mode);
     });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });

@@ -1,0 +1,37 @@
+#pragma once
+
+// The look of month calendars: a faint focus frame and, in a picker's
+// pop-up, month arrows drawn as text glyphs in the navigation buttons'
+// colours. One shared instance without a picker serves the calendar
+// controls; each picker owns one of its own.
+
+#include <QProxyStyle>
+
+namespace Vivor::scl {
+
+class CWidgetDateTimePicker;
+
+class QtCustomCalendarProxyStyle : public QProxyStyle
+{
+    Q_OBJECT
+
+public:
+    explicit QtCustomCalendarProxyStyle(CWidgetDateTimePicker* picker);
+    ~QtCustomCalendarProxyStyle() override;
+
+    // The instance of the calendar controls, made on first use; it lives
+    // until the program ends.
+    static QtCustomCalendarProxyStyle* shared();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+private:
+    bool isInPickerCalendar(const QWidget* widget) const;
+
+    CWidgetDateTimePicker* m_picker;
+};
+
+} // namespace Vivor::scl
