@@ -39,6 +39,7 @@ void registerWidgetBackEnd()
     });
     IProgressBar::Factory::setMaker(wsWidgets, [](int orientation) -> IProgressBar* {
         return new CWidgetProgressBar(orientation);
+    });
     IDateTimePicker::Factory::setMaker(wsWidgets, [](IDateTimePickerEvents* events, int mode) -> IDateTimePicker* {
         return new CWidgetDateTimePicker(events, mode);
     });
