@@ -1,6 +1,8 @@
 #include "scl/widgets/WidgetBackEnd.h"
 
 #include "scl/control/ControlFactory.h"
+#include "scl/webview/QtWebEngineBannerView.h"
+#include "scl/widgets/WidgetBanner.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetHyperLink.h"
@@ -24,6 +26,8 @@ void registerWidgetBackEnd()
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
     registerWidgetMenus();
+    registerBannerUrlSchemes();
+    IBanner::Factory::setMaker(wsWidgets, []() -> IBanner* { return new CWidgetBanner; });
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
 
