@@ -1,5 +1,7 @@
 #include "BannerDoubles.h"
 
+#include "scl/widgets/WidgetBanner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +36,16 @@ protected:
     std::unique_ptr<Vivor::scl::CWidgetWindow> m_formWindow;
     std::unique_ptr<CRecordingBanner> m_banner;
 };
+
+TEST_F(BannerPageTest, TheWidgetBackEndMakesWidgetBanners)
+{
+    const std::unique_ptr<IBanner> banner(IBanner::createInstance(Vivor::scl::wsWidgets));
+    EXPECT_NE(dynamic_cast<Vivor::scl::CWidgetBanner*>(banner.get()), nullptr);
+    // No Qt Quick back end in this program, and no third subsystem.
+    EXPECT_EQ(IBanner::createInstance(Vivor::scl::wsQuick), nullptr);
+    EXPECT_EQ(IBanner::createInstance(2), nullptr);
+    EXPECT_EQ(IBanner::createInstance(-1), nullptr);
+}
 
 TEST_F(BannerPageTest, ReloadAddsTheWebViewMarkOnce)
 {
