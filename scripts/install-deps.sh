@@ -6,9 +6,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config clang libclang-rt-14-dev lld
     qtbase5-dev qtdeclarative5-dev qtquickcontrols2-5-dev qtmultimedia5-dev
-    qtpositioning5-dev libqt5positioning5-plugins libqt5svg5-dev
+    qtpositioning5-dev libqt5positioning5-plugins libqt5svg5-dev qtwebengine5-dev
     qml-module-qtquick2 qml-module-qtquick-controls2 qml-module-qtquick-layouts
-    qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtmultimedia
+    qml-module-qtquick-window2 qml-module-qtgraphicaleffects qml-module-qtmultimedia qml-module-qtwebengine
     libssl-dev openssl libzip-dev libtinyxml-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth locales python3 python3-websockets zip unzip

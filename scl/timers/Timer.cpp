@@ -32,6 +32,11 @@ void CTimer::kill()
     timer->stopForGood();
 }
 
+int CTimer::intervalMs() const
+{
+    return m_qtTimer ? m_qtTimer->interval() : -1;
+}
+
 bool CTimer::isAlive() const
 {
     return !m_qtTimer.isNull();

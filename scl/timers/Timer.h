@@ -38,6 +38,8 @@ public:
     void start(std::int32_t intervalMs, bool repeat);
     // Stops the Qt timer for good; nothing when there is none.
     void kill();
+    // The interval of the live Qt timer; -1 when there is none.
+    int intervalMs() const;
     // A live Qt timer, running or paused.
     bool isAlive() const;
     void pause();

@@ -3,6 +3,8 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/viewstack/ViewStackController.h"
 #include "scl/widgets/QtViewStackAnimator.h"
+#include "scl/webview/QtWebEngineBannerView.h"
+#include "scl/widgets/WidgetBanner.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetComboBox.h"
@@ -44,6 +46,8 @@ void registerWidgetBackEnd()
         return new CWidgetDateTimePicker(events, mode);
     });
     registerWidgetMenus();
+    registerBannerUrlSchemes();
+    IBanner::Factory::setMaker(wsWidgets, []() -> IBanner* { return new CWidgetBanner; });
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
     CViewStackController::AnimatorFactory::setMaker(
         wsWidgets, [](CViewStackController* controller) { return new QtViewStackAnimator(controller); });
