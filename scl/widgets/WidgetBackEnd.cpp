@@ -3,6 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/widgets/WidgetButton.h"
 #include "scl/widgets/WidgetCheckBox.h"
+#include "scl/widgets/WidgetEdit.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetStatic.h"
@@ -23,6 +24,10 @@ void registerWidgetBackEnd()
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsWidgets, [](IHyperLinkEvents* listener) { return new CWidgetHyperLink(listener); });
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
+    CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
+        wsWidgets, [](IEditEvents* events, bool password, bool second) -> IEdit* {
+            return new CWidgetEdit(events, password, second);
+        });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
 }
