@@ -33,16 +33,19 @@ public:
 
     // With the decimal-number mask the last "." or "," becomes the decimal
     // point of the mask's locale; other texts go to the Qt object as given.
+    // The text is the edit's content (applyText), never a window title.
     void setText(const qal::base::CStringUtf8& text) override
     {
+        if (!Base::isWindow())
+            return;
         if (maskKind() == emkFloatNumber && validator() != nullptr && !text.empty()) {
             QString shown = toQString(text);
             const int separator = std::max(shown.lastIndexOf(QLatin1Char('.')), shown.lastIndexOf(QLatin1Char(',')));
             if (separator >= 0)
                 shown[separator] = validator()->locale().decimalPoint();
-            Base::setText(fromQString(shown));
+            this->applyText(fromQString(shown));
         } else {
-            Base::setText(text);
+            this->applyText(text);
         }
         Base::invalidate();
         Base::updatePosition();

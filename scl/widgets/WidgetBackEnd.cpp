@@ -9,6 +9,7 @@
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetComboBox.h"
 #include "scl/widgets/WidgetDateTimePicker.h"
+#include "scl/widgets/WidgetEdit.h"
 #include "scl/widgets/WidgetHyperLink.h"
 #include "scl/widgets/WidgetInfoTip.h"
 #include "scl/widgets/WidgetRichEdit.h"
@@ -45,6 +46,10 @@ void registerWidgetBackEnd()
     IDateTimePicker::Factory::setMaker(wsWidgets, [](IDateTimePickerEvents* events, int mode) -> IDateTimePicker* {
         return new CWidgetDateTimePicker(events, mode);
     });
+    CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
+        wsWidgets, [](IEditEvents* events, bool password, bool second) -> IEdit* {
+            return new CWidgetEdit(events, password, second);
+        });
     registerWidgetMenus();
     registerBannerUrlSchemes();
     IBanner::Factory::setMaker(wsWidgets, []() -> IBanner* { return new CWidgetBanner; });

@@ -398,19 +398,24 @@ void applyOwnerWindow(QWidget* widget)
     }
 }
 
-QtCustomDialog::QtCustomDialog(QWidget* parent, QWindow* ownerWindow, IForm* form)
-    : QDialog(parent, Qt::WindowFlags()), m_form(form)
+void setDialogOwner(QWidget* dialog, QWidget* parent, QWindow* ownerWindow)
 {
     if (parent == nullptr && ownerWindow != nullptr)
-        setProperty(ownerWindowProperty, QVariant::fromValue(ownerWindow));
+        dialog->setProperty(ownerWindowProperty, QVariant::fromValue(ownerWindow));
     if (QGuiApplication::screens().size() >= 2) {
         QScreen* screen = nativeScreenOf(parent);
         if (screen == nullptr && ownerWindow != nullptr)
             screen = ownerWindow->screen();
         if (screen == nullptr)
             screen = focusScreen();
-        setOwnerScreen(this, screen);
+        setOwnerScreen(dialog, screen);
     }
+}
+
+QtCustomDialog::QtCustomDialog(QWidget* parent, QWindow* ownerWindow, IForm* form)
+    : QDialog(parent, Qt::WindowFlags()), m_form(form)
+{
+    setDialogOwner(this, parent, ownerWindow);
 }
 
 void QtCustomDialog::done(int result)

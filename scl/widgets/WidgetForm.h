@@ -86,4 +86,10 @@ private:
 // the widget is centred.
 void applyOwnerWindow(QWidget* widget);
 
+// Marks a new dialog window with its owner: a quick owner window without a
+// parent widget is kept in "ownerWindow" for the first show, and with two
+// screens or more the screen to open on goes in "ownerScreen" (the parent's,
+// else the owner window's, else the focus window's).
+void setDialogOwner(QWidget* dialog, QWidget* parent, QWindow* ownerWindow);
+
 } // namespace Vivor::scl

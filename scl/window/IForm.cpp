@@ -7,17 +7,13 @@
 #include "scl/widgets/QtFormEventWatcherBase.h"
 #include "scl/window/IWindow.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QDialog>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -365,62 +361,6 @@ void IForm::closeForm(int result)
     }
     if (!guard.isNull())
         window->destroyWindow();
-}
-
-void IForm::endModal(int result)
-{
-    IWindow* window = WIN(this);
-    if (!(window->isWindow() && m_isDialog))
-        qt_assert("WIN( *this ).isWindow() && m_isDialog", __FILE__, __LINE__);
-    if (window->windowingSubsystem() == wsWidgets) {
-        if (auto* dialog = qobject_cast<QDialog*>(window->qObject()))
-            dialog->done(result);
-        return;
-    }
-    if (window->windowingSubsystem() != wsQuick)
-        return;
-    setModalResult(result);
-    QPointer<QObject> guard(window->qObject());
-    window->close();
-    if (guard.isNull())
-        return;
-    if (auto* quick = qobject_cast<QWindow*>(guard.data()); quick != nullptr && quick->isVisible())
-        return;
-    if (auto* loop = guard->property("modalEventLoop").value<QEventLoop*>()) {
-        guard->setProperty("modalEventLoop", QVariant());
-        loop->quit();
-    }
-    window->destroyWindow();
-}
-
-void IForm::onModalDialogFinished(QObject* dialog, int result)
-{
-    IWindow* window = liveWindow();
-    if (window == nullptr || dialog != window->qObject())
-        return;
-    if (!m_isDialog)
-        qt_assert("m_isDialog == true", __FILE__, __LINE__);
-    if (m_modalCallback) {
-        bool checked = false;
-        for (IWindow* child : window->childWindows()) {
-            auto* box = qobject_cast<QAbstractButton*>(child->qObject());
-            if (box != nullptr && box->isCheckable() && !child->isHidden()) {
-                checked = box->isChecked();
-                break;
-            }
-        }
-        ModalCallback callback = std::move(m_modalCallback);
-        m_modalCallback = nullptr;
-        callback(result, checked);
-    }
-    QPointer<QObject> guard(dialog);
-    QTimer::singleShot(0, [this, guard]() {
-        if (guard.isNull())
-            return;
-        WIN(this)->destroyWindow();
-        if (m_autoDelete)
-            delete this;
-    });
 }
 
 void IForm::raiseOverParent()

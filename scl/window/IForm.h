@@ -16,9 +16,11 @@
 #include "scl/menus/IMenuEvents.h"
 #include "scl/window/FormBackground.h"
 
+#include <QPointer>
 #include <QtGlobal>
 
 #include <functional>
+#include <list>
 
 class QObject;
 class QWidget;
@@ -66,6 +68,9 @@ public:
     // Called by the result of a modal run: (result, the state of its check
     // box).
     using ModalCallback = std::function<void(int, bool)>;
+
+    // Message box kinds, numbered as QMessageBox::Icon.
+    enum MessageBoxIcon : int { mbiInformation = 1, mbiWarning = 2, mbiError = 3, mbiQuestion = 4 };
 
     IForm();
     ~IForm() override;
@@ -215,11 +220,137 @@ public:
     void setAutoDelete(bool autoDelete) { m_autoDelete = autoDelete; }
     QtFormEventWatcherBase* eventWatcher() const { return m_eventWatcher; }
 
+    // Modal runs. doModal shows the form as a dialog over the parent's
+    // window (created when it has no Qt object yet) and waits for its
+    // result in a nested event loop; 0 when no dialog could be made.
+    int doModal(IForm* parent, bool showWithoutActivating = false);
+    // Shows the dialog and returns at once; the callback gets the result and
+    // the state of the dialog's check box. Without a dialog the callback
+    // gets (0, false) and an auto-delete form deletes itself.
+    void doModalAsync(IForm* parent, ModalCallback callback, bool showWithoutActivating = false);
+
     // Completion of the form's own dialog: runs the completion callback with
     // the result and destroys the dialog's window on the next turn of the
-    // event loop.
+    // event loop. For one of the form's asynchronous message boxes: restores
+    // the cursor the box set and hands the result (1 for OK or Yes, else 0)
+    // and the state of its check box to the box's callback.
     void onModalDialogFinished(QObject* dialog, int result);
     void setModalCallback(ModalCallback callback) { m_modalCallback = std::move(callback); }
+    // A message box's callback with its result; nothing for none.
+    static void deliverMessageBoxResult(const ModalCallback& callback, int result, bool checked);
+
+    // Message boxes in the form's window, or application modal for a form
+    // without a window. The blocking one answers the QMessageBox button
+    // (Ok, Yes, No; No or Cancel when the box went away) and writes the
+    // check box's state through checkState only when the positive button
+    // was pressed. Empty button texts keep the toolkit's own.
+    int messageBox(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                   bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
+                   bool* checkState, const qal::base::CStringUtf8& positiveText,
+                   const qal::base::CStringUtf8& negativeText);
+    // Shows the box and returns; the callback, which must be set, gets 1 for
+    // OK or Yes, else 0, and the check box's state.
+    void messageBoxAsync(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                         bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
+                         bool checkState, ModalCallback callback, const qal::base::CStringUtf8& positiveText,
+                         const qal::base::CStringUtf8& negativeText);
+
+    // Short forms of messageBox.
+    int informationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                       const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    int informationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                       const qal::base::CStringUtf8& checkBoxText, bool* checkState,
+                       const qal::base::CStringUtf8& okText, bool showWithoutActivating = false);
+    int warningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                   const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    int warningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                   const qal::base::CStringUtf8& checkBoxText, bool* checkState,
+                   const qal::base::CStringUtf8& okText, bool showWithoutActivating = false);
+    int errorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                 const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    int errorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                 const qal::base::CStringUtf8& checkBoxText, bool* checkState, const qal::base::CStringUtf8& okText,
+                 bool showWithoutActivating = false);
+    // True when Yes was pressed.
+    bool askQuestion(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                     const qal::base::CStringUtf8& yesText = {}, const qal::base::CStringUtf8& noText = {},
+                     bool showWithoutActivating = false);
+    bool askQuestion(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                     const qal::base::CStringUtf8& checkBoxText, bool* checkState,
+                     const qal::base::CStringUtf8& yesText, const qal::base::CStringUtf8& noText,
+                     bool showWithoutActivating = false);
+
+    // Short forms of messageBoxAsync.
+    void showInformationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                            ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                            bool showWithoutActivating = false);
+    void showInformationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                            const qal::base::CStringUtf8& checkBoxText, bool checkState, ModalCallback callback,
+                            const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    void showWarningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                        ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                        bool showWithoutActivating = false);
+    void showWarningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                        const qal::base::CStringUtf8& checkBoxText, bool checkState, ModalCallback callback,
+                        const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    void showErrorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                      ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                      bool showWithoutActivating = false);
+    void showErrorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                      const qal::base::CStringUtf8& checkBoxText, bool checkState, ModalCallback callback,
+                      const qal::base::CStringUtf8& okText = {}, bool showWithoutActivating = false);
+    void showQuestionBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                         ModalCallback callback, const qal::base::CStringUtf8& yesText = {},
+                         const qal::base::CStringUtf8& noText = {}, bool showWithoutActivating = false);
+    void showQuestionBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                         const qal::base::CStringUtf8& checkBoxText, bool checkState, ModalCallback callback,
+                         const qal::base::CStringUtf8& yesText = {}, const qal::base::CStringUtf8& noText = {},
+                         bool showWithoutActivating = false);
+
+    // Boxes of no form: application modal, on a throw-away widget form that
+    // is deleted once the box finished.
+    static void showDetachedInformationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                           ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                           bool showWithoutActivating = false);
+    static void showDetachedInformationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                           const qal::base::CStringUtf8& checkBoxText, bool checkState,
+                                           ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                           bool showWithoutActivating = false);
+    static void showDetachedWarningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                       ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                       bool showWithoutActivating = false);
+    static void showDetachedWarningBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                       const qal::base::CStringUtf8& checkBoxText, bool checkState,
+                                       ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                       bool showWithoutActivating = false);
+    static void showDetachedErrorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                     ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                     bool showWithoutActivating = false);
+    static void showDetachedErrorBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                     const qal::base::CStringUtf8& checkBoxText, bool checkState,
+                                     ModalCallback callback, const qal::base::CStringUtf8& okText = {},
+                                     bool showWithoutActivating = false);
+    static void showDetachedQuestionBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                        ModalCallback callback, const qal::base::CStringUtf8& yesText = {},
+                                        const qal::base::CStringUtf8& noText = {}, bool showWithoutActivating = false);
+    static void showDetachedQuestionBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                        const qal::base::CStringUtf8& checkBoxText, bool checkState,
+                                        ModalCallback callback, const qal::base::CStringUtf8& yesText = {},
+                                        const qal::base::CStringUtf8& noText = {}, bool showWithoutActivating = false);
+
+    // The open message boxes and modal dialogs of the form, oldest first.
+    void registerModalDialog(QWidget* dialog);
+    void unregisterModalDialog(QWidget* dialog);
+    bool hasPendingModalDialogs() const { return !m_pendingModals.empty(); }
+    // A modal QDialog ends with 0, any other widget is closed.
+    static void closeModalDialog(QWidget* dialog);
+    // Closes the oldest; a callback the close did not run gets (0, false).
+    void closeFirstModalDialog();
+    // Closes them all, oldest first, each callback getting (0, false).
+    void closeAllModalDialogs();
+    // A throw-away form made for a box of no form: the box's watcher
+    // deletes it when the box finished.
+    bool isMessageBoxForm() const { return m_messageBoxForm; }
 
     // Geometry.
     void relayoutControl(IControl& control, const CSize& contentSize);
@@ -273,6 +404,32 @@ protected:
     ModalCallback m_modalCallback;
     bool m_swipeGestures = false;
     bool m_tapAndHold = false;
+
+private:
+    struct CPendingModal
+    {
+        // Compared, never dereferenced: the guard tells whether it lives.
+        QWidget* dialog = nullptr;
+        QPointer<QWidget> guard;
+        bool question = false;
+        ModalCallback callback;
+    };
+
+    // The box of both message box operations, parented to the form's
+    // window (or to the modal widget over it).
+    QWidget* createMessageBox(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                              bool question, const qal::base::CStringUtf8& checkBoxText, bool checked,
+                              const qal::base::CStringUtf8& positiveText, const qal::base::CStringUtf8& negativeText,
+                              IWindow*& parentWindow);
+    bool removePendingModal(const QWidget* dialog, ModalCallback* callback = nullptr);
+    void onMessageBoxFinished(QObject* dialog, int result);
+    static void showDetachedBox(int icon, bool question, const qal::base::CStringUtf8& text,
+                                const qal::base::CStringUtf8& caption, const qal::base::CStringUtf8& checkBoxText,
+                                bool checkState, ModalCallback callback, const qal::base::CStringUtf8& positiveText,
+                                const qal::base::CStringUtf8& negativeText, bool showWithoutActivating);
+
+    std::list<CPendingModal> m_pendingModals;
+    bool m_messageBoxForm = false;
 };
 
 // The form of the same object as a window or control interface; none for

@@ -37,12 +37,13 @@ public:
     {
         text = lineEdit() != nullptr ? Vivor::fromQString(lineEdit()->text()) : CStringUtf8();
     }
-    void setText(const CStringUtf8& text) override
+    void setText(const CStringUtf8& text) override { applyText(text); }
+    // The edit's own setter ends here, as on the widgets back end.
+    void applyText(const CStringUtf8& text) override
     {
         const QSignalBlocker blocker(lineEdit());
         lineEdit()->setText(Vivor::toQString(text));
     }
-    void applyText(const CStringUtf8& text) override { setText(text); }
 
 private:
     CStringUtf8 m_toolTip;
