@@ -8,6 +8,7 @@
 #include "scl/widgets/WidgetStatic.h"
 #include "scl/widgets/WidgetForm.h"
 #include "scl/widgets/menus/WidgetMenu.h"
+#include "scl/widgets/touchlist/WidgetTouchedListView.h"
 
 namespace Vivor::scl {
 
@@ -25,6 +26,9 @@ void registerWidgetBackEnd()
     CControlFactory<IInfoTip>::setMaker(wsWidgets, [] { return new CWidgetInfoTip(); });
     registerWidgetMenus();
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
+    ITouchedListView::Factory::setMaker(wsWidgets, [](ITouchedListViewEvents* events, bool useSystemScrollBar) {
+        return static_cast<ITouchedListView*>(new CWidgetTouchedListView(events, useSystemScrollBar));
+    });
 }
 
 } // namespace Vivor::scl
