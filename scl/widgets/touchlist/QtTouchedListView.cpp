@@ -36,6 +36,9 @@ QtTouchedListView::QtTouchedListView(ITouchedListView* list, QWidget* parent)
     , m_control(CTRL(list))
     , m_scene(new QGraphicsScene)
 {
+    // Scrolling moves every cell in the scene at once; an index of item
+    // places would be rebuilt at every step.
+    m_scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setFrameStyle(0);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -184,6 +187,10 @@ void QtTouchedListView::reloadData(int row)
     if (m_horizontalIndicator != nullptr)
         m_horizontalIndicator->update();
     m_hasHeader = events()->listViewHasHeader(m_list);
+    // The cells start under the header, which may have come or gone.
+    m_listObject->setPos(0, headerHeight());
+    if (m_verticalIndicator != nullptr)
+        m_verticalIndicator->setPos(width() - QtTouchedListScrollBar::thickness, headerHeight());
     updateHeaderCells();
 }
 
