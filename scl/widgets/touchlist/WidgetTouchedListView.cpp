@@ -196,7 +196,9 @@ void CWidgetTouchedListView::update()
 
 void CWidgetTouchedListView::invalidate()
 {
-    CWidgetControl::invalidate();
+    // The window's invalidate is its update; called by name, so that the
+    // list's own update does not run as well.
+    CWidgetWindow::update();
     if (IQuickListHost* quick = quickList())
         quick->repaintVisibleCells();
     else if (QtTouchedListView* view = listView())
