@@ -18,6 +18,7 @@
 #include "scl/widgets/WidgetTrackBar.h"
 #include "scl/widgets/WidgetForm.h"
 #include "scl/widgets/menus/WidgetMenu.h"
+#include "scl/widgets/touchlist/WidgetTouchedListView.h"
 
 namespace Vivor::scl {
 
@@ -56,6 +57,9 @@ void registerWidgetBackEnd()
     CControlFactory<IForm>::setMaker(wsWidgets, []() -> IForm* { return new CWidgetForm; });
     CViewStackController::AnimatorFactory::setMaker(
         wsWidgets, [](CViewStackController* controller) { return new QtViewStackAnimator(controller); });
+    ITouchedListView::Factory::setMaker(wsWidgets, [](ITouchedListViewEvents* events, bool useSystemScrollBar) {
+        return static_cast<ITouchedListView*>(new CWidgetTouchedListView(events, useSystemScrollBar));
+    });
 }
 
 } // namespace Vivor::scl
