@@ -15,11 +15,6 @@ namespace {
 
 const QString navigationBarName = QStringLiteral("qt_calendar_navigationbar");
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 } // namespace
 
 CCalendar::CCalendar(ICalendarEvents* listener, bool keepNavigationButtons)
@@ -35,14 +30,14 @@ CCalendar::~CCalendar()
 
 QCalendarWidget* CCalendar::calendar() const
 {
-    return isWindow() ? qobject_cast<QCalendarWidget*>(qObject()) : nullptr;
+    return qobject_cast<QCalendarWidget*>(widget());
 }
 
 void CCalendar::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
                        int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomCalendar(this, parentWidgetOf(parent));
+    auto* made = new QtCustomCalendar(this, widgetOf(parent));
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

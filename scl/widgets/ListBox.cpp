@@ -24,11 +24,6 @@ constexpr int plainItemHeight = 30;
 
 using SavedItems = std::vector<std::pair<CStringUtf8, std::int64_t>>;
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 } // namespace
 
 CListBox::CListBox(IListBoxEvents* eventProcessor) : m_eventProcessor(eventProcessor)
@@ -45,7 +40,7 @@ CListBox::~CListBox()
 
 QListWidget* CListBox::listWidget() const
 {
-    return isWindow() ? qobject_cast<QListWidget*>(qObject()) : nullptr;
+    return qobject_cast<QListWidget*>(widget());
 }
 
 QListWidgetItem* CListBox::itemAt(int row) const
@@ -58,7 +53,7 @@ void CListBox::create(IWindow* parent, const CPosition& position, const CFont& f
                       int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomListBox(this, parentWidgetOf(parent));
+    auto* made = new QtCustomListBox(this, widgetOf(parent));
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

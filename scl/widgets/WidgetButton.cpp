@@ -10,15 +10,6 @@ using qal::base::CStringUtf8;
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool clickOnPress, bool adjustWidth)
     : CButtonImpl(eventProcessor, clickOnPress, adjustWidth)
 {
@@ -37,7 +28,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtImageButton(this, toQString(displayText(text)), dlgCtrlID, parentWidgetOf(parent));
+    auto* made = new QtImageButton(this, toQString(displayText(text)), dlgCtrlID, widgetOf(parent));
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -47,7 +38,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 
 QPushButton* CWidgetButton::button() const
 {
-    return isWindow() ? qobject_cast<QPushButton*>(qObject()) : nullptr;
+    return qobject_cast<QPushButton*>(widget());
 }
 
 bool CWidgetButton::isDown() const

@@ -11,15 +11,6 @@ using qal::base::CStringUtf8;
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor) : CCheckBoxImpl(eventProcessor) {}
 
 CWidgetCheckBox::~CWidgetCheckBox()
@@ -39,7 +30,7 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
     if (!isWindow())
         m_isRadio = isRadioStyle(style);
     SavedParams saved = destroyAndSaveParams(style);
-    QWidget* parentWidget = parentWidgetOf(parent);
+    QWidget* parentWidget = widgetOf(parent);
     QAbstractButton* made = nullptr;
     if (m_isRadio)
         made = new QtCustomRadioButton(this, parentWidget, (style & cbRadioNewGroup) != 0);
@@ -54,7 +45,7 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
 
 QAbstractButton* CWidgetCheckBox::button() const
 {
-    return isWindow() ? qobject_cast<QAbstractButton*>(qObject()) : nullptr;
+    return qobject_cast<QAbstractButton*>(widget());
 }
 
 bool CWidgetCheckBox::isDown() const

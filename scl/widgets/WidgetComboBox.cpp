@@ -20,11 +20,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 int roundHalfAway(double value)
 {
     return static_cast<int>(std::lround(value));
@@ -67,7 +62,7 @@ CWidgetComboBox::~CWidgetComboBox()
 
 QComboBox* CWidgetComboBox::comboBox() const
 {
-    return isWindow() ? qobject_cast<QComboBox*>(qObject()) : nullptr;
+    return qobject_cast<QComboBox*>(widget());
 }
 
 void CWidgetComboBox::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
@@ -78,7 +73,7 @@ void CWidgetComboBox::create(IWindow* parent, const CPosition& position, const C
     // The text field went with the old combo box; a restored editable state
     // attaches a new one to the new combo box.
     detachEdit();
-    auto* made = new QtCustomComboBox(this, parentWidgetOf(parent));
+    auto* made = new QtCustomComboBox(this, widgetOf(parent));
     m_madeCombo = made;
     // The restored editable state is kept: a new combo box is not editable,
     // and one made editable again has its own fresh text field.

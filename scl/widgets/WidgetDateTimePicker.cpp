@@ -15,11 +15,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 // The edit keeps wall-clock fields: in the machine's own time while the
 // pickers follow the system's zone, else as plain fields that no time zone
 // of the machine can shift.
@@ -53,7 +48,7 @@ void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, c
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomDateTimePicker(this, parentWidgetOf(parent));
+    auto* made = new QtCustomDateTimePicker(this, widgetOf(parent));
     made->setTimeSpec(fieldSpec());
     const QString language = toQString(defaultStringBundle().languageCode());
     made->setLocale(QLocale(language.isEmpty() ? QStringLiteral("en") : language));
@@ -66,7 +61,7 @@ void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, c
 
 QtCustomDateTimePicker* CWidgetDateTimePicker::edit() const
 {
-    return isWindow() ? qobject_cast<QtCustomDateTimePicker*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomDateTimePicker*>(widget());
 }
 
 QCalendarWidget* CWidgetDateTimePicker::popupCalendar() const

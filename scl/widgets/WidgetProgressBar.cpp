@@ -14,11 +14,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 // How far the value has come through the range, 0 to 1. An empty range, or
 // a value Qt has reset below it, fills nothing.
 double filledFraction(int minimum, int maximum, int value)
@@ -43,7 +38,7 @@ CWidgetProgressBar::~CWidgetProgressBar()
 
 QProgressBar* CWidgetProgressBar::bar() const
 {
-    return isWindow() ? qobject_cast<QProgressBar*>(qObject()) : nullptr;
+    return qobject_cast<QProgressBar*>(widget());
 }
 
 void CWidgetProgressBar::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
@@ -51,7 +46,7 @@ void CWidgetProgressBar::create(IWindow* parent, const CPosition& position, cons
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomProgressBar(this, parentWidgetOf(parent));
+    auto* made = new QtCustomProgressBar(this, widgetOf(parent));
     m_madeBar = made;
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())

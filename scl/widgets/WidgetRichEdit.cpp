@@ -24,11 +24,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 std::uint32_t colorValue(const QColor& color)
 {
     return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8
@@ -60,14 +55,14 @@ CWidgetRichEdit::~CWidgetRichEdit()
 
 QTextBrowser* CWidgetRichEdit::view() const
 {
-    return isWindow() ? qobject_cast<QTextBrowser*>(qObject()) : nullptr;
+    return qobject_cast<QTextBrowser*>(widget());
 }
 
 void CWidgetRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                              std::uint32_t style, int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomRichEdit(this, parentWidgetOf(parent));
+    auto* made = new QtCustomRichEdit(this, widgetOf(parent));
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -29,16 +29,13 @@ void CWidgetStatic::create(IWindow* parent, const CPosition& position, const qal
 
 void CWidgetStatic::createLabel(IWindow* parent, int dlgCtrlID, SavedParams& saved)
 {
-    QWidget* parentWidget = nullptr;
-    if (parent != nullptr && parent->isWindow())
-        parentWidget = qobject_cast<QWidget*>(parent->qObject());
-    auto* created = new QtCustomLabel(this, parentWidget);
+    auto* created = new QtCustomLabel(this, widgetOf(parent));
     postCreateControlAndRestoreParams(created, dlgCtrlID, saved);
 }
 
 QtCustomLabel* CWidgetStatic::label() const
 {
-    return isWindow() ? qobject_cast<QtCustomLabel*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomLabel*>(widget());
 }
 
 bool CWidgetStatic::isRichText() const

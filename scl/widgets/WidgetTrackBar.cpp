@@ -6,15 +6,6 @@
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetTrackBar::CWidgetTrackBar(ITrackBarEvents* eventProcessor) : CTrackBarImpl(eventProcessor) {}
 
 CWidgetTrackBar::~CWidgetTrackBar()
@@ -27,7 +18,7 @@ CWidgetTrackBar::~CWidgetTrackBar()
 
 QSlider* CWidgetTrackBar::slider() const
 {
-    return isWindow() ? qobject_cast<QSlider*>(qObject()) : nullptr;
+    return qobject_cast<QSlider*>(widget());
 }
 
 void CWidgetTrackBar::create(IWindow* parent, const CPosition& position, std::uint32_t style, int dlgCtrlID,
@@ -35,7 +26,7 @@ void CWidgetTrackBar::create(IWindow* parent, const CPosition& position, std::ui
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomSlider(this, parentWidgetOf(parent), createFlag);
+    auto* made = new QtCustomSlider(this, widgetOf(parent), createFlag);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

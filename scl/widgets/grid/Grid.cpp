@@ -30,11 +30,6 @@ void giveLibraryName(QObject* object)
     const CWidgetWindow naming(object, false);
 }
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 Qt::SortOrder sortOrderOf(bool ascending)
 {
     return ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
@@ -55,7 +50,7 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
 {
     SavedParams saved = destroyAndSaveParams(style);
 
-    auto* view = new QtCustomTableView(this, parentWidgetOf(parent));
+    auto* view = new QtCustomTableView(this, widgetOf(parent));
     auto* headerView = new QtCustomHeaderView(view, this);
     view->setHorizontalHeader(headerView);
     giveLibraryName(headerView);
@@ -101,7 +96,7 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
 
 QtCustomTableView* CGrid::tableView() const
 {
-    return isWindow() ? qobject_cast<QtCustomTableView*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomTableView*>(widget());
 }
 
 QtCustomHeaderView* CGrid::header() const
