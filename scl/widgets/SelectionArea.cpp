@@ -229,7 +229,7 @@ void CSelectionArea::detach()
 
 QString CSelectionArea::textColorStyleSheet() const
 {
-    return CWidgetControl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CWidgetControl::textColorStyleSheet());
 }
 
 bool CSelectionArea::getControlSize(CSize& size)

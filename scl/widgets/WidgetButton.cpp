@@ -108,7 +108,7 @@ void CWidgetButton::getText(CStringUtf8& text) const
 
 QString CWidgetButton::textColorStyleSheet() const
 {
-    return CButtonImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CButtonImpl::textColorStyleSheet());
 }
 
 CStateImage CWidgetButton::shownStateImage()

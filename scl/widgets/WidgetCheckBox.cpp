@@ -93,7 +93,7 @@ void CWidgetCheckBox::getText(CStringUtf8& text) const
 
 QString CWidgetCheckBox::textColorStyleSheet() const
 {
-    return CCheckBoxImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CCheckBoxImpl::textColorStyleSheet());
 }
 
 CStateImage CWidgetCheckBox::shownStateImage()

@@ -192,7 +192,7 @@ void CWidgetDateTimePicker::setFont(const CFont& font)
 
 QString CWidgetDateTimePicker::textColorStyleSheet() const
 {
-    return CDateTimePickerImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CDateTimePickerImpl::textColorStyleSheet());
 }
 
 } // namespace Vivor::scl

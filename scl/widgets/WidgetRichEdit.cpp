@@ -24,12 +24,6 @@ namespace Vivor::scl {
 
 namespace {
 
-std::uint32_t colorValue(const QColor& color)
-{
-    return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8
-           | static_cast<std::uint32_t>(color.blue()) << 16 | static_cast<std::uint32_t>(color.alpha()) << 24;
-}
-
 QUrl resourceUrl(const CStringUtf8& name)
 {
     return QUrl(toQString(name));

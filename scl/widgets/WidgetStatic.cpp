@@ -123,7 +123,7 @@ void CWidgetStatic::applyText(const qal::base::CStringUtf8& text)
 
 QString CWidgetStatic::textColorStyleSheet() const
 {
-    return CStaticImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CStaticImpl::textColorStyleSheet());
 }
 
 } // namespace Vivor::scl

@@ -5,6 +5,7 @@
 #include "config/common/QtText.h"
 #include "scl/richedit/IRichEdit.h"
 #include "scl/widgets/QtCustomRichEdit.h"
+#include "scl/widgets/SkinnedText.h"
 #include "scl/widgets/WidgetRichEdit.h"
 
 #include "GrabOutput.h"
@@ -467,10 +468,7 @@ TEST_F(WidgetRichEditTest, ThePaletteKeepsNewTextVisible)
 
     // New text the colour of its background takes palette colour 0 once
     // the text changes.
-    const QColor behind = view()->textBackgroundColor();
-    m_edit->setTextColor(static_cast<std::uint32_t>(behind.red()) | static_cast<std::uint32_t>(behind.green()) << 8
-                         | static_cast<std::uint32_t>(behind.blue()) << 16
-                         | static_cast<std::uint32_t>(behind.alpha()) << 24);
+    m_edit->setTextColor(colorValue(view()->textBackgroundColor()));
     pressKey(view(), Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(m_edit->textColor(), 0xFFC00000u);
 }
