@@ -22,11 +22,7 @@ CCalendar::CCalendar(ICalendarEvents* listener, bool keepNavigationButtons)
 {
 }
 
-CCalendar::~CCalendar()
-{
-    if (auto* qtCalendar = qobject_cast<QtCustomCalendar*>(calendar()))
-        qtCalendar->forgetOwner();
-}
+CCalendar::~CCalendar() = default;
 
 QCalendarWidget* CCalendar::calendar() const
 {
@@ -38,6 +34,7 @@ void CCalendar::create(IWindow* parent, const CPosition& position, const CFont& 
 {
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomCalendar(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -32,11 +32,7 @@ CListBox::CListBox(IListBoxEvents* eventProcessor) : m_eventProcessor(eventProce
         qt_assert_x("CListBox", "m_eventProcessor != NULL", __FILE__, __LINE__);
 }
 
-CListBox::~CListBox()
-{
-    if (auto* list = qobject_cast<QtCustomListBox*>(listWidget()))
-        list->forgetListBox();
-}
+CListBox::~CListBox() = default;
 
 QListWidget* CListBox::listWidget() const
 {
@@ -54,6 +50,7 @@ void CListBox::create(IWindow* parent, const CPosition& position, const CFont& f
 {
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomListBox(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

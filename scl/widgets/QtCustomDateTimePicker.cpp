@@ -60,7 +60,7 @@ void QtCustomDateTimePicker::applyCalendarProxyStyle()
     if (calendar == nullptr)
         return;
     if (m_proxyStyle == nullptr)
-        m_proxyStyle = new QtCustomCalendarProxyStyle(m_picker);
+        m_proxyStyle = new QtCustomCalendarProxyStyle(this);
     calendar->setStyle(m_proxyStyle);
     calendar->ensurePolished();
     // Makes the calendar ask its style for the month arrows again.

@@ -61,11 +61,7 @@ CSelectionArea::CSelectionArea(IControl* targetControl, ISelectionAreaEvents* li
 {
 }
 
-CSelectionArea::~CSelectionArea()
-{
-    if (auto* label = qobject_cast<QtSelectionArea*>(widget()))
-        label->forgetArea();
-}
+CSelectionArea::~CSelectionArea() = default;
 
 void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFont& font, std::uint32_t style,
                             int dlgCtrlID)
@@ -74,6 +70,7 @@ void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFon
         qt_assert_x("create", "m_targetControl != NULL", __FILE__, __LINE__);
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtSelectionArea(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -222,8 +219,7 @@ void CSelectionArea::showStoredText()
 
 void CSelectionArea::detach()
 {
-    if (auto* label = qobject_cast<QtSelectionArea*>(widget()))
-        label->forgetArea();
+    m_ownerLink.forget();
     CWidgetControl::detach();
 }
 

@@ -15,13 +15,7 @@ CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool clickOnPress, b
 {
 }
 
-CWidgetButton::~CWidgetButton()
-{
-    // The Qt button outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* qtButton = qobject_cast<QtImageButton*>(button()))
-        qtButton->forgetOwner();
-}
+CWidgetButton::~CWidgetButton() = default;
 
 void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                            std::uint32_t style, int dlgCtrlID, const CFont* secondFont, const CFont* thirdFont)
@@ -29,6 +23,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtImageButton(this, toQString(displayText(text)), dlgCtrlID, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -13,15 +13,7 @@ namespace Vivor::scl {
 
 CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor) : CCheckBoxImpl(eventProcessor) {}
 
-CWidgetCheckBox::~CWidgetCheckBox()
-{
-    // The Qt control outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* box = qobject_cast<QtCustomCheckBox*>(button()))
-        box->forgetOwner();
-    else if (auto* radio = qobject_cast<QtCustomRadioButton*>(button()))
-        radio->forgetOwner();
-}
+CWidgetCheckBox::~CWidgetCheckBox() = default;
 
 void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                              std::uint32_t style, int dlgCtrlID, const CFont* secondFont)
@@ -32,10 +24,17 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
     SavedParams saved = destroyAndSaveParams(style);
     QWidget* parentWidget = widgetOf(parent);
     QAbstractButton* made = nullptr;
-    if (m_isRadio)
-        made = new QtCustomRadioButton(this, parentWidget, (style & cbRadioNewGroup) != 0);
-    else
-        made = new QtCustomCheckBox(this, parentWidget);
+    if (m_isRadio) {
+        auto* radio = new QtCustomRadioButton(this, parentWidget, (style & cbRadioNewGroup) != 0);
+        m_boxLink.forget();
+        m_radioLink.link(radio);
+        made = radio;
+    } else {
+        auto* box = new QtCustomCheckBox(this, parentWidget);
+        m_radioLink.forget();
+        m_boxLink.link(box);
+        made = box;
+    }
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

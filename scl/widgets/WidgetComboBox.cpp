@@ -54,8 +54,8 @@ CWidgetComboBox::CWidgetComboBox(IComboBoxEvents* eventProcessor) : CComboBoxImp
 
 CWidgetComboBox::~CWidgetComboBox()
 {
-    if (!m_madeCombo.isNull())
-        m_madeCombo->forgetOwner();
+    // The combo box must not reach back into this control while it goes.
+    m_ownerLink.forget();
     destroyWindow();
     m_attachedEdit.reset();
 }
@@ -74,7 +74,7 @@ void CWidgetComboBox::create(IWindow* parent, const CPosition& position, const C
     // attaches a new one to the new combo box.
     detachEdit();
     auto* made = new QtCustomComboBox(this, widgetOf(parent));
-    m_madeCombo = made;
+    m_ownerLink.link(made);
     // The restored editable state is kept: a new combo box is not editable,
     // and one made editable again has its own fresh text field.
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);

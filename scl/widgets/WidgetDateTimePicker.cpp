@@ -35,13 +35,7 @@ CWidgetDateTimePicker::CWidgetDateTimePicker(IDateTimePickerEvents* eventProcess
 {
 }
 
-CWidgetDateTimePicker::~CWidgetDateTimePicker()
-{
-    // The edit outlives this part of the object while the window base
-    // deletes it.
-    if (QtCustomDateTimePicker* qtEdit = edit())
-        qtEdit->forgetPicker();
-}
+CWidgetDateTimePicker::~CWidgetDateTimePicker() = default;
 
 void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, const CFont& font,
                                    std::uint32_t style, int dlgCtrlID)
@@ -49,6 +43,7 @@ void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, c
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomDateTimePicker(this, widgetOf(parent));
+    m_ownerLink.link(made);
     made->setTimeSpec(fieldSpec());
     const QString language = toQString(defaultStringBundle().languageCode());
     made->setLocale(QLocale(language.isEmpty() ? QStringLiteral("en") : language));

@@ -28,13 +28,7 @@ double filledFraction(int minimum, int maximum, int value)
 
 CWidgetProgressBar::CWidgetProgressBar(int orientation) : CProgressBarImpl(orientation) {}
 
-CWidgetProgressBar::~CWidgetProgressBar()
-{
-    // The Qt bar outlives this part of the object while the window base
-    // deletes or releases it, and a detached bar lives on by itself.
-    if (!m_madeBar.isNull())
-        m_madeBar->forgetOwner();
-}
+CWidgetProgressBar::~CWidgetProgressBar() = default;
 
 QProgressBar* CWidgetProgressBar::bar() const
 {
@@ -47,7 +41,7 @@ void CWidgetProgressBar::create(IWindow* parent, const CPosition& position, cons
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomProgressBar(this, widgetOf(parent));
-    m_madeBar = made;
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -39,13 +39,7 @@ Qt::ScrollBarPolicy scrollBarPolicy(int policy)
 
 CWidgetRichEdit::CWidgetRichEdit(IRichEditEvents* eventProcessor) : CRichEditImpl(eventProcessor) {}
 
-CWidgetRichEdit::~CWidgetRichEdit()
-{
-    // The view outlives this part of the object while the window base deletes
-    // or releases it.
-    if (auto* custom = qobject_cast<QtCustomRichEdit*>(view()))
-        custom->forgetOwner();
-}
+CWidgetRichEdit::~CWidgetRichEdit() = default;
 
 QTextBrowser* CWidgetRichEdit::view() const
 {
@@ -57,6 +51,7 @@ void CWidgetRichEdit::create(IWindow* parent, const CPosition& position, const C
 {
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomRichEdit(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

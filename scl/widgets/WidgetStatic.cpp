@@ -11,12 +11,7 @@ namespace Vivor::scl {
 
 CWidgetStatic::CWidgetStatic(CImageFont* imageFont) : CStaticImpl(imageFont) {}
 
-CWidgetStatic::~CWidgetStatic()
-{
-    // The label may outlive this object; it must not reach back into it.
-    if (QtCustomLabel* shown = label())
-        shown->clearOwner();
-}
+CWidgetStatic::~CWidgetStatic() = default;
 
 void CWidgetStatic::create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                            const CFont& font, std::uint32_t style, int dlgCtrlID)
@@ -30,6 +25,7 @@ void CWidgetStatic::create(IWindow* parent, const CPosition& position, const qal
 void CWidgetStatic::createLabel(IWindow* parent, int dlgCtrlID, SavedParams& saved)
 {
     auto* created = new QtCustomLabel(this, widgetOf(parent));
+    m_ownerLink.link(created);
     postCreateControlAndRestoreParams(created, dlgCtrlID, saved);
 }
 
@@ -86,8 +82,7 @@ void CWidgetStatic::setWordWrap(bool wordWrap)
 
 void CWidgetStatic::detach()
 {
-    if (QtCustomLabel* shown = label())
-        shown->clearOwner();
+    m_ownerLink.forget();
     CStaticImpl::detach();
 }
 

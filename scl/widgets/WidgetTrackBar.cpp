@@ -8,13 +8,7 @@ namespace Vivor::scl {
 
 CWidgetTrackBar::CWidgetTrackBar(ITrackBarEvents* eventProcessor) : CTrackBarImpl(eventProcessor) {}
 
-CWidgetTrackBar::~CWidgetTrackBar()
-{
-    // The slider outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* custom = qobject_cast<QtCustomSlider*>(slider()))
-        custom->forgetOwner();
-}
+CWidgetTrackBar::~CWidgetTrackBar() = default;
 
 QSlider* CWidgetTrackBar::slider() const
 {
@@ -27,6 +21,7 @@ void CWidgetTrackBar::create(IWindow* parent, const CPosition& position, std::ui
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
     auto* made = new QtCustomSlider(this, widgetOf(parent), createFlag);
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
