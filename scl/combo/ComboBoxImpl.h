@@ -63,9 +63,9 @@ public:
         SavedItems savedItems;
         const bool restoring = !savedParams.empty();
         if (restoring) {
-            savedEditable = std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
-            savedIndex = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            savedItems = std::any_cast<SavedItems>(IControl::extractFrontSavedParam(savedParams));
+            savedEditable = IControl::takeFrontSavedParam<bool>(savedParams);
+            savedIndex = IControl::takeFrontSavedParam<int>(savedParams);
+            savedItems = IControl::takeFrontSavedParam<SavedItems>(savedParams);
         }
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!this->isWindow())
@@ -95,7 +95,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

@@ -204,7 +204,7 @@ void CCalendar::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID
 {
     QDate selected;
     if (!savedParams.empty())
-        selected = std::any_cast<QDate>(IControl::extractFrontSavedParam(savedParams));
+        selected = IControl::takeFrontSavedParam<QDate>(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     QCalendarWidget* qtCalendar = calendar();
     if (qtCalendar != nullptr && selected.isValid() && selected != qtCalendar->selectedDate()) {
