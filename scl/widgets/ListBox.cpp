@@ -1,6 +1,7 @@
 #include "scl/widgets/ListBox.h"
 
 #include "config/common/QtText.h"
+#include "scl/control/SavedItems.h"
 #include "scl/widgets/QtCustomListBox.h"
 #include "scl/widgets/SkinnedText.h"
 
@@ -21,8 +22,6 @@ namespace {
 constexpr int physicalLeftAlignment = 145;
 // The height of an item without a background image.
 constexpr int plainItemHeight = 30;
-
-using SavedItems = std::vector<std::pair<CStringUtf8, std::int64_t>>;
 
 } // namespace
 
@@ -250,19 +249,13 @@ bool CListBox::getControlSize(CSize& size)
 
 SavedParams CListBox::destroyAndSaveParams(std::uint32_t newStyle)
 {
-    SavedItems items;
-    int row = -1;
     const bool hadWindow = listWidget() != nullptr;
-    if (hadWindow) {
-        row = currentRow();
-        for (int i = 0; i < count(); ++i)
-            items.emplace_back(itemText(i), itemData(i));
-    }
+    CSavedItems items;
+    if (hadWindow)
+        items = savedItemsOf(*this, currentRow());
     SavedParams saved = CWidgetControl::destroyAndSaveParams(newStyle);
-    if (hadWindow && !saved.empty()) {
-        saved.push_back(std::move(items));
-        saved.push_back(row);
-    }
+    if (hadWindow && !saved.empty())
+        pushFrontSavedItems(saved, std::move(items));
     return saved;
 }
 
@@ -272,18 +265,10 @@ void CListBox::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID,
         CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         return;
     }
-    const int row = std::any_cast<int>(savedParams.back());
-    savedParams.pop_back();
-    const SavedItems items = std::any_cast<SavedItems>(savedParams.back());
-    savedParams.pop_back();
+    const CSavedItems items = takeFrontSavedItems(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
-    if (count() != static_cast<int>(items.size())) {
-        clear();
-        for (const auto& [text, data] : items)
-            addItem(text, data);
-    }
-    if (currentRow() != row && row < count())
-        setCurrentRow(row);
+    restoreSavedItems(
+        *this, items, [this] { return currentRow(); }, [this](int row) { setCurrentRow(row); });
 }
 
 } // namespace Vivor::scl

@@ -244,7 +244,7 @@ SavedParams CSelectionArea::destroyAndSaveParams(std::uint32_t newStyle)
     const bool wordWrap = label != nullptr && label->wordWrap();
     SavedParams saved = CWidgetControl::destroyAndSaveParams(newStyle);
     if (!saved.empty())
-        saved.push_back(wordWrap);
+        saved.push_front(wordWrap);
     return saved;
 }
 
@@ -254,8 +254,7 @@ void CSelectionArea::postCreateControlAndRestoreParams(QObject* object, int dlgC
         CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         return;
     }
-    const bool wordWrap = std::any_cast<bool>(savedParams.back());
-    savedParams.pop_back();
+    const bool wordWrap = takeFrontSavedParam<bool>(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     // The stored text is the area's own; the new label is shown it.
     showStoredText();

@@ -635,8 +635,8 @@ SavedParams CGrid::destroyAndSaveParams(std::uint32_t newStyle)
         m_icons.clear();
     }
     if (!saved.empty()) {
-        saved.emplace_back(row);
-        saved.emplace_back(height);
+        saved.push_front(height);
+        saved.push_front(row);
     }
     return saved;
 }
@@ -646,10 +646,8 @@ void CGrid::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, Sa
     int row = -1;
     int height = 24;
     if (!savedParams.empty()) {
-        height = std::any_cast<int>(savedParams.back());
-        savedParams.pop_back();
-        row = std::any_cast<int>(savedParams.back());
-        savedParams.pop_back();
+        row = takeFrontSavedParam<int>(savedParams);
+        height = takeFrontSavedParam<int>(savedParams);
     }
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     // The model that held the selected row went with the old window; the
