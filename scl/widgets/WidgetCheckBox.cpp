@@ -98,7 +98,7 @@ QString CWidgetCheckBox::textColorStyleSheet() const
 CStateImage CWidgetCheckBox::shownStateImage()
 {
     const int state = controlState();
-    return m_isRadio ? radioButtonStateImage(state, style()) : checkBoxStateImage(state);
+    return m_isRadio ? stateRowImage(state, style()) : checkBoxStateImage(state);
 }
 
 bool CWidgetCheckBox::paintCheckBox(QPainter& painter, int height)

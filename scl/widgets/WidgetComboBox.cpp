@@ -1,6 +1,7 @@
 #include "scl/widgets/WidgetComboBox.h"
 
 #include "config/common/QtText.h"
+#include "scl/buttons/StateImages.h"
 #include "scl/edit/IEdit.h"
 #include "scl/widgets/QtCustomComboBox.h"
 #include "scl/widgets/SkinnedText.h"
@@ -23,29 +24,6 @@ namespace {
 int roundHalfAway(double value)
 {
     return static_cast<int>(std::lround(value));
-}
-
-// The row of the button image and its opacity for a control state.
-struct SButtonLook
-{
-    int row = 0;
-    double opacity = 1.0;
-};
-
-SButtonLook buttonLook(int state, std::uint32_t style)
-{
-    SButtonLook look;
-    if ((state & stDisabled) != 0) {
-        if ((style & csHasDisabled) != 0)
-            look.row = (style & csHasHot) != 0 ? 3 : 2;
-        else
-            look.opacity = 144.0 / 255.0;
-    } else if ((state & stPressed) != 0) {
-        look.row = 1;
-    } else if ((state & stHot) != 0 && (style & csHasHot) != 0) {
-        look.row = 2;
-    }
-    return look;
 }
 
 } // namespace
@@ -293,8 +271,8 @@ bool CWidgetComboBox::paintButton(QPainter& painter)
     if (combo == nullptr || isDefaultDrawing() || m_images.isEmpty())
         return false;
 
-    const SButtonLook look = buttonLook(controlState(), style());
-    painter.setOpacity(painter.opacity() * look.opacity);
+    const CStateImage look = stateRowImage(controlState(), style());
+    painter.setOpacity(painter.opacity() * look.opacity / 255.0);
     QRect area(0, 0, combo->width(), combo->height());
     painter.drawPixmap(area, m_images.imageAt(0, look.row).pixmap());
 
