@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSlider>
 #include <QTextBrowser>
@@ -73,13 +72,6 @@ struct CRow
     // it signals its owner.
     std::function<void(QWidget* widget)> drive;
 };
-
-void press(QWidget* widget, const QPoint& at, QEvent::Type type)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 class DetachedWidgetTest : public CWidgetFixture
 {
@@ -184,9 +176,9 @@ protected:
                  return std::unique_ptr<IWindow>(std::move(area));
              },
              [](QWidget* widget) {
-                 press(widget, QPoint(20, 20), QEvent::MouseButtonPress);
-                 press(widget, QPoint(60, 50), QEvent::MouseMove);
-                 press(widget, QPoint(60, 50), QEvent::MouseButtonRelease);
+                 widgetfixture::mouse(widget, QEvent::MouseButtonPress, QPoint(20, 20));
+                 widgetfixture::mouse(widget, QEvent::MouseMove, QPoint(60, 50));
+                 widgetfixture::mouse(widget, QEvent::MouseButtonRelease, QPoint(60, 50));
              }},
         };
     }
