@@ -34,7 +34,6 @@ using qal::base::CStringUtf8;
 namespace detachedwidgettest {
 
 using widgetfixture::CWidgetFixture;
-using widgetfixture::roboto;
 
 // Counts every call any control makes to its listener.
 class CListener : public IListBoxEvents,
@@ -83,7 +82,7 @@ protected:
             {"list box",
              [box](IWindow* parent, CListener& listener) {
                  auto list = std::make_unique<CListBox>(&listener);
-                 list->create(parent, box, roboto(10), 0, 1);
+                 list->create(parent, box, widgetfixture::roboto(10), 0, 1);
                  list->addItem(CStringUtf8("One"), 1);
                  list->addItem(CStringUtf8("Two"), 2);
                  return std::unique_ptr<IWindow>(std::move(list));
@@ -92,7 +91,7 @@ protected:
             {"calendar",
              [box](IWindow* parent, CListener& listener) {
                  auto calendar = std::make_unique<CCalendar>(&listener, true);
-                 calendar->create(parent, box, roboto(10), 0, 2);
+                 calendar->create(parent, box, widgetfixture::roboto(10), 0, 2);
                  return std::unique_ptr<IWindow>(std::move(calendar));
              },
              [](QWidget* widget) {
@@ -102,7 +101,7 @@ protected:
             {"date-time picker",
              [box](IWindow* parent, CListener& listener) {
                  auto picker = std::make_unique<CWidgetDateTimePicker>(&listener, dtmDateTime);
-                 picker->create(parent, box, roboto(10), 0, 3);
+                 picker->create(parent, box, widgetfixture::roboto(10), 0, 3);
                  return std::unique_ptr<IWindow>(std::move(picker));
              },
              [](QWidget* widget) {
@@ -112,7 +111,7 @@ protected:
             {"rich edit",
              [box](IWindow* parent, CListener& listener) {
                  auto edit = std::make_unique<CWidgetRichEdit>(&listener);
-                 edit->create(parent, box, "", roboto(10), 0, 4);
+                 edit->create(parent, box, "", widgetfixture::roboto(10), 0, 4);
                  return std::unique_ptr<IWindow>(std::move(edit));
              },
              [](QWidget* widget) { qobject_cast<QTextBrowser*>(widget)->setPlainText(QStringLiteral("changed")); }},
@@ -130,7 +129,7 @@ protected:
             {"combo box",
              [box](IWindow* parent, CListener& listener) {
                  auto combo = std::make_unique<CWidgetComboBox>(&listener);
-                 combo->create(parent, box, roboto(10), 0, 6);
+                 combo->create(parent, box, widgetfixture::roboto(10), 0, 6);
                  return std::unique_ptr<IWindow>(std::move(combo));
              },
              [](QWidget* widget) {
@@ -142,37 +141,37 @@ protected:
             {"progress bar",
              [box](IWindow* parent, CListener& /*listener*/) {
                  auto bar = std::make_unique<CWidgetProgressBar>(pbHorizontal);
-                 bar->create(parent, box, roboto(10), 0, 7);
+                 bar->create(parent, box, widgetfixture::roboto(10), 0, 7);
                  return std::unique_ptr<IWindow>(std::move(bar));
              },
              [](QWidget* /*widget*/) {}},
             {"button",
              [box](IWindow* parent, CListener& listener) {
                  auto button = std::make_unique<CWidgetButton>(&listener, false, false);
-                 button->create(parent, box, CStringUtf8("OK"), roboto(10), 0, 8, nullptr, nullptr);
+                 button->create(parent, box, CStringUtf8("OK"), widgetfixture::roboto(10), 0, 8, nullptr, nullptr);
                  return std::unique_ptr<IWindow>(std::move(button));
              },
              [](QWidget* widget) { qobject_cast<QAbstractButton*>(widget)->click(); }},
             {"check box",
              [box](IWindow* parent, CListener& listener) {
                  auto check = std::make_unique<CWidgetCheckBox>(&listener);
-                 check->create(parent, box, CStringUtf8("Auto"), roboto(10), 0, 9, nullptr);
+                 check->create(parent, box, CStringUtf8("Auto"), widgetfixture::roboto(10), 0, 9, nullptr);
                  return std::unique_ptr<IWindow>(std::move(check));
              },
              [](QWidget* widget) { qobject_cast<QAbstractButton*>(widget)->click(); }},
             {"label",
              [box](IWindow* parent, CListener& /*listener*/) {
                  auto label = std::make_unique<CWidgetStatic>();
-                 label->create(parent, box, CStringUtf8("Pot"), roboto(10), 0, 10);
+                 label->create(parent, box, CStringUtf8("Pot"), widgetfixture::roboto(10), 0, 10);
                  return std::unique_ptr<IWindow>(std::move(label));
              },
              [](QWidget* /*widget*/) {}},
             {"selection area",
              [this, box](IWindow* parent, CListener& listener) {
                  m_target = std::make_unique<CWidgetStatic>();
-                 m_target->create(parent, box, CStringUtf8(""), roboto(10), 0, 11);
+                 m_target->create(parent, box, CStringUtf8(""), widgetfixture::roboto(10), 0, 11);
                  auto area = std::make_unique<CSelectionArea>(m_target.get(), &listener);
-                 area->create(parent, CStringUtf8(""), roboto(10), 0, 12);
+                 area->create(parent, CStringUtf8(""), widgetfixture::roboto(10), 0, 12);
                  return std::unique_ptr<IWindow>(std::move(area));
              },
              [](QWidget* widget) {
@@ -225,12 +224,12 @@ TEST_F(DetachedWidgetTest, ControlMadeAgainLeavesTheOldWidgetUnowned)
 {
     CListener listener;
     CListBox list(&listener);
-    list.create(m_formWindow.get(), CPosition(0, 0, 100, 80), roboto(10), 0, 1);
+    list.create(m_formWindow.get(), CPosition(0, 0, 100, 80), widgetfixture::roboto(10), 0, 1);
     list.addItem(CStringUtf8("One"), 1);
     list.addItem(CStringUtf8("Two"), 2);
     QPointer<QListWidget> first = list.listWidget();
     list.detach();
-    list.create(m_formWindow.get(), CPosition(0, 0, 100, 80), roboto(10), 0, 1);
+    list.create(m_formWindow.get(), CPosition(0, 0, 100, 80), widgetfixture::roboto(10), 0, 1);
     ASSERT_NE(list.listWidget(), first.data());
 
     const int callsBefore = listener.calls;
