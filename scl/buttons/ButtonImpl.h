@@ -73,7 +73,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

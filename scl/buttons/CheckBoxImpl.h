@@ -82,7 +82,7 @@ public:
     {
         bool checked = false;
         if (!savedParams.empty())
-            checked = std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
+            checked = IControl::takeFrontSavedParam<bool>(savedParams);
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (isChecked() != checked)
             setChecked(checked, false);
@@ -113,7 +113,7 @@ private:
         CSize cell(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            cell = CSize(scaler.scaleX(cell.width), scaler.scaleY(cell.height));
+            scaler.scaleSize(cell);
         }
         return cell;
     }

@@ -56,7 +56,7 @@ CStateImage checkBoxStateImage(int controlState)
     return {has(controlState, stPressed) ? 1 : 0, has(controlState, stDisabled) ? disabledOpacity : 255};
 }
 
-CStateImage radioButtonStateImage(int controlState, std::uint32_t style)
+CStateImage stateRowImage(int controlState, std::uint32_t style)
 {
     if (has(controlState, stDisabled)) {
         if (hasStyle(style, csHasDisabled))

@@ -28,9 +28,11 @@ struct CStateImage
 CStateImage buttonStateImage(int controlState, std::uint32_t style, bool pressTimerRunning);
 // Check boxes: checked or held, else normal; dimmed when disabled.
 CStateImage checkBoxStateImage(int controlState);
-// Radio buttons: checked or held, hot, normal; when disabled the disabled
+// A strip of normal, pressed, then the hot and disabled images the style
+// announces (radio buttons, combo boxes, date-time pickers): pressed (for a
+// radio button checked or held), hot, normal; when disabled the disabled
 // image when the strip has one, else the normal image dimmed.
-CStateImage radioButtonStateImage(int controlState, std::uint32_t style);
+CStateImage stateRowImage(int controlState, std::uint32_t style);
 // The thumb of a track bar: hot when the strip has a hot image; dimmed when
 // disabled.
 CStateImage trackBarThumbStateImage(int controlState, std::uint32_t style);

@@ -7,6 +7,7 @@
 
 #include "scl/combo/IComboBox.h"
 #include "scl/control/IControl.h"
+#include "scl/control/SavedItems.h"
 #include "scl/images/FitImagesToPosition.h"
 
 #include <type_traits>
@@ -22,8 +23,6 @@ class CComboBoxImpl : public IComboBox, public Base
                   "a combo box's back end is a control window");
 
 public:
-    using SavedItems = std::vector<std::pair<qal::base::CStringUtf8, std::int64_t>>;
-
     explicit CComboBoxImpl(IComboBoxEvents* eventProcessor) : IComboBox(eventProcessor) {}
     ~CComboBoxImpl() override = default;
 
@@ -42,15 +41,11 @@ public:
     {
         if (!this->isWindow())
             return Base::destroyAndSaveParams(newStyle);
-        const int savedIndex = currentIndex();
-        SavedItems savedItems;
-        for (int i = 0; i < count(); ++i)
-            savedItems.emplace_back(itemText(i), itemData(i));
+        CSavedItems savedItems = savedItemsOf(*this, currentIndex());
         const bool savedEditable = isEditable();
         SavedParams saved = Base::destroyAndSaveParams(newStyle);
         if (!saved.empty()) {
-            saved.push_front(std::move(savedItems));
-            saved.push_front(savedIndex);
+            pushFrontSavedItems(saved, std::move(savedItems));
             saved.push_front(savedEditable);
         }
         return saved;
@@ -59,25 +54,18 @@ public:
     void postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, SavedParams& savedParams) override
     {
         bool savedEditable = false;
-        int savedIndex = -1;
-        SavedItems savedItems;
+        CSavedItems savedItems;
         const bool restoring = !savedParams.empty();
         if (restoring) {
-            savedEditable = std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
-            savedIndex = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            savedItems = std::any_cast<SavedItems>(IControl::extractFrontSavedParam(savedParams));
+            savedEditable = IControl::takeFrontSavedParam<bool>(savedParams);
+            savedItems = takeFrontSavedItems(savedParams);
         }
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!this->isWindow())
             return;
         if (restoring) {
-            if (count() != static_cast<int>(savedItems.size())) {
-                clear();
-                for (const auto& [text, data] : savedItems)
-                    addItem(text, data);
-            }
-            if (savedIndex != currentIndex() && savedIndex < count())
-                setCurrentIndex(savedIndex);
+            restoreSavedItems(
+                *this, savedItems, [this] { return currentIndex(); }, [this](int index) { setCurrentIndex(index); });
         }
         setEditable(savedEditable);
     }
@@ -95,7 +83,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

@@ -68,11 +68,11 @@ void IControl::postCreateControlAndRestoreParams(QObject* /*object*/, int /*dlgC
     IWindow& self = window();
     bool hidden = (m_style & csHidden) != 0;
     if (!savedParams.empty()) {
-        const bool enabled = std::any_cast<bool>(extractFrontSavedParam(savedParams));
+        const bool enabled = takeFrontSavedParam<bool>(savedParams);
         if (enabled != self.isWindowEnabled())
             self.enableWindow(enabled);
-        hidden = std::any_cast<bool>(extractFrontSavedParam(savedParams));
-        const auto text = std::any_cast<qal::base::CStringUtf8>(extractFrontSavedParam(savedParams));
+        hidden = takeFrontSavedParam<bool>(savedParams);
+        const auto text = takeFrontSavedParam<qal::base::CStringUtf8>(savedParams);
         if (self.text().empty())
             self.setText(text);
         assertThat(savedParams.empty(), "postCreateControlAndRestoreParams", "savedParams.empty()");

@@ -67,6 +67,12 @@ public:
     void applyWindowGeometry(int x, int y, int width, int height);
 
     static std::any extractFrontSavedParam(SavedParams& savedParams);
+    // The front value, taken off, as the type it was saved as.
+    template <class T>
+    static T takeFrontSavedParam(SavedParams& savedParams)
+    {
+        return std::any_cast<T>(extractFrontSavedParam(savedParams));
+    }
 
 protected:
     bool isDesignSizeKept() const override { return isScaledByForm(); }

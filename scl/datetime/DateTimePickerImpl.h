@@ -38,7 +38,7 @@ public:
     {
         const qal::base::CStringUtf8 value =
             savedParams.empty() ? qal::base::currentTimeString()
-                                : std::any_cast<qal::base::CStringUtf8>(IControl::extractFrontSavedParam(savedParams));
+                                : IControl::takeFrontSavedParam<qal::base::CStringUtf8>(savedParams);
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!value.empty() && value != dateTimeTextUtc())
             setFromIsoText(value);
@@ -57,7 +57,7 @@ public:
         size = CSize(design.width, design.height);
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

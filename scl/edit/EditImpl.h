@@ -74,9 +74,9 @@ public:
         int start = -1;
         int end = -1;
         if (!savedParams.empty()) {
-            length = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            start = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            end = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
+            length = IControl::takeFrontSavedParam<int>(savedParams);
+            start = IControl::takeFrontSavedParam<int>(savedParams);
+            end = IControl::takeFrontSavedParam<int>(savedParams);
         }
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (validator() != nullptr)

@@ -40,8 +40,7 @@ void IEdit::create(IWindow* /*parent*/, const CPosition& position, const qal::ba
 void IEdit::createWithImage(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                             const CFont& font, std::uint32_t style, int ctrlId, const CImage& background)
 {
-    if (!background.isNull())
-        m_images.loadImage(background, 1, 1);
+    setSingleImage(background);
     create(parent, position, text, font, style, ctrlId);
 }
 

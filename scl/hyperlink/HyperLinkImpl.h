@@ -82,7 +82,7 @@ public:
     {
         qal::base::CStringUtf8 address;
         if (!savedParams.empty())
-            address = std::any_cast<qal::base::CStringUtf8>(IControl::extractFrontSavedParam(savedParams));
+            address = IControl::takeFrontSavedParam<qal::base::CStringUtf8>(savedParams);
         StaticBase::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!address.empty())
             setUrl(address);

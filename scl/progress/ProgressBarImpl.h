@@ -52,10 +52,10 @@ public:
         bool wantedTextVisible = false;
         m_stateRestored = !savedParams.empty();
         if (m_stateRestored) {
-            wantedMinimum = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            wantedMaximum = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            wantedValue = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            wantedTextVisible = std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
+            wantedMinimum = IControl::takeFrontSavedParam<int>(savedParams);
+            wantedMaximum = IControl::takeFrontSavedParam<int>(savedParams);
+            wantedValue = IControl::takeFrontSavedParam<int>(savedParams);
+            wantedTextVisible = IControl::takeFrontSavedParam<bool>(savedParams);
         }
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!this->isWindow())
@@ -86,7 +86,7 @@ public:
                      position.heightGiven ? position.height : m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

@@ -89,8 +89,7 @@ void IRichEdit::setBackgroundColor(std::uint32_t color)
 void IRichEdit::createWithImage(IWindow* parent, const CPosition& position, const CStringUtf8& text,
                                 const CFont& font, const CImage& image, std::uint32_t style, int dlgCtrlID)
 {
-    if (!image.isNull())
-        m_images.loadImage(image, 1, 1);
+    setSingleImage(image);
     create(parent, position, text, font, style, dlgCtrlID);
 }
 

@@ -71,13 +71,13 @@ public:
         bool italic = false;
         bool bold = false;
         if (!savedParams.empty()) {
-            html = std::any_cast<qal::base::CStringUtf8>(IControl::extractFrontSavedParam(savedParams));
-            cursor = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
-            readOnly = takeBool(savedParams);
-            links = takeBool(savedParams);
-            underline = takeBool(savedParams);
-            italic = takeBool(savedParams);
-            bold = takeBool(savedParams);
+            html = IControl::takeFrontSavedParam<qal::base::CStringUtf8>(savedParams);
+            cursor = IControl::takeFrontSavedParam<int>(savedParams);
+            readOnly = IControl::takeFrontSavedParam<bool>(savedParams);
+            links = IControl::takeFrontSavedParam<bool>(savedParams);
+            underline = IControl::takeFrontSavedParam<bool>(savedParams);
+            italic = IControl::takeFrontSavedParam<bool>(savedParams);
+            bold = IControl::takeFrontSavedParam<bool>(savedParams);
         }
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (!this->isWindow())
@@ -112,7 +112,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }
@@ -121,12 +121,6 @@ public:
     {
         Base::updatePosition();
         fitImagesToPosition(m_images, this->m_position);
-    }
-
-private:
-    static bool takeBool(SavedParams& savedParams)
-    {
-        return std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
     }
 };
 

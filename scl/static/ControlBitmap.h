@@ -20,6 +20,8 @@ public:
     virtual void releaseImages();
     // Rebuilds every cell's pixels, row by row.
     virtual void loadImages();
+    // Makes the image the only cell; a null image leaves the cells alone.
+    void setSingleImage(const CImage& image);
 
     CImageMatrix m_images;
 };

@@ -25,8 +25,7 @@ bool IStatic::isRichText() const
 void IStatic::setContent(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                          const CFont& font, const CImage& image)
 {
-    if (!image.isNull())
-        m_images.loadImage(image, 1, 1);
+    setSingleImage(image);
     setContent(parent, position, text, font);
 }
 

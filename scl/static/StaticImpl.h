@@ -136,7 +136,7 @@ public:
     {
         bool wordWrap = false;
         if (!savedParams.empty())
-            wordWrap = std::any_cast<bool>(IControl::extractFrontSavedParam(savedParams));
+            wordWrap = IControl::takeFrontSavedParam<bool>(savedParams);
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (isWordWrap() != wordWrap)
             setWordWrap(wordWrap);
@@ -153,7 +153,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (Base::isScaledByForm()) {
             const CScaler scaler = Base::scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }

@@ -36,8 +36,7 @@ void ISwipeView::setImageIndex(int column, int row)
 
 void ISwipeView::createWithImage(IWindow* parent, const CPosition& position, const CImage& image)
 {
-    if (!image.isNull())
-        m_images.loadImage(image, 1, 1);
+    setSingleImage(image);
     create(parent, position);
 }
 

@@ -52,11 +52,11 @@ public:
             Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
             return;
         }
-        const int savedMinimum = takeInt(savedParams);
-        const int savedMaximum = takeInt(savedParams);
-        const int savedSingleStep = takeInt(savedParams);
-        const int savedPageStep = takeInt(savedParams);
-        const int savedValue = takeInt(savedParams);
+        const int savedMinimum = IControl::takeFrontSavedParam<int>(savedParams);
+        const int savedMaximum = IControl::takeFrontSavedParam<int>(savedParams);
+        const int savedSingleStep = IControl::takeFrontSavedParam<int>(savedParams);
+        const int savedPageStep = IControl::takeFrontSavedParam<int>(savedParams);
+        const int savedValue = IControl::takeFrontSavedParam<int>(savedParams);
         Base::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         if (minimum() != savedMinimum)
             setMinimum(savedMinimum);
@@ -84,7 +84,7 @@ public:
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
         if (this->isScaledByForm()) {
             const CScaler scaler = this->scaler();
-            size = CSize(scaler.scaleX(size.width), scaler.scaleY(size.height));
+            scaler.scaleSize(size);
         }
         return true;
     }
@@ -93,12 +93,6 @@ public:
     {
         Base::updatePosition();
         fitImagesToPosition(m_images, this->m_position);
-    }
-
-private:
-    static int takeInt(SavedParams& savedParams)
-    {
-        return std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
     }
 };
 

@@ -15,11 +15,6 @@ namespace {
 
 const QString navigationBarName = QStringLiteral("qt_calendar_navigationbar");
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 } // namespace
 
 CCalendar::CCalendar(ICalendarEvents* listener, bool keepNavigationButtons)
@@ -27,22 +22,19 @@ CCalendar::CCalendar(ICalendarEvents* listener, bool keepNavigationButtons)
 {
 }
 
-CCalendar::~CCalendar()
-{
-    if (auto* qtCalendar = qobject_cast<QtCustomCalendar*>(calendar()))
-        qtCalendar->forgetOwner();
-}
+CCalendar::~CCalendar() = default;
 
 QCalendarWidget* CCalendar::calendar() const
 {
-    return isWindow() ? qobject_cast<QCalendarWidget*>(qObject()) : nullptr;
+    return qobject_cast<QCalendarWidget*>(widget());
 }
 
 void CCalendar::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
                        int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomCalendar(this, parentWidgetOf(parent));
+    auto* made = new QtCustomCalendar(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -212,7 +204,7 @@ void CCalendar::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID
 {
     QDate selected;
     if (!savedParams.empty())
-        selected = std::any_cast<QDate>(IControl::extractFrontSavedParam(savedParams));
+        selected = IControl::takeFrontSavedParam<QDate>(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     QCalendarWidget* qtCalendar = calendar();
     if (qtCalendar != nullptr && selected.isValid() && selected != qtCalendar->selectedDate()) {

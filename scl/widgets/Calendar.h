@@ -5,6 +5,7 @@
 // its own, hidden, or coloured. Its text is the selected date as a
 // date-time text, "yyyy-MM-dd 00:00:00".
 
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 #include <cstdint>
@@ -12,6 +13,8 @@
 class QCalendarWidget;
 
 namespace Vivor::scl {
+
+class QtCustomCalendar;
 
 class CCalendar;
 
@@ -77,6 +80,7 @@ private:
     int m_navigationMode = -1;
     std::uint32_t m_navigationBarColour = 0;
     ICalendarEvents* m_listener;
+    CQtOwnerLink<QtCustomCalendar> m_ownerLink;
 };
 
 } // namespace Vivor::scl

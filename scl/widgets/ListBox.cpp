@@ -1,6 +1,7 @@
 #include "scl/widgets/ListBox.h"
 
 #include "config/common/QtText.h"
+#include "scl/control/SavedItems.h"
 #include "scl/widgets/QtCustomListBox.h"
 #include "scl/widgets/SkinnedText.h"
 
@@ -22,13 +23,6 @@ constexpr int physicalLeftAlignment = 145;
 // The height of an item without a background image.
 constexpr int plainItemHeight = 30;
 
-using SavedItems = std::vector<std::pair<CStringUtf8, std::int64_t>>;
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 } // namespace
 
 CListBox::CListBox(IListBoxEvents* eventProcessor) : m_eventProcessor(eventProcessor)
@@ -37,15 +31,11 @@ CListBox::CListBox(IListBoxEvents* eventProcessor) : m_eventProcessor(eventProce
         qt_assert_x("CListBox", "m_eventProcessor != NULL", __FILE__, __LINE__);
 }
 
-CListBox::~CListBox()
-{
-    if (auto* list = qobject_cast<QtCustomListBox*>(listWidget()))
-        list->forgetListBox();
-}
+CListBox::~CListBox() = default;
 
 QListWidget* CListBox::listWidget() const
 {
-    return isWindow() ? qobject_cast<QListWidget*>(qObject()) : nullptr;
+    return qobject_cast<QListWidget*>(widget());
 }
 
 QListWidgetItem* CListBox::itemAt(int row) const
@@ -58,7 +48,8 @@ void CListBox::create(IWindow* parent, const CPosition& position, const CFont& f
                       int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomListBox(this, parentWidgetOf(parent));
+    auto* made = new QtCustomListBox(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -258,19 +249,13 @@ bool CListBox::getControlSize(CSize& size)
 
 SavedParams CListBox::destroyAndSaveParams(std::uint32_t newStyle)
 {
-    SavedItems items;
-    int row = -1;
     const bool hadWindow = listWidget() != nullptr;
-    if (hadWindow) {
-        row = currentRow();
-        for (int i = 0; i < count(); ++i)
-            items.emplace_back(itemText(i), itemData(i));
-    }
+    CSavedItems items;
+    if (hadWindow)
+        items = savedItemsOf(*this, currentRow());
     SavedParams saved = CWidgetControl::destroyAndSaveParams(newStyle);
-    if (hadWindow && !saved.empty()) {
-        saved.push_back(std::move(items));
-        saved.push_back(row);
-    }
+    if (hadWindow && !saved.empty())
+        pushFrontSavedItems(saved, std::move(items));
     return saved;
 }
 
@@ -280,18 +265,10 @@ void CListBox::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID,
         CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         return;
     }
-    const int row = std::any_cast<int>(savedParams.back());
-    savedParams.pop_back();
-    const SavedItems items = std::any_cast<SavedItems>(savedParams.back());
-    savedParams.pop_back();
+    const CSavedItems items = takeFrontSavedItems(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
-    if (count() != static_cast<int>(items.size())) {
-        clear();
-        for (const auto& [text, data] : items)
-            addItem(text, data);
-    }
-    if (currentRow() != row && row < count())
-        setCurrentRow(row);
+    restoreSavedItems(
+        *this, items, [this] { return currentRow(); }, [this](int row) { setCurrentRow(row); });
 }
 
 } // namespace Vivor::scl

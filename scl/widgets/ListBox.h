@@ -7,6 +7,7 @@
 
 #include "scl/fonts/Font.h"
 #include "scl/images/ImageMatrix.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ class QListWidget;
 class QListWidgetItem;
 
 namespace Vivor::scl {
+
+class QtCustomListBox;
 
 class CListBox;
 
@@ -101,6 +104,7 @@ private:
     bool m_transparentBackground = false;
     bool m_rightToLeft = false;
     bool m_borderless = false;
+    CQtOwnerLink<QtCustomListBox> m_ownerLink;
 };
 
 } // namespace Vivor::scl

@@ -20,7 +20,7 @@ constexpr QChar nextMonthGlyph(0x25BA);
 
 } // namespace
 
-QtCustomCalendarProxyStyle::QtCustomCalendarProxyStyle(CWidgetDateTimePicker* picker) : m_picker(picker) {}
+QtCustomCalendarProxyStyle::QtCustomCalendarProxyStyle(const QtCustomDateTimePicker* edit) : m_edit(edit) {}
 
 QtCustomCalendarProxyStyle::~QtCustomCalendarProxyStyle() = default;
 
@@ -44,12 +44,9 @@ void QtCustomCalendarProxyStyle::drawPrimitive(PrimitiveElement element, const Q
 
 bool QtCustomCalendarProxyStyle::isInPickerCalendar(const QWidget* widget) const
 {
-    if (m_picker == nullptr || widget == nullptr)
+    if (m_edit == nullptr || m_edit->picker() == nullptr || widget == nullptr || !m_edit->calendarPopup())
         return false;
-    const QtCustomDateTimePicker* edit = m_picker->edit();
-    if (edit == nullptr || !edit->calendarPopup())
-        return false;
-    const QCalendarWidget* calendar = edit->findChild<QCalendarWidget*>();
+    const QCalendarWidget* calendar = m_edit->findChild<QCalendarWidget*>();
     return calendar != nullptr && (widget == calendar || calendar->isAncestorOf(widget));
 }
 
@@ -63,12 +60,11 @@ QIcon QtCustomCalendarProxyStyle::standardIcon(StandardPixmap standardIcon, cons
     // right one does.
     const bool backwards = (standardIcon == SP_ArrowLeft) == (widget->layoutDirection() == Qt::LeftToRight);
     const QChar glyph = backwards ? previousMonthGlyph : nextMonthGlyph;
-    const QCalendarWidget* calendar =
-        m_picker->edit()->findChild<QCalendarWidget*>();
+    const QCalendarWidget* calendar = m_edit->findChild<QCalendarWidget*>();
     const auto* button = calendar->findChild<QToolButton*>(
         backwards ? QStringLiteral("qt_calendar_prevmonth") : QStringLiteral("qt_calendar_nextmonth"));
 
-    QFont font = *m_picker->font().qFont();
+    QFont font = *m_edit->picker()->font().qFont();
     QColor textColor = Qt::black;
     QColor background = Qt::transparent;
     if (button != nullptr) {

@@ -3,20 +3,21 @@
 // The look of month calendars: a faint focus frame and, in a picker's
 // pop-up, month arrows drawn as text glyphs in the navigation buttons'
 // colours. One shared instance without a picker serves the calendar
-// controls; each picker owns one of its own.
+// controls; each picker's edit owns one of its own and reaches its picker
+// through it.
 
 #include <QProxyStyle>
 
 namespace Vivor::scl {
 
-class CWidgetDateTimePicker;
+class QtCustomDateTimePicker;
 
 class QtCustomCalendarProxyStyle : public QProxyStyle
 {
     Q_OBJECT
 
 public:
-    explicit QtCustomCalendarProxyStyle(CWidgetDateTimePicker* picker);
+    explicit QtCustomCalendarProxyStyle(const QtCustomDateTimePicker* edit);
     ~QtCustomCalendarProxyStyle() override;
 
     // The instance of the calendar controls, made on first use; it lives
@@ -31,7 +32,8 @@ public:
 private:
     bool isInPickerCalendar(const QWidget* widget) const;
 
-    CWidgetDateTimePicker* m_picker;
+    // The edit that owns this style; none for the shared instance.
+    const QtCustomDateTimePicker* m_edit;
 };
 
 } // namespace Vivor::scl

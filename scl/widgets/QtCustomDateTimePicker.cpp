@@ -11,25 +11,6 @@
 
 namespace Vivor::scl {
 
-namespace {
-
-// The row of the picker's state images and how opaque it is drawn.
-CStateImage pickerStateImage(int state, std::uint32_t style)
-{
-    if ((state & stDisabled) != 0) {
-        if ((style & csHasDisabled) != 0)
-            return {(style & csHasHot) != 0 ? 3 : 2, 255};
-        return {0, disabledOpacity};
-    }
-    if ((state & stPressed) != 0)
-        return {1, 255};
-    if ((state & stHot) != 0 && (style & csHasHot) != 0)
-        return {2, 255};
-    return {0, 255};
-}
-
-} // namespace
-
 QtCustomDateTimePicker::QtCustomDateTimePicker(CWidgetDateTimePicker* picker, QWidget* parent)
     : QDateTimeEdit(parent), m_picker(picker)
 {
@@ -60,7 +41,7 @@ void QtCustomDateTimePicker::applyCalendarProxyStyle()
     if (calendar == nullptr)
         return;
     if (m_proxyStyle == nullptr)
-        m_proxyStyle = new QtCustomCalendarProxyStyle(m_picker);
+        m_proxyStyle = new QtCustomCalendarProxyStyle(this);
     calendar->setStyle(m_proxyStyle);
     calendar->ensurePolished();
     // Makes the calendar ask its style for the month arrows again.
@@ -75,7 +56,7 @@ void QtCustomDateTimePicker::paintEvent(QPaintEvent* event)
         return;
     }
     const CImageMatrix& images = m_picker->m_images;
-    const CStateImage shown = pickerStateImage(m_picker->controlState(), m_picker->style());
+    const CStateImage shown = stateRowImage(m_picker->controlState(), m_picker->style());
     // A strip shorter than the style promises shows its first row.
     const int row = shown.row < images.rows() ? shown.row : 0;
     {

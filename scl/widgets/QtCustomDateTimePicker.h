@@ -22,7 +22,7 @@ public:
 
     CWidgetDateTimePicker* picker() const { return m_picker; }
     // The picker object goes before its edit does.
-    void forgetPicker() { m_picker = nullptr; }
+    void forgetOwner() { m_picker = nullptr; }
 
     // Gives the pop-up calendar the proxy style; nothing without one.
     void applyCalendarProxyStyle();

@@ -30,7 +30,7 @@ QtCustomLabel::QtCustomLabel(IStatic* owner, QWidget* parent)
 
 QtCustomLabel::~QtCustomLabel() = default;
 
-void QtCustomLabel::clearOwner()
+void QtCustomLabel::forgetOwner()
 {
     m_owner = nullptr;
     m_link = false;

@@ -22,7 +22,7 @@ public:
 
     IStatic* owner() const { return m_owner; }
     // The control let go of the label: nothing of its own is done any more.
-    void clearOwner();
+    void forgetOwner();
     bool isToolTipArmed() const { return m_toolTipArmed; }
 
 protected:

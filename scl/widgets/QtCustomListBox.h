@@ -20,7 +20,7 @@ public:
     ~QtCustomListBox() override;
 
     // The control goes before its list does.
-    void forgetListBox() { m_listBox = nullptr; }
+    void forgetOwner() { m_listBox = nullptr; }
 
 private slots:
     void onCurrentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);

@@ -1,6 +1,7 @@
 #include "scl/widgets/QtCustomRichEdit.h"
 
 #include "config/common/QtText.h"
+#include "scl/buttons/StateImages.h"
 #include "scl/widgets/WidgetRichEdit.h"
 
 #include <QKeyEvent>
@@ -80,7 +81,7 @@ bool QtCustomRichEdit::event(QEvent* event)
     if (event->type() == QEvent::Paint && m_owner != nullptr && !m_owner->m_images.isEmpty()) {
         QPainter painter(this);
         if ((m_owner->controlState() & stDisabled) != 0)
-            painter.setOpacity(painter.opacity() * 144.0 / 255.0);
+            painter.setOpacity(painter.opacity() * disabledOpacity / 255.0);
         m_owner->m_images.imageAt(0, 0).paint(&painter, CPosition(0, 0, width(), height()));
     }
     return QTextBrowser::event(event);

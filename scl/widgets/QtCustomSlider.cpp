@@ -1,5 +1,6 @@
 #include "scl/widgets/QtCustomSlider.h"
 
+#include "scl/buttons/StateImages.h"
 #include "scl/timers/Timer.h"
 #include "scl/widgets/WidgetTrackBar.h"
 #include "scl/widgets/WidgetTrackBarProxyStyle.h"
@@ -85,9 +86,8 @@ void QtCustomSlider::paintEvent(QPaintEvent* event)
         return;
     }
     QPainter painter(this);
-    const int state = m_owner->controlState();
-    if ((state & stDisabled) != 0)
-        painter.setOpacity(painter.opacity() * 144.0 / 255.0);
+    const CStateImage thumbLook = trackBarThumbStateImage(m_owner->controlState(), m_owner->style());
+    painter.setOpacity(painter.opacity() * thumbLook.opacity / 255.0);
     m_owner->m_images.imageAt(0, 0).paint(&painter, CPosition(0, 0, width(), height()));
 
     QStyleOptionSlider option;
@@ -109,8 +109,9 @@ void QtCustomSlider::paintEvent(QPaintEvent* event)
     }
 
     const CImageMatrix& thumb = m_owner->thumbImages();
-    const bool hot = (state & stHot) != 0 && (m_owner->style() & csHasHot) != 0 && thumb.rows() > 1;
-    thumb.imageAt(0, hot ? 1 : 0).paint(&painter, CPoint(handle.left(), handle.top()));
+    // A strip without a hot image shows its first row.
+    const int row = thumbLook.row < thumb.rows() ? thumbLook.row : 0;
+    thumb.imageAt(0, row).paint(&painter, CPoint(handle.left(), handle.top()));
     painter.end();
     QWidget::paintEvent(event);
 }

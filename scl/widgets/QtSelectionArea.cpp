@@ -76,7 +76,7 @@ QtSelectionArea::QtSelectionArea(CSelectionArea* area, QWidget* parent) : QLabel
 
 QtSelectionArea::~QtSelectionArea() = default;
 
-void QtSelectionArea::forgetArea()
+void QtSelectionArea::forgetOwner()
 {
     m_area = nullptr;
     m_dragging = false;

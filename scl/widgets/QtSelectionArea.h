@@ -26,7 +26,7 @@ public:
     ~QtSelectionArea() override;
 
     // The control goes before its label does.
-    void forgetArea();
+    void forgetOwner();
 
     void setMinimumSelectionSize(int width, int height);
     int minimumSelectionWidth() const { return m_minimumWidth; }

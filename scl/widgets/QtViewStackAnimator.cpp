@@ -6,6 +6,7 @@
 #include "scl/viewstack/ViewStackController.h"
 #include "scl/widgets/FadeEffect.h"
 #include "scl/widgets/FadingPixmapItem.h"
+#include "scl/widgets/WidgetWindow.h"
 #include "scl/window/IForm.h"
 
 #include <QApplication>
@@ -37,11 +38,6 @@ QPropertyAnimation* positionAnimation(QObject* target, const QPoint& start, cons
     animation->setStartValue(start);
     animation->setEndValue(end);
     return animation;
-}
-
-QWidget* widgetOf(IWindow* window)
-{
-    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
 }
 
 // Where the widget's top-left corner lies in another widget's coordinates;

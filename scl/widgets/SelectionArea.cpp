@@ -20,11 +20,6 @@ int s_selectionHandleSize = 2;
 // The handle size of the avatar crop.
 constexpr int largeHandleSize = 16;
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 QRect toQRect(const CPosition& position)
 {
     return QRect(position.alignedLeft(), position.alignedTop(), position.width, position.height);
@@ -66,11 +61,7 @@ CSelectionArea::CSelectionArea(IControl* targetControl, ISelectionAreaEvents* li
 {
 }
 
-CSelectionArea::~CSelectionArea()
-{
-    if (auto* label = qobject_cast<QtSelectionArea*>(isWindow() ? qObject() : nullptr))
-        label->forgetArea();
-}
+CSelectionArea::~CSelectionArea() = default;
 
 void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFont& font, std::uint32_t style,
                             int dlgCtrlID)
@@ -78,7 +69,8 @@ void CSelectionArea::create(IWindow* parent, const CStringUtf8& text, const CFon
     if (m_targetControl == nullptr)
         qt_assert_x("create", "m_targetControl != NULL", __FILE__, __LINE__);
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtSelectionArea(this, parentWidgetOf(parent));
+    auto* made = new QtSelectionArea(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -103,7 +95,7 @@ void CSelectionArea::fitToTarget()
 
 bool CSelectionArea::isSquare() const
 {
-    const auto* label = qobject_cast<const QtSelectionArea*>(isWindow() ? qObject() : nullptr);
+    const auto* label = qobject_cast<const QtSelectionArea*>(widget());
     if (label != nullptr && label->minimumSelectionWidth() > 0 && label->minimumSelectionHeight() > 0)
         return label->minimumSelectionWidth() == label->minimumSelectionHeight();
     const CPosition& target = m_targetControl->position();
@@ -169,7 +161,7 @@ CPosition CSelectionArea::selectionInTarget() const
 
 void CSelectionArea::setMinimumSelectionSize(const CSize& size)
 {
-    if (auto* label = qobject_cast<QtSelectionArea*>(isWindow() ? qObject() : nullptr))
+    if (auto* label = qobject_cast<QtSelectionArea*>(widget()))
         label->setMinimumSelectionSize(size.width, size.height);
 }
 
@@ -193,7 +185,7 @@ void CSelectionArea::getText(CStringUtf8& text) const
 
 void CSelectionArea::setText(const CStringUtf8& text)
 {
-    auto* label = qobject_cast<QtSelectionArea*>(isWindow() ? qObject() : nullptr);
+    auto* label = qobject_cast<QtSelectionArea*>(widget());
     const CStringUtf8 shown = displayText(text);
     const QSize before = label != nullptr ? label->size() : QSize();
     if (shown != m_text) {
@@ -209,7 +201,7 @@ void CSelectionArea::setText(const CStringUtf8& text)
 
 void CSelectionArea::showStoredText()
 {
-    auto* label = qobject_cast<QtSelectionArea*>(isWindow() ? qObject() : nullptr);
+    auto* label = qobject_cast<QtSelectionArea*>(widget());
     if (label == nullptr)
         return;
     const QString qtText = toQString(m_text);
@@ -227,14 +219,13 @@ void CSelectionArea::showStoredText()
 
 void CSelectionArea::detach()
 {
-    if (auto* label = qobject_cast<QtSelectionArea*>(isWindow() ? qObject() : nullptr))
-        label->forgetArea();
+    m_ownerLink.forget();
     CWidgetControl::detach();
 }
 
 QString CSelectionArea::textColorStyleSheet() const
 {
-    return CWidgetControl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CWidgetControl::textColorStyleSheet());
 }
 
 bool CSelectionArea::getControlSize(CSize& size)
@@ -249,11 +240,11 @@ bool CSelectionArea::getControlSize(CSize& size)
 
 SavedParams CSelectionArea::destroyAndSaveParams(std::uint32_t newStyle)
 {
-    const auto* label = qobject_cast<const QtSelectionArea*>(isWindow() ? qObject() : nullptr);
+    const auto* label = qobject_cast<const QtSelectionArea*>(widget());
     const bool wordWrap = label != nullptr && label->wordWrap();
     SavedParams saved = CWidgetControl::destroyAndSaveParams(newStyle);
     if (!saved.empty())
-        saved.push_back(wordWrap);
+        saved.push_front(wordWrap);
     return saved;
 }
 
@@ -263,8 +254,7 @@ void CSelectionArea::postCreateControlAndRestoreParams(QObject* object, int dlgC
         CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
         return;
     }
-    const bool wordWrap = std::any_cast<bool>(savedParams.back());
-    savedParams.pop_back();
+    const bool wordWrap = takeFrontSavedParam<bool>(savedParams);
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     // The stored text is the area's own; the new label is shown it.
     showStoredText();

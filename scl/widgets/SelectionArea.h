@@ -7,6 +7,7 @@
 // handles the selection becomes an ellipse with the outside dimmed, the look
 // of a round avatar crop.
 
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 #include <QRect>
@@ -14,6 +15,8 @@
 #include <cstdint>
 
 namespace Vivor::scl {
+
+class QtSelectionArea;
 
 class CSelectionArea;
 
@@ -88,6 +91,7 @@ private:
     CPosition m_selection;
     qal::base::CStringUtf8 m_text;
     ISelectionAreaEvents* m_listener;
+    CQtOwnerLink<QtSelectionArea> m_ownerLink;
 };
 
 } // namespace Vivor::scl

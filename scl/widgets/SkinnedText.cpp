@@ -168,6 +168,12 @@ QColor colorFromValue(std::uint32_t color)
                   static_cast<int>((color >> 16) & 0xFFu), static_cast<int>((color >> 24) & 0xFFu));
 }
 
+std::uint32_t colorValue(const QColor& color)
+{
+    return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8
+           | static_cast<std::uint32_t>(color.blue()) << 16 | static_cast<std::uint32_t>(color.alpha()) << 24;
+}
+
 void drawSkinnedText(const QString& text, const CFont& font, const QRect& rect, int horizontalAlignment,
                      int verticalAlignment, const CControlText& measurer, TextMeasure measure, QPainter& painter,
                      bool adjustFont)

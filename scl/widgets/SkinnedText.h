@@ -38,5 +38,7 @@ void drawSkinnedText(const QString& text, const CFont& font, const QRect& rect, 
 
 // A colour value (0xAABBGGRR) as a Qt colour.
 QColor colorFromValue(std::uint32_t color);
+// A Qt colour as a colour value (0xAABBGGRR).
+std::uint32_t colorValue(const QColor& color);
 
 } // namespace Vivor::scl

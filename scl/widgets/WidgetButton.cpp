@@ -10,34 +10,20 @@ using qal::base::CStringUtf8;
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetButton::CWidgetButton(IButtonEvents* eventProcessor, bool clickOnPress, bool adjustWidth)
     : CButtonImpl(eventProcessor, clickOnPress, adjustWidth)
 {
 }
 
-CWidgetButton::~CWidgetButton()
-{
-    // The Qt button outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* qtButton = qobject_cast<QtImageButton*>(button()))
-        qtButton->forgetOwner();
-}
+CWidgetButton::~CWidgetButton() = default;
 
 void CWidgetButton::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                            std::uint32_t style, int dlgCtrlID, const CFont* secondFont, const CFont* thirdFont)
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtImageButton(this, toQString(displayText(text)), dlgCtrlID, parentWidgetOf(parent));
+    auto* made = new QtImageButton(this, toQString(displayText(text)), dlgCtrlID, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -47,7 +33,7 @@ void CWidgetButton::create(IWindow* parent, const CPosition& position, const CSt
 
 QPushButton* CWidgetButton::button() const
 {
-    return isWindow() ? qobject_cast<QPushButton*>(qObject()) : nullptr;
+    return qobject_cast<QPushButton*>(widget());
 }
 
 bool CWidgetButton::isDown() const
@@ -117,7 +103,7 @@ void CWidgetButton::getText(CStringUtf8& text) const
 
 QString CWidgetButton::textColorStyleSheet() const
 {
-    return CButtonImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CButtonImpl::textColorStyleSheet());
 }
 
 CStateImage CWidgetButton::shownStateImage()

@@ -7,12 +7,15 @@
 
 #include "scl/buttons/ButtonImpl.h"
 #include "scl/buttons/StateImages.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QPainter;
 class QPushButton;
 
 namespace Vivor::scl {
+
+class QtImageButton;
 
 class CWidgetButton : public CButtonImpl<CWidgetControl>
 {
@@ -48,6 +51,9 @@ public:
     bool paintButton(QPainter& painter, double totalOpacity);
     void qtButtonPressed() { buttonPressed(); }
     void qtButtonClicked();
+
+private:
+    CQtOwnerLink<QtImageButton> m_ownerLink;
 };
 
 } // namespace Vivor::scl

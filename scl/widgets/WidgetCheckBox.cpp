@@ -11,26 +11,9 @@ using qal::base::CStringUtf8;
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetCheckBox::CWidgetCheckBox(ICheckBoxEvents* eventProcessor) : CCheckBoxImpl(eventProcessor) {}
 
-CWidgetCheckBox::~CWidgetCheckBox()
-{
-    // The Qt control outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* box = qobject_cast<QtCustomCheckBox*>(button()))
-        box->forgetOwner();
-    else if (auto* radio = qobject_cast<QtCustomRadioButton*>(button()))
-        radio->forgetOwner();
-}
+CWidgetCheckBox::~CWidgetCheckBox() = default;
 
 void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                              std::uint32_t style, int dlgCtrlID, const CFont* secondFont)
@@ -39,12 +22,19 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
     if (!isWindow())
         m_isRadio = isRadioStyle(style);
     SavedParams saved = destroyAndSaveParams(style);
-    QWidget* parentWidget = parentWidgetOf(parent);
+    QWidget* parentWidget = widgetOf(parent);
     QAbstractButton* made = nullptr;
-    if (m_isRadio)
-        made = new QtCustomRadioButton(this, parentWidget, (style & cbRadioNewGroup) != 0);
-    else
-        made = new QtCustomCheckBox(this, parentWidget);
+    if (m_isRadio) {
+        auto* radio = new QtCustomRadioButton(this, parentWidget, (style & cbRadioNewGroup) != 0);
+        m_boxLink.forget();
+        m_radioLink.link(radio);
+        made = radio;
+    } else {
+        auto* box = new QtCustomCheckBox(this, parentWidget);
+        m_radioLink.forget();
+        m_boxLink.link(box);
+        made = box;
+    }
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;
@@ -54,7 +44,7 @@ void CWidgetCheckBox::create(IWindow* parent, const CPosition& position, const C
 
 QAbstractButton* CWidgetCheckBox::button() const
 {
-    return isWindow() ? qobject_cast<QAbstractButton*>(qObject()) : nullptr;
+    return qobject_cast<QAbstractButton*>(widget());
 }
 
 bool CWidgetCheckBox::isDown() const
@@ -102,13 +92,13 @@ void CWidgetCheckBox::getText(CStringUtf8& text) const
 
 QString CWidgetCheckBox::textColorStyleSheet() const
 {
-    return CCheckBoxImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CCheckBoxImpl::textColorStyleSheet());
 }
 
 CStateImage CWidgetCheckBox::shownStateImage()
 {
     const int state = controlState();
-    return m_isRadio ? radioButtonStateImage(state, style()) : checkBoxStateImage(state);
+    return m_isRadio ? stateRowImage(state, style()) : checkBoxStateImage(state);
 }
 
 bool CWidgetCheckBox::paintCheckBox(QPainter& painter, int height)

@@ -6,12 +6,16 @@
 
 #include "scl/buttons/CheckBoxImpl.h"
 #include "scl/buttons/StateImages.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QAbstractButton;
 class QPainter;
 
 namespace Vivor::scl {
+
+class QtCustomCheckBox;
+class QtCustomRadioButton;
 
 class CWidgetCheckBox : public CCheckBoxImpl<CWidgetControl>
 {
@@ -42,6 +46,10 @@ public:
 
 protected:
     void setCheckedSilently(bool checked) override;
+
+private:
+    CQtOwnerLink<QtCustomCheckBox> m_boxLink;
+    CQtOwnerLink<QtCustomRadioButton> m_radioLink;
 };
 
 } // namespace Vivor::scl

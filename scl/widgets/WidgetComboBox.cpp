@@ -1,6 +1,7 @@
 #include "scl/widgets/WidgetComboBox.h"
 
 #include "config/common/QtText.h"
+#include "scl/buttons/StateImages.h"
 #include "scl/edit/IEdit.h"
 #include "scl/widgets/QtCustomComboBox.h"
 #include "scl/widgets/SkinnedText.h"
@@ -20,37 +21,9 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 int roundHalfAway(double value)
 {
     return static_cast<int>(std::lround(value));
-}
-
-// The row of the button image and its opacity for a control state.
-struct SButtonLook
-{
-    int row = 0;
-    double opacity = 1.0;
-};
-
-SButtonLook buttonLook(int state, std::uint32_t style)
-{
-    SButtonLook look;
-    if ((state & stDisabled) != 0) {
-        if ((style & csHasDisabled) != 0)
-            look.row = (style & csHasHot) != 0 ? 3 : 2;
-        else
-            look.opacity = 144.0 / 255.0;
-    } else if ((state & stPressed) != 0) {
-        look.row = 1;
-    } else if ((state & stHot) != 0 && (style & csHasHot) != 0) {
-        look.row = 2;
-    }
-    return look;
 }
 
 } // namespace
@@ -59,15 +32,15 @@ CWidgetComboBox::CWidgetComboBox(IComboBoxEvents* eventProcessor) : CComboBoxImp
 
 CWidgetComboBox::~CWidgetComboBox()
 {
-    if (!m_madeCombo.isNull())
-        m_madeCombo->forgetOwner();
+    // The combo box must not reach back into this control while it goes.
+    m_ownerLink.forget();
     destroyWindow();
     m_attachedEdit.reset();
 }
 
 QComboBox* CWidgetComboBox::comboBox() const
 {
-    return isWindow() ? qobject_cast<QComboBox*>(qObject()) : nullptr;
+    return qobject_cast<QComboBox*>(widget());
 }
 
 void CWidgetComboBox::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
@@ -78,8 +51,8 @@ void CWidgetComboBox::create(IWindow* parent, const CPosition& position, const C
     // The text field went with the old combo box; a restored editable state
     // attaches a new one to the new combo box.
     detachEdit();
-    auto* made = new QtCustomComboBox(this, parentWidgetOf(parent));
-    m_madeCombo = made;
+    auto* made = new QtCustomComboBox(this, widgetOf(parent));
+    m_ownerLink.link(made);
     // The restored editable state is kept: a new combo box is not editable,
     // and one made editable again has its own fresh text field.
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
@@ -298,8 +271,8 @@ bool CWidgetComboBox::paintButton(QPainter& painter)
     if (combo == nullptr || isDefaultDrawing() || m_images.isEmpty())
         return false;
 
-    const SButtonLook look = buttonLook(controlState(), style());
-    painter.setOpacity(painter.opacity() * look.opacity);
+    const CStateImage look = stateRowImage(controlState(), style());
+    painter.setOpacity(painter.opacity() * look.opacity / 255.0);
     QRect area(0, 0, combo->width(), combo->height());
     painter.drawPixmap(area, m_images.imageAt(0, look.row).pixmap());
 

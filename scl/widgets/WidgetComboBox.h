@@ -8,9 +8,8 @@
 
 #include "scl/combo/ComboBoxImpl.h"
 #include "scl/edit/EditEvents.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
-
-#include <QPointer>
 
 #include <memory>
 
@@ -77,9 +76,7 @@ private:
 
     qal::base::CStringUtf8 m_customStyleSheet;
     std::unique_ptr<IEdit> m_attachedEdit;
-    // The last combo box made, bound or detached, told when this control
-    // goes.
-    QPointer<QtCustomComboBox> m_madeCombo;
+    CQtOwnerLink<QtCustomComboBox> m_ownerLink;
 };
 
 } // namespace Vivor::scl

@@ -1,6 +1,7 @@
 #include "scl/widgets/WidgetControl.h"
 
 #include "config/common/QtText.h"
+#include "scl/widgets/SkinnedText.h"
 #include "scl/widgets/StyleSheetColor.h"
 
 #include <QPalette>
@@ -24,11 +25,13 @@ void CWidgetControl::setToolTip(const qal::base::CStringUtf8& text)
         widget()->setToolTip(QString());
         return;
     }
-    const QColor color = QToolTip::palette().brush(QPalette::ToolTipText).color();
-    const std::uint32_t value = static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8
-                                | static_cast<std::uint32_t>(color.blue()) << 16
-                                | static_cast<std::uint32_t>(color.alpha()) << 24;
+    const std::uint32_t value = colorValue(QToolTip::palette().brush(QPalette::ToolTipText).color());
     widget()->setToolTip(QStringLiteral("<font color=\"%1\">%2</font>").arg(colorStyleText(value), toQString(text)));
+}
+
+QString CWidgetControl::withTransparentBackground(const QString& openRule)
+{
+    return openRule + QStringLiteral("background-color: transparent; }");
 }
 
 } // namespace Vivor::scl

@@ -20,6 +20,10 @@ public:
     // A text is wrapped in a font tag of the tool-tip palette's text colour;
     // an empty one is set as it is.
     void setToolTip(const qal::base::CStringUtf8& text) override;
+
+protected:
+    // The open text-colour rule with a transparent background, closed.
+    static QString withTransparentBackground(const QString& openRule);
 };
 
 } // namespace Vivor::scl

@@ -15,11 +15,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 // The edit keeps wall-clock fields: in the machine's own time while the
 // pickers follow the system's zone, else as plain fields that no time zone
 // of the machine can shift.
@@ -40,20 +35,15 @@ CWidgetDateTimePicker::CWidgetDateTimePicker(IDateTimePickerEvents* eventProcess
 {
 }
 
-CWidgetDateTimePicker::~CWidgetDateTimePicker()
-{
-    // The edit outlives this part of the object while the window base
-    // deletes it.
-    if (QtCustomDateTimePicker* qtEdit = edit())
-        qtEdit->forgetPicker();
-}
+CWidgetDateTimePicker::~CWidgetDateTimePicker() = default;
 
 void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, const CFont& font,
                                    std::uint32_t style, int dlgCtrlID)
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomDateTimePicker(this, parentWidgetOf(parent));
+    auto* made = new QtCustomDateTimePicker(this, widgetOf(parent));
+    m_ownerLink.link(made);
     made->setTimeSpec(fieldSpec());
     const QString language = toQString(defaultStringBundle().languageCode());
     made->setLocale(QLocale(language.isEmpty() ? QStringLiteral("en") : language));
@@ -66,7 +56,7 @@ void CWidgetDateTimePicker::create(IWindow* parent, const CPosition& position, c
 
 QtCustomDateTimePicker* CWidgetDateTimePicker::edit() const
 {
-    return isWindow() ? qobject_cast<QtCustomDateTimePicker*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomDateTimePicker*>(widget());
 }
 
 QCalendarWidget* CWidgetDateTimePicker::popupCalendar() const
@@ -197,7 +187,7 @@ void CWidgetDateTimePicker::setFont(const CFont& font)
 
 QString CWidgetDateTimePicker::textColorStyleSheet() const
 {
-    return CDateTimePickerImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CDateTimePickerImpl::textColorStyleSheet());
 }
 
 } // namespace Vivor::scl

@@ -6,6 +6,7 @@
 // look the skin may restyle.
 
 #include "scl/datetime/DateTimePickerImpl.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QCalendarWidget;
@@ -48,6 +49,9 @@ public:
     QtCustomDateTimePicker* edit() const;
     // The pop-up calendar, when the picker has one; made on first use.
     QCalendarWidget* popupCalendar() const;
+
+private:
+    CQtOwnerLink<QtCustomDateTimePicker> m_ownerLink;
 };
 
 } // namespace Vivor::scl

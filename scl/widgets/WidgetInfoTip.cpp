@@ -1,6 +1,7 @@
 #include "scl/widgets/WidgetInfoTip.h"
 
 #include "scl/widgets/QtCustomLabel.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QColor>
 #include <QPalette>
@@ -16,10 +17,7 @@ void CWidgetInfoTip::showInfo(IWindow* parent, const CPosition& position, const 
                               const CFont& font, std::uint32_t style, int dlgCtrlID)
 {
     CFont tipFont(font);
-    const QColor colour = QToolTip::palette().brush(QPalette::ToolTipText).color();
-    tipFont.setColor(static_cast<std::uint32_t>(colour.red()) | static_cast<std::uint32_t>(colour.green()) << 8
-                     | static_cast<std::uint32_t>(colour.blue()) << 16
-                     | static_cast<std::uint32_t>(colour.alpha()) << 24);
+    tipFont.setColor(colorValue(QToolTip::palette().brush(QPalette::ToolTipText).color()));
     create(parent, position, text, tipFont, style, dlgCtrlID);
     if (QtCustomLabel* shown = label())
         shown->setContentsMargins(5, 3, 9, 7);

@@ -14,11 +14,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 // How far the value has come through the range, 0 to 1. An empty range, or
 // a value Qt has reset below it, fills nothing.
 double filledFraction(int minimum, int maximum, int value)
@@ -33,17 +28,11 @@ double filledFraction(int minimum, int maximum, int value)
 
 CWidgetProgressBar::CWidgetProgressBar(int orientation) : CProgressBarImpl(orientation) {}
 
-CWidgetProgressBar::~CWidgetProgressBar()
-{
-    // The Qt bar outlives this part of the object while the window base
-    // deletes or releases it, and a detached bar lives on by itself.
-    if (!m_madeBar.isNull())
-        m_madeBar->forgetOwner();
-}
+CWidgetProgressBar::~CWidgetProgressBar() = default;
 
 QProgressBar* CWidgetProgressBar::bar() const
 {
-    return isWindow() ? qobject_cast<QProgressBar*>(qObject()) : nullptr;
+    return qobject_cast<QProgressBar*>(widget());
 }
 
 void CWidgetProgressBar::create(IWindow* parent, const CPosition& position, const CFont& font, std::uint32_t style,
@@ -51,8 +40,8 @@ void CWidgetProgressBar::create(IWindow* parent, const CPosition& position, cons
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomProgressBar(this, parentWidgetOf(parent));
-    m_madeBar = made;
+    auto* made = new QtCustomProgressBar(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -5,9 +5,8 @@
 // the value text over them, or in the toolkit's look without images.
 
 #include "scl/progress/ProgressBarImpl.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
-
-#include <QPointer>
 
 class QPainter;
 class QProgressBar;
@@ -45,8 +44,7 @@ public:
     bool paintBar(QPainter& painter);
 
 private:
-    // The last bar made, bound or detached, told when this control goes.
-    QPointer<QtCustomProgressBar> m_madeBar;
+    CQtOwnerLink<QtCustomProgressBar> m_ownerLink;
 };
 
 } // namespace Vivor::scl

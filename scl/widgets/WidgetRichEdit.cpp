@@ -24,17 +24,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-std::uint32_t colorValue(const QColor& color)
-{
-    return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8
-           | static_cast<std::uint32_t>(color.blue()) << 16 | static_cast<std::uint32_t>(color.alpha()) << 24;
-}
-
 QUrl resourceUrl(const CStringUtf8& name)
 {
     return QUrl(toQString(name));
@@ -50,24 +39,19 @@ Qt::ScrollBarPolicy scrollBarPolicy(int policy)
 
 CWidgetRichEdit::CWidgetRichEdit(IRichEditEvents* eventProcessor) : CRichEditImpl(eventProcessor) {}
 
-CWidgetRichEdit::~CWidgetRichEdit()
-{
-    // The view outlives this part of the object while the window base deletes
-    // or releases it.
-    if (auto* custom = qobject_cast<QtCustomRichEdit*>(view()))
-        custom->forgetOwner();
-}
+CWidgetRichEdit::~CWidgetRichEdit() = default;
 
 QTextBrowser* CWidgetRichEdit::view() const
 {
-    return isWindow() ? qobject_cast<QTextBrowser*>(qObject()) : nullptr;
+    return qobject_cast<QTextBrowser*>(widget());
 }
 
 void CWidgetRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                              std::uint32_t style, int dlgCtrlID)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomRichEdit(this, parentWidgetOf(parent));
+    auto* made = new QtCustomRichEdit(this, widgetOf(parent));
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

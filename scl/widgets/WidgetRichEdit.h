@@ -6,6 +6,7 @@
 // the text.
 
 #include "scl/richedit/RichEditImpl.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QTextBrowser;
@@ -13,6 +14,8 @@ class QTextCharFormat;
 class QTextCursor;
 
 namespace Vivor::scl {
+
+class QtCustomRichEdit;
 
 class CWidgetRichEdit : public CRichEditImpl<CWidgetControl>
 {
@@ -106,6 +109,7 @@ private:
     bool ensureImageResource(const qal::base::CStringUtf8& name);
     // The widget's font for text appended at the cursor, in points.
     QTextCharFormat appendFormat(const QTextCursor& cursor) const;
+    CQtOwnerLink<QtCustomRichEdit> m_ownerLink;
 };
 
 } // namespace Vivor::scl

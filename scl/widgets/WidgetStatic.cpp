@@ -11,12 +11,7 @@ namespace Vivor::scl {
 
 CWidgetStatic::CWidgetStatic(CImageFont* imageFont) : CStaticImpl(imageFont) {}
 
-CWidgetStatic::~CWidgetStatic()
-{
-    // The label may outlive this object; it must not reach back into it.
-    if (QtCustomLabel* shown = label())
-        shown->clearOwner();
-}
+CWidgetStatic::~CWidgetStatic() = default;
 
 void CWidgetStatic::create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                            const CFont& font, std::uint32_t style, int dlgCtrlID)
@@ -29,16 +24,14 @@ void CWidgetStatic::create(IWindow* parent, const CPosition& position, const qal
 
 void CWidgetStatic::createLabel(IWindow* parent, int dlgCtrlID, SavedParams& saved)
 {
-    QWidget* parentWidget = nullptr;
-    if (parent != nullptr && parent->isWindow())
-        parentWidget = qobject_cast<QWidget*>(parent->qObject());
-    auto* created = new QtCustomLabel(this, parentWidget);
+    auto* created = new QtCustomLabel(this, widgetOf(parent));
+    m_ownerLink.link(created);
     postCreateControlAndRestoreParams(created, dlgCtrlID, saved);
 }
 
 QtCustomLabel* CWidgetStatic::label() const
 {
-    return isWindow() ? qobject_cast<QtCustomLabel*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomLabel*>(widget());
 }
 
 bool CWidgetStatic::isRichText() const
@@ -89,8 +82,7 @@ void CWidgetStatic::setWordWrap(bool wordWrap)
 
 void CWidgetStatic::detach()
 {
-    if (QtCustomLabel* shown = label())
-        shown->clearOwner();
+    m_ownerLink.forget();
     CStaticImpl::detach();
 }
 
@@ -126,7 +118,7 @@ void CWidgetStatic::applyText(const qal::base::CStringUtf8& text)
 
 QString CWidgetStatic::textColorStyleSheet() const
 {
-    return CStaticImpl::textColorStyleSheet() + QStringLiteral("background-color: transparent; }");
+    return withTransparentBackground(CStaticImpl::textColorStyleSheet());
 }
 
 } // namespace Vivor::scl

@@ -6,6 +6,7 @@
 // images as movies.
 
 #include "scl/static/StaticImpl.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 #include <cstdint>
@@ -53,6 +54,7 @@ protected:
 
 private:
     bool m_helpHint = false;
+    CQtOwnerLink<QtCustomLabel> m_ownerLink;
 };
 
 } // namespace Vivor::scl

@@ -6,28 +6,13 @@
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetTrackBar::CWidgetTrackBar(ITrackBarEvents* eventProcessor) : CTrackBarImpl(eventProcessor) {}
 
-CWidgetTrackBar::~CWidgetTrackBar()
-{
-    // The slider outlives this part of the object while the window base
-    // deletes or releases it.
-    if (auto* custom = qobject_cast<QtCustomSlider*>(slider()))
-        custom->forgetOwner();
-}
+CWidgetTrackBar::~CWidgetTrackBar() = default;
 
 QSlider* CWidgetTrackBar::slider() const
 {
-    return isWindow() ? qobject_cast<QSlider*>(qObject()) : nullptr;
+    return qobject_cast<QSlider*>(widget());
 }
 
 void CWidgetTrackBar::create(IWindow* parent, const CPosition& position, std::uint32_t style, int dlgCtrlID,
@@ -35,7 +20,8 @@ void CWidgetTrackBar::create(IWindow* parent, const CPosition& position, std::ui
 {
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
-    auto* made = new QtCustomSlider(this, parentWidgetOf(parent), createFlag);
+    auto* made = new QtCustomSlider(this, widgetOf(parent), createFlag);
+    m_ownerLink.link(made);
     postCreateControlAndRestoreParams(made, dlgCtrlID, saved);
     if (!isWindow())
         return;

@@ -6,11 +6,14 @@
 // while held.
 
 #include "scl/trackbar/TrackBarImpl.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QSlider;
 
 namespace Vivor::scl {
+
+class QtCustomSlider;
 
 class CWidgetTrackBar : public CTrackBarImpl<CWidgetControl>
 {
@@ -41,6 +44,9 @@ public:
     QString textColorStyleSheet() const override;
 
     QSlider* slider() const;
+
+private:
+    CQtOwnerLink<QtCustomSlider> m_ownerLink;
 };
 
 } // namespace Vivor::scl

@@ -15,11 +15,6 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* widgetOf(const IWindow* window)
-{
-    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-}
-
 bool isStyleSpace(QChar c)
 {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\v')
@@ -48,6 +43,11 @@ CPosition toPosition(const QRect& rect)
 }
 
 } // namespace
+
+QWidget* widgetOf(const IWindow* window)
+{
+    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
+}
 
 CWidgetWindow::CWidgetWindow(QObject* object, bool ownsWindow) : IWindow(object, ownsWindow) {}
 

@@ -16,6 +16,10 @@ namespace Vivor::scl {
 
 class CImage;
 
+// The window's bound Qt object as a widget; none for no window, an unbound
+// one, or one bound to something other than a widget.
+QWidget* widgetOf(const IWindow* window);
+
 class CWidgetWindow : public IWindow
 {
 public:

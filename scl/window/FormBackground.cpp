@@ -76,7 +76,7 @@ void CFormBackground::setBackgroundImage(const CImage& image)
     IStatic* background = backgroundStatic();
     if (background == nullptr)
         return;
-    background->m_images.loadImage(image, 1, 1);
+    background->setSingleImage(image);
     if (WIN(background)->isWindow())
         background->setImageIndex(0, 0);
     updateBackground();

@@ -5,6 +5,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/static/IStatic.h"
 #include "scl/widgets/QtFormEventWatcherBase.h"
+#include "scl/widgets/WidgetWindow.h"
 #include "scl/window/IWindow.h"
 
 #include <QApplication>
@@ -25,11 +26,6 @@ namespace {
 
 const char* const modalResultProperty = "sclDlgModalResult";
 const char* const borderlessProperty = "sclBorderlessFlag";
-
-QWidget* widgetOf(const IWindow* window)
-{
-    return window != nullptr && window->isWindow() ? qobject_cast<QWidget*>(window->qObject()) : nullptr;
-}
 
 QWindow* quickWindowOf(const IWindow* window)
 {

@@ -30,11 +30,6 @@ void giveLibraryName(QObject* object)
     const CWidgetWindow naming(object, false);
 }
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 Qt::SortOrder sortOrderOf(bool ascending)
 {
     return ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
@@ -55,7 +50,7 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
 {
     SavedParams saved = destroyAndSaveParams(style);
 
-    auto* view = new QtCustomTableView(this, parentWidgetOf(parent));
+    auto* view = new QtCustomTableView(this, widgetOf(parent));
     auto* headerView = new QtCustomHeaderView(view, this);
     view->setHorizontalHeader(headerView);
     giveLibraryName(headerView);
@@ -101,7 +96,7 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
 
 QtCustomTableView* CGrid::tableView() const
 {
-    return isWindow() ? qobject_cast<QtCustomTableView*>(qObject()) : nullptr;
+    return qobject_cast<QtCustomTableView*>(widget());
 }
 
 QtCustomHeaderView* CGrid::header() const
@@ -640,8 +635,8 @@ SavedParams CGrid::destroyAndSaveParams(std::uint32_t newStyle)
         m_icons.clear();
     }
     if (!saved.empty()) {
-        saved.emplace_back(row);
-        saved.emplace_back(height);
+        saved.push_front(height);
+        saved.push_front(row);
     }
     return saved;
 }
@@ -651,10 +646,8 @@ void CGrid::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, Sa
     int row = -1;
     int height = 24;
     if (!savedParams.empty()) {
-        height = std::any_cast<int>(savedParams.back());
-        savedParams.pop_back();
-        row = std::any_cast<int>(savedParams.back());
-        savedParams.pop_back();
+        row = takeFrontSavedParam<int>(savedParams);
+        height = takeFrontSavedParam<int>(savedParams);
     }
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
     // The model that held the selected row went with the old window; the

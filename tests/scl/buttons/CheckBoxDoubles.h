@@ -65,7 +65,7 @@ public:
 
     CStateImage shownStateImage()
     {
-        return isRadio() ? radioButtonStateImage(controlState(), style()) : checkBoxStateImage(controlState());
+        return isRadio() ? stateRowImage(controlState(), style()) : checkBoxStateImage(controlState());
     }
 
 protected:

@@ -140,7 +140,7 @@ TEST_F(CheckBoxTest, EachStateDrawsItsRow)
     };
     for (const Row& row : rows) {
         const CStateImage shown =
-            row.radio ? radioButtonStateImage(row.state, row.style) : checkBoxStateImage(row.state);
+            row.radio ? stateRowImage(row.state, row.style) : checkBoxStateImage(row.state);
         EXPECT_EQ(shown.row, row.shown.row) << row.name;
         EXPECT_EQ(shown.opacity, row.shown.opacity) << row.name;
         EXPECT_LT(shown.row, ICheckBox::stateImageCount(row.style)) << row.name;

@@ -33,13 +33,6 @@ public:
     int count = 0;
 };
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint at)
-{
-    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 void runEventLoop(int ms)
 {
     QEventLoop loop;
@@ -189,10 +182,10 @@ TEST_F(WidgetButtonTest, AClickReachesTheListenerOnce)
 {
     auto button = makeButton(0);
     QWidget* widget = button->widget();
-    sendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 5));
+    mouse(widget, QEvent::MouseButtonPress, QPoint(5, 5));
     EXPECT_EQ(QWidget::mouseGrabber(), widget);
     EXPECT_EQ(m_clicks.count, 0);
-    sendMouse(widget, QEvent::MouseButtonRelease, QPoint(5, 5));
+    mouse(widget, QEvent::MouseButtonRelease, QPoint(5, 5));
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_EQ(m_clicks.count, 1);
     button->click();
@@ -221,7 +214,7 @@ TEST_F(WidgetButtonTest, AClickOnPressButtonReportsOncePerPress)
         m_clicks.count = 0;
         auto button = makeButton(0, true);
         QWidget* widget = button->widget();
-        sendMouse(widget, QEvent::MouseButtonPress, QPoint(5, 5));
+        mouse(widget, QEvent::MouseButtonPress, QPoint(5, 5));
         // Pending: drawn as not pressed.
         EXPECT_TRUE(button->isDown()) << row.name;
         EXPECT_EQ(shownAt(button->grabImage(), 5, 5).row, 0) << row.name;
@@ -231,7 +224,7 @@ TEST_F(WidgetButtonTest, AClickOnPressButtonReportsOncePerPress)
         if (row.holdMs > 0) {
             EXPECT_EQ(shownAt(button->grabImage(), 5, 5).row, 1) << row.name;
         }
-        sendMouse(widget, QEvent::MouseButtonRelease, row.releaseAt);
+        mouse(widget, QEvent::MouseButtonRelease, row.releaseAt);
         runEventLoop(300);
         EXPECT_EQ(m_clicks.count, row.clicksAfter) << row.name;
     }

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the widget tests share: a form window to put widgets on, state image
-// strips with one colour per row, and a way to tell which row a grab shows.
+// strips with one colour per row, a way to tell which row a grab shows,
+// pixels compared and counted by colour, and mouse events.
 
 #include "scl/widgets/WidgetBackEnd.h"
 #include "scl/widgets/WidgetWindow.h"
@@ -11,15 +12,19 @@
 
 #include <QColor>
 #include <QCursor>
+#include <QApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace widgetfixture {
@@ -75,6 +80,33 @@ inline CShown shownAt(const QImage& image, int x, int y, int rows)
             shown.row = row;
     }
     return shown;
+}
+
+// Red, green and blue each within the tolerance; alpha is not compared.
+inline bool near(const QColor& a, const QColor& b, int tolerance = 6)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+           && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// How many pixels of the rectangle pass the test.
+inline int countPixels(const QImage& image, const QRect& rect, const std::function<bool(const QColor&)>& test)
+{
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (test(image.pixelColor(x, y)))
+                ++count;
+    return count;
+}
+
+// Sends a mouse event at the point (in the target's coordinates); the button
+// is held for every event but its release.
+inline void mouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, QPointF(at), QPointF(target->mapToGlobal(at)), button, held, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
 }
 
 // A 300 x 200 form window with the widget back end and shipped fonts in place.

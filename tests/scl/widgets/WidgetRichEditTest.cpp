@@ -5,6 +5,7 @@
 #include "config/common/QtText.h"
 #include "scl/richedit/IRichEdit.h"
 #include "scl/widgets/QtCustomRichEdit.h"
+#include "scl/widgets/SkinnedText.h"
 #include "scl/widgets/WidgetRichEdit.h"
 
 #include "GrabOutput.h"
@@ -83,15 +84,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override { keys.push_back(event->key()); }
 };
 
-CImage solidImage(int width, int height, const QColor& color)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(color);
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
-
 void pressKey(QWidget* target, int key, const QString& text = QString())
 {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -149,7 +141,7 @@ TEST_F(WidgetRichEditTest, ComesFromTheFactoryAsALinkPassingView)
 TEST_F(WidgetRichEditTest, AnImageIsCopiedAsItsName)
 {
     m_edit->appendText("a ");
-    m_edit->addImageResource("smile", solidImage(14, 14, Qt::yellow));
+    m_edit->addImageResource("smile", CImage(14, 14, colorValue(Qt::yellow)));
     m_edit->appendImage("smile");
     m_edit->appendText(" b");
     // An unknown name inserts nothing.
@@ -318,8 +310,8 @@ TEST_F(WidgetRichEditTest, BlocksAlternateTheirColoursOnlyWhenColoursAreSet)
 
 TEST_F(WidgetRichEditTest, TextWithImagesPutsTheFirstNamesImage)
 {
-    m_edit->addImageResource(":)", solidImage(10, 10, Qt::yellow));
-    m_edit->addImageResource(":))", solidImage(10, 10, Qt::blue));
+    m_edit->addImageResource(":)", CImage(10, 10, colorValue(Qt::yellow)));
+    m_edit->addImageResource(":))", CImage(10, 10, colorValue(Qt::blue)));
     m_edit->appendText("> ");
     m_edit->appendTextWithImages(":)) and :)");
     EXPECT_EQ(plain(), QStringLiteral("> \uFFFC) and \uFFFC"));
@@ -410,7 +402,7 @@ TEST_F(WidgetRichEditTest, EditingOperationsWorkAtPositionsAndLeaveTheViewCursor
 
     m_edit->setCursorPosition(1);
     m_edit->insertText(3, "!");
-    m_edit->addImageResource("smile", solidImage(8, 8, Qt::yellow));
+    m_edit->addImageResource("smile", CImage(8, 8, colorValue(Qt::yellow)));
     m_edit->insertImage(0, "smile");
     m_edit->insertImage(0, "unknown");
     EXPECT_EQ(plain(), QStringLiteral("\uFFFCone!\ntwo"));
@@ -467,10 +459,7 @@ TEST_F(WidgetRichEditTest, ThePaletteKeepsNewTextVisible)
 
     // New text the colour of its background takes palette colour 0 once
     // the text changes.
-    const QColor behind = view()->textBackgroundColor();
-    m_edit->setTextColor(static_cast<std::uint32_t>(behind.red()) | static_cast<std::uint32_t>(behind.green()) << 8
-                         | static_cast<std::uint32_t>(behind.blue()) << 16
-                         | static_cast<std::uint32_t>(behind.alpha()) << 24);
+    m_edit->setTextColor(colorValue(view()->textBackgroundColor()));
     pressKey(view(), Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(m_edit->textColor(), 0xFFC00000u);
 }
@@ -516,7 +505,7 @@ TEST_F(WidgetRichEditTest, TheBitmapIsDrawnBehindTheText)
     m_form.resize(220, 140);
     m_edit->createWithImage(m_formWindow.get(), CPosition(10, 10, 200, 120), "", widgetfixture::roboto(14, 0xFF202020u),
                             widgetfixture::stateStrip(1, 200, 120), 0, 7);
-    m_edit->addImageResource("smile", solidImage(16, 16, QColor(255, 200, 0)));
+    m_edit->addImageResource("smile", CImage(16, 16, colorValue(QColor(255, 200, 0))));
     m_edit->appendText("Hello ");
     m_edit->appendImage("smile");
     m_edit->appendText(" x < y && z");

@@ -5,6 +5,7 @@
 #include "scl/timers/Timer.h"
 #include "scl/trackbar/ITrackBar.h"
 #include "scl/widgets/QtCustomSlider.h"
+#include "scl/widgets/SkinnedText.h"
 #include "scl/widgets/WidgetTrackBar.h"
 
 #include "GrabOutput.h"
@@ -23,6 +24,8 @@ using namespace Vivor::scl;
 namespace widgettrackbartest {
 namespace {
 
+using widgetfixture::mouse;
+
 class CRecordingEvents : public ITrackBarEvents
 {
 public:
@@ -32,23 +35,6 @@ public:
     std::vector<int> values;
     int releases = 0;
 };
-
-void mouse(QWidget* target, QEvent::Type type, int x, int y, Qt::MouseButton button = Qt::LeftButton)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
-    QMouseEvent event(type, QPointF(x, y), target->mapToGlobal(QPoint(x, y)), button, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-// An image in the colour of a row of the fixture's strips.
-CImage solid(int row, int width, int height)
-{
-    QPixmap pixmap(width, height);
-    pixmap.fill(widgetfixture::rowColors[row]);
-    CImage image;
-    image.setPixmap(pixmap);
-    return image;
-}
 
 // Runs the event loop for the time given.
 void runFor(int milliseconds)
@@ -69,9 +55,9 @@ protected:
         if (withImages) {
             // A red groove, a green fill under the whole bar and a blue
             // 20 x 30 handle.
-            bar->m_images.loadImage(solid(0, 200, 30), 1, 1);
-            bar->progressImages().loadImage(solid(1, 200, 30), 1, 1);
-            bar->thumbImages().loadImage(solid(2, 20, 30), 1, 1);
+            bar->m_images.loadImage(CImage(200, 30, colorValue(widgetfixture::rowColors[0])), 1, 1);
+            bar->progressImages().loadImage(CImage(200, 30, colorValue(widgetfixture::rowColors[1])), 1, 1);
+            bar->thumbImages().loadImage(CImage(20, 30, colorValue(widgetfixture::rowColors[2])), 1, 1);
         }
         bar->create(m_formWindow.get(), CPosition(20, 20, 200, 30), 0, 5, endZones);
         bar->setMinimum(0);
@@ -114,18 +100,18 @@ TEST_F(WidgetTrackBarTest, AClickPutsTheHandleThereAndIsReported)
 {
     auto bar = makeBar(true);
     QSlider* slider = bar->slider();
-    mouse(slider, QEvent::MouseButtonPress, 100, 15);
+    mouse(slider, QEvent::MouseButtonPress, QPoint(100, 15));
     ASSERT_FALSE(m_events.values.empty());
     EXPECT_NEAR(bar->value(), 500, 60);
-    mouse(slider, QEvent::MouseButtonRelease, 100, 15);
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(100, 15));
     EXPECT_EQ(m_events.releases, 1);
     EXPECT_EQ(m_events.values.back(), bar->value());
 
     // Without end zones a press near the end is an ordinary one too.
     auto plain = makeBar(false);
     m_events.values.clear();
-    mouse(plain->slider(), QEvent::MouseButtonPress, 10, 15);
-    mouse(plain->slider(), QEvent::MouseButtonRelease, 10, 15);
+    mouse(plain->slider(), QEvent::MouseButtonPress, QPoint(10, 15));
+    mouse(plain->slider(), QEvent::MouseButtonRelease, QPoint(10, 15));
     EXPECT_LT(plain->value(), 100);
     EXPECT_EQ(qobject_cast<QtCustomSlider*>(plain->slider())->findTimer(QtCustomSlider::stepTimerId), nullptr);
 }
@@ -136,7 +122,7 @@ TEST_F(WidgetTrackBarTest, EndZonesStepAtOnceThenEveryHundredMillisecondsUntilRe
     auto* slider = qobject_cast<QtCustomSlider*>(bar->slider());
     ASSERT_NE(slider, nullptr);
 
-    mouse(slider, QEvent::MouseButtonPress, 10, 15);
+    mouse(slider, QEvent::MouseButtonPress, QPoint(10, 15));
     EXPECT_EQ(m_events.values, std::vector<int>{450});
     const CTimer* timer = slider->findTimer(QtCustomSlider::stepTimerId);
     ASSERT_NE(timer, nullptr);
@@ -149,7 +135,7 @@ TEST_F(WidgetTrackBarTest, EndZonesStepAtOnceThenEveryHundredMillisecondsUntilRe
     for (std::size_t i = 0; i < m_events.values.size(); ++i)
         EXPECT_EQ(m_events.values[i], 450 - 50 * static_cast<int>(i));
 
-    mouse(slider, QEvent::MouseButtonRelease, 10, 15);
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(10, 15));
     EXPECT_EQ(slider->findTimer(QtCustomSlider::stepTimerId), nullptr);
     const std::size_t stepped = m_events.values.size();
     runFor(250);
@@ -171,22 +157,22 @@ TEST_F(WidgetTrackBarTest, TheZoneEdgesAreHalfTheHeightFromEitherEnd)
         auto bar = makeBar(true);
         auto* slider = qobject_cast<QtCustomSlider*>(bar->slider());
         m_events.values.clear();
-        mouse(slider, QEvent::MouseButtonPress, row.x, 15);
+        mouse(slider, QEvent::MouseButtonPress, QPoint(row.x, 15));
         EXPECT_EQ(slider->findTimer(QtCustomSlider::stepTimerId) != nullptr, row.stepping) << row.x;
         if (row.stepping) {
             EXPECT_EQ(m_events.values, std::vector<int>{row.firstValue}) << row.x;
         } else {
             EXPECT_TRUE(m_events.values.empty() || m_events.values[0] != 450) << row.x;
         }
-        mouse(slider, QEvent::MouseButtonRelease, row.x, 15);
+        mouse(slider, QEvent::MouseButtonRelease, QPoint(row.x, 15));
     }
 
     // Only the left button steps.
     auto bar = makeBar(true);
     auto* slider = qobject_cast<QtCustomSlider*>(bar->slider());
-    mouse(slider, QEvent::MouseButtonPress, 5, 15, Qt::RightButton);
+    mouse(slider, QEvent::MouseButtonPress, QPoint(5, 15), Qt::RightButton);
     EXPECT_EQ(slider->findTimer(QtCustomSlider::stepTimerId), nullptr);
-    mouse(slider, QEvent::MouseButtonRelease, 5, 15, Qt::RightButton);
+    mouse(slider, QEvent::MouseButtonRelease, QPoint(5, 15), Qt::RightButton);
 }
 
 TEST_F(WidgetTrackBarTest, TheHandleSheetFollowsTheHandleImageAndPaddings)

@@ -35,23 +35,6 @@ CGridIcon icon(const char* id, std::shared_ptr<CImage> image)
     return CGridIcon{CStringUtf8(id), std::move(image), CStringUtf8()};
 }
 
-bool near(const QColor& a, const QColor& b, int tolerance = 6)
-{
-    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
-        && std::abs(a.blue() - b.blue()) <= tolerance;
-}
-
-// How many pixels of the rectangle pass the test.
-int countPixels(const QImage& image, const QRect& rect, const std::function<bool(const QColor&)>& test)
-{
-    int count = 0;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x)
-            if (test(image.pixelColor(x, y)))
-                ++count;
-    return count;
-}
-
 bool isReddish(const QColor& c)
 {
     return c.red() > 150 && c.green() < 90 && c.blue() < 90;

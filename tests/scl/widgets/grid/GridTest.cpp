@@ -25,16 +25,9 @@ namespace gridtest {
 using namespace widgetfixture;
 using namespace griddoubles;
 
-void mouse(QWidget* target, QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QCursor::setPos(target->mapToGlobal(at));
-    QMouseEvent event(type, at, target->mapToGlobal(at), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
-
 void click(QWidget* target, const QPoint& at)
 {
+    QCursor::setPos(target->mapToGlobal(at));
     mouse(target, QEvent::MouseButtonPress, at);
     mouse(target, QEvent::MouseButtonRelease, at);
 }
@@ -344,6 +337,7 @@ TEST_F(GridTest, OnlyThePlayersSelectionsAndClicksReachTheListener)
     click(view->viewport(), other.center());
     EXPECT_EQ(m_rows.selections.back(), std::make_pair(3, 1));
 
+    QCursor::setPos(view->viewport()->mapToGlobal(other.center()));
     mouse(view->viewport(), QEvent::MouseButtonDblClick, other.center());
     EXPECT_EQ(m_rows.doubleClicks, (std::vector<std::pair<int, int>>{{3, 0}}));
 }
