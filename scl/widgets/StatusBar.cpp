@@ -1,7 +1,9 @@
 #include "scl/widgets/StatusBar.h"
 
 #include "config/common/QtText.h"
+#include "scl/widgets/SkinnedText.h"
 #include "scl/widgets/StyleSheetColor.h"
+#include "scl/widgets/WidgetWindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,17 +18,10 @@ namespace Vivor::scl {
 
 namespace {
 
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
 // A palette colour made opaque, as a colour value of the library.
 std::uint32_t opaquePaletteColor(QPalette::ColorRole role)
 {
-    const QColor color = QApplication::palette().color(role);
-    return static_cast<std::uint32_t>(color.red()) | (static_cast<std::uint32_t>(color.green()) << 8)
-           | (static_cast<std::uint32_t>(color.blue()) << 16) | 0xFF000000u;
+    return colorValue(QApplication::palette().color(role)) | 0xFF000000u;
 }
 
 QString joinedText(const CStringUtf8& text, const CStringUtf8& secondText)
@@ -53,7 +48,7 @@ void CStatusBar::create(IWindow* parent, const CPosition& position, const CFont&
                         int ctrlId)
 {
     SavedParams saved = destroyAndSaveParams(style);
-    auto* bar = new QStatusBar(parentWidgetOf(parent));
+    auto* bar = new QStatusBar(widgetOf(parent));
     postCreateControlAndRestoreParams(bar, ctrlId, saved);
     if (!isWindow())
         return;

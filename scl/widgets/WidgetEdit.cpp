@@ -4,6 +4,7 @@
 #include "game/text/StringBundle.h"
 #include "scl/widgets/QtCustomLineEdit.h"
 #include "scl/widgets/StyleSheetColor.h"
+#include "scl/widgets/WidgetWindow.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -12,26 +13,9 @@ using qal::base::CStringUtf8;
 
 namespace Vivor::scl {
 
-namespace {
-
-QWidget* parentWidgetOf(IWindow* parent)
-{
-    return parent != nullptr && parent->isWindow() ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
-}
-
-} // namespace
-
 CWidgetEdit::CWidgetEdit(IEditEvents* eventProcessor, bool passwordMode, bool secondCreationFlag)
     : CEditImpl(eventProcessor, passwordMode, secondCreationFlag)
 {
-}
-
-CWidgetEdit::~CWidgetEdit()
-{
-    // The line edit may outlive this part of the object while the window
-    // base deletes or releases it.
-    if (auto* edit = qobject_cast<QtCustomLineEdit*>(lineEdit()))
-        edit->forgetOwner();
 }
 
 QLineEdit* CWidgetEdit::lineEdit() const
@@ -50,7 +34,8 @@ void CWidgetEdit::create(IWindow* parent, const CPosition& position, const CStri
     setDefaultDrawing(m_images.isEmpty());
     SavedParams saved = destroyAndSaveParams(style);
     const QString shown = toQString(defaultStringBundle().getText(text));
-    auto* edit = new QtCustomLineEdit(this, shown, parentWidgetOf(parent));
+    auto* edit = new QtCustomLineEdit(this, shown, widgetOf(parent));
+    m_ownerLink.link(edit);
     postCreateControlAndRestoreParams(edit, ctrlId, saved);
     if (!isWindow())
         return;

@@ -5,6 +5,8 @@
 // sheet, and the input-method hints of its masks.
 
 #include "scl/edit/EditImpl.h"
+#include "scl/widgets/QtCustomLineEdit.h"
+#include "scl/widgets/QtOwnerLink.h"
 #include "scl/widgets/WidgetControl.h"
 
 class QLineEdit;
@@ -15,7 +17,6 @@ class CWidgetEdit : public CEditImpl<CWidgetControl>
 {
 public:
     CWidgetEdit(IEditEvents* eventProcessor, bool passwordMode, bool secondCreationFlag);
-    ~CWidgetEdit() override;
 
     void setPasswordMode(bool passwordMode) override;
     // The text is a key of the default strings bundle.
@@ -52,6 +53,8 @@ public:
 private:
     // The alignment the position's codes give.
     Qt::Alignment positionAlignment() const;
+
+    CQtOwnerLink<QtCustomLineEdit> m_ownerLink;
 };
 
 } // namespace Vivor::scl

@@ -5,6 +5,7 @@
 #include "scl/widgets/WidgetCheckBox.h"
 #include "scl/widgets/WidgetComboBox.h"
 #include "scl/widgets/WidgetDateTimePicker.h"
+#include "scl/widgets/WidgetEdit.h"
 #include "scl/widgets/WidgetProgressBar.h"
 #include "scl/widgets/WidgetRichEdit.h"
 #include "scl/widgets/WidgetStatic.h"
@@ -17,6 +18,7 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QSlider>
@@ -44,7 +46,8 @@ class CListener : public IListBoxEvents,
                   public IComboBoxEvents,
                   public IButtonEvents,
                   public ICheckBoxEvents,
-                  public ISelectionAreaEvents
+                  public ISelectionAreaEvents,
+                  public IEditEvents
 {
 public:
     void listBoxCurrentRowChanged(CListBox* /*listBox*/, int /*row*/) override { ++calls; }
@@ -53,6 +56,7 @@ public:
     void dateTimeChanged(IDateTimePicker* /*picker*/) override { ++calls; }
     void dateChanged(IDateTimePicker* /*picker*/) override { ++calls; }
     void richEditTextChanged(IRichEdit* /*richEdit*/) override { ++calls; }
+    void editTextChanged(IEdit* /*edit*/) override { ++calls; }
     void trackBarValueChanged(ITrackBar* /*trackBar*/, int /*value*/) override { ++calls; }
     void comboSelectionChanged(IComboBox* /*comboBox*/, int /*index*/) override { ++calls; }
     void buttonClicked(IButton* /*button*/) override { ++calls; }
@@ -115,6 +119,13 @@ protected:
                  return std::unique_ptr<IWindow>(std::move(edit));
              },
              [](QWidget* widget) { qobject_cast<QTextBrowser*>(widget)->setPlainText(QStringLiteral("changed")); }},
+            {"line edit",
+             [box](IWindow* parent, CListener& listener) {
+                 auto edit = std::make_unique<CWidgetEdit>(&listener, false, false);
+                 edit->create(parent, box, "", widgetfixture::roboto(10), 0, 13);
+                 return std::unique_ptr<IWindow>(std::move(edit));
+             },
+             [](QWidget* widget) { qobject_cast<QLineEdit*>(widget)->setText(QStringLiteral("changed")); }},
             {"track bar",
              [box](IWindow* parent, CListener& listener) {
                  auto bar = std::make_unique<CWidgetTrackBar>(&listener);
