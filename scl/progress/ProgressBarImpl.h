@@ -50,8 +50,7 @@ public:
         int wantedMaximum = 100;
         int wantedValue = 0;
         bool wantedTextVisible = false;
-        m_stateRestored = !savedParams.empty();
-        if (m_stateRestored) {
+        if (!savedParams.empty()) {
             wantedMinimum = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
             wantedMaximum = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
             wantedValue = std::any_cast<int>(IControl::extractFrontSavedParam(savedParams));
