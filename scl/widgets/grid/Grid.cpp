@@ -23,11 +23,18 @@ namespace Vivor::scl {
 
 namespace {
 
-// Gives a Qt object the library's unique object name without binding it to
-// a window for longer than that.
+// The library's unique object name, which style sheets select the part by.
 void giveLibraryName(QObject* object)
 {
-    const CWidgetWindow naming(object, false);
+    object->setObjectName(IWindow::objectNameFor(object));
+}
+
+// Sets the sheet only when it differs: every set makes Qt restyle the
+// widget.
+void setStyleSheetOnce(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 QWidget* parentWidgetOf(IWindow* parent)
@@ -59,6 +66,8 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
     auto* headerView = new QtCustomHeaderView(view, this);
     view->setHorizontalHeader(headerView);
     giveLibraryName(headerView);
+    giveLibraryName(view->verticalScrollBar());
+    giveLibraryName(view->horizontalScrollBar());
 
     QHeaderView* rows = view->verticalHeader();
     // Heights and widths are the skin's and the listener's, not bounded by
@@ -703,16 +712,14 @@ void CGrid::applyTextStyle()
     if (view == nullptr || !customScrollBarsEnabled())
         return;
     if (QScrollBar* bar = view->verticalScrollBar()) {
-        giveLibraryName(bar);
         QtCustomHeaderView* headerView = header();
         const int top = headerView != nullptr && !headerView->isHidden() ? headerView->frameGeometry().height() : 0;
-        bar->setStyleSheet(QString::fromLatin1(verticalScrollBarStyleSheet)
-                               .arg(bar->objectName(), QStringLiteral("transparent"), QString::number(top)));
+        setStyleSheetOnce(bar, QString::fromLatin1(verticalScrollBarStyleSheet)
+                                   .arg(bar->objectName(), QStringLiteral("transparent"), QString::number(top)));
     }
     if (QScrollBar* bar = view->horizontalScrollBar()) {
-        giveLibraryName(bar);
-        bar->setStyleSheet(QString::fromLatin1(horizontalScrollBarStyleSheet)
-                               .arg(bar->objectName(), QStringLiteral("transparent")));
+        setStyleSheetOnce(bar, QString::fromLatin1(horizontalScrollBarStyleSheet)
+                                   .arg(bar->objectName(), QStringLiteral("transparent")));
     }
 }
 
