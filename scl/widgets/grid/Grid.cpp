@@ -8,6 +8,7 @@
 #include "scl/widgets/grid/QtCustomLabelForColumnItemDelegate.h"
 #include "scl/widgets/grid/QtCustomTableView.h"
 #include "scl/widgets/grid/QtTableDataModel.h"
+#include "scl/window/FormControlRelayout.h"
 
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -696,6 +697,44 @@ void CGrid::destroyWindow()
     CWidgetControl::destroyWindow();
     delete m_model;
     m_model = nullptr;
+}
+
+// The header font, header and row heights and column widths follow the
+// form; each from its design value.
+void CGrid::relayoutContents(const CSize& design, const CSize& target, bool alternate)
+{
+    const CScaler controlScaler(design, target, alternate ? altScaling() : scaling());
+    const CScaling& fontRule = alternate ? font().altScaling() : font().scaling();
+    const CScaler fontScaler(design, target, fontRule);
+    const auto isProportional = [](std::int32_t mode) { return mode == CScaling::Proportional; };
+
+    if (isProportional(fontRule.heightMode)) {
+        CFont scaledHeaderFont = headerFont();
+        scaleFont(scaledHeaderFont, fontRule, fontScaler);
+        if (scaledHeaderFont.size() != headerFont().size())
+            setHeaderFont(scaledHeaderFont);
+    }
+
+    const CScaling& headerRule = alternate ? headerFont().altScaling() : headerFont().scaling();
+    if (designHeaderHeight() > 0 && isProportional(headerRule.heightMode)) {
+        const int height = CScaler(design, target, headerRule).scaleY(designHeaderHeight());
+        if (height != headerHeight())
+            applyHeaderHeight(height);
+    }
+
+    if (designRowHeight() > 0 && isProportional(fontRule.heightMode)) {
+        const int height = fontScaler.scaleY(designRowHeight());
+        if (height != rowHeight())
+            applyRowHeight(height);
+    }
+
+    if (isProportional(controlScaler.scaling().widthMode)) {
+        for (int i = 0; i < columnCount(); ++i) {
+            const int width = controlScaler.scaleX(designColumnWidth(i));
+            if (width != columnWidth(i))
+                setColumnWidth(i, width);
+        }
+    }
 }
 
 QString CGrid::textColorStyleSheet() const
