@@ -52,6 +52,11 @@ public:
     virtual SavedParams destroyAndSaveParams(std::uint32_t newStyle);
     // Gives the saved values to the freshly bound Qt object.
     virtual void postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, SavedParams& savedParams);
+    // The layout data a control carries besides its rectangle and fonts,
+    // scaled after the form moved the control and scaled its fonts. design
+    // and target are the sizes the form scales between, alternate whether
+    // the form's alternate rules apply. Nothing by default.
+    virtual void relayoutContents(const CSize& /*design*/, const CSize& /*target*/, bool /*alternate*/) {}
 
     std::uint32_t style() const { return m_style; }
     void setStyle(std::uint32_t style) { m_style = style; }

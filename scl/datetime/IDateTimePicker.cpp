@@ -73,9 +73,10 @@ void IDateTimePicker::create(IWindow* /*parent*/, const CPosition& position, con
                              std::uint32_t /*style*/, int /*dlgCtrlID*/)
 {
     IWindow* window = WIN(this);
+    // The post-creation step already gave the new picker its display
+    // format.
     if (!window->isWindow())
         return;
-    applyDisplayFormat();
     window->setFont(font);
     CTRL(this)->setPosition(position);
 }

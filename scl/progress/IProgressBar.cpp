@@ -38,19 +38,14 @@ void IProgressBar::setFormat(const qal::base::CStringUtf8& format)
 void IProgressBar::create(IWindow* /*parent*/, const CPosition& position, const CFont& font, std::uint32_t /*style*/,
                           int /*dlgCtrlID*/)
 {
+    // The range and value are the post-creation step's: a new bar's
+    // defaults, or what a re-created one had.
     IWindow* window = WIN(this);
-    const bool restored = m_stateRestored;
-    m_stateRestored = false;
     if (!window->isWindow())
         return;
     window->setFont(font);
     CTRL(this)->setPosition(position);
     setOrientation(m_orientation);
-    if (restored)
-        return;
-    setMaximum(100);
-    setMinimum(0);
-    setValue(0);
 }
 
 QString progressText(const QString& format, int value)

@@ -67,9 +67,6 @@ public:
 protected:
     int m_orientation;
     qal::base::CStringUtf8 m_format;
-    // Set by a re-creation that gave the new bar the old one's range and
-    // value; the creation step then leaves them as they are.
-    bool m_stateRestored = false;
 };
 
 // The format with its value filled in, as the skinned bar writes it.

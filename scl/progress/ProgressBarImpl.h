@@ -50,8 +50,7 @@ public:
         int wantedMaximum = 100;
         int wantedValue = 0;
         bool wantedTextVisible = false;
-        m_stateRestored = !savedParams.empty();
-        if (m_stateRestored) {
+        if (!savedParams.empty()) {
             wantedMinimum = IControl::takeFrontSavedParam<int>(savedParams);
             wantedMaximum = IControl::takeFrontSavedParam<int>(savedParams);
             wantedValue = IControl::takeFrontSavedParam<int>(savedParams);

@@ -23,6 +23,14 @@ public:
     explicit CRichEditImpl(IRichEditEvents* eventProcessor) : IRichEdit(eventProcessor) {}
     ~CRichEditImpl() override = default;
 
+    // Images are loaded anew and the whole document takes the control's
+    // (already scaled) font size.
+    void relayoutContents(const CSize& /*design*/, const CSize& /*target*/, bool /*alternate*/) override
+    {
+        reloadImageResources();
+        setFontSize(false, WIN(this)->font().size());
+    }
+
     // The whole text takes the font; the selection stays.
     void setFont(const CFont& font) override
     {

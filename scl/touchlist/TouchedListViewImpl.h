@@ -25,6 +25,14 @@ public:
     }
     ~CTouchedListViewImpl() override = default;
 
+    // Each pass starts from the descriptions' design values.
+    void relayoutContents(const CSize& design, const CSize& target, bool alternate) override
+    {
+        CScaler scaler(design, target, alternate ? this->altScaling() : this->scaling());
+        applyScaling(scaler, alternate);
+        WIN(this)->invalidate();
+    }
+
     // The first item of every description that has items writes in the
     // list's normal font.
     void setFont(const CFont& font) override

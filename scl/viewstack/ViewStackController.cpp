@@ -57,7 +57,6 @@ CViewStackController::CViewStackController(IWindow* rootView, CViewStackItemInfo
 CViewStackController::~CViewStackController()
 {
     m_eventsHandlers.clear();
-    delete m_animator.data();
     clear();
     m_backButton = nullptr;
     m_titleControl = nullptr;
@@ -413,12 +412,9 @@ void CViewStackController::popToRootView(bool animated)
         popView(true);
         return;
     }
-    const CEntry root = m_views.front();
-    if (isLive(root.view))
-        root.view->showWindow(true);
-    updateNavigationBarForTop(false);
-    checkForScrollable(root.view);
-    notifyDidShow(root.view, root.itemInfo, false);
+    if (isLive(rootView()))
+        rootView()->showWindow(true);
+    finishShowingTop();
 }
 
 void CViewStackController::popToView(IWindow* view)
@@ -434,12 +430,10 @@ void CViewStackController::popToView(IWindow* view)
         notifyDidHide(removed.view, false);
         disposeOfView(removed.view);
     }
-    const CEntry top = m_views.back();
-    if (isLive(top.view))
-        top.view->showWindow(true);
-    updateNavigationBarForTop(false);
-    checkForScrollable(top.view);
-    notifyDidShow(top.view, top.itemInfo, false);
+    IWindow* topView = m_views.back().view;
+    if (isLive(topView))
+        topView->showWindow(true);
+    finishShowingTop();
 }
 
 void CViewStackController::showTopView()
@@ -450,6 +444,12 @@ void CViewStackController::showTopView()
     notifyWillShow(top.view, top.itemInfo, false);
     if (!top.view->isVisible())
         top.view->showWindow(true);
+    finishShowingTop();
+}
+
+void CViewStackController::finishShowingTop()
+{
+    const CEntry top = m_views.back();
     updateNavigationBarForTop(false);
     checkForScrollable(top.view);
     notifyDidShow(top.view, top.itemInfo, false);
@@ -532,59 +532,55 @@ void CViewStackController::slideWithoutAnimator(IWindow* view, bool show)
 
 void CViewStackController::slideInView(IWindow* view, int edges)
 {
-    finishRunningAnimation();
-    notifyWillShow(view, nullptr, true);
-    const bool pending = animatorPending();
-    if (ensureAnimator(view->windowingSubsystem()) == nullptr) {
-        slideWithoutAnimator(view, true);
-        return;
-    }
-    m_animator->prepareSlideView(view, true, edges);
-    startAnimator(pending);
+    slide(view, edges, true);
 }
 
 void CViewStackController::slideOutView(IWindow* view, int edges)
 {
+    slide(view, edges, false);
+}
+
+void CViewStackController::slide(IWindow* view, int edges, bool show)
+{
     finishRunningAnimation();
-    notifyWillHide(view, true);
+    if (show)
+        notifyWillShow(view, nullptr, true);
+    else
+        notifyWillHide(view, true);
     const bool pending = animatorPending();
     if (ensureAnimator(view->windowingSubsystem()) == nullptr) {
-        slideWithoutAnimator(view, false);
+        slideWithoutAnimator(view, show);
         return;
     }
-    m_animator->prepareSlideView(view, false, edges);
+    m_animator->prepareSlideView(view, show, edges);
     startAnimator(pending);
 }
 
 void CViewStackController::slideInViews(const std::vector<IWindow*>& views, int edges, bool start)
 {
-    if (views.empty())
-        return;
-    finishRunningAnimation();
-    QtViewStackAnimatorBase* animator = ensureAnimator(views.front()->windowingSubsystem());
-    for (IWindow* view : views) {
-        notifyWillShow(view, nullptr, true);
-        if (animator != nullptr)
-            animator->prepareSlideView(view, true, edges);
-        else
-            slideWithoutAnimator(view, true);
-    }
-    if (start && animator != nullptr)
-        animator->start();
+    slide(views, edges, true, start);
 }
 
 void CViewStackController::slideOutViews(const std::vector<IWindow*>& views, int edges, bool start)
+{
+    slide(views, edges, false, start);
+}
+
+void CViewStackController::slide(const std::vector<IWindow*>& views, int edges, bool show, bool start)
 {
     if (views.empty())
         return;
     finishRunningAnimation();
     QtViewStackAnimatorBase* animator = ensureAnimator(views.front()->windowingSubsystem());
     for (IWindow* view : views) {
-        notifyWillHide(view, true);
-        if (animator != nullptr)
-            animator->prepareSlideView(view, false, edges);
+        if (show)
+            notifyWillShow(view, nullptr, true);
         else
-            slideWithoutAnimator(view, false);
+            notifyWillHide(view, true);
+        if (animator != nullptr)
+            animator->prepareSlideView(view, show, edges);
+        else
+            slideWithoutAnimator(view, show);
     }
     if (start && animator != nullptr)
         animator->start();

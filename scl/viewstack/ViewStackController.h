@@ -121,6 +121,9 @@ public:
     // A form whose window is alive is closed with -1, any other view's
     // window destroyed; then the view object is deleted.
     static void disposeOfView(IWindow* view);
+    // A form checks whether it needs scroll bars, without showing them;
+    // any other view is left alone.
+    static void checkForScrollable(IWindow* view);
 
 private:
     struct CEntry
@@ -147,9 +150,14 @@ private:
     void updateNavigationBarForTop(bool withOverride);
     int backButtonThreshold() const { return m_rootShowsBack ? 0 : 1; }
     static void clearAutoDelete(IWindow* view);
-    static void checkForScrollable(IWindow* view);
     // A view that has no animator to finish it is shown or hidden at once.
     void slideWithoutAnimator(IWindow* view, bool show);
+    // The single-view and the several-view slides in or out.
+    void slide(IWindow* view, int edges, bool show);
+    void slide(const std::vector<IWindow*>& views, int edges, bool show, bool start);
+    // After the top view was shown: the navigation bar follows it, it checks
+    // for scroll bars and its did-show goes out.
+    void finishShowingTop();
 
     template <class Call>
     void notify(Call call);

@@ -70,8 +70,8 @@ QtSelectionArea::QtSelectionArea(CSelectionArea* area, QWidget* parent) : QLabel
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     m_pen = QPen(QBrush(Qt::yellow, Qt::SolidPattern), 1, Qt::DashLine, Qt::SquareCap, Qt::BevelJoin);
+    m_timer.setInterval(outlineInterval);
     connect(&m_timer, &QTimer::timeout, this, &QtSelectionArea::onTimerFired);
-    m_timer.start(outlineInterval);
 }
 
 QtSelectionArea::~QtSelectionArea() = default;
@@ -86,6 +86,18 @@ void QtSelectionArea::setMinimumSelectionSize(int width, int height)
 {
     m_minimumWidth = width;
     m_minimumHeight = height;
+}
+
+void QtSelectionArea::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
+    m_timer.start();
+}
+
+void QtSelectionArea::hideEvent(QHideEvent* event)
+{
+    QLabel::hideEvent(event);
+    m_timer.stop();
 }
 
 void QtSelectionArea::onTimerFired()

@@ -51,6 +51,26 @@ QPoint cornerIn(const QWidget* widget, const QWidget* other)
     return other->mapFromGlobal(widget->mapToGlobal(QPoint(0, 0)));
 }
 
+// The widget and the parts of it that paint on their own and need effects
+// of their own to fade along: a graphics view's viewport and a calendar's
+// parts.
+std::vector<QWidget*> fadeTargets(QWidget* widget)
+{
+    std::vector<QWidget*> targets{widget};
+    if (auto* graphicsView = widget->findChild<QGraphicsView*>())
+        targets.push_back(graphicsView->viewport());
+    if (auto* calendar = widget->findChild<QCalendarWidget*>()) {
+        for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            targets.push_back(child);
+            if (child->objectName() == QLatin1String("qt_calendar_calendarview")) {
+                for (QWidget* inner : child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                    targets.push_back(inner);
+            }
+        }
+    }
+    return targets;
+}
+
 } // namespace
 
 QtViewStackAnimator::QtViewStackAnimator(CViewStackController* controller) : QtViewStackAnimatorBase(controller)
@@ -62,10 +82,6 @@ QtViewStackAnimator::~QtViewStackAnimator()
 {
     disconnect();
     finishNow();
-    if (!m_overlay.isNull()) {
-        delete m_overlay->scene();
-        delete m_overlay.data();
-    }
 }
 
 QParallelAnimationGroup* QtViewStackAnimator::group()
@@ -168,23 +184,8 @@ void QtViewStackAnimator::addOpacityAnimation(bool show)
     QParallelAnimationGroup* animations = group();
     const double startOpacity = show ? 0.0 : 1.0;
     const double endOpacity = show ? 1.0 : 0.0;
-    const auto fade = [&](QWidget* target) {
+    for (QWidget* target : fadeTargets(widget))
         target->setGraphicsEffect(createFadeEffect(animations, endOpacity, startOpacity));
-    };
-    fade(widget);
-    // Viewports and calendar parts paint on their own and need effects of
-    // their own to fade along.
-    if (auto* graphicsView = widget->findChild<QGraphicsView*>())
-        fade(graphicsView->viewport());
-    if (auto* calendar = widget->findChild<QCalendarWidget*>()) {
-        for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            fade(child);
-            if (child->objectName() == QLatin1String("qt_calendar_calendarview")) {
-                for (QWidget* inner : child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                    fade(inner);
-            }
-        }
-    }
 }
 
 void QtViewStackAnimator::showWithoutFade(IWindow* view, bool show, bool notify)
@@ -194,8 +195,7 @@ void QtViewStackAnimator::showWithoutFade(IWindow* view, bool show, bool notify)
     if (!notify)
         return;
     if (show) {
-        if (auto* form = dynamic_cast<IForm*>(view))
-            form->checkForScrollable(false);
+        CViewStackController::checkForScrollable(view);
         m_controller->notifyDidShow(view, nullptr, true);
     } else {
         m_controller->notifyDidHide(view, true);
@@ -311,6 +311,13 @@ void QtViewStackAnimator::addFadeAnimation(bool show, IWindow* otherView)
 
 void QtViewStackAnimator::finish()
 {
+    // Only the fade's own effects go; any other effect a part carries stays.
+    if (auto* widget = qobject_cast<QWidget*>(m_single.data())) {
+        for (QWidget* target : fadeTargets(widget)) {
+            if (qobject_cast<QtCustomGraphicsOpacityEffect*>(target->graphicsEffect()) != nullptr)
+                target->setGraphicsEffect(nullptr);
+        }
+    }
     if (!m_overlay.isNull()) {
         if (IWindow* view = viewOf(m_single)) {
             const bool show = m_overlay->property(kFadeInOut).toBool();
@@ -319,8 +326,7 @@ void QtViewStackAnimator::finish()
             if (show) {
                 if (!overMainWindow)
                     view->setVisible(true);
-                if (auto* form = dynamic_cast<IForm*>(view))
-                    form->checkForScrollable(false);
+                CViewStackController::checkForScrollable(view);
                 m_controller->notifyDidShow(view, nullptr, true);
             } else {
                 if (overMainWindow)

@@ -4,12 +4,8 @@
 #include "scl/viewstack/ViewStackController.h"
 #include "scl/window/IForm.h"
 
-#include <QCalendarWidget>
-#include <QGraphicsOpacityEffect>
-#include <QGraphicsView>
 #include <QPoint>
 #include <QVariant>
-#include <QWidget>
 
 namespace Vivor::scl {
 
@@ -18,28 +14,6 @@ namespace {
 const char* const kSlideInOut = "slideInOut";
 const char* const kOriginalPos = "originalPos";
 const char* const kIsResizing = "isResizing";
-
-// Takes the opacity effects of a fade off the widget and the parts of it
-// that carry their own.
-void removeFadeEffects(QWidget* widget)
-{
-    widget->setGraphicsEffect(nullptr);
-    if (auto* graphicsView = widget->findChild<QGraphicsView*>())
-        graphicsView->viewport()->setGraphicsEffect(nullptr);
-    const auto removeOpacityEffect = [](QWidget* child) {
-        if (qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect()) != nullptr)
-            child->setGraphicsEffect(nullptr);
-    };
-    if (auto* calendar = widget->findChild<QCalendarWidget*>()) {
-        for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            removeOpacityEffect(child);
-            if (child->objectName() == QLatin1String("qt_calendar_calendarview")) {
-                for (QWidget* inner : child->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-                    removeOpacityEffect(inner);
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -264,11 +238,8 @@ void QtViewStackAnimatorBase::finish()
     if (IWindow* single = viewOf(m_single)) {
         const bool shown = m_single->property(kSlideInOut).toBool();
         m_single->setProperty(kSlideInOut, QVariant());
-        if (auto* widget = qobject_cast<QWidget*>(m_single.data()))
-            removeFadeEffects(widget);
         if (shown) {
-            if (auto* form = dynamic_cast<IForm*>(single))
-                form->checkForScrollable(false);
+            CViewStackController::checkForScrollable(single);
             m_controller->notifyDidShow(single, nullptr, true);
         } else {
             single->setVisible(false);
@@ -290,8 +261,7 @@ void QtViewStackAnimatorBase::finish()
             if (shown) {
                 if (rect.left() != home.x() || rect.top() != home.y())
                     moveViewTo(view, CPoint(home.x(), home.y()));
-                if (auto* form = dynamic_cast<IForm*>(view))
-                    form->checkForScrollable(false);
+                CViewStackController::checkForScrollable(view);
                 m_controller->notifyDidShow(view, nullptr, true);
             } else {
                 view->setVisible(false);
@@ -303,8 +273,7 @@ void QtViewStackAnimatorBase::finish()
 
     // The pushed, revealed or resized view.
     if (IWindow* toView = viewOf(m_to)) {
-        if (auto* form = dynamic_cast<IForm*>(toView))
-            form->checkForScrollable(false);
+        CViewStackController::checkForScrollable(toView);
         const bool resized = m_to->property(kIsResizing).toBool();
         // The marker goes with the resize, or a later push of the same view
         // would be reported as a resize.

@@ -2,6 +2,8 @@
 
 #include "config/common/QtText.h"
 #include "scl/static/IStatic.h"
+#include "scl/static/StaticImpl.h"
+#include "scl/text/LabelText.h"
 #include "scl/widgets/QtSelectionArea.h"
 
 #include <QFontMetrics>
@@ -205,10 +207,11 @@ void CSelectionArea::showStoredText()
     if (label == nullptr)
         return;
     const QString qtText = toQString(m_text);
-    label->setWordWrap(qtText.contains(QLatin1Char('\n')));
+    label->setWordWrap(hasLineFeed(m_text));
     {
         const QSignalBlocker blocker(label);
-        if (label->wordWrap() || label->textFormat() == Qt::RichText)
+        // Markup is never cut: an elided tag would show as text.
+        if (label->wordWrap() || isRichText(m_text))
             label->setText(qtText);
         else
             label->setText(
@@ -238,28 +241,14 @@ bool CSelectionArea::getControlSize(CSize& size)
     return true;
 }
 
-SavedParams CSelectionArea::destroyAndSaveParams(std::uint32_t newStyle)
-{
-    const auto* label = qobject_cast<const QtSelectionArea*>(widget());
-    const bool wordWrap = label != nullptr && label->wordWrap();
-    SavedParams saved = CWidgetControl::destroyAndSaveParams(newStyle);
-    if (!saved.empty())
-        saved.push_front(wordWrap);
-    return saved;
-}
-
 void CSelectionArea::postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, SavedParams& savedParams)
 {
-    if (savedParams.empty()) {
-        CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
-        return;
-    }
-    const bool wordWrap = takeFrontSavedParam<bool>(savedParams);
+    const bool restored = !savedParams.empty();
     CWidgetControl::postCreateControlAndRestoreParams(object, dlgCtrlID, savedParams);
-    // The stored text is the area's own; the new label is shown it.
-    showStoredText();
-    if (auto* label = qobject_cast<QtSelectionArea*>(object))
-        label->setWordWrap(wordWrap);
+    // The stored text is the area's own; the new label is shown it, wrapped
+    // by its line feeds.
+    if (restored)
+        showStoredText();
 }
 
 } // namespace Vivor::scl

@@ -78,7 +78,6 @@ public:
     void detach() override;
     QString textColorStyleSheet() const override;
     bool getControlSize(CSize& size) override;
-    SavedParams destroyAndSaveParams(std::uint32_t newStyle) override;
     void postCreateControlAndRestoreParams(QObject* object, int dlgCtrlID, SavedParams& savedParams) override;
 
 private:

@@ -213,7 +213,7 @@ void IForm::relayoutControl(IControl& control, const CSize& contentSize)
         scaleFont(*font, fontRule, fontScaler);
     }
     window->applyTextStyle();
-    relayoutControlContents(control, design, target, alternate);
+    control.relayoutContents(design, target, alternate);
 }
 
 CPosition IForm::availableScreenRect(const IWindow* window)

@@ -8,6 +8,7 @@
 #include "scl/widgets/grid/QtCustomLabelForColumnItemDelegate.h"
 #include "scl/widgets/grid/QtCustomTableView.h"
 #include "scl/widgets/grid/QtTableDataModel.h"
+#include "scl/window/FormControlRelayout.h"
 
 #include <QFontMetrics>
 #include <QItemSelectionModel>
@@ -23,11 +24,18 @@ namespace Vivor::scl {
 
 namespace {
 
-// Gives a Qt object the library's unique object name without binding it to
-// a window for longer than that.
+// The library's unique object name, which style sheets select the part by.
 void giveLibraryName(QObject* object)
 {
-    const CWidgetWindow naming(object, false);
+    object->setObjectName(IWindow::objectNameFor(object));
+}
+
+// Sets the sheet only when it differs: every set makes Qt restyle the
+// widget.
+void setStyleSheetOnce(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet)
+        widget->setStyleSheet(sheet);
 }
 
 Qt::SortOrder sortOrderOf(bool ascending)
@@ -54,6 +62,8 @@ void CGrid::create(IWindow* parent, const CPosition& position, const CFont& head
     auto* headerView = new QtCustomHeaderView(view, this);
     view->setHorizontalHeader(headerView);
     giveLibraryName(headerView);
+    giveLibraryName(view->verticalScrollBar());
+    giveLibraryName(view->horizontalScrollBar());
 
     QHeaderView* rows = view->verticalHeader();
     // Heights and widths are the skin's and the listener's, not bounded by
@@ -682,6 +692,44 @@ void CGrid::destroyWindow()
     m_model = nullptr;
 }
 
+// The header font, header and row heights and column widths follow the
+// form; each from its design value.
+void CGrid::relayoutContents(const CSize& design, const CSize& target, bool alternate)
+{
+    const CScaler controlScaler(design, target, alternate ? altScaling() : scaling());
+    const CScaling& fontRule = alternate ? font().altScaling() : font().scaling();
+    const CScaler fontScaler(design, target, fontRule);
+    const auto isProportional = [](std::int32_t mode) { return mode == CScaling::Proportional; };
+
+    if (isProportional(fontRule.heightMode)) {
+        CFont scaledHeaderFont = headerFont();
+        scaleFont(scaledHeaderFont, fontRule, fontScaler);
+        if (scaledHeaderFont.size() != headerFont().size())
+            setHeaderFont(scaledHeaderFont);
+    }
+
+    const CScaling& headerRule = alternate ? headerFont().altScaling() : headerFont().scaling();
+    if (designHeaderHeight() > 0 && isProportional(headerRule.heightMode)) {
+        const int height = CScaler(design, target, headerRule).scaleY(designHeaderHeight());
+        if (height != headerHeight())
+            applyHeaderHeight(height);
+    }
+
+    if (designRowHeight() > 0 && isProportional(fontRule.heightMode)) {
+        const int height = fontScaler.scaleY(designRowHeight());
+        if (height != rowHeight())
+            applyRowHeight(height);
+    }
+
+    if (isProportional(controlScaler.scaling().widthMode)) {
+        for (int i = 0; i < columnCount(); ++i) {
+            const int width = controlScaler.scaleX(designColumnWidth(i));
+            if (width != columnWidth(i))
+                setColumnWidth(i, width);
+        }
+    }
+}
+
 QString CGrid::textColorStyleSheet() const
 {
     const QString background
@@ -696,16 +744,14 @@ void CGrid::applyTextStyle()
     if (view == nullptr || !customScrollBarsEnabled())
         return;
     if (QScrollBar* bar = view->verticalScrollBar()) {
-        giveLibraryName(bar);
         QtCustomHeaderView* headerView = header();
         const int top = headerView != nullptr && !headerView->isHidden() ? headerView->frameGeometry().height() : 0;
-        bar->setStyleSheet(QString::fromLatin1(verticalScrollBarStyleSheet)
-                               .arg(bar->objectName(), QStringLiteral("transparent"), QString::number(top)));
+        setStyleSheetOnce(bar, QString::fromLatin1(verticalScrollBarStyleSheet)
+                                   .arg(bar->objectName(), QStringLiteral("transparent"), QString::number(top)));
     }
     if (QScrollBar* bar = view->horizontalScrollBar()) {
-        giveLibraryName(bar);
-        bar->setStyleSheet(QString::fromLatin1(horizontalScrollBarStyleSheet)
-                               .arg(bar->objectName(), QStringLiteral("transparent")));
+        setStyleSheetOnce(bar, QString::fromLatin1(horizontalScrollBarStyleSheet)
+                                   .arg(bar->objectName(), QStringLiteral("transparent")));
     }
 }
 

@@ -170,6 +170,7 @@ public:
     // The text colour rule with the grid's background colour, closed.
     QString textColorStyleSheet() const override;
     void applyTextStyle() override;
+    void relayoutContents(const CSize& design, const CSize& target, bool alternate) override;
 
 private:
     void applyHeaderStyleSheet();

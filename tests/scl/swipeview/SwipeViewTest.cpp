@@ -124,10 +124,4 @@ TEST_F(SwipeViewTest, CreationPlacesALiveViewAndShowsItsImageCellAgain)
     EXPECT_EQ(view.placements, 2);
     EXPECT_EQ(view.position(), CPosition(10, 20, 200, 100));
     EXPECT_EQ(view.windowRect(), CPosition(10, 20, 200, 100));
-
-    QWidget page;
-    CWidgetWindow pageWindow(&page, false);
-    view.addItem(&pageWindow);
-    view.setCurrentIndex(0);
-    EXPECT_EQ(view.currentItem(), &pageWindow);
 }

@@ -7,6 +7,7 @@
 #include "scl/widgets/GrabOutput.h"
 
 #include <QCalendarWidget>
+#include <QGraphicsEffect>
 #include <QGraphicsOpacityEffect>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -378,6 +379,39 @@ TEST_F(ViewStackAnimatorTest, AnOpacityFadeGivesEachPaintingPartItsOwnEffect)
     EXPECT_EQ(panelWidget->graphicsEffect(), nullptr);
     EXPECT_EQ(m_log, (CLog{"willShow(panel,animated)", "didShow(panel,animated)", "willHide(panel,animated)",
                            "didHide(panel,animated)"}));
+    delete panel;
+}
+
+TEST_F(ViewStackAnimatorTest, AFadeTakesOffOnlyItsOwnEffects)
+{
+    CLoggedPanel* panel = makePanel("panel");
+    auto* panelWidget = qobject_cast<QWidget*>(panel->qObject());
+    auto* layout = new QVBoxLayout(panelWidget);
+    auto* calendar = new QCalendarWidget(panelWidget);
+    layout->addWidget(calendar);
+    QWidget* calendarView = calendar->findChild<QWidget*>(QStringLiteral("qt_calendar_calendarview"));
+    ASSERT_NE(calendarView, nullptr);
+
+    CViewStackController single;
+    single.setViewVisibleAnimated(panel, true);
+    ASSERT_NE(qobject_cast<QtCustomGraphicsOpacityEffect*>(calendarView->graphicsEffect()), nullptr);
+    // Effects of other owners put on the parts while the fade runs.
+    QPointer<QGraphicsEffect> colorize = new QGraphicsColorizeEffect();
+    panelWidget->setGraphicsEffect(colorize);
+    QPointer<QGraphicsEffect> opacity = new QGraphicsOpacityEffect();
+    calendarView->setGraphicsEffect(opacity);
+
+    single.animator()->finishNow();
+    EXPECT_TRUE(visible(panel));
+    ASSERT_FALSE(colorize.isNull());
+    EXPECT_EQ(panelWidget->graphicsEffect(), colorize.data());
+    ASSERT_FALSE(opacity.isNull());
+    EXPECT_EQ(calendarView->graphicsEffect(), opacity.data());
+    for (QWidget* child : calendar->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (child != calendarView) {
+            EXPECT_EQ(child->graphicsEffect(), nullptr) << child->metaObject()->className();
+        }
+    }
     delete panel;
 }
 

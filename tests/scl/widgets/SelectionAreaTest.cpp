@@ -297,15 +297,29 @@ TEST_F(SelectionAreaTest, RectangleLookAndEllipseLook)
     EXPECT_EQ(grab.pixelColor(66, 66), QColor(0xCC, 0x66, 0x33));
 }
 
-TEST_F(SelectionAreaTest, TheOutlineCrawls)
+TEST_F(SelectionAreaTest, TheOutlineCrawlsWhileShown)
 {
+    const auto wait = [](int milliseconds) {
+        QEventLoop loop;
+        QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+        loop.exec();
+    };
     auto area = makeArea(100, 100, &m_recorder);
     QtSelectionArea* shown = label(*area);
+    // Not on screen yet: the dashes stand still.
+    const qreal unshown = shown->outlinePen().dashOffset();
+    wait(250);
+    EXPECT_EQ(shown->outlinePen().dashOffset(), unshown);
+
+    m_form.show();
     const qreal before = shown->outlinePen().dashOffset();
-    QEventLoop loop;
-    QTimer::singleShot(350, &loop, &QEventLoop::quit);
-    loop.exec();
+    wait(350);
     EXPECT_GE(shown->outlinePen().dashOffset(), before + 2);
+
+    shown->hide();
+    const qreal hidden = shown->outlinePen().dashOffset();
+    wait(250);
+    EXPECT_EQ(shown->outlinePen().dashOffset(), hidden);
 }
 
 TEST_F(SelectionAreaTest, TextAndWordWrapSurviveReCreation)
@@ -324,6 +338,15 @@ TEST_F(SelectionAreaTest, TextAndWordWrapSurviveReCreation)
     EXPECT_TRUE(shown->wordWrap());
     EXPECT_EQ(shown->text(), QStringLiteral("Drag to crop\nyour picture"));
     EXPECT_EQ(shown->geometry(), QRect(48, 38, 104, 104));
+
+    // Markup is shown whole even where it is wider than the area; a line
+    // of plain text is cut to the width.
+    area->setText(CStringUtf8("<b>Drag the frame over the part of your picture to keep</b>"));
+    EXPECT_FALSE(shown->wordWrap());
+    EXPECT_EQ(shown->text(), QStringLiteral("<b>Drag the frame over the part of your picture to keep</b>"));
+    area->setText(CStringUtf8("Drag the frame over the part of your picture to keep"));
+    EXPECT_FALSE(shown->wordWrap());
+    EXPECT_TRUE(shown->text().endsWith(QChar(0x2026))) << shown->text().toStdString();
 
     // A detached label forgets its area.
     area->detach();

@@ -3,6 +3,7 @@
 #include "scl/widgets/grid/QtCustomTableView.h"
 #include "scl/widgets/grid/QtTableDataModel.h"
 
+#include "scl/widgets/CustomScrollBars.h"
 #include "scl/widgets/WidgetFixture.h"
 #include "scl/widgets/grid/GridDoubles.h"
 
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QBrush>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -505,4 +507,43 @@ TEST_F(GridTest, TheCellTextRectangleIsAlignedInItsCell)
     EXPECT_LE(name.height, 20);
     EXPECT_EQ(name.y, 26 + 20 - 1 + (20 - name.height) / 2);
     EXPECT_EQ(grid.cellTextRect(1, CStringUtf8("none")), CPosition());
+}
+
+TEST_F(GridTest, CustomScrollBarsLeaveRoomForTheHeader)
+{
+    // The switch is the application's; it is off again whatever happens.
+    struct CSwitchedOn
+    {
+        CSwitchedOn() { setCustomScrollBarsEnabled(true); }
+        ~CSwitchedOn() { setCustomScrollBarsEnabled(false); }
+    };
+    {
+        const CSwitchedOn switchedOn;
+        CGrid grid(&m_rows);
+        build(grid);
+        grid.setHeaderHeight(24);
+        ASSERT_EQ(grid.header()->frameGeometry().height(), 24);
+        QScrollBar* vertical = grid.tableView()->verticalScrollBar();
+        QScrollBar* horizontal = grid.tableView()->horizontalScrollBar();
+        ASSERT_EQ(vertical->objectName(), IWindow::objectNameFor(vertical));
+        ASSERT_EQ(horizontal->objectName(), IWindow::objectNameFor(horizontal));
+        EXPECT_TRUE(vertical->styleSheet().contains(QStringLiteral("*#%1:vertical").arg(vertical->objectName())));
+        EXPECT_TRUE(vertical->styleSheet().contains(QStringLiteral("margin: 24px 0px 0px 0px;")))
+            << vertical->styleSheet().toStdString();
+        EXPECT_TRUE(
+            horizontal->styleSheet().contains(QStringLiteral("*#%1:horizontal").arg(horizontal->objectName())));
+        EXPECT_TRUE(horizontal->styleSheet().contains(QStringLiteral("margin: 0px 0px 0px 0px;")));
+
+        // Without a header the bar reaches the top.
+        grid.setHeaderVisible(false);
+        EXPECT_TRUE(vertical->styleSheet().contains(QStringLiteral("margin: 0px 0px 0px 0px;")))
+            << vertical->styleSheet().toStdString();
+    }
+
+    // Switched off, a grid keeps the toolkit's bars.
+    CGrid plain(&m_rows);
+    build(plain);
+    plain.setHeaderHeight(24);
+    EXPECT_TRUE(plain.tableView()->verticalScrollBar()->styleSheet().isEmpty());
+    EXPECT_TRUE(plain.tableView()->horizontalScrollBar()->styleSheet().isEmpty());
 }
