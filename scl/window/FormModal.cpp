@@ -1,6 +1,7 @@
 #include "scl/window/IForm.h"
 
 #include "config/common/QtText.h"
+#include "game/text/StringBundle.h"
 #include "scl/widgets/NativeWindowBridge.h"
 #include "scl/widgets/QtCustomMessageBox.h"
 #include "scl/widgets/QtMessageBoxWatcher.h"
@@ -31,6 +32,7 @@ namespace Vivor::scl {
 namespace {
 
 const char* const modalEventLoopProperty = "modalEventLoop";
+const char* const incorrectValueTextKey = "error-message.dialog-data.incorrect-value-entered";
 
 // The form a new dialog is created under when the window chosen to show it
 // over is no form (a message box, a foreign dialog): the nearest form that
@@ -181,6 +183,26 @@ void IForm::endModal(int result)
         return;
     quitRunningLoop(guard.data());
     window->destroyWindow();
+}
+
+void IForm::showForm()
+{
+    IWindow* window = liveWindow();
+    if (window == nullptr) {
+        if (m_autoDelete)
+            delete this;
+        return;
+    }
+    {
+        // Put over a modal window of the same family that is already up;
+        // the re-parenting this may do takes the window kind away, which
+        // the flags below give back.
+        std::unique_ptr<IWindow> keep;
+        chooseModalParent(window->parentWindow(true), window->qObject(), window->windowingSubsystem(), keep);
+    }
+    window->setModality(Qt::WindowModal, false);
+    setWindowFlags(Qt::Dialog);
+    window->setVisible(true);
 }
 
 void IForm::onModalDialogFinished(QObject* dialog, int result)
@@ -350,6 +372,15 @@ void IForm::messageBoxAsync(int icon, const qal::base::CStringUtf8& text, const 
             Vivor::scl::showWithoutActivating(ownerWindow, box, wsWidgets);
     }
     box->show();
+}
+
+void IForm::reportIncorrectValue(int controlId)
+{
+    if (IWindow* window = liveWindow())
+        if (IWindow* control = window->childWindowByDlgCtrlID(controlId))
+            control->setFocus();
+    messageBoxAsync(mbiWarning, defaultStringBundle().getText(incorrectValueTextKey), WIN(this)->text(), false,
+                    false, {}, false, [](int, bool) {}, {}, {});
 }
 
 int IForm::informationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,

@@ -138,9 +138,16 @@ public:
     virtual void resetScrollPosition() = 0;
     // Ends the dialog's run with the result.
     virtual void endModal(int result);
+    // Shows the form's window as a window-modal dialog over its parent, or
+    // over the modal window that is up over it. A form without a window
+    // deletes itself when it is auto-deleting.
+    virtual void showForm();
     // Exchanges values between the form's members and its controls: false
     // into the controls, true out of them; false keeps a dialog open.
     virtual bool updateData(bool /*saveAndValidate*/) { return true; }
+    // Focuses the control with the id and tells the user, in a warning box
+    // that does not wait, that the value entered there is not correct.
+    virtual void reportIncorrectValue(int controlId);
     virtual bool keyPressed(int /*key*/, Qt::KeyboardModifiers /*modifiers*/, const qal::base::CStringUtf8& /*text*/,
                             bool /*autoRepeat*/)
     {
