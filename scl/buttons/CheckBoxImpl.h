@@ -111,10 +111,7 @@ private:
     CSize scaledCellSize() const
     {
         CSize cell(m_images.cellWidth(), m_images.cellHeight());
-        if (this->isScaledByForm()) {
-            const CScaler scaler = this->scaler();
-            scaler.scaleSize(cell);
-        }
+        this->scaleByForm(cell);
         return cell;
     }
 };

@@ -101,6 +101,12 @@ CScaler IControl::scaler() const
     return CScaler(m_position.size(), m_position.size(), m_scaling);
 }
 
+void IControl::scaleByForm(CSize& size) const
+{
+    if (isScaledByForm())
+        scaler().scaleSize(size);
+}
+
 bool IControl::isScaledByForm() const
 {
     IForm* form = firstForm(window().parentWindow(true));

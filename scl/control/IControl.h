@@ -68,6 +68,8 @@ public:
     CScaler scaler() const;
     bool isScaledByForm() const;
     bool isScaledByForm(IWindow* formWindow) const;
+    // A natural size scaled with the form, when the form scales this control.
+    void scaleByForm(CSize& size) const;
     // Moves the Qt window; the control's own position stays as it is.
     void applyWindowGeometry(int x, int y, int width, int height);
 

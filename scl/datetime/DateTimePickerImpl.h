@@ -55,10 +55,7 @@ public:
             return true;
         }
         size = CSize(design.width, design.height);
-        if (this->isScaledByForm()) {
-            const CScaler scaler = this->scaler();
-            scaler.scaleSize(size);
-        }
+        this->scaleByForm(size);
         return true;
     }
 

@@ -83,10 +83,7 @@ public:
         }
         size = CSize(position.widthGiven ? position.width : m_images.cellWidth(),
                      position.heightGiven ? position.height : m_images.cellHeight());
-        if (this->isScaledByForm()) {
-            const CScaler scaler = this->scaler();
-            scaler.scaleSize(size);
-        }
+        this->scaleByForm(size);
         return true;
     }
 

@@ -118,10 +118,7 @@ public:
             return true;
         }
         size = CSize(m_images.cellWidth(), m_images.cellHeight());
-        if (this->isScaledByForm()) {
-            const CScaler scaler = this->scaler();
-            scaler.scaleSize(size);
-        }
+        this->scaleByForm(size);
         return true;
     }
 

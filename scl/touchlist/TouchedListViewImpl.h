@@ -55,10 +55,7 @@ public:
             return true;
         }
         size = CSize(background.width(), background.height());
-        if (this->isScaledByForm()) {
-            const CScaler scaler = this->scaler();
-            scaler.scaleSize(size);
-        }
+        this->scaleByForm(size);
         return true;
     }
 
