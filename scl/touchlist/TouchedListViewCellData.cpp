@@ -1,29 +1,13 @@
 #include "scl/touchlist/TouchedListViewCellData.h"
 
 #include "scl/touchlist/TouchedListViewCellDesc.h"
-
-#include <algorithm>
-#include <initializer_list>
+#include "scl/touchlist/TouchedListViewNamedItems.h"
 
 namespace Vivor::scl {
 
+using touchlistitems::findByName;
+
 namespace {
-
-CTouchedListViewCellItems namedItems(std::initializer_list<const char*> names)
-{
-    CTouchedListViewCellItems items;
-    items.reserve(names.size());
-    for (const char* name : names)
-        items.emplace_back(name);
-    return items;
-}
-
-template <class Items>
-auto findByName(Items& items, const qal::base::CStringUtf8& name) -> decltype(&items.front())
-{
-    const auto found = std::find_if(items.begin(), items.end(), [&name](const auto& item) { return item.name == name; });
-    return found != items.end() ? &*found : nullptr;
-}
 
 CTouchedListViewCellItem preparedItem(const CTouchedListViewItemDesc& desc, bool selected,
                                       std::uint32_t selectedTextColor)
@@ -39,7 +23,7 @@ CTouchedListViewCellItem preparedItem(const CTouchedListViewItemDesc& desc, bool
 } // namespace
 
 CTouchedListViewCellData::CTouchedListViewCellData()
-    : items(namedItems({"leftImage", "leftText", "leftSubText", "rightImage", "rightText", "rightSubText"}))
+    : items(touchlistitems::namedItems<CTouchedListViewCellItems>(touchlistitems::cellItemNames))
 {
 }
 
@@ -54,7 +38,7 @@ const CTouchedListViewCellItem* CTouchedListViewCellData::findItem(const qal::ba
 }
 
 CTouchedListViewHeaderCellData::CTouchedListViewHeaderCellData()
-    : items(namedItems({"text", "rightImage", "rightText", "rightSubText"}))
+    : items(touchlistitems::namedItems<CTouchedListViewCellItems>(touchlistitems::headerItemNames))
 {
 }
 

@@ -1,29 +1,13 @@
 #include "scl/touchlist/TouchedListViewCellDesc.h"
 
 #include "scl/scaling/Scaler.h"
-
-#include <algorithm>
-#include <initializer_list>
+#include "scl/touchlist/TouchedListViewNamedItems.h"
 
 namespace Vivor::scl {
 
+using touchlistitems::findByName;
+
 namespace {
-
-CTouchedListViewItemDescs namedItems(std::initializer_list<const char*> names)
-{
-    CTouchedListViewItemDescs items;
-    items.reserve(names.size());
-    for (const char* name : names)
-        items.emplace_back(name);
-    return items;
-}
-
-template <class Items>
-auto findByName(Items& items, const qal::base::CStringUtf8& name) -> decltype(&items.front())
-{
-    const auto found = std::find_if(items.begin(), items.end(), [&name](const auto& item) { return item.name == name; });
-    return found != items.end() ? &*found : nullptr;
-}
 
 void setByName(CTouchedListViewItemDescs& items, const CTouchedListViewItemDesc& item)
 {
@@ -62,7 +46,7 @@ void CTouchedListViewItemDesc::applyScaling(CScaler& scaler, bool alternate)
 
 CTouchedListViewCellDesc::CTouchedListViewCellDesc(const qal::base::CStringUtf8& descName)
     : name(descName)
-    , items(namedItems({"leftImage", "leftText", "leftSubText", "rightImage", "rightText", "rightSubText"}))
+    , items(touchlistitems::namedItems<CTouchedListViewItemDescs>(touchlistitems::cellItemNames))
 {
 }
 
@@ -102,7 +86,7 @@ void CTouchedListViewCellDesc::applyScaling(CScaler& scaler, bool alternate)
 
 CTouchedListViewHeaderCellDesc::CTouchedListViewHeaderCellDesc(const qal::base::CStringUtf8& descName)
     : name(descName)
-    , items(namedItems({"text", "rightImage", "rightText", "rightSubText"}))
+    , items(touchlistitems::namedItems<CTouchedListViewItemDescs>(touchlistitems::headerItemNames))
 {
 }
 

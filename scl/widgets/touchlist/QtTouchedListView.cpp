@@ -128,11 +128,11 @@ QPointF QtTouchedListView::cellPosition(int index) const
 {
     const int subCell = ITouchedListView::subCellOf(index, m_columns);
     const int gridRow = ITouchedListView::gridRowOf(index, m_columns);
-    const qal::base::CStringUtf8 firstName = events()->listViewCellDescName(m_list, gridRow, 0);
-    const int firstWidth = cellWidth(0, m_list->cellDesc(firstName));
+    const CTouchedListViewCellDesc& firstDesc = m_list->cellDesc(events()->listViewCellDescName(m_list, gridRow, 0));
+    const int firstWidth = cellWidth(0, firstDesc);
     int x = firstWidth * subCell;
     if (m_columns > 1) {
-        const int lastWidth = cellWidth(m_columns - 1, m_list->cellDesc(firstName));
+        const int lastWidth = cellWidth(m_columns - 1, firstDesc);
         const int freeSpace = m_contentWidth - (m_columns - 1) * firstWidth - lastWidth;
         const int alignment = m_control->position().hAlign;
         if (alignment == haRight)

@@ -11,13 +11,16 @@
 #include "scl/widgets/WidgetWindow.h"
 
 #include "scl/window/WindowDoubles.h"
+#include "support/QtEventWait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +81,37 @@ public:
     std::vector<std::string> urlLoads;
     int snapshots = 0;
     CImage snapshotImage;
+};
+
+// A recording banner at (10, 20, 200 x 100) on a 300 x 200 form; the form
+// is shown before the banner is made when asked for.
+class CBannerOnFormTest : public testing::Test
+{
+protected:
+    explicit CBannerOnFormTest(bool shownForm = false) : m_shownForm(shownForm) {}
+
+    static void SetUpTestSuite()
+    {
+        windowdoubles::ensureApplication();
+        Vivor::scl::registerWidgetBackEnd();
+    }
+
+    void SetUp() override
+    {
+        m_form.resize(300, 200);
+        if (m_shownForm)
+            m_form.show();
+        m_formWindow = std::make_unique<Vivor::scl::CWidgetWindow>(&m_form, false);
+        m_banner = std::make_unique<CRecordingBanner>();
+        m_banner->create(m_formWindow.get(), CPosition(10, 20, 200, 100, 0, 0), 0, 5);
+    }
+
+    QWidget m_form;
+    std::unique_ptr<Vivor::scl::CWidgetWindow> m_formWindow;
+    std::unique_ptr<CRecordingBanner> m_banner;
+
+private:
+    bool m_shownForm;
 };
 
 struct CHeard
@@ -151,14 +185,7 @@ private:
 // Runs the event loop until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 5000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testsupport::runEventsUntil(condition, timeoutMs);
 }
 
 inline void processPendingEvents()

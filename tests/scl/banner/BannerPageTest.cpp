@@ -15,27 +15,7 @@ namespace {
 
 using namespace bannerdoubles;
 
-class BannerPageTest : public testing::Test
-{
-protected:
-    static void SetUpTestSuite()
-    {
-        windowdoubles::ensureApplication();
-        Vivor::scl::registerWidgetBackEnd();
-    }
-
-    void SetUp() override
-    {
-        m_form.resize(300, 200);
-        m_formWindow = std::make_unique<Vivor::scl::CWidgetWindow>(&m_form, false);
-        m_banner = std::make_unique<CRecordingBanner>();
-        m_banner->create(m_formWindow.get(), CPosition(10, 20, 200, 100, 0, 0), 0, 5);
-    }
-
-    QWidget m_form;
-    std::unique_ptr<Vivor::scl::CWidgetWindow> m_formWindow;
-    std::unique_ptr<CRecordingBanner> m_banner;
-};
+using BannerPageTest = CBannerOnFormTest;
 
 TEST_F(BannerPageTest, TheWidgetBackEndMakesWidgetBanners)
 {

@@ -13,32 +13,20 @@ namespace {
 
 using namespace bannerdoubles;
 
-class BannerSnapshotTest : public testing::Test
+class BannerSnapshotTest : public CBannerOnFormTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        windowdoubles::ensureApplication();
-        Vivor::scl::registerWidgetBackEnd();
-    }
+    BannerSnapshotTest() : CBannerOnFormTest(true) {}
 
     void SetUp() override
     {
-        m_form.resize(300, 200);
-        m_form.show();
-        m_formWindow = std::make_unique<Vivor::scl::CWidgetWindow>(&m_form, false);
-        m_banner = std::make_unique<CRecordingBanner>();
-        m_banner->create(m_formWindow.get(), CPosition(10, 20, 200, 100, 0, 0), 0, 5);
+        CBannerOnFormTest::SetUp();
         // Red, as a colour value: alpha, blue, green, red from the top byte down.
         m_banner->snapshotImage = CImage(200, 100, 0xFF0000FFu);
     }
 
     IWindow* overlay() const { return Vivor::scl::WIN(m_banner->snapshotOverlay()); }
     QWidget* bannerWidget() const { return qobject_cast<QWidget*>(m_banner->qObject()); }
-
-    QWidget m_form;
-    std::unique_ptr<Vivor::scl::CWidgetWindow> m_formWindow;
-    std::unique_ptr<CRecordingBanner> m_banner;
 };
 
 TEST_F(BannerSnapshotTest, TheStillImageTakesTheBannersPlace)

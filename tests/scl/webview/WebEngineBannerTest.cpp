@@ -144,14 +144,18 @@ TEST_F(WebEngineBannerTest, ClipboardTextReachesThePageAsAString)
     m_banner->setUrl("https://promo.example.com/page");
     m_banner->loadHtml(page("#fff",
                             "<script>var received = null; var vivorWidgets = { send: function(name, data) "
-                            "{ received = name + ':' + data.text; } };</script>")
+                            "{ received = name + ':' + data.text; "
+                            "window.location.assign('vivor://clipboard-received'); } };</script>")
                            .constData(),
                        "https://promo.example.com/");
     ASSERT_TRUE(waitForLoad());
     QGuiApplication::clipboard()->setText(QStringLiteral("a'b\"c\\d\n</script>"));
     m_banner->runJavaScript("window.location.assign('vivor://get-clipboard-text')", true);
-    ASSERT_TRUE(webviewenvironment::waitUntil(
-        [this] { return !m_banner->runJavaScript("received === null ? '' : received", false).empty(); }));
+    // The page says when it has the text. Polling it with scripts instead
+    // would start the banner's own script while a script wait is running,
+    // and a nested wait gets no result from the engine.
+    ASSERT_TRUE(webviewenvironment::waitUntil([this] { return !m_listener.commands.empty(); }));
+    EXPECT_EQ(m_listener.commands, std::vector<std::string>{"clipboard-received"});
     EXPECT_EQ(std::string(m_banner->runJavaScript("received", false).c_str()), "clipboard-text:a'b\"c\\d\n</script>");
 }
 

@@ -7,10 +7,10 @@
 
 #include "scl/webview/QtWebEngineBannerView.h"
 #include "scl/widgets/WidgetBackEnd.h"
+#include "support/QtEventWait.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <csignal>
 #include <cstdio>
@@ -94,14 +94,7 @@ inline void ensureApplication()
 // Runs the event loop until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return testsupport::runEventsUntil(condition, timeoutMs);
 }
 
 inline void processPendingEvents()
