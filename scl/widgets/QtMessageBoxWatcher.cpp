@@ -48,6 +48,12 @@ void QtMessageBoxWatcher::setMessageBoxFormToDelete(IForm* form)
     m_sclMessageBoxFormToDelete = form;
 }
 
+void QtMessageBoxWatcher::forgetForm(const IForm* form)
+{
+    if (m_sclForm == form && !m_ownsForm)
+        m_sclForm = nullptr;
+}
+
 void QtMessageBoxWatcher::restoreCursor()
 {
     if (m_cursorRestored)
@@ -91,7 +97,7 @@ void QtMessageBoxWatcher::onModalDialogFinished(int result)
     } else {
         restoreCursor();
         // A form the caller owns keeps no entry for a box that is over.
-        if (!m_ownsForm)
+        if (!m_ownsForm && form != nullptr)
             form->unregisterModalDialog(qobject_cast<QWidget*>(source));
         // A copy: the callback may delete the box and with it this watcher.
         const IForm::ModalCallback callback = m_postModalFunc;

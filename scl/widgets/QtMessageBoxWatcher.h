@@ -26,6 +26,10 @@ public:
     // watcher.
     void setMessageBoxFormToDelete(IForm* form);
 
+    // The form is going: a box it does not own the watcher reports to no
+    // form any more.
+    void forgetForm(const IForm* form);
+
 public slots:
     // Connected to the box's finished(int).
     void onModalDialogFinished(int result);

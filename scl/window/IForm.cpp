@@ -5,6 +5,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/static/IStatic.h"
 #include "scl/widgets/QtFormEventWatcherBase.h"
+#include "scl/widgets/QtMessageBoxWatcher.h"
 #include "scl/widgets/WidgetWindow.h"
 #include "scl/window/IWindow.h"
 
@@ -48,6 +49,14 @@ IForm::IForm() : CFormBackground(this) {}
 
 IForm::~IForm()
 {
+    // A box still open over a form without a window outlives the form: its
+    // watcher must not report to it.
+    for (const CPendingModal& pending : m_pendingModals) {
+        if (pending.guard.isNull())
+            continue;
+        for (QtMessageBoxWatcher* watcher : pending.guard->findChildren<QtMessageBoxWatcher*>())
+            watcher->forgetForm(this);
+    }
     delete m_eventWatcher;
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -342,6 +343,22 @@ TEST_F(MessageBoxTest, ANonLiveFormsBoxIsNotDeletedWithItsForm)
     clickButton(box, QMessageBox::Ok);
     EXPECT_EQ(got.calls, 1);
     EXPECT_FALSE(notShown.hasPendingModalDialogs());
+}
+
+TEST_F(MessageBoxTest, ABoxOutlivingItsWindowlessFormStillAnswersItsCallback)
+{
+    // The caller deletes its window-less form while the box is open; the
+    // box answers later without reaching back into the form.
+    auto notShown = std::make_unique<CWidgetForm>();
+    CResult got;
+    notShown->showInformationBox(Str("Outlives"), Str(), recordInto(got));
+    QPointer<QMessageBox> box = findBox(QStringLiteral("Outlives"));
+    ASSERT_FALSE(box.isNull());
+    notShown.reset();
+    clickButton(box, QMessageBox::Ok);
+    EXPECT_EQ(got.calls, 1);
+    EXPECT_EQ(got.result, 1);
+    EXPECT_TRUE(modaltest::runLoopUntil([&box] { return box.isNull(); }));
 }
 
 TEST(MessageBoxFormDataTest, ATextWithoutLineFeedGetsOne)
