@@ -47,9 +47,53 @@ bool paintedByOwner(QWidget* widget, CWidgetCheckBox* owner)
 
 } // namespace
 
-QtCustomCheckBox::QtCustomCheckBox(CWidgetCheckBox* owner, QWidget* parent) : QCheckBox(parent), m_owner(owner)
+template <class TQtButton>
+QtSkinnedToggle<TQtButton>::QtSkinnedToggle(CWidgetCheckBox* owner, QWidget* parent)
+    : TQtButton(parent), m_owner(owner)
 {
     showFirstImageAsIcon(this, owner);
+}
+
+template <class TQtButton>
+void QtSkinnedToggle<TQtButton>::paintEvent(QPaintEvent* event)
+{
+    if (paintedByOwner(this, m_owner))
+        QWidget::paintEvent(event);
+    else
+        TQtButton::paintEvent(event);
+}
+
+template <class TQtButton>
+void QtSkinnedToggle<TQtButton>::mousePressEvent(QMouseEvent* event)
+{
+    TQtButton::mousePressEvent(event);
+    this->grabMouse();
+    m_grabbedMouse = true;
+}
+
+template <class TQtButton>
+void QtSkinnedToggle<TQtButton>::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_grabbedMouse) {
+        m_grabbedMouse = false;
+        this->releaseMouse();
+    }
+    TQtButton::mouseReleaseEvent(event);
+}
+
+template <class TQtButton>
+bool QtSkinnedToggle<TQtButton>::event(QEvent* event)
+{
+    if (isUpOrDownKey(event))
+        return false;
+    return TQtButton::event(event);
+}
+
+template class QtSkinnedToggle<QCheckBox>;
+template class QtSkinnedToggle<QRadioButton>;
+
+QtCustomCheckBox::QtCustomCheckBox(CWidgetCheckBox* owner, QWidget* parent) : QtSkinnedToggle(owner, parent)
+{
     connect(this, &QCheckBox::stateChanged, this, &QtCustomCheckBox::onStateChanged);
 }
 
@@ -61,41 +105,9 @@ void QtCustomCheckBox::onStateChanged(int /*state*/)
         m_owner->qtToggled();
 }
 
-void QtCustomCheckBox::paintEvent(QPaintEvent* event)
-{
-    if (paintedByOwner(this, m_owner))
-        QWidget::paintEvent(event);
-    else
-        QCheckBox::paintEvent(event);
-}
-
-void QtCustomCheckBox::mousePressEvent(QMouseEvent* event)
-{
-    QCheckBox::mousePressEvent(event);
-    grabMouse();
-    m_grabbedMouse = true;
-}
-
-void QtCustomCheckBox::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_grabbedMouse) {
-        m_grabbedMouse = false;
-        releaseMouse();
-    }
-    QCheckBox::mouseReleaseEvent(event);
-}
-
-bool QtCustomCheckBox::event(QEvent* event)
-{
-    if (isUpOrDownKey(event))
-        return false;
-    return QCheckBox::event(event);
-}
-
 QtCustomRadioButton::QtCustomRadioButton(CWidgetCheckBox* owner, QWidget* parent, bool newGroup)
-    : QRadioButton(parent), m_owner(owner)
+    : QtSkinnedToggle(owner, parent)
 {
-    showFirstImageAsIcon(this, owner);
     connect(this, &QAbstractButton::toggled, this, &QtCustomRadioButton::onStateChanged);
 
     QPointer<QButtonGroup>& group = currentRadioGroup();
@@ -115,37 +127,6 @@ void QtCustomRadioButton::onStateChanged(bool checked)
 {
     if (checked && m_owner != nullptr)
         m_owner->qtToggled();
-}
-
-void QtCustomRadioButton::paintEvent(QPaintEvent* event)
-{
-    if (paintedByOwner(this, m_owner))
-        QWidget::paintEvent(event);
-    else
-        QRadioButton::paintEvent(event);
-}
-
-void QtCustomRadioButton::mousePressEvent(QMouseEvent* event)
-{
-    QRadioButton::mousePressEvent(event);
-    grabMouse();
-    m_grabbedMouse = true;
-}
-
-void QtCustomRadioButton::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_grabbedMouse) {
-        m_grabbedMouse = false;
-        releaseMouse();
-    }
-    QRadioButton::mouseReleaseEvent(event);
-}
-
-bool QtCustomRadioButton::event(QEvent* event)
-{
-    if (isUpOrDownKey(event))
-        return false;
-    return QRadioButton::event(event);
 }
 
 } // namespace Vivor::scl

@@ -7,11 +7,39 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
+class QPainter;
+
 namespace Vivor::scl {
 
 class CWidgetCheckBox;
 
-class QtCustomCheckBox : public QCheckBox
+// What both toggles share over their Qt button class: the owner's images,
+// the mouse held from press to release, and the arrow keys left alone.
+template <class TQtButton>
+class QtSkinnedToggle : public TQtButton
+{
+public:
+    // The owner is going: from now on this is a plain Qt button.
+    void forgetOwner() { m_owner = nullptr; }
+
+protected:
+    QtSkinnedToggle(CWidgetCheckBox* owner, QWidget* parent);
+
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
+
+    CWidgetCheckBox* m_owner;
+
+private:
+    bool m_grabbedMouse = false;
+};
+
+extern template class QtSkinnedToggle<QCheckBox>;
+extern template class QtSkinnedToggle<QRadioButton>;
+
+class QtCustomCheckBox : public QtSkinnedToggle<QCheckBox>
 {
     Q_OBJECT
 
@@ -19,24 +47,11 @@ public:
     QtCustomCheckBox(CWidgetCheckBox* owner, QWidget* parent);
     ~QtCustomCheckBox() override;
 
-    // The owner is going: from now on this is a plain Qt check box.
-    void forgetOwner() { m_owner = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
-
 private slots:
     void onStateChanged(int state);
-
-private:
-    CWidgetCheckBox* m_owner;
-    bool m_grabbedMouse = false;
 };
 
-class QtCustomRadioButton : public QRadioButton
+class QtCustomRadioButton : public QtSkinnedToggle<QRadioButton>
 {
     Q_OBJECT
 
@@ -46,20 +61,8 @@ public:
     QtCustomRadioButton(CWidgetCheckBox* owner, QWidget* parent, bool newGroup);
     ~QtCustomRadioButton() override;
 
-    void forgetOwner() { m_owner = nullptr; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    bool event(QEvent* event) override;
-
 private slots:
     void onStateChanged(bool checked);
-
-private:
-    CWidgetCheckBox* m_owner;
-    bool m_grabbedMouse = false;
 };
 
 } // namespace Vivor::scl

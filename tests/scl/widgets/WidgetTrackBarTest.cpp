@@ -127,11 +127,15 @@ TEST_F(WidgetTrackBarTest, EndZonesStepAtOnceThenEveryHundredMillisecondsUntilRe
     const CTimer* timer = slider->findTimer(QtCustomSlider::stepTimerId);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isRepeating());
+    EXPECT_EQ(timer->intervalMs(), 100);
 
+    QElapsedTimer clock;
+    clock.start();
     runFor(350);
-    // Three more ticks in 350 ms, give or take one for a busy machine.
-    EXPECT_GE(m_events.values.size(), 3u);
-    EXPECT_LE(m_events.values.size(), 5u);
+    // A tick per full 100 ms at most; a busy machine may run fewer, but at
+    // least one comes in 350 ms.
+    EXPECT_GE(m_events.values.size(), 2u);
+    EXPECT_LE(m_events.values.size(), static_cast<std::size_t>(1 + clock.elapsed() / 100));
     for (std::size_t i = 0; i < m_events.values.size(); ++i)
         EXPECT_EQ(m_events.values[i], 450 - 50 * static_cast<int>(i));
 

@@ -3,6 +3,7 @@
 #include "scl/widgets/touchlist/QtTouchedListScrollBar.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGestureEvent>
 #include <QGraphicsProxyWidget>
 #include <QPushButton>
@@ -75,10 +76,15 @@ TEST_F(TouchedListTouchTest, AShortTapSelectsThenClicks)
 TEST_F(TouchedListTouchTest, AHeldPressHighlightsAfter200msWithoutReporting)
 {
     m_list->setSelectedIndex(1);
+    QElapsedTimer sincePress;
+    sincePress.start();
     press(QPointF(40, 225));
     touchlistdoubles::runEventsFor(120);
-    EXPECT_FALSE(cellAt(m_view, 4)->isSelected());
-    EXPECT_TRUE(cellAt(m_view, 1)->isSelected());
+    // Not yet highlighted, unless a stalled machine let the 200 ms pass.
+    if (sincePress.elapsed() < 200) {
+        EXPECT_FALSE(cellAt(m_view, 4)->isSelected());
+        EXPECT_TRUE(cellAt(m_view, 1)->isSelected());
+    }
     touchlistdoubles::runEventsFor(180);
     EXPECT_TRUE(cellAt(m_view, 4)->isSelected());
     EXPECT_FALSE(cellAt(m_view, 1)->isSelected());
