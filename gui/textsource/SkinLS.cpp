@@ -2,6 +2,7 @@
 
 #include "base/format/FormatText.h"
 #include "scl/static/IStatic.h"
+#include "scl/widgets/grid/Grid.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -38,6 +39,16 @@ void CSkinLS::loadChildText(Vivor::scl::IForm* form, int dlgCtrlID, const CStrin
     Vivor::scl::IWindow* child = window->childWindowByDlgCtrlID(dlgCtrlID);
     if (child != nullptr && child->isWindow())
         child->setText(getString(key));
+}
+
+void CSkinLS::loadGridCaptions(const CStringUtf8& keyPrefix, Vivor::scl::CGrid& grid) const
+{
+    for (const CStringUtf8& id : grid.columnIds()) {
+        CStringUtf8 key = keyPrefix;
+        key += id;
+        if (hasString(key))
+            grid.setColumnTitle(id, getString(key));
+    }
 }
 
 void CSkinLS::loadFormCaption(Vivor::scl::IForm* form, const CStringUtf8& key) const

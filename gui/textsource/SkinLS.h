@@ -9,6 +9,7 @@
 #include "gui/texts/SkinLSBase.h"
 
 namespace Vivor::scl {
+class CGrid;
 class IForm;
 class IStatic;
 }
@@ -31,6 +32,9 @@ public:
     void loadChildText(Vivor::scl::IForm* form, int dlgCtrlID, const qal::base::CStringUtf8& key) const;
     // The form's own text: its window title.
     void loadFormCaption(Vivor::scl::IForm* form, const qal::base::CStringUtf8& key) const;
+    // Each column whose key (the prefix and the column's id) exists takes
+    // its text as caption; the other columns keep theirs.
+    void loadGridCaptions(const qal::base::CStringUtf8& keyPrefix, Vivor::scl::CGrid& grid) const;
 };
 
 } // namespace Vivor::gui

@@ -2,6 +2,7 @@
 
 #include "game/text/StringBundle.h"
 #include "scl/static/StaticDoubles.h"
+#include "scl/widgets/grid/GridDoubles.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -112,6 +113,25 @@ TEST_F(SkinLSTest, TheFormCaptionIsItsWindowTitle)
     source.loadFormCaption(form.get(), "dlg.lobby.title");
     source.loadChildText(form.get(), 5, "dlg.lobby.title");
     EXPECT_FALSE(form->isWindow());
+}
+
+TEST_F(SkinLSTest, GridColumnsWithAKeyTakeItsTextAsCaption)
+{
+    source.skin.setText("dlg.lobby.grid.player", "Player");
+    source.skin.setText("dlg.lobby.grid.stack", "Chips");
+    griddoubles::CRows rows;
+    Vivor::scl::CGrid grid(&rows);
+    grid.addColumn("name", "player", 80, 0, 0, 0, false);
+    grid.addColumn("seat", "seat", 40, 1, 0, 0, false);
+    grid.addColumn("money", "stack", 60, 2, 0, 0, false);
+
+    source.loadGridCaptions("dlg.lobby.nothing.", grid);
+    EXPECT_EQ(std::string(grid.columnTitle("player").c_str()), "name");
+
+    source.loadGridCaptions("dlg.lobby.grid.", grid);
+    EXPECT_EQ(std::string(grid.columnTitle("player").c_str()), "Player");
+    EXPECT_EQ(std::string(grid.columnTitle("seat").c_str()), "seat");
+    EXPECT_EQ(std::string(grid.columnTitle("stack").c_str()), "Chips");
 }
 
 } // namespace
