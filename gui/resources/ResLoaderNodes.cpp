@@ -8,7 +8,6 @@
 
 #include <tinyxml.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <limits>
 
@@ -46,7 +45,6 @@ bool attributeText(const CXmlElem& element, const char* name, CStringUtf8& out)
 // clamped instead of overflowing.
 std::int32_t leadingInt(const CStringUtf8& text)
 {
-    errno = 0;
     const long value = std::strtol(text.c_str(), nullptr, 10);
     if (value > std::numeric_limits<std::int32_t>::max())
         return std::numeric_limits<std::int32_t>::max();
