@@ -36,6 +36,7 @@ class TiXmlDocument;
 
 namespace Vivor::scl {
 class CControlText;
+class CFormBackground;
 class CFont;
 class CGradient;
 class CGraphicsText;
@@ -51,6 +52,7 @@ namespace Vivor::gui {
 
 class INLSTagProvider;
 class IResDataProvider;
+class ISkinPanel;
 
 // Insets inside a rectangle: the safe area of a phone's window, the text
 // insets of a control.
@@ -200,6 +202,22 @@ public:
     // The width-to-height ratio of the scale mode; 4 / 3 outside 1 to 8.
     double aspectRatio() const;
     static double aspectRatioOfScaleMode(std::int32_t mode);
+
+    // ---- Dialog and panel skins (ResLoaderDialogs.cpp) ----
+
+    // Creates the panel inside the parent and applies its skin element
+    // (position, design size, scaling rules, anchors, visibility, tab stop).
+    // The loader's sizes and margins are as before when it returns, also
+    // when an exception leaves it. A null panel stops the program.
+    void loadControl(scl::IWindow* parent, std::int32_t id, std::uint32_t style, ISkinPanel* panel);
+    // The form's background image over its optional theme layer, with the
+    // background's scaling rules.
+    void loadFormBackground(const qal::base::CStringUtf8& path, scl::CFormBackground& background,
+                            const qal::base::CStringUtf8& attributeName);
+    // The image of the element's child of that name and the element's
+    // "resize" rule (the default rule without one); false without image.
+    bool readBackgroundImage(const qal::base::CStringUtf8& path, scl::CImage& image, scl::CScaling& rule,
+                             const qal::base::CStringUtf8& attributeName) const;
 
     // ---- Fonts, colours, gradients, images and resource files ----
     // (ResLoaderFonts.cpp, ResLoaderColors.cpp, ResLoaderImages.cpp,

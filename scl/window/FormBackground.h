@@ -65,6 +65,12 @@ public:
     // While set, the form reports its design size as its content size.
     bool isNoScaling() const { return m_noScaling; }
     void setNoScaling(bool noScaling) { m_noScaling = noScaling; }
+    // Set from the skin: the form lays its background out by hand.
+    bool isManualResize() const { return m_manualResize; }
+    void setManualResize(bool manual) { m_manualResize = manual; }
+    // The size the skin's background image was designed at.
+    const CSize& backgroundDesignSize() const { return m_backgroundDesignSize; }
+    void setBackgroundDesignSize(const CSize& size) { m_backgroundDesignSize = size; }
 
 protected:
     // The current cell of the static, or none.
@@ -75,6 +81,8 @@ protected:
     bool m_keepDesignAspect = false;
     CSize m_designSize;
     bool m_noScaling = false;
+    bool m_manualResize = false;
+    CSize m_backgroundDesignSize;
 };
 
 } // namespace Vivor::scl
