@@ -9,7 +9,9 @@
 
 #include "QuickFixture.h"
 
+#include "scl/progress/IProgressBar.h"
 #include "scl/quick/QuickEngine.h"
+#include "scl/trackbar/ITrackBar.h"
 #include "scl/window/IWindow.h"
 
 #include <QDir>
@@ -29,6 +31,12 @@ namespace {
 
 using Vivor::scl::IWindow;
 
+class CSilentSlider : public Vivor::scl::ITrackBarEvents
+{
+public:
+    void trackBarValueChanged(Vivor::scl::ITrackBar*, int) override {}
+};
+
 struct SModuleRow
 {
     // The file under resources/private/Quick/Qml.
@@ -43,6 +51,21 @@ struct SModuleRow
 const std::vector<SModuleRow>& moduleRows()
 {
     static const std::vector<SModuleRow> rows = {
+        {"QtQuickProgressBar.qml", {},
+         [](IWindow* parent) {
+             std::unique_ptr<Vivor::scl::IProgressBar> bar(
+                 Vivor::scl::IProgressBar::createInstance(Vivor::scl::wsQuick, 1));
+             bar->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), Vivor::scl::CFont(), 0, 1);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(bar.release()));
+         }},
+        {"QtQuickSlider.qml", {"increaseTimer", "slider-mouse-area"},
+         [](IWindow* parent) {
+             static CSilentSlider s_listener;
+             std::unique_ptr<Vivor::scl::ITrackBar> slider(
+                 Vivor::scl::ITrackBar::createInstance(Vivor::scl::wsQuick, &s_listener));
+             slider->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), 0, 1, true);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(slider.release()));
+         }},
     };
     return rows;
 }
