@@ -33,7 +33,10 @@
 //        if (!createQuickItem(std::make_unique<QtQuickFoo>(this), parent))
 //            return;                      // no window: callers test isWindow()
 //        postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-//     and reaches its wrapper through quickControl<QtQuickFoo>().
+//     and reaches its wrapper through quickControl<QtQuickFoo>(). Its
+//     destructor destroys the window first (if (isWindow()) destroyWindow();):
+//     an item going away may still call back through its wrapper, which must
+//     find the whole control alive.
 //  4. The factory line in registerQuickBackEnd (scl/quick/QuickBackEnd.cpp):
 //        IFoo::Factory::setMaker(wsQuick, [](...) -> IFoo* { return new CQuickFoo(...); });
 //

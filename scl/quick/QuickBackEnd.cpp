@@ -9,7 +9,8 @@ namespace Vivor::scl {
 void registerQuickBackEnd()
 {
     // One line per control interface: CControlFactory<IXxx, ...>::setMaker(wsQuick, ...).
-    ITrackBar::Factory::setMaker(wsQuick, [](ITrackBarEvents* events) -> ITrackBar* { return new CQuickTrackBar(events); });
+    ITrackBar::Factory::setMaker(wsQuick,
+                                 [](ITrackBarEvents* events) -> ITrackBar* { return new CQuickTrackBar(events); });
     IProgressBar::Factory::setMaker(wsQuick, [](int orientation) -> IProgressBar* {
         return new CQuickProgressBar(orientation);
     });

@@ -1,9 +1,9 @@
 #pragma once
 
 // What the quick tests share: the application, a shown QQuickWindow that
-// hosts the controls under test, event processing, grabs of the host to an
-// image, pixel sampling, and grabs kept as PNG files in the folder named by
-// SCL_QUICK_GRAB_DIR (nothing when it is not set).
+// hosts the controls under test, event processing, mouse events, grabs of
+// the host to an image, pixel sampling, and grabs kept as PNG files in the
+// folder named by SCL_QUICK_GRAB_DIR (nothing when it is not set).
 //
 // The program runs on an X display (a private Xvfb when the machine has
 // none; tests/support/PrivateXvfb.h) with Qt Quick's software scene graph
@@ -12,6 +12,13 @@
 // a window grab there comes back empty. On Xvfb a window grab shows text
 // (through fontconfig and the shipped fonts) and the image providers' images
 // as on a screen, without any OpenGL.
+//
+// The program's sanitizer hooks (leak suppressions for the QML engine, which
+// lives until the end, and whole allocation stacks) are defined once, in
+// QuickLeakSuppressions.cpp: add suppressions there, never a second hook.
+// Each control gets a file of its own (QuickLabelTest.cpp, ...) with its
+// helpers in a namespace named after the file, and each QML file of the
+// module a row in QmlModuleTest.cpp.
 
 #include "scl/quick/QuickBackEnd.h"
 #include "scl/quick/QuickEngine.h"
@@ -25,6 +32,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -108,6 +116,15 @@ inline int countPixels(const QImage& image, const QRect& rect, const std::functi
 inline int countNotNear(const QImage& image, const QRect& rect, const QColor& background, int tolerance = 24)
 {
     return countPixels(image, rect, [&](const QColor& c) { return !near(c, background, tolerance); });
+}
+
+// Sends a left-button mouse event at the point of the window (in its
+// coordinates); the button is held for every event but its release.
+inline void sendMouse(QQuickWindow* window, QEvent::Type type, const QPoint& at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
 }
 
 // A shown 400 x 300 QQuickWindow with a white background, and a quick window

@@ -156,7 +156,8 @@ TEST_F(QuickProgressBarTest, ATwoRowStripShowsRow0BehindTheFillOfRow1)
         QQuickItem* content = part(bar.get(), "contentItem");
         EXPECT_EQ(QSize(int(content->width()), int(content->height())), row.fill) << row.orientation;
         EXPECT_TRUE(content->property("source").toUrl().toString().endsWith(QStringLiteral("/101")));
-        EXPECT_TRUE(part(bar.get(), "background")->property("source").toUrl().toString().endsWith(QStringLiteral("/0")));
+        const QString background = part(bar.get(), "background")->property("source").toUrl().toString();
+        EXPECT_TRUE(background.endsWith(QStringLiteral("/0")));
         const QImage grab = grabHost();
         quickfixture::keepGrab(grab, "quick-progress-two-rows");
         EXPECT_TRUE(quickfixture::near(grab.pixelColor(row.filled), QColor(0, 255, 0))) << row.orientation;

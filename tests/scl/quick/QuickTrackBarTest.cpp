@@ -9,7 +9,6 @@
 
 #include <QCursor>
 #include <QElapsedTimer>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QQuickItem>
@@ -46,13 +45,6 @@ CImage strip(int width, int height, const std::vector<QColor>& rows)
     CImage image;
     image.setPixmap(pixmap);
     return image;
-}
-
-void sendMouse(QQuickWindow* window, QEvent::Type type, const QPoint& at)
-{
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, QPointF(at), QPointF(window->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
 }
 
 class QuickTrackBarTest : public quickfixture::CQuickFixture
@@ -146,7 +138,7 @@ TEST_F(QuickTrackBarTest, AHeldStepButtonStepsAtOnceAndEvery100MsUntilReleased)
     // 3 pixels from the left edge: the minus button.
     QElapsedTimer held;
     held.start();
-    sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(23, 40));
+    quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(23, 40));
     // The first step comes at once, before the timer's first interval.
     ASSERT_TRUE(quickfixture::waitUntil([this] { return !m_listener.values.empty(); }, 1000));
     EXPECT_LT(held.elapsed(), 90);
@@ -154,7 +146,7 @@ TEST_F(QuickTrackBarTest, AHeldStepButtonStepsAtOnceAndEvery100MsUntilReleased)
     ASSERT_TRUE(quickfixture::waitUntil([this] { return m_listener.values.size() >= 4; }, 3000));
     // Three intervals of 100 ms at least for the next three steps.
     EXPECT_GE(held.elapsed(), 290);
-    sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(23, 40));
+    quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(23, 40));
     const std::size_t reported = m_listener.values.size();
     for (std::size_t i = 0; i < reported; ++i)
         EXPECT_EQ(m_listener.values[i], 49 - static_cast<int>(i));
@@ -168,9 +160,9 @@ TEST_F(QuickTrackBarTest, AHeldStepButtonStepsAtOnceAndEvery100MsUntilReleased)
 
     // The plus button at the right end.
     m_listener.values.clear();
-    sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(318, 40));
+    quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(318, 40));
     ASSERT_TRUE(quickfixture::waitUntil([this] { return !m_listener.values.empty(); }, 1000));
-    sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(318, 40));
+    quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(318, 40));
     quickfixture::processEvents();
     ASSERT_EQ(m_listener.values.size(), 1u);
     EXPECT_EQ(m_listener.values.front(), 51 - static_cast<int>(reported));
@@ -183,14 +175,14 @@ TEST_F(QuickTrackBarTest, APressBetweenTheButtonsOrWithoutButtonsMovesTheHandle)
         std::unique_ptr<ITrackBar> slider = makeSlider(0, buttons, 10);
         // Three quarters along the track; a press at the left end moves too
         // when there are no buttons.
-        sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(20 + 225, 40));
-        sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(20 + 225, 40));
+        quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(20 + 225, 40));
+        quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(20 + 225, 40));
         EXPECT_NEAR(slider->value(), 75, 3) << buttons;
         ASSERT_FALSE(m_listener.values.empty()) << buttons;
         EXPECT_EQ(m_listener.values.back(), slider->value());
         if (!buttons) {
-            sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(23, 40));
-            sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(23, 40));
+            quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonPress, QPoint(23, 40));
+            quickfixture::sendMouse(m_host.get(), QEvent::MouseButtonRelease, QPoint(23, 40));
             EXPECT_LE(slider->value(), 3);
         }
     }

@@ -7,10 +7,12 @@
 #include "scl/quick/QuickEngine.h"
 #include "scl/quick/QuickWindow.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -269,6 +271,22 @@ TEST_F(QuickWindowTest, AnItemOutsideAnyWindowGivesNoSnapshotAndLeavesTheTarget)
     EXPECT_FALSE(window.grabImage(target));
     EXPECT_TRUE(target.isNull());
     EXPECT_TRUE(window.grabImage().isNull());
+}
+
+TEST_F(QuickWindowTest, AnItemDestroyedWhileItsSnapshotIsAwaitedGivesNone)
+{
+    QQuickItem* item = makeRectangle("red", 30, 30);
+    item->setParentItem(contentItem());
+    CQuickWindow window(item, false);
+    // Runs in the first round of event processing of the wait.
+    QTimer::singleShot(0, m_host.get(), [item] { delete item; });
+    QElapsedTimer waited;
+    waited.start();
+    CImage target;
+    EXPECT_FALSE(window.grabImage(target));
+    EXPECT_LT(waited.elapsed(), 2000);
+    EXPECT_TRUE(target.isNull());
+    EXPECT_FALSE(window.isWindow());
 }
 
 TEST_F(QuickWindowTest, ATopLevelSnapshotShowsTheWindow)
