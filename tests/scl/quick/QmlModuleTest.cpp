@@ -1,0 +1,139 @@
+// The QML module "SCL" as the program carries it: every file of
+// resources/private/Quick/Qml has a row below and every row a file; each
+// file builds its item through its real control without a single QML
+// warning, and every object the C++ side looks up by name exists in it; the
+// module's image is compiled in too.
+//
+// A new QML file of the module adds its row here: the file, the names its
+// control looks up, and how to build the control under a parent window.
+
+#include "QuickFixture.h"
+
+#include "scl/progress/IProgressBar.h"
+#include "scl/quick/QuickEngine.h"
+#include "scl/trackbar/ITrackBar.h"
+#include "scl/window/IWindow.h"
+
+#include <QDir>
+#include <QImage>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQuickItem>
+#include <QSet>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace qmlmoduletest {
+namespace {
+
+using Vivor::scl::IWindow;
+
+class CSilentSlider : public Vivor::scl::ITrackBarEvents
+{
+public:
+    void trackBarValueChanged(Vivor::scl::ITrackBar*, int) override {}
+};
+
+struct SModuleRow
+{
+    // The file under resources/private/Quick/Qml.
+    const char* file;
+    // Object names the control side looks up in the item.
+    std::vector<const char*> objectNames;
+    // Builds the control of the file under the parent; the control owns its
+    // item, which is its window's Qt object.
+    std::function<std::unique_ptr<IWindow>(IWindow* parent)> make;
+};
+
+const std::vector<SModuleRow>& moduleRows()
+{
+    static const std::vector<SModuleRow> rows = {
+        {"QtQuickProgressBar.qml", {},
+         [](IWindow* parent) {
+             std::unique_ptr<Vivor::scl::IProgressBar> bar(
+                 Vivor::scl::IProgressBar::createInstance(Vivor::scl::wsQuick, 1));
+             bar->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), Vivor::scl::CFont(), 0, 1);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(bar.release()));
+         }},
+        {"QtQuickSlider.qml", {"increaseTimer", "slider-mouse-area"},
+         [](IWindow* parent) {
+             static CSilentSlider s_listener;
+             std::unique_ptr<Vivor::scl::ITrackBar> slider(
+                 Vivor::scl::ITrackBar::createInstance(Vivor::scl::wsQuick, &s_listener));
+             slider->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), 0, 1, true);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(slider.release()));
+         }},
+    };
+    return rows;
+}
+
+QStringList moduleFiles()
+{
+    const QDir folder(QStringLiteral(CLIENT_TESTS_DIR "/../resources/private/Quick/Qml"));
+    return folder.entryList(QStringList{QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+}
+
+class QmlModuleTest : public quickfixture::CQuickFixture
+{
+};
+
+TEST_F(QmlModuleTest, EveryFileOfTheModuleHasARowAndEveryRowAFile)
+{
+    QSet<QString> rowFiles;
+    for (const SModuleRow& row : moduleRows())
+        rowFiles.insert(QString::fromLatin1(row.file));
+    const QStringList files = moduleFiles();
+    for (const QString& file : files)
+        EXPECT_TRUE(rowFiles.contains(file)) << file.toStdString() << " has no row in the module table";
+    for (const QString& file : rowFiles)
+        EXPECT_TRUE(files.contains(file)) << file.toStdString() << " is not in the module's folder";
+}
+
+TEST_F(QmlModuleTest, EveryFileBuildsItsItemWithoutWarningsAndHasTheNamedObjects)
+{
+    QList<QQmlError> warnings;
+    const QMetaObject::Connection collect = QObject::connect(
+        Vivor::scl::quickEngine(), &QQmlEngine::warnings,
+        [&warnings](const QList<QQmlError>& more) { warnings.append(more); });
+    for (const SModuleRow& row : moduleRows()) {
+        SCOPED_TRACE(row.file);
+        warnings.clear();
+        std::unique_ptr<IWindow> control = row.make(m_hostWindow.get());
+        ASSERT_NE(control, nullptr);
+        ASSERT_TRUE(control->isWindow());
+        auto* item = qobject_cast<QQuickItem*>(control->qObject());
+        ASSERT_NE(item, nullptr);
+        // Drawn at least once, so that bindings of the scene run too.
+        const QImage grab = grabHost();
+        EXPECT_FALSE(grab.isNull());
+        for (const char* name : row.objectNames)
+            EXPECT_NE(item->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+        control.reset();
+        quickfixture::processEvents();
+        for (const QQmlError& warning : warnings)
+            ADD_FAILURE() << warning.toString().toStdString();
+    }
+    QObject::disconnect(collect);
+}
+
+TEST_F(QmlModuleTest, TheModulesImageIsCompiledIn)
+{
+    Vivor::scl::initQuickResources();
+    const QImage arrow(QStringLiteral(":/private/images/circle-arrow.svg"));
+    ASSERT_FALSE(arrow.isNull());
+    EXPECT_GT(arrow.width(), 0);
+    // Some of it is drawn, some of it is clear.
+    int opaque = 0;
+    int clear = 0;
+    for (int y = 0; y < arrow.height(); ++y)
+        for (int x = 0; x < arrow.width(); ++x)
+            (arrow.pixelColor(x, y).alpha() > 200 ? opaque : clear) += 1;
+    EXPECT_GT(opaque, 50);
+    EXPECT_GT(clear, 50);
+}
+
+} // namespace
+} // namespace qmlmoduletest
