@@ -111,14 +111,18 @@ void applyAvatarMinSize(scl::CImage& image, bool own, const CStringUtf8& element
     if (image.isNull())
         return;
     scl::CPosition size;
+    bool found = false;
     const CStringUtf8 avatarsPath = concat(elementPath, "/avatars");
     try {
-        const bool found = loader.loadPos(avatarsPath, size, own ? "own-avatar-min-size" : "avatar-min-size");
+        found = loader.loadPos(avatarsPath, size, own ? "own-avatar-min-size" : "avatar-min-size");
         if (own && !found)
-            loader.loadPos(avatarsPath, size, "avatar-min-size");
+            found = loader.loadPos(avatarsPath, size, "avatar-min-size");
     } catch (const qal::base::xml::EXmlException&) {
         // A skin without the sizes keeps what was read.
     }
+    // Only a size the skin states in full brings the picture to it.
+    if (!found || !size.widthGiven || !size.heightGiven)
+        return;
     const int width = size.width;
     const int height = size.height;
     if (width <= 0 || height <= 0) {
@@ -193,7 +197,7 @@ void loadAvatarFlagSettings(scl::CImage& avatar, const scl::CImage& flag, const 
     if (element.hasChild("flag")) {
         const CXmlElem flagElement = element.child("flag");
         if (flagElement.hasChild("pos"))
-            read = loader.loadPosOfElement(flagElement.child("pos"), position, "pos");
+            read = loader.readPos(flagElement.child("pos"), position, "pos");
     }
     if (!read) {
         position.x = avatar.width() / 2;

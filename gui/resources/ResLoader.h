@@ -1,23 +1,32 @@
 #pragma once
 
 // The resource loader of a skin: owns the parsed layout document ("res.xml")
-// and finds its elements by "/"-separated paths, trying each step's language
-// variant ("btn-ok.ru") before the plain name. It reads the few descriptions
-// that the skin's pictures need: an image or an image grid named by a file of
-// the skin, a position, and a font.
+// and reads the elements every dialog, panel and control is built from. It
+// fills values (positions, scaling rules, fonts, images) and calls the control
+// interfaces; it never touches a toolkit object itself, so the same skin
+// drives widget and quick controls alike.
 //
-// The skin's own conventions for those descriptions:
-//   image        <name src="img/file.svg" [w="64" h="64"]/>  (w/h: the size to render at)
-//   image grid   <name src="img/file.svg" cols="3" rows="5"/>
-//   position     <name x="0" y="0" [w="20" h="20"] align="left|center|right" valign="top|middle|bottom"/>
-//   font         <font face="Roboto" size="12" [bold="true"] [italic="true"] [color="#RRGGBB"]/>
-// GUI thread only.
+// Paths are "/"-separated element names from the root element, each step
+// optionally followed by one attribute test ("/dlg/img[name=bg]"). Every step
+// may be overridden per language: "btn.de" is tried before "btn" while the
+// texts are German. A missing element named by a path throws
+// EElementNotFound; missing children and attributes leave the output at its
+// default and answer false.
+//
+// The sizes and margins describe the window being loaded: the dialog bases
+// set them before a load and clear them afterwards, so loads must not
+// interleave. GUI thread only.
+//
+// The operations are grouped by topic, each group in a file of its own
+// (ResLoaderNodes.cpp, ResLoaderGeometry.cpp, ...) and declared below in a
+// block with its heading.
 
 #include "base/strings/StringUtf8.h"
 #include "base/xml/XmlElem.h"
+#include "scl/geometry/Position.h"
+#include "scl/geometry/Size.h"
 
 #include "scl/fonts/Font.h"
-#include "scl/geometry/Size.h"
 #include "scl/images/Image.h"
 
 #include <cstdint>
@@ -29,10 +38,13 @@
 class TiXmlDocument;
 
 namespace Vivor::scl {
+class CControlText;
 class CFont;
 class CImage;
 class CImageMatrix;
-class CPosition;
+class CScaler;
+class CScaling;
+class IWindow;
 } // namespace Vivor::scl
 
 namespace Vivor::scl {
@@ -110,42 +122,155 @@ namespace Vivor::gui {
 class INLSTagProvider;
 class IResDataProvider;
 
+// Insets inside a rectangle: the safe area of a phone's window, the text
+// insets of a control.
+struct CInsets
+{
+    std::int32_t left = 0;
+    std::int32_t top = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+
+    bool isZero() const { return left == 0 && top == 0 && right == 0 && bottom == 0; }
+    friend bool operator==(const CInsets& a, const CInsets& b)
+    {
+        return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+    }
+    friend bool operator!=(const CInsets& a, const CInsets& b) { return !(a == b); }
+};
+
 class CResLoader
 {
 public:
-    // Both providers are borrowed; the tag provider may be null.
+    // ---- The loader and its document (ResLoader.cpp) ----
+
+    // Both providers are borrowed; a null tag provider disables the
+    // language variants of element names.
     CResLoader(const IResDataProvider* dataProvider, const INLSTagProvider* tagProvider);
     ~CResLoader();
     CResLoader(const CResLoader&) = delete;
     CResLoader& operator=(const CResLoader&) = delete;
 
-    // Parses the layout file at the path, replacing the document; a parse
-    // error throws EXmlException with TinyXML's text and the row and column,
-    // a document without a root element EXmlNullNode. A failed parse leaves
-    // an empty document.
-    void loadDocument(const qal::base::CStringUtf8& path);
-    bool hasDocument() const;
+    // Parses the UTF-8 text, replacing the document. A parse error throws
+    // EXmlException ("<error> at row <r> col <c>"), a text without a root
+    // element EXmlNullNode; either leaves an empty document. Elements taken
+    // before are invalid afterwards.
+    void loadXml(const qal::base::CStringUtf8& text);
+    const IResDataProvider* dataProvider() const { return m_dataProvider; }
 
-    // Whether the document has an element at the path; false for an empty path.
-    bool hasNode(const qal::base::CStringUtf8& path) const;
-    // The element at the path; EElementNotFound when there is none.
+    // ---- Elements and attributes (ResLoaderNodes.cpp) ----
+
+    // The element at the path, each step tried in its language variant
+    // first (one step at a time), then the path as written. The empty path
+    // and "/" give the root element. Not found throws EElementNotFound, a
+    // malformed path EXmlPathError.
     qal::base::xml::CXmlElem node(const qal::base::CStringUtf8& path) const;
+    // Whether node() would find an element; false for the empty path. A
+    // malformed path throws EXmlPathError.
+    bool hasNode(const qal::base::CStringUtf8& path) const;
 
-    // When the element at the path has the child, loads the image it names
-    // and returns whether that worked; false, the image untouched, without
-    // the child. A missing element at the path throws as node().
+    // The attribute's text; empty when the attribute is missing.
+    qal::base::CStringUtf8 attribute(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& name) const;
+    // The readAttribute family answers false (out untouched) for a missing
+    // element as well as for a missing attribute.
+    bool readAttribute(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& name,
+                       qal::base::CStringUtf8& out) const;
+    // The leading decimal integer of the text (0 when it has none).
+    bool readIntAttribute(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& name,
+                          std::int32_t& out) const;
+    // "true" or "false" in any case; other texts answer false, out untouched.
+    bool readBoolAttribute(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& name,
+                           bool& out) const;
+    // "capitalize" of the named child of the element: true only for "true".
+    bool readChildCapitalize(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& child) const;
+    // False only for "visible" / "tabStop" exactly "false".
+    bool isVisible(const qal::base::CStringUtf8& path) const;
+    bool isTabStop(const qal::base::CStringUtf8& path) const;
+
+    // Element readers: a null element throws EXmlNullNode.
+    bool hasAttribute(const qal::base::xml::CXmlElem& node, const qal::base::CStringUtf8& name) const;
+    // With "capitalize" present, the text shows in upper case when it is
+    // "true" and not otherwise; without it the text is left as it is.
+    void readCapitalize(const qal::base::xml::CXmlElem& node, scl::CControlText& text) const;
+    // "left" / "center" / "right" and "top" / "middle" / "bottom" as 0, 1,
+    // 2; false (out untouched) for a missing attribute or another text.
+    bool readAlign(const qal::base::xml::CXmlElem& node, const qal::base::CStringUtf8& name,
+                   std::int32_t& out) const;
+    bool readVAlign(const qal::base::xml::CXmlElem& node, const qal::base::CStringUtf8& name,
+                    std::int32_t& out) const;
+
+    // ---- Positions, insets and scaling rules (ResLoaderGeometry.cpp) ----
+
+    // x 0, y 0, width 100, height 20, start-aligned, no size given: what
+    // every position read starts from.
+    static scl::CPosition defaultPosition();
+
+    // The default position with the element's own align, valign, x, y, w,
+    // h; non-numeric numbers throw EConversionException.
+    scl::CPosition readPosAttributes(const qal::base::xml::CXmlElem& node) const;
+    // The position of a pos element: its own attributes, offset by the
+    // aligned top-left corners of the same-named children of the enclosing
+    // elements up to the first absolute one (abs="true"), then scaled by the
+    // "resize" rule in force while the loader scales. False (out untouched)
+    // for a null element.
+    bool readPos(const qal::base::xml::CXmlElem& posNode, scl::CPosition& out,
+                 const qal::base::CStringUtf8& name) const;
+    // out = default position; readPos of the element's child of that name;
+    // false when the element has no such child.
+    bool loadPos(const qal::base::CStringUtf8& path, scl::CPosition& out, const qal::base::CStringUtf8& child) const;
+
+    // The rule element of that name: the node itself when it bears the
+    // name, else the first such child of the node or of an ancestor. False
+    // (out untouched) when there is none.
+    bool readScaling(const qal::base::xml::CXmlElem& node, scl::CScaling& out,
+                     const qal::base::CStringUtf8& name) const;
+    bool loadScaling(const qal::base::CStringUtf8& path, scl::CScaling& out,
+                     const qal::base::CStringUtf8& name) const;
+    // The node's "offset" child (l, t, r, b), scaled while the loader scales;
+    // all zero without one.
+    void readOffsets(const qal::base::xml::CXmlElem& node, CInsets& out) const;
+
+    // ---- Layout sizes, safe area and scale mode (ResLoaderLayout.cpp) ----
+
+    // True with any safe-area margin, else when both sizes are positive and
+    // differ.
+    bool isScaled() const;
+    // The scaler from the design size to the current size less the margins,
+    // with the default rule.
+    scl::CScaler layoutSize() const;
+    void setSizes(const scl::CSize& designSize, const scl::CSize& currentSize);
+    void clearSizes();
+    const scl::CSize& designSize() const { return m_designSize; }
+    const scl::CSize& currentSize() const { return m_currentSize; }
+    void setMargins(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom);
+    void clearMargins();
+    const CInsets& margins() const { return m_margins; }
+    // Shifts a position into the safe area when its parent is the whole
+    // window (none, a top-level window, or a panel that ignores the safe
+    // area); true when it moved.
+    bool applySafeAreaOffset(const scl::IWindow* parent, scl::CPosition& position) const;
+
+    // The aspect class (1 to 9) of the window's screen less the margins;
+    // without margins the default class (4 on a phone, else 9).
+    void updateScaleMode(const scl::IWindow* window);
+    void setScaleMode(std::int32_t mode);
+    std::int32_t scaleMode() const { return m_scaleMode; }
+    std::int32_t defaultScaleMode() const { return m_defaultScaleMode; }
+    // The width-to-height ratio of the scale mode; 4 / 3 outside 1 to 8.
+    double aspectRatio() const;
+    static double aspectRatioOfScaleMode(std::int32_t mode);
+
+    // ---- Early image and font readers (ResLoaderEarly.cpp) ----
+    // The skin's first picture descriptions: an image <name src=".." [w h]/>,
+    // an image grid <name src=".." cols=".." rows=".."/>, a font found on the
+    // element or its nearest ancestor. They give way to the font and image
+    // readers of the skin resources, which bring the skin's full image and
+    // font vocabulary.
+
     bool loadImage(const qal::base::CStringUtf8& path, scl::CImage& image, const qal::base::CStringUtf8& child,
-                   const qal::base::CStringUtf8& extra) const;
+                   const qal::base::CStringUtf8& sourcePath) const;
     bool loadImageMatrix(const qal::base::CStringUtf8& path, scl::CImageMatrix& matrix,
-                         const qal::base::CStringUtf8& child, const qal::base::CStringUtf8& extra) const;
-    // Resets the position, then reads the child's position when there is one.
-    bool loadPos(const qal::base::CStringUtf8& path, scl::CPosition& position,
-                 const qal::base::CStringUtf8& child) const;
-    // Reads the element's own position attributes; false for a null element.
-    bool loadPosOfElement(const qal::base::xml::CXmlElem& element, scl::CPosition& position,
-                          const qal::base::CStringUtf8& name) const;
-    // Starts from the default font and reads the child of that name of the
-    // element or of its nearest ancestor that has one; true when found.
+                         const qal::base::CStringUtf8& child, const qal::base::CStringUtf8& sourcePath) const;
     bool loadFontOfElement(const qal::base::xml::CXmlElem& element, scl::CFont& font,
                            const qal::base::CStringUtf8& child) const;
 
@@ -354,13 +479,26 @@ public:
                          const qal::base::CStringUtf8& fileName) const;
 
 private:
-    qal::base::xml::CXmlElem findNode(const qal::base::CStringUtf8& path) const;
-    qal::base::xml::CXmlElem findChild(const qal::base::xml::CXmlElem& parent,
-                                       const qal::base::xml::CXmlPathStep& step) const;
+    qal::base::xml::CXmlElem rootElement() const;
+    // The path's element or a null one; attempts that throw are passed over
+    // when the plain path is still to come.
+    qal::base::xml::CXmlElem findVariant(const qal::base::CStringUtf8& path, bool rethrow) const;
 
     const IResDataProvider* m_dataProvider;
     const INLSTagProvider* m_tagProvider;
     std::unique_ptr<TiXmlDocument> m_document;
+
+    std::int32_t m_scaleMode = 0;
+    std::int32_t m_defaultScaleMode = 0;
+    scl::CSize m_designSize;
+    scl::CSize m_currentSize;
+    CInsets m_margins;
 };
+
+// The text of an element name in a path's step: the part before its "[".
+qal::base::CStringUtf8 skinPathStepName(const qal::base::CStringUtf8& step);
+// The path's steps without their "/"; a "/" inside an attribute test does not
+// end a step. Empty steps are dropped.
+std::vector<qal::base::CStringUtf8> splitSkinPath(const qal::base::CStringUtf8& path);
 
 } // namespace Vivor::gui

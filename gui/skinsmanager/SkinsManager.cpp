@@ -8,6 +8,7 @@
 #include "gui/skins/SkinPaths.h"
 #include "gui/skins/SkinsList.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 namespace Vivor::gui {
@@ -22,6 +23,17 @@ void assertThat(bool condition, const char* where, const char* what)
 {
     if (!condition)
         qt_assert_x(where, what, __FILE__, __LINE__);
+}
+
+// The layout file's text; empty when it cannot be read, which the parse
+// then reports as an empty document.
+CStringUtf8 readLayoutText(const CStringUtf8& path)
+{
+    QFile file(toQString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return CStringUtf8();
+    const QByteArray bytes = file.readAll();
+    return CStringUtf8(bytes.constData(), bytes.constData() + bytes.size());
 }
 
 } // namespace
@@ -41,7 +53,7 @@ void CSkinsManagerBase::LoadSkinFromPath(const CStringUtf8& folder)
     } catch (const qal::base::EOSError&) {
         // A skin without texts: the bundle stays empty.
     }
-    m_resLoader.loadDocument(layoutFilePath());
+    m_resLoader.loadXml(readLayoutText(layoutFilePath()));
     m_strings.setSkinKey(fromQString(common::CVivorConfiguration::instance().m_clientSkinKey));
 }
 

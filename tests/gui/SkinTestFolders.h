@@ -31,6 +31,16 @@ inline qal::base::CStringUtf8 shippedContentFolder()
                               QLatin1Char('/'));
 }
 
+// The whole text of a file (a skin's layout); empty when it cannot be read.
+inline qal::base::CStringUtf8 fileText(const qal::base::CStringUtf8& path)
+{
+    QFile file(Vivor::toQString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return qal::base::CStringUtf8();
+    const QByteArray bytes = file.readAll();
+    return qal::base::CStringUtf8(bytes.constData(), bytes.constData() + bytes.size());
+}
+
 // A temporary folder to write skins into.
 class CSkinFolder
 {

@@ -73,7 +73,7 @@ public:
         m_folder.writePng("img/avatar.png", 100, 100, kAvatarColour);
         m_provider.setRootPath(m_folder.path());
         m_loader = std::make_unique<CResLoader>(&m_provider, &m_tags);
-        m_loader->loadDocument(m_folder.path("res.xml"));
+        m_loader->loadXml(skintest::fileText(m_folder.path("res.xml")));
     }
 
     const CResLoader& loader() const { return *m_loader; }
@@ -358,7 +358,7 @@ TEST(AvatarPicturesTest, TheShippedSkinComposesAPlayersPicture)
     provider.setRootPath(concat(skintest::shippedContentFolder(), "skins_mobile/client/base"));
     CNLSTagProvider tags;
     CResLoader loader(&provider, &tags);
-    loader.loadDocument(concat(provider.rootPath(), "/res.xml"));
+    loader.loadXml(skintest::fileText(concat(provider.rootPath(), "/res.xml")));
 
     CImage avatar;
     EXPECT_FALSE(loadPlayerAvatarImage(5, avatar, loader));

@@ -47,7 +47,7 @@ protected:
         ASSERT_TRUE(grid.save(Vivor::toQString(m_skin.path("img/rating.png")), "PNG"));
         m_provider.setRootPath(m_skin.path());
         m_loader = std::make_unique<CResLoader>(&m_provider, &m_tags);
-        m_loader->loadDocument(m_skin.path("res.xml"));
+        m_loader->loadXml(skintest::fileText(m_skin.path("res.xml")));
     }
 
     skintest::CSkinFolder m_skin;
@@ -94,7 +94,7 @@ TEST_F(PlayerRatingTest, TheShippedSkinHasFiveLevelsOfThreeSubLevels)
     CResFSDataProviderWithNLS provider;
     provider.setRootPath(concat(skintest::shippedContentFolder(), "skins_mobile/client/base"));
     CResLoader loader(&provider, &m_tags);
-    loader.loadDocument(concat(provider.rootPath(), "/res.xml"));
+    loader.loadXml(skintest::fileText(concat(provider.rootPath(), "/res.xml")));
     CRatingImages ratings;
     ASSERT_TRUE(ratings.loadImage(loader, "/player-rating"));
     EXPECT_EQ(ratings.images().rows(), 5);

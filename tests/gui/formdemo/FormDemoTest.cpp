@@ -65,7 +65,7 @@ TEST(FormDemoTest, ADialogWithTheSkinsButtonIsShownAndGrabbed)
     Vivor::gui::CResLoader loader(&provider, nullptr);
     CStringUtf8 layout = root;
     layout.append("/res.xml");
-    loader.loadDocument(layout);
+    loader.loadXml(skintest::fileText(layout));
     CImage strip;
     ASSERT_TRUE(loader.loadImage("/button", strip, "imgm", ""));
     CFont font;

@@ -3,7 +3,7 @@
 #include "gui/SkinTestFolders.h"
 #include "scl/geometry/Size.h"
 #include "scl/images/Image.h"
-#include "support/GuiApplication.h"
+#include "gui/resources/LoaderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ class ResDataProviderTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        testsupport::ensureGuiApplication("gui_tests");
+        loaderfixture::ensureWidgetsApplication();
         m_skin.writePng("img/ok.png", 20, 10, qRgb(0, 0, 255));
         m_skin.writePng("img/only.png", 8, 8, qRgb(0, 255, 0));
         m_skin.writePng("img/ok.ru.png", 30, 12, qRgb(255, 0, 0));

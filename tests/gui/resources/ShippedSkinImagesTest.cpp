@@ -4,7 +4,7 @@
 
 #include "gui/SkinTestFolders.h"
 #include "scl/images/Image.h"
-#include "support/GuiApplication.h"
+#include "gui/resources/LoaderFixture.h"
 #include "support/ShippedFonts.h"
 
 #include <QDirIterator>
@@ -58,7 +58,8 @@ double coverage(const QImage& image)
 // renders are written there as PNG files for a look.
 TEST(ShippedSkinImagesTest, EveryPictureALayoutNamesRenders)
 {
-    testsupport::ensureShippedFonts("gui_tests");
+    loaderfixture::ensureWidgetsApplication();
+    testsupport::ensureShippedFonts("gui_resources_tests");
     const QString renderFolder = QProcessEnvironment::systemEnvironment().value(QStringLiteral("CLIENT_SKIN_RENDER_DIR"));
     int layouts = 0;
     int pictures = 0;
