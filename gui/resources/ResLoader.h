@@ -421,6 +421,8 @@ public:
     // One entry per child with "id" and "imgIndex": the matrix cell of that
     // row; an index outside the matrix leaves the entry out.
     void readNamedImages(const qal::base::xml::CXmlElem& element, NamedImages& list) const;
+    // readNamedImages of the element at the path; an empty list without it.
+    void loadNamedImages(const qal::base::CStringUtf8& path, NamedImages& list) const;
 
     // ---- Widget-only controls: list boxes, calendars, status bars ----
     void loadListBox(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path, std::uint32_t style,

@@ -114,4 +114,13 @@ void CResLoader::readNamedImages(const CXmlElem& element, NamedImages& list) con
     }
 }
 
+void CResLoader::loadNamedImages(const CStringUtf8& path, NamedImages& list) const
+{
+    if (!hasNode(path)) {
+        list.clear();
+        return;
+    }
+    readNamedImages(node(path), list);
+}
+
 } // namespace Vivor::gui

@@ -1,6 +1,7 @@
 #include "gui/resources/ResLoader.h"
 
 #include "ControlLoaderFixture.h"
+#include "base/errors/Exception.h"
 #include "gui/table/IActionButton.h"
 #include "scl/buttons/IButton.h"
 #include "scl/buttons/ICheckBox.h"
@@ -8,6 +9,7 @@
 #include "scl/widgets/WidgetCheckBox.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +19,6 @@
 #include <vector>
 
 namespace resloaderbuttonstest {
-namespace {
 
 using qal::base::CStringUtf8;
 using namespace Vivor::scl;
@@ -120,7 +121,6 @@ CStringUtf8 textOf(IWindow* window)
     return text;
 }
 
-} // namespace
 } // namespace resloaderbuttonstest
 
 using namespace resloaderbuttonstest;

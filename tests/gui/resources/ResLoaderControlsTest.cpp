@@ -1,6 +1,7 @@
 #include "gui/resources/ResLoader.h"
 
 #include "ControlLoaderFixture.h"
+#include "base/errors/Exception.h"
 #include "scl/combo/IComboBox.h"
 #include "scl/datetime/IDateTimePicker.h"
 #include "scl/webview/FakeWebView.h"
@@ -21,7 +22,6 @@
 #include <vector>
 
 namespace resloadercontrolstest {
-namespace {
 
 using qal::base::CStringUtf8;
 using namespace Vivor::scl;
@@ -137,7 +137,6 @@ std::vector<std::uint32_t> popupColorsOf(const IComboBox& combo)
             combo.popupListSelectionTextColor(), combo.popupListPressedColor()};
 }
 
-} // namespace
 } // namespace resloadercontrolstest
 
 using namespace resloadercontrolstest;

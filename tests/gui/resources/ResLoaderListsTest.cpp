@@ -13,7 +13,6 @@
 #include <vector>
 
 namespace resloaderliststest {
-namespace {
 
 using qal::base::CStringUtf8;
 using namespace Vivor::scl;
@@ -24,7 +23,7 @@ class CRichEvents : public IRichEditEvents
 {
 };
 
-constexpr const char* kLayout = R"(<skin>
+constexpr const char* kLayout = R"xml(<skin>
   <font face="Roboto" size="10"/>
   <list>
     <cell id="price"><pos x="3" y="4" w="50" h="10"/><font size="15"/><img src="dot.png"/></cell>
@@ -61,7 +60,7 @@ constexpr const char* kLayout = R"(<skin>
   <ints><n v="4"/><m v="9"/><n/><n v="5x"/></ints>
   <fill w="30" h="20" color="#102030"/>
   <scaled><resize w="K" h="K"/></scaled>
-</skin>)";
+</skin>)xml";
 
 class ResLoaderListsTest : public controlloaderfixture::CControlLoaderTest
 {
@@ -79,7 +78,6 @@ protected:
     CRichEvents m_events;
 };
 
-} // namespace
 } // namespace resloaderliststest
 
 using namespace resloaderliststest;

@@ -1,18 +1,18 @@
 #include "gui/resources/ResLoader.h"
 
 #include "ControlLoaderFixture.h"
+#include "base/errors/Exception.h"
 #include "scl/widgets/Calendar.h"
 #include "scl/widgets/ListBox.h"
 #include "scl/widgets/StatusBar.h"
 
-#include <QLabel>
+#include <QCalendarWidget>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace resloaderwidgetstest {
-namespace {
 
 using qal::base::CStringUtf8;
 using namespace Vivor::scl;
@@ -60,7 +60,6 @@ protected:
     CListEvents m_events;
 };
 
-} // namespace
 } // namespace resloaderwidgetstest
 
 using namespace resloaderwidgetstest;
@@ -72,7 +71,7 @@ TEST_F(ResLoaderWidgetsTest, AListBoxReadsItsItemLookOnlyWhenItDrawsItsItems)
     EXPECT_EQ(owner.itemBackgrounds().rows(), 2);
     EXPECT_EQ(owner.itemImages().cols(), 2);
     EXPECT_DOUBLE_EQ(owner.itemFont().size(), 13.0);
-    EXPECT_TRUE(owner.selectedItemFont().bold());
+    EXPECT_TRUE(owner.selectedItemFont().isBold());
     EXPECT_EQ(owner.widget()->geometry(), QRect(4, 5, 120, 90));
     EXPECT_EQ(owner.dlgCtrlID(), 41);
 
