@@ -262,7 +262,7 @@ def client_res(p):
           text="{p["text"]}" muted="{p["muted"]}" line="{p["line"]}" error="{p["red"]}"/>
   <font face="Roboto" size="12" color="{p["text"]}"/>
 {avatars_block("avatars", 96, 34, 36)}{avatars_block("avatars_xphone", 72, 26, 27)}{avatars_block("avatars_xpad", 84, 30, 32)}  <player-rating>
-    <imgm src="img/ratings.svg" cols="3" rows="5"/>
+    <imgm cols="3" rows="5"><img src="img/ratings.svg"/></imgm>
   </player-rating>
   <lobby>
     <avatars>
@@ -271,7 +271,7 @@ def client_res(p):
     </avatars>
   </lobby>
   <button>
-    <imgm src="img/button.svg" cols="1" rows="4"/>
+    <imgm cols="1" rows="4"><img src="img/button.svg"/></imgm>
     <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
   </button>
 {small_dialog(p)}  <sounds/>
@@ -284,7 +284,7 @@ def simple_res(comment, element, src, p, extra=""):
 <!-- {comment} -->
 <skin name="{p["title"]}">
   <{element}>
-    <image src="{src}"/>
+    <img src="{src}"/>
   </{element}>
 {extra}</skin>
 '''
@@ -307,7 +307,7 @@ def cards_res(p):
 <!-- Card faces: columns the ranks 2 to ace, rows clubs, diamonds, hearts, spades. -->
 <skin name="{p["title"]}">
   <cards>
-    <imgm src="img/cards.svg" cols="13" rows="4"/>
+    <imgm cols="13" rows="4"><img src="img/cards.svg"/></imgm>
   </cards>
 </skin>
 '''

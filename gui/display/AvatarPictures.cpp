@@ -172,7 +172,7 @@ void loadNickTextSettings(scl::CImage& image, const CStringUtf8& nick, const CSt
     if (!elementPath.empty() && loader.hasNode(concat(elementPath, "/font")))
         element = loader.node(elementPath);
     scl::CFont font;
-    loader.loadFontOfElement(element, font, "font");
+    loader.readFont(element, font, "font");
     const int width = image.width();
     const int height = image.height();
     scl::CPosition position(width / 2, height / 2, width, height, scl::haCenter, scl::vaMiddle);

@@ -25,6 +25,8 @@
 #include "base/xml/XmlElem.h"
 #include "scl/geometry/Position.h"
 #include "scl/geometry/Size.h"
+#include "scl/fonts/Font.h"
+#include "scl/scaling/Scaling.h"
 
 #include "scl/fonts/Font.h"
 #include "scl/images/Image.h"
@@ -40,8 +42,11 @@ class TiXmlDocument;
 namespace Vivor::scl {
 class CControlText;
 class CFont;
+class CGradient;
+class CGraphicsText;
 class CImage;
 class CImageMatrix;
+class CImageWithPoint;
 class CScaler;
 class CScaling;
 class IWindow;
@@ -137,6 +142,17 @@ struct CInsets
         return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
     }
     friend bool operator!=(const CInsets& a, const CInsets& b) { return !(a == b); }
+};
+
+// One size variant of a font element: used when the layout is at least
+// the minimum size.
+struct fontVariant
+{
+    std::int32_t minWidth = 0;
+    std::int32_t minHeight = 0;
+    scl::CFont font;
+    scl::CScaling scaling;
+    scl::CScaling altScaling;
 };
 
 class CResLoader
@@ -260,19 +276,137 @@ public:
     double aspectRatio() const;
     static double aspectRatioOfScaleMode(std::int32_t mode);
 
-    // ---- Early image and font readers (ResLoaderEarly.cpp) ----
-    // The skin's first picture descriptions: an image <name src=".." [w h]/>,
-    // an image grid <name src=".." cols=".." rows=".."/>, a font found on the
-    // element or its nearest ancestor. They give way to the font and image
-    // readers of the skin resources, which bring the skin's full image and
-    // font vocabulary.
+    // ---- Fonts, colours, gradients, images and resource files ----
+    // (ResLoaderFonts.cpp, ResLoaderColors.cpp, ResLoaderImages.cpp,
+    // ResLoaderFiles.cpp)
+    //
+    // Fonts: a font element ("font", "font-hover", ...) of the element or of
+    // its nearest ancestor, with face, size, bold, italic, underline,
+    // quality, color and shadow attributes, each inherited from the
+    // enclosing elements' font elements when missing; children of the same
+    // name with "w" and "h" are size variants for larger layouts. Images:
+    // "img" (one image, or a strip cut into rows by the control type) and
+    // "imgm" with "cols", "rows" and an "img" child, trimmed per cell by
+    // "offsets"; files named relative to the "rpath" folders of the
+    // enclosing elements.
 
+    // The font of the element: the default font, then the font element of
+    // that name on the element or its nearest ancestor, its size variant
+    // for the layout and its size scaled while the loader scales. True when
+    // a font element was found.
+    bool readFont(const qal::base::xml::CXmlElem& node, scl::CFont& font, const qal::base::CStringUtf8& name) const;
+    bool loadFont(const qal::base::CStringUtf8& path, scl::CFont& font, const qal::base::CStringUtf8& name) const;
+    // The size variants of a font element (one of minimum size 0 x 0 when
+    // it has no children of its own name). The element must exist.
+    void ParseFontNode(const qal::base::xml::CXmlElem& fontNode, std::vector<fontVariant>& variants) const;
+    // The font of one font element, every attribute inherited when missing.
+    void ParseSingleFontNode(const qal::base::xml::CXmlElem& fontNode, scl::CFont& font) const;
+    // The element's own attribute, else that of the same-named font element
+    // (or, for another name than "font", the "font" element) of the nearest
+    // enclosing element that has it; a null attribute when none has.
+    qal::base::xml::CXmlAttr inheritedFontAttribute(const qal::base::xml::CXmlElem& fontNode,
+                                                    const qal::base::CStringUtf8& name) const;
+
+    // One colour per attribute name of the named child, in order; missing
+    // ones (or all, without the child) are 0 with zeroDefault, else opaque
+    // black.
+    void readColors(const qal::base::xml::CXmlElem& node, const qal::base::CStringUtf8& child, bool zeroDefault,
+                    std::vector<std::uint32_t>& colors, const std::vector<qal::base::CStringUtf8>& names) const;
+    // An image element without "src" whose "w" and "h" are both positive;
+    // its "color" too when it has one.
+    bool readPlainSize(const qal::base::xml::CXmlElem& node, scl::CSize& size) const;
+    bool readColorFill(const qal::base::xml::CXmlElem& node, scl::CSize& size, std::uint32_t& color) const;
+    // A linear gradient (the default: top to bottom) replaces the one held;
+    // radial and conical ones keep it. The stops go to the gradient held, if
+    // any. A null element throws EXmlNullNode.
+    bool readGradient(const qal::base::xml::CXmlElem& node, std::unique_ptr<scl::CGradient>& gradient) const;
+
+    // The image of an image element (sourcePath, when not empty, replaces
+    // its "src"), rescaled when the layout is scaled and its "resize" rule
+    // has "apply-to-scaled".
+    bool readImage(const qal::base::xml::CXmlElem& node, scl::CImage& image,
+                   const qal::base::CStringUtf8& sourcePath) const;
+    // readImage of the named child of the element at the path; false
+    // without the child.
     bool loadImage(const qal::base::CStringUtf8& path, scl::CImage& image, const qal::base::CStringUtf8& child,
                    const qal::base::CStringUtf8& sourcePath) const;
+    // The "img" child's image placed at the "pos" child's aligned corner.
+    bool readImageWithPoint(const qal::base::xml::CXmlElem& node, scl::CImageWithPoint& image) const;
+    bool loadImageWithPoint(const qal::base::CStringUtf8& path, scl::CImageWithPoint& image) const;
+    // The image cut into cols x rows cells, trimmed by the "offsets" beside
+    // the image element and rescaled like readImage. Both counts must be at
+    // least 1.
+    bool readMatrixCells(const qal::base::xml::CXmlElem& node, scl::CImageMatrix& matrix, std::int32_t cols,
+                         std::int32_t rows, const qal::base::CStringUtf8& sourcePath) const;
+    // An "imgm" element: its "cols", "rows" and "img" child.
+    bool readImageMatrix(const qal::base::xml::CXmlElem& node, scl::CImageMatrix& matrix,
+                         const qal::base::CStringUtf8& sourcePath) const;
     bool loadImageMatrix(const qal::base::CStringUtf8& path, scl::CImageMatrix& matrix,
                          const qal::base::CStringUtf8& child, const qal::base::CStringUtf8& sourcePath) const;
-    bool loadFontOfElement(const qal::base::xml::CXmlElem& element, scl::CFont& font,
-                           const qal::base::CStringUtf8& child) const;
+    // The design size of an image element without loading it: a plain
+    // size, the size of sourcePath's file, "w" and "h", its "pos" child's
+    // size, else the size of its file. False for a null element.
+    bool readImageSize(const qal::base::xml::CXmlElem& node, scl::CSize& size,
+                       const qal::base::CStringUtf8& sourcePath) const;
+    // The image of "/icon"'s "img" child; an empty image without one.
+    void loadFormIcon(scl::CImage& image) const;
+    // Position, font, capitalization and text of a graphics text from the
+    // element at the path; true when it has a "pos" child and a font was
+    // found for it.
+    bool loadGraphicsText(const qal::base::CStringUtf8& path, const qal::base::CStringUtf8& text,
+                          scl::CGraphicsText& graphicsText) const;
+    // Moves an end- or centre-aligned anchor whose size was given to the
+    // start of its box.
+    static void anchorByAlignment(scl::CPosition& position);
+
+    // The folder prefix of the "rpath" children of the element and its
+    // ancestors ("src-override" before "src" with useOverrides), up to the
+    // first absolute one.
+    qal::base::CStringUtf8 resourceFolder(const qal::base::xml::CXmlElem& node, bool useOverrides) const;
+    qal::base::CStringUtf8 resourceFolderOf(const qal::base::CStringUtf8& path) const;
+    qal::base::CStringUtf8 resourceFullPath(const qal::base::xml::CXmlElem& node, bool useOverrides) const;
+    // The skin path of a file named by an element inside the parent: an
+    // absolute name as it is; else in the parent's folder with overrides
+    // when that file exists, else in the one without.
+    qal::base::CStringUtf8 resolvedSource(const qal::base::xml::CXmlElem& parent,
+                                          const qal::base::CStringUtf8& source) const;
+    // The theme folder name and the background folder of this loader's
+    // skins manager; false for a loader of another manager.
+    bool backgroundThemeFolder(qal::base::CStringUtf8& themeFolder, qal::base::CStringUtf8& backgroundFolder) const;
+    // The text of the file named by the element's "text", in the language
+    // of the texts when the skin has that variant.
+    qal::base::CStringUtf8 loadTextResource(const qal::base::CStringUtf8& path) const;
+    // The whole skin file into a new buffer replacing the caller's; its
+    // size. A missing, empty or unreadable file throws EOSError.
+    std::int32_t loadResToBuffer(std::unique_ptr<char[]>& buffer, const qal::base::CStringUtf8& name) const;
+
+    // ---- Image sources and card images (ResLoaderImageSources.cpp) ----
+    //
+    // An image element becomes pixels here: a colour fill ("w", "h" and
+    // "color" without "src"), or the file its "src" names. While the layout
+    // is scaled and a "resize" rule applies, the prepared variant of the
+    // file closest to the scaled size is chosen: the aspect class's
+    // ("bg.16x9.png"), numbered sizes ("bg.1.png" ...) and densities
+    // ("bg@2x.png"), judged by the image itself or by the rule's
+    // "scaling-template" image (a "minicard.png" template stands for the
+    // small card back of the current card-back skin). A "pos" child then
+    // crops the image, "w" and "h" give its size.
+
+    // scaled tells whether a variant was chosen or the fill resized for the
+    // scaled layout; size receives the image's design size. A non-empty
+    // sourceOverride replaces "src" and turns off the colour fill, "pos",
+    // "w" and "h". Columns and rows (at least 1) are how the image will be
+    // cut: sizes are compared per cell.
+    bool loadElementImage(const qal::base::xml::CXmlElem& element, scl::CImage& image, bool& scaled,
+                          scl::CSize& size, const qal::base::CStringUtf8& sourceOverride, std::int32_t columns,
+                          std::int32_t rows) const;
+    bool loadColorFillImage(const qal::base::xml::CXmlElem& element, scl::CImage& image) const;
+    qal::base::CStringUtf8 fullPath(const qal::base::CStringUtf8& relative) const;
+    // The variant suffix of the loader's scale mode.
+    const char* aspectSuffix() const;
+    // The folder of the card images: "../../../cards" when the skin has it,
+    // else "/Cards".
+    qal::base::CStringUtf8 cardsFolder() const;
 
     // ---- Control loaders: buttons, check boxes, labels, hyperlinks, edits ----
     // Each reads the control's element at the path, creates the control

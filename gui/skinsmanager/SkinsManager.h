@@ -111,9 +111,13 @@ class CTableSkinsManager : public CSkinsManagerBase
 public:
     CTableSkinsManager(std::int32_t skinId, bool chinese);
     std::int32_t skinId() const noexcept { return m_skinId; }
+    // The table background skin drawn behind this table skin (0: the general one).
+    std::uint32_t backgroundId() const noexcept { return m_backgroundId; }
+    void setBackgroundId(std::uint32_t id) noexcept { m_backgroundId = id; }
 
 private:
     std::int32_t m_skinId;
+    std::uint32_t m_backgroundId = 0;
 };
 
 class CTableBackgroundSkinsManager : public CSkinsManagerBase

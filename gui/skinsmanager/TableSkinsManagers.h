@@ -56,6 +56,16 @@ public:
     }
 
     std::size_t size() const noexcept { return m_managers.size(); }
+    // The first manager, in ascending id order, for which the test holds; none when none does.
+    template <typename Test>
+    Manager* findManager(Test test) const
+    {
+        for (const auto& entry : m_managers) {
+            if (test(*entry.second))
+                return entry.second.get();
+        }
+        return nullptr;
+    }
 
 protected:
     virtual std::unique_ptr<Manager> makeManager(std::uint32_t id) const = 0;

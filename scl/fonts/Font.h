@@ -70,6 +70,8 @@ public:
     // Each drops the cached Qt font when the value changes.
     void setFace(const qal::base::CStringUtf8& face);
     void setSize(double size);
+    // The size as the skin gave it, before any scaling.
+    void setDesignSize(double size) { m_designSize = size; }
     void setBold(bool bold);
     void setItalic(bool italic);
     void setUnderline(bool underline);

@@ -41,7 +41,7 @@ protected:
                 }
             }
         }
-        m_skin.write("res.xml", "<skin><rating><imgm src=\"img/rating.png\" cols=\"3\" rows=\"2\"/></rating>"
+        m_skin.write("res.xml", "<skin><rating><imgm cols=\"3\" rows=\"2\"><img src=\"img/rating.png\"/></imgm></rating>"
                                 "<other/></skin>");
         m_skin.makeFolder("img");
         ASSERT_TRUE(grid.save(Vivor::toQString(m_skin.path("img/rating.png")), "PNG"));

@@ -67,9 +67,9 @@ TEST(FormDemoTest, ADialogWithTheSkinsButtonIsShownAndGrabbed)
     layout.append("/res.xml");
     loader.loadXml(skintest::fileText(layout));
     CImage strip;
-    ASSERT_TRUE(loader.loadImage("/button", strip, "imgm", ""));
+    ASSERT_TRUE(loader.loadImage("/button/imgm", strip, "img", ""));
     CFont font;
-    ASSERT_TRUE(loader.loadFontOfElement(loader.node("/button"), font, "font"));
+    ASSERT_TRUE(loader.loadFont("/button", font, "font"));
 
     std::unique_ptr<IForm> form(IForm::createInstance(wsWidgets));
     ASSERT_NE(form, nullptr);
