@@ -59,17 +59,25 @@ public:
     void setCurrentIndex(int /*index*/) override {}
 };
 
-// The widget banner over fake web views.
+using FakeViews = std::vector<std::unique_ptr<fakewebview::CFakeWebView>>;
+
+// The widget banner over fake web views, which outlive the banner.
 class CTestBanner : public CWidgetBanner
 {
 public:
+    explicit CTestBanner(FakeViews& views) : m_views(views) {}
     using CWidgetBanner::create;
     void create(IWindow* parent, const CPosition& position, std::uint32_t style, int dlgCtrlID) override
     {
-        CWidgetBanner::create(parent, position, style, dlgCtrlID, [](IBannerWebViewClient& client, bool popup) {
-            return new fakewebview::CFakeWebView(client, popup);
-        });
+        CWidgetBanner::create(parent, position, style, dlgCtrlID,
+                              [this](IBannerWebViewClient& client, bool popup) -> IBannerWebView* {
+                                  m_views.push_back(std::make_unique<fakewebview::CFakeWebView>(client, popup));
+                                  return m_views.back().get();
+                              });
     }
+
+private:
+    FakeViews& m_views;
 };
 
 constexpr const char* kLayout = R"(<skin>
@@ -128,6 +136,7 @@ protected:
     CStringUtf8 fullPath(const char* relative) const { return m_skin->folder().path(relative); }
 
     CEvents m_events;
+    FakeViews m_views;
 };
 
 std::vector<std::uint32_t> popupColorsOf(const IComboBox& combo)
@@ -280,7 +289,7 @@ TEST_F(ResLoaderControlsTest, ASwipeViewTakesItsImageSizeAndPageIndicator)
 
 TEST_F(ResLoaderControlsTest, ABannerSetsItsPagesFromItsParams)
 {
-    CTestBanner banner;
+    CTestBanner banner(m_views);
     banner.setUrl("https://example.com/old");
     loader().loadBanner(form(), 26, "/dlg/banner", 0, &banner);
     ASSERT_TRUE(banner.isWindow());
@@ -315,21 +324,21 @@ TEST_F(ResLoaderControlsTest, OnlyABannerAddressWithNothingAroundItIsASkinFile)
         {"/dlg/parented/banner", parentFile, ""},
     };
     for (const Row& row : rows) {
-        CTestBanner banner;
+        CTestBanner banner(m_views);
         banner.setUrlOptionsKey("stale");
         loader().loadBanner(form(), 26, row.path, 0, &banner);
         EXPECT_EQ(banner.originalUrl(), row.home) << row.path;
         EXPECT_EQ(banner.urlOptionsKey(), CStringUtf8(row.optionsKey)) << row.path;
     }
 
-    CTestBanner noPage;
+    CTestBanner noPage(m_views);
     noPage.setUrl("https://example.com/current");
     loader().loadBanner(form(), 26, "/noparams/banner", 0, &noPage);
     // The current address became the home one; nothing else was loaded.
     EXPECT_EQ(noPage.originalUrl(), CStringUtf8("https://example.com/current"));
     EXPECT_EQ(noPage.url(), CStringUtf8("https://example.com/current"));
 
-    CTestBanner noSource;
+    CTestBanner noSource(m_views);
     EXPECT_THROW(loader().loadBanner(form(), 26, "/dlg/nourl/banner", 0, &noSource),
                  qal::base::xml::EAttributeNotFound);
 }
