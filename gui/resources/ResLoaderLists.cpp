@@ -5,8 +5,8 @@
 #include "gui/resources/ResLoader.h"
 
 #include "base/errors/Exception.h"
-#include "base/format/FormatText.h"
 #include "gui/resources/ImageVariants.h"
+#include "gui/skins/SkinPaths.h"
 #include "scl/geometry/Position.h"
 #include "scl/scaling/Scaler.h"
 #include "scl/text/ControlText.h"
@@ -52,8 +52,7 @@ std::vector<CStringUtf8> CResLoader::loadTextLines(const CStringUtf8& path, CStr
     if (!isAbsoluteSkinPath(name)) {
         CStringUtf8 relative = resourceFolderOf(path);
         relative.append(name);
-        // A name from the skin's root is read below the root.
-        name = isAbsoluteSkinPath(relative) ? qal::base::concat(CStringUtf8("."), relative) : relative;
+        name = joinPath(".", relative);
     }
     std::unique_ptr<char[]> buffer;
     const std::int32_t size = loadResToBuffer(buffer, name);

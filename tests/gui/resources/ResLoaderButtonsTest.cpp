@@ -344,3 +344,17 @@ TEST_F(ResLoaderButtonsTest, AMissingElementThrowsBeforeAnythingIsCreated)
                  qal::base::xml::EElementNotFound);
     EXPECT_FALSE(button->isWindow());
 }
+
+TEST_F(ResLoaderButtonsTest, TheMemberFormsLoadTheControlTheFormHolds)
+{
+    std::unique_ptr<CWidgetButton> button = std::make_unique<CWidgetButton>(&m_events, false, false);
+    loader().loadButtonRef(form(), 7, "/dlg/hot", 0, "Text", button, "", true);
+    EXPECT_EQ(button->m_images.rows(), 3);
+    EXPECT_EQ(button->dlgCtrlID(), 7);
+
+    CWidgetCheckBox box(&m_events);
+    ICheckBox* member = &box;
+    loader().loadCheckBoxRef(form(), 8, "/dlg/check", 0, "Text", member);
+    EXPECT_EQ(box.dlgCtrlID(), 8);
+    EXPECT_EQ(box.m_images.rows(), 2);
+}

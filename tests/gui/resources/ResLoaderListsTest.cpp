@@ -55,7 +55,8 @@ constexpr const char* kLayout = R"xml(<skin>
   <lines main="First" text="texts/lines.txt"/>
   <bomlines text="/texts/bom.txt"/>
   <notext/>
-  <chars><img char="1" src="dot.png"/><img src="dot.png"/><img char="2" src="missing.png"/><img char="1" src="rows.png"/></chars>
+  <chars><img char="1" src="dot.png"/><img src="dot.png"/><img char="2" src="missing.png"/>
+    <img char="1" src="rows.png"/></chars>
   <attrs x="12px" y="abc" z="-3"/>
   <ints><n v="4"/><m v="9"/><n/><n v="5x"/></ints>
   <fill w="30" h="20" color="#102030"/>
@@ -167,8 +168,9 @@ TEST_F(ResLoaderListsTest, ARichEditTakesItsColoursTextAndImages)
     edit.textWithImageNames(plain);
     EXPECT_EQ(plain, CStringUtf8("HELLO WORLD"));
 
-    // A second load appends the colours again.
-    loader().loadRichEdit(form(), 31, "/chat/view", 0, &edit, "player", nullptr);
+    // A second load appends the colours again; the member form is the same.
+    IRichEdit* member = &edit;
+    loader().loadRichEditRef(form(), 31, "/chat/view", 0, member, "player", nullptr);
     EXPECT_EQ(edit.textColors().size(), 4u);
 }
 

@@ -32,7 +32,8 @@ public:
     void buttonClicked(IButton* /*button*/) override {}
 };
 
-class SmallDialogSkinTest : public controlloaderfixture::CControlLoaderTest, public testing::WithParamInterface<const char*>
+class SmallDialogSkinTest : public controlloaderfixture::CControlLoaderTest,
+                            public testing::WithParamInterface<const char*>
 {
 };
 
