@@ -231,6 +231,29 @@ def avatars_block(name, size, font_size, flag_w):
 '''
 
 
+def small_dialog(p):
+    # A dialog of a label, a text field and an OK button (control id 1),
+    # 360 x 180 design pixels.
+    return f'''  <small-dialog>
+    <pos x="0" y="0" w="360" h="180"/>
+    <label>
+      <pos x="20" y="20" w="320" h="24"/>
+      <font face="Roboto" size="13" color="{p["text"]}"/>
+    </label>
+    <edit bgcolor="{p["surface"]}">
+      <pos x="20" y="56" w="320" h="36"/>
+      <font face="Roboto" size="12" color="{p["text"]}"/>
+      <offset l="10" t="0" r="10" b="0"/>
+    </edit>
+    <ok useText="true">
+      <pos x="180" y="112" w="160" h="48"/>
+      <img src="img/button.svg" hasHot="true" hasDisabled="true"/>
+      <font face="Roboto" size="13" bold="true" color="#FFFFFF"/>
+    </ok>
+  </small-dialog>
+'''
+
+
 def client_res(p):
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <!-- The client skin: colours of the scheme, the pictures of players and ratings, the button look. -->
@@ -251,7 +274,7 @@ def client_res(p):
     <imgm cols="1" rows="4"><img src="img/button.svg"/></imgm>
     <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
   </button>
-  <sounds/>
+{small_dialog(p)}  <sounds/>
 </skin>
 '''
 

@@ -42,7 +42,7 @@ public:
     using Factory = CControlFactory<IButton, IButtonEvents*, bool, bool>;
 
     // The listener is not owned and must outlive the button; none is a
-    // programming error. Both flags are fixed for the button's life.
+    // programming error. The press flag is fixed for the button's life.
     IButton(IButtonEvents* eventProcessor, bool clickOnPress, bool adjustWidth);
     ~IButton() override;
 
@@ -91,6 +91,9 @@ public:
 
     bool isClickOnPress() const { return m_clickOnPress; }
     bool isAdjustWidth() const { return m_adjustWidth; }
+    // The skin may switch stretching to the text on before the button is
+    // created.
+    void setAdjustWidth(bool adjustWidth) { m_adjustWidth = adjustWidth; }
 
     // The rows of the state image strip for a style.
     static int stateImageCount(std::uint32_t style);

@@ -10,6 +10,8 @@
 #include "scl/geometry/Position.h"
 #include "scl/hyperlink/IHyperLinkEvents.h"
 
+#include <cstdint>
+
 class QUrl;
 
 namespace Vivor::scl {
@@ -34,6 +36,12 @@ public:
     // (when there is a text or an address) and the position, on a live label.
     virtual void create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                         const qal::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont);
+    // Builds the back end's link label under the parent with the style and
+    // the control id, in place of any earlier one, then runs the shared
+    // part above.
+    virtual void create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                        const qal::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont,
+                        std::uint32_t style, int dlgCtrlID) = 0;
     virtual void setLinkText(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& url) = 0;
     // The back ends call it when the user activates the link.
     virtual void linkClicked() = 0;

@@ -5,9 +5,16 @@
 // padded, and placing the tip shows it. CInfoTipImpl binds it to a back
 // end's static label.
 
+#include "base/strings/StringUtf8.h"
+#include "scl/geometry/Position.h"
 #include "scl/geometry/Size.h"
 
+#include <cstdint>
+
 namespace Vivor::scl {
+
+class CFont;
+class IWindow;
 
 class IInfoTip
 {
@@ -18,6 +25,10 @@ public:
 
     virtual ~IInfoTip() = default;
 
+    // Builds the back end's tip label under the parent with the text, the
+    // font, the style and the control id, and places it, which shows it.
+    virtual void showInfo(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                          const CFont& font, std::uint32_t style, int dlgCtrlID) = 0;
     // Hides the tip; its next text is placed from the middle again.
     virtual void hideInfo() = 0;
 

@@ -188,6 +188,10 @@ public:
     qal::base::CStringUtf8 formattedText() const;
 
     const ImageMap& namedImages() const { return m_namedImages; }
+    // The name of the skin element, beside the rich edit's own, whose named
+    // images the skin loader registers too; empty for none.
+    const qal::base::CStringUtf8& sharedImagesName() const { return m_sharedImagesName; }
+    void setSharedImagesName(const qal::base::CStringUtf8& name) { m_sharedImagesName = name; }
 
     // The cursor's selection, or else the whole document, as plain text in
     // which every image is its registered name: what a copy puts on the
@@ -207,6 +211,7 @@ protected:
     bool m_acceptReturn = false;
     // The images named in texts; the control bitmap is CControlBitmap::m_images.
     ImageMap m_namedImages;
+    qal::base::CStringUtf8 m_sharedImagesName;
 };
 
 } // namespace Vivor::scl

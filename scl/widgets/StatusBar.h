@@ -35,9 +35,13 @@ public:
     void setPanels(const std::vector<qal::base::CStringUtf8>& names);
     std::vector<qal::base::CStringUtf8> panelNames() const;
     std::vector<qal::base::CStringUtf8> panelTexts() const;
+    // Every panel goes, with its labels.
+    void removePanels();
 
     // Keeps a copy of the image under the name, for panels to show.
     void setImage(const qal::base::CStringUtf8& name, const CImage& image);
+    // Forgets every image; panels keep their image names.
+    void clearImages() { m_images.clear(); }
     // Only an image the bar holds.
     void setPanelImage(const qal::base::CStringUtf8& panel, const qal::base::CStringUtf8& image);
     // Shown as the text, one blank and the second text.
@@ -75,7 +79,6 @@ private:
     };
 
     CPanel* findPanel(const qal::base::CStringUtf8& name) const;
-    void removePanels();
     void rebuild();
     void refreshPanel(CPanel& panel);
     QPixmap panelPixmap(const CPanel& panel);

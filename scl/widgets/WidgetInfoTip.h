@@ -20,7 +20,7 @@ public:
     // Builds the tip's label with the text in the tool-tip text colour and
     // places it, which shows it.
     void showInfo(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text, const CFont& font,
-                  std::uint32_t style, int dlgCtrlID);
+                  std::uint32_t style, int dlgCtrlID) override;
 };
 
 } // namespace Vivor::scl

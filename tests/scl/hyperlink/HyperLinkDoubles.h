@@ -54,6 +54,12 @@ public:
         label->installEventFilter(new CHoverWatcher(this, label));
         IHyperLink::create(parent, position, text, url, font, hoverFont);
     }
+    void create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
+                const qal::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont, std::uint32_t /*style*/,
+                int /*dlgCtrlID*/) override
+    {
+        create(parent, position, text, url, font, hoverFont);
+    }
 
     // The colour style the label is built with.
     const char* style = "color: #1a5fb4;";
@@ -67,6 +73,12 @@ public:
 
 class CTestInfoTip : public CInfoTipImpl<CTestStatic>
 {
+public:
+    void showInfo(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text, const CFont& font,
+                  std::uint32_t style, int dlgCtrlID) override
+    {
+        createStatic(parent, position, text, font, style, dlgCtrlID);
+    }
 };
 
 class CTestQuickInfoTip : public CTestInfoTip
