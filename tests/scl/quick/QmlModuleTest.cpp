@@ -10,6 +10,7 @@
 #include "QuickFixture.h"
 
 #include "scl/quick/QuickEngine.h"
+#include "scl/quick/touchlist/QuickTouchedListView.h"
 #include "scl/window/IWindow.h"
 
 #include <QDir>
@@ -29,6 +30,19 @@ namespace {
 
 using Vivor::scl::IWindow;
 
+// The events source of the list's row: one cell and a header.
+class COneLineList : public Vivor::scl::ITouchedListViewEvents
+{
+public:
+    int listViewRowsCount(Vivor::scl::ITouchedListView* /*list*/) override { return 1; }
+    void listViewCellData(Vivor::scl::ITouchedListView* /*list*/, int /*row*/, int /*subCell*/, bool /*selected*/,
+                          Vivor::scl::CTouchedListViewCellData& data) override
+    {
+        data.findItem("leftText")->text = "Row";
+    }
+    bool listViewHasHeader(Vivor::scl::ITouchedListView* /*list*/) override { return true; }
+};
+
 struct SModuleRow
 {
     // The file under resources/private/Quick/Qml.
@@ -43,6 +57,22 @@ struct SModuleRow
 const std::vector<SModuleRow>& moduleRows()
 {
     static const std::vector<SModuleRow> rows = {
+        {"QtQuickListView.qml",
+         {"listView", "listview-mouse-area", "row", "colRepeater", "column", "rowRepeater", "cell", "bg-fill", "bg",
+          "bg-sel", "cellItemsRepeater", "mouse-area", "opacityAnimator", "image", "text", "headerRow",
+          "headerColRepeater", "headerColumn", "headerRowRepeater", "headerCell", "headerCellDataItemRepeater",
+          "header-mouse-area"},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             // A list of one line with a header, so that a line delegate,
+             // its cell with its items and the header exist.
+             static qmlmoduletest::COneLineList rows;
+             auto list = std::make_unique<Vivor::scl::CQuickTouchedListView>(&rows, false);
+             list->cellDesc("").size = Vivor::scl::CSize(200, 40);
+             list->headerCellDesc("").size = Vivor::scl::CSize(200, 30);
+             list->create(parent, Vivor::scl::CPosition(0, 0, 200, 200), Vivor::scl::CFont(), 0, 1);
+             list->reloadAll();
+             return list;
+         }},
     };
     return rows;
 }
