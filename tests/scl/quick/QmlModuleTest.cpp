@@ -83,6 +83,19 @@ QStringList moduleFiles()
     return folder.entryList(QStringList{QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
 }
 
+// An object of that name among the item's Qt children or, for the items
+// views and repeaters make (whose Qt parent is not the item), among its
+// visual children, at any depth.
+bool hasNamedObject(QQuickItem* item, const QString& name)
+{
+    if (item->findChild<QObject*>(name) != nullptr)
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (child->objectName() == name || hasNamedObject(child, name))
+            return true;
+    return false;
+}
+
 class QmlModuleTest : public quickfixture::CQuickFixture
 {
 };
@@ -117,7 +130,7 @@ TEST_F(QmlModuleTest, EveryFileBuildsItsItemWithoutWarningsAndHasTheNamedObjects
         const QImage grab = grabHost();
         EXPECT_FALSE(grab.isNull());
         for (const char* name : row.objectNames)
-            EXPECT_NE(item->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+            EXPECT_TRUE(hasNamedObject(item, QString::fromLatin1(name))) << name;
         control.reset();
         quickfixture::processEvents();
         for (const QQmlError& warning : warnings)

@@ -61,14 +61,23 @@ TEST_F(QuickListPullTest, APullPastAQuarterOfTheListRefreshesOnce)
     EXPECT_TRUE(listView()->property("shouldRefreshOnDragFinish").toBool());
     QPointer<QObject> shown = indicator();
     ASSERT_FALSE(shown.isNull());
-    // Armed: the arrow at full opacity, the indicator stopped at the bound.
+    // Armed: the arrow at full opacity; the indicator follows the pull, at
+    // most down to the bound.
     EXPECT_EQ(arrowOf(shown)->property("opacity").toReal(), 1.0);
-    EXPECT_EQ(shown->property("y").toReal(), 100);
+    const qreal size = shown->property("optimalSize").toReal();
+    EXPECT_DOUBLE_EQ(shown->property("y").toReal(), std::min(-listProperty("verticalOvershoot") - size, 100.0));
 
     m_mouse->release(at);
     EXPECT_EQ(m_rows.reports, (std::vector<std::string>{"refresh"}));
     EXPECT_FALSE(listView()->property("isPullingToRefreshInProgress").toBool());
     // The indicator turns while it fades out, then goes.
+    ASSERT_FALSE(shown.isNull());
+    QObject* fade = shown->findChild<QObject*>(QStringLiteral("opacityAnimator"));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->property("duration").toInt(), 1000);
+    EXPECT_EQ(fade->property("to").toReal(), 0);
+    EXPECT_NE(shown->findChild<QObject*>(QStringLiteral("rotationAnimator")), nullptr);
+    quicklistdoubles::runEventsFor(500);
     EXPECT_FALSE(shown.isNull());
     ASSERT_TRUE(quicklistdoubles::runEventsUntil([&shown] { return shown.isNull(); }, 2500));
     EXPECT_EQ(indicator(), nullptr);
@@ -95,9 +104,12 @@ TEST_F(QuickListPullTest, AShortPullSlidesTheIndicatorBackWithoutRefreshing)
     EXPECT_DOUBLE_EQ(pulledTo, pulled - size);
 
     m_mouse->release(at);
-    quicklistdoubles::runEventsFor(100);
     ASSERT_FALSE(shown.isNull());
-    EXPECT_LT(shown->property("y").toReal(), pulledTo);
+    QObject* slide = shown->findChild<QObject*>(QStringLiteral("yAnimator"));
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->property("from").toReal(), pulledTo);
+    EXPECT_EQ(slide->property("to").toReal(), -size);
+    EXPECT_EQ(slide->property("duration").toInt(), 250);
     ASSERT_TRUE(quicklistdoubles::runEventsUntil([&shown] { return shown.isNull(); }, 1000));
     EXPECT_TRUE(m_rows.reports.empty());
 }

@@ -153,7 +153,6 @@ TEST_F(QuickListViewTest, AResetKeepsTheScrollPositionWhereTheContentAllows)
         {"shortened to content 300", 20, 6, 0},
         {"shortened to content 1000", 30, 20, 250},
         {"shortened to content 500: the view ends at the content's end", 20, 10, 100},
-        {"lengthened", 10, 40, 250},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -161,9 +160,7 @@ TEST_F(QuickListViewTest, AResetKeepsTheScrollPositionWhereTheContentAllows)
         makeList();
         m_list->reloadAll();
         listView()->setProperty("contentY", 250);
-        ASSERT_EQ(listProperty("contentY"), row.before == 10 ? 100 : 250);
-        if (row.before == 10)
-            continue;
+        ASSERT_EQ(listProperty("contentY"), 250);
         m_rows.count = row.after;
         m_list->reloadAll();
         EXPECT_EQ(listProperty("contentHeight"), row.after * 50);

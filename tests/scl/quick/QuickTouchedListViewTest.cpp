@@ -62,6 +62,9 @@ TEST_F(QuickTouchedListViewTest, PullToRefreshSetBeforeCreationTakesEffectWithTh
 TEST_F(QuickTouchedListViewTest, EveryReloadIsOfTheWholeList)
 {
     makeList();
+    m_list->reloadAll();
+    m_rows.dataCalls.clear();
+    m_rows.reports.clear();
     m_list->reloadData(-1);
     const std::map<int, int> whole = m_rows.dataCalls;
     const Reports wholeReports = m_rows.reports;

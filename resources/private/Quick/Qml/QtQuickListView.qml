@@ -134,9 +134,12 @@ Image {
             }
         }
 
+        // Under the lines, so that a cell's own area takes its presses and
+        // moves; this one sees what falls between and below the cells.
         MouseArea {
             objectName: "listview-mouse-area"
             anchors.fill: parent
+            z: -1
             propagateComposedEvents: true
             preventStealing: true
             Component.onCompleted: preventStealing = false
