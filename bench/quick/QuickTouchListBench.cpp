@@ -2,7 +2,7 @@
 // measures it: the model reset of a reload that changes the row count, the
 // first frame drawn after it, a reload that keeps the count, and one scroll
 // step of 30 pixels with the frame it needs. Frames are drawn by grabbing
-// the window (software scene graph, offscreen), which includes reading the
+// the window with the software scene graph, which includes reading the
 // pixels back.
 
 #include "scl/quick/QuickBackEnd.h"
@@ -157,8 +157,10 @@ BENCHMARK(BM_QuickListFrame)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    // Drawn in software offscreen unless the caller chose otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // Drawn with the software scene graph, offscreen where there is no
+    // display (there a frame is drawn but its pixels read back empty),
+    // unless the caller chose otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
