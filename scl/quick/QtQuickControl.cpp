@@ -55,6 +55,11 @@ QString QtQuickControl::shortClassName() const
     return name.mid(name.lastIndexOf(QLatin1Char(':')) + 1);
 }
 
+QQmlComponent* QtQuickControl::itemComponent() const
+{
+    return components().value(shortClassName());
+}
+
 bool QtQuickControl::createItem(QObject* /*parent*/)
 {
     delete m_item.data();

@@ -52,6 +52,7 @@
 #include <QPointer>
 #include <QQuickItem>
 
+class QQmlComponent;
 class QQmlContext;
 
 namespace Vivor::scl {
@@ -102,6 +103,9 @@ public:
 
     // The class name without its namespace ("QtQuickLabel").
     QString shortClassName() const;
+    // The compiled component of the wrapper's class, shared by all its
+    // items; none before the first creation or after a failed compilation.
+    QQmlComponent* itemComponent() const;
 
 protected:
     // Makes the item of the wrapper's class in the context and parents it

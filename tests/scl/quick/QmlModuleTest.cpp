@@ -12,6 +12,7 @@
 #include "scl/progress/IProgressBar.h"
 #include "scl/quick/QuickEngine.h"
 #include "scl/trackbar/ITrackBar.h"
+#include "scl/quick/touchlist/QuickTouchedListView.h"
 #include "scl/window/IWindow.h"
 
 #include <QDir>
@@ -35,6 +36,19 @@ class CSilentSlider : public Vivor::scl::ITrackBarEvents
 {
 public:
     void trackBarValueChanged(Vivor::scl::ITrackBar*, int) override {}
+};
+
+// The events source of the list's row: one cell and a header.
+class COneLineList : public Vivor::scl::ITouchedListViewEvents
+{
+public:
+    int listViewRowsCount(Vivor::scl::ITouchedListView* /*list*/) override { return 1; }
+    void listViewCellData(Vivor::scl::ITouchedListView* /*list*/, int /*row*/, int /*subCell*/, bool /*selected*/,
+                          Vivor::scl::CTouchedListViewCellData& data) override
+    {
+        data.findItem("leftText")->text = "Row";
+    }
+    bool listViewHasHeader(Vivor::scl::ITouchedListView* /*list*/) override { return true; }
 };
 
 struct SModuleRow
@@ -66,6 +80,22 @@ const std::vector<SModuleRow>& moduleRows()
              slider->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), 0, 1, true);
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(slider.release()));
          }},
+        {"QtQuickListView.qml",
+         {"listView", "listview-mouse-area", "row", "colRepeater", "column", "rowRepeater", "cell", "bg-fill", "bg",
+          "bg-sel", "cellItemsRepeater", "mouse-area", "opacityAnimator", "image", "text", "headerRow",
+          "headerColRepeater", "headerColumn", "headerRowRepeater", "headerCell", "headerCellDataItemRepeater",
+          "header-mouse-area"},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             // A list of one line with a header, so that a line delegate,
+             // its cell with its items and the header exist.
+             static qmlmoduletest::COneLineList rows;
+             auto list = std::make_unique<Vivor::scl::CQuickTouchedListView>(&rows, false);
+             list->cellDesc("").size = Vivor::scl::CSize(200, 40);
+             list->headerCellDesc("").size = Vivor::scl::CSize(200, 30);
+             list->create(parent, Vivor::scl::CPosition(0, 0, 200, 200), Vivor::scl::CFont(), 0, 1);
+             list->reloadAll();
+             return list;
+         }},
     };
     return rows;
 }
@@ -74,6 +104,19 @@ QStringList moduleFiles()
 {
     const QDir folder(QStringLiteral(CLIENT_TESTS_DIR "/../resources/private/Quick/Qml"));
     return folder.entryList(QStringList{QStringLiteral("*.qml")}, QDir::Files, QDir::Name);
+}
+
+// An object of that name among the item's Qt children or, for the items
+// views and repeaters make (whose Qt parent is not the item), among its
+// visual children, at any depth.
+bool hasNamedObject(QQuickItem* item, const QString& name)
+{
+    if (item->findChild<QObject*>(name) != nullptr)
+        return true;
+    for (QQuickItem* child : item->childItems())
+        if (child->objectName() == name || hasNamedObject(child, name))
+            return true;
+    return false;
 }
 
 class QmlModuleTest : public quickfixture::CQuickFixture
@@ -110,7 +153,7 @@ TEST_F(QmlModuleTest, EveryFileBuildsItsItemWithoutWarningsAndHasTheNamedObjects
         const QImage grab = grabHost();
         EXPECT_FALSE(grab.isNull());
         for (const char* name : row.objectNames)
-            EXPECT_NE(item->findChild<QObject*>(QString::fromLatin1(name)), nullptr) << name;
+            EXPECT_TRUE(hasNamedObject(item, QString::fromLatin1(name))) << name;
         control.reset();
         quickfixture::processEvents();
         for (const QQmlError& warning : warnings)
