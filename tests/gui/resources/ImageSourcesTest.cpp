@@ -1,3 +1,5 @@
+#include "gui/resources/CardSetImage.h"
+#include "base/errors/Exception.h"
 #include "gui/resources/ImageVariants.h"
 #include "gui/resources/ResLoader.h"
 
@@ -345,6 +347,45 @@ TEST_F(ImageSourcesTest, PositionsCropAndSizesResizeUnlessTheSourceIsOverridden)
     EXPECT_TRUE(scaled);
     EXPECT_EQ(size, CSize(30, 10));
     EXPECT_EQ(image.sizeRef(), CSize(45, 20));
+}
+
+
+TEST_F(ImageSourcesTest, CardSetImagesComeFromTheCurrentCardsSkinsFaceFolder)
+{
+    skintest::CSkinFolder content;
+    content.makeFolder("skins_mobile/client/base");
+    content.makeFolder("cards/face/blue");
+    content.writeSkin("skins_mobile/cards/red", "Red");
+    content.writeSkin("skins_mobile/cards/blue", "Blue");
+    m_provider.setRootPath(content.path("skins_mobile/client/base"));
+    m_loader.loadXml(R"(<skin>
+  <deck>
+    <rpath src="sets/"/>
+    <cards><set><img src="set.png"/></set><absolute><img src="/all/set.png"/></absolute><bare/><blank><img src=""/></blank></cards>
+  </deck>
+</skin>)");
+    CClientCardsSkinsManager& cards = getClientCardsSkinsManager();
+    cards.addSkin(0);
+    struct Row
+    {
+        const char* skin;
+        const char* set;
+        const char* source;
+    };
+    const Row rows[] = {
+        {"red", "/deck/cards/set", "../../../cards/face/base/sets/set.png"},
+        {"blue", "/deck/cards/set", "../../../cards/face/blue/sets/set.png"},
+        {"blue", "/deck/cards/absolute", "../../../cards/face/blue/all/set.png"},
+        {"blue", "/deck/cards/bare", ""},
+        {"blue", "/deck/cards/blank", ""},
+    };
+    for (const Row& row : rows) {
+        clearExistenceCaches();
+        cards.findSkin(0)->LoadSkinFromPath(content.path((std::string("skins_mobile/cards/") + row.skin).c_str()));
+        EXPECT_EQ(cardSetImageSource(m_loader, "/face/", row.set, "img"), CStringUtf8(row.source)) << row.set;
+    }
+    EXPECT_THROW(cardSetImageSource(m_loader, "/face/", "/deck/none", "img"), qal::base::xml::EElementNotFound);
+    cards.removeSkin(0);
 }
 
 } // namespace
