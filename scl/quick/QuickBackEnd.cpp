@@ -1,7 +1,12 @@
 #include "scl/quick/QuickBackEnd.h"
 
 #include "scl/control/ControlFactory.h"
+#include "scl/quick/QuickButton.h"
+#include "scl/quick/QuickCheckBox.h"
+#include "scl/quick/QuickHyperLink.h"
 #include "scl/quick/QuickProgressBar.h"
+#include "scl/quick/QuickStatic.h"
+#include "scl/quick/QuickSwipeView.h"
 #include "scl/quick/QuickTrackBar.h"
 
 namespace Vivor::scl {
@@ -13,6 +18,15 @@ void registerQuickBackEnd()
     IProgressBar::Factory::setMaker(wsQuick, [](int orientation) -> IProgressBar* {
         return new CQuickProgressBar(orientation);
     });
+    CControlFactory<IStatic, CImageFont*>::setMaker(wsQuick, [](CImageFont* font) { return new CQuickStatic(font); });
+    CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
+        wsQuick, [](IHyperLinkEvents* listener) { return new CQuickHyperLink(listener); });
+    IButton::Factory::setMaker(wsQuick, [](IButtonEvents* events, bool clickOnPress, bool adjustWidth) -> IButton* {
+        return new CQuickButton(events, clickOnPress, adjustWidth);
+    });
+    ICheckBox::Factory::setMaker(wsQuick,
+                                 [](ICheckBoxEvents* events) -> ICheckBox* { return new CQuickCheckBox(events); });
+    ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
 }
 
 } // namespace Vivor::scl
