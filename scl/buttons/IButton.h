@@ -100,8 +100,9 @@ public:
     // Where the text goes inside the area (the client rectangle when the
     // area is all zero).
     CPosition textRect(const CPosition& area) const;
-    // Tells the listener of a click; the back ends call it.
-    void notifyClicked();
+    // Tells the listener of a click; the back ends call it. A back end may
+    // route some clicks elsewhere (the closing buttons of its dialogs).
+    virtual void notifyClicked();
     // Stretches every state image to the text with caps as wide as the image
     // is high; see the definition.
     void stretchImagesToText(const qal::base::CStringUtf8& text);

@@ -83,6 +83,9 @@ public:
     QQuickItem* item() const { return m_item.data(); }
     QQmlContext* context() const { return m_context; }
     QtQuickImageProvider* imageProvider() const { return m_imageProvider; }
+    // Lets go of the item without deleting it: a control that detaches
+    // leaves its item where it is.
+    void forgetItem() { m_item.clear(); }
 
     // "&&" shown as "&"; a text with a line feed wraps (a single trailing
     // one is dropped, and line feeds of a markup text become "<br>"), one

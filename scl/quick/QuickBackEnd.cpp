@@ -1,7 +1,12 @@
 #include "scl/quick/QuickBackEnd.h"
 
 #include "scl/control/ControlFactory.h"
+#include "scl/quick/QuickButton.h"
+#include "scl/quick/QuickCheckBox.h"
+#include "scl/quick/QuickHyperLink.h"
 #include "scl/quick/QuickProgressBar.h"
+#include "scl/quick/QuickStatic.h"
+#include "scl/quick/QuickSwipeView.h"
 #include "scl/quick/QuickTrackBar.h"
 #include "scl/quick/touchlist/QtQuickListViewWidget.h"
 #include "scl/quick/touchlist/QuickTouchedListView.h"
@@ -22,6 +27,15 @@ void registerQuickBackEnd()
     });
     // The widgets back end's list shows this QML list once switched to it.
     setQuickListWidgetMaker(&QtQuickListViewWidget::make);
+    CControlFactory<IStatic, CImageFont*>::setMaker(wsQuick, [](CImageFont* font) { return new CQuickStatic(font); });
+    CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
+        wsQuick, [](IHyperLinkEvents* listener) { return new CQuickHyperLink(listener); });
+    IButton::Factory::setMaker(wsQuick, [](IButtonEvents* events, bool clickOnPress, bool adjustWidth) -> IButton* {
+        return new CQuickButton(events, clickOnPress, adjustWidth);
+    });
+    ICheckBox::Factory::setMaker(wsQuick,
+                                 [](ICheckBoxEvents* events) -> ICheckBox* { return new CQuickCheckBox(events); });
+    ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
 }
 
 } // namespace Vivor::scl

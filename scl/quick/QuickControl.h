@@ -46,6 +46,8 @@ protected:
     // its item under the parent window's Qt object. On failure the wrapper
     // is deleted and the control stays without a window.
     bool createQuickItem(std::unique_ptr<QtQuickControl> wrapper, IWindow* parent);
+    // Deletes the wrapper (and the item it still holds).
+    void releaseQuickControl() { m_quickControl.reset(); }
 
 private:
     std::unique_ptr<QtQuickControl> m_quickControl;

@@ -9,8 +9,12 @@
 
 #include "QuickFixture.h"
 
+#include "scl/buttons/IButton.h"
+#include "scl/buttons/ICheckBox.h"
 #include "scl/progress/IProgressBar.h"
 #include "scl/quick/QuickEngine.h"
+#include "scl/static/IStatic.h"
+#include "scl/swipeview/ISwipeView.h"
 #include "scl/trackbar/ITrackBar.h"
 #include "scl/quick/touchlist/QuickTouchedListView.h"
 #include "scl/window/IWindow.h"
@@ -51,6 +55,26 @@ public:
     bool listViewHasHeader(Vivor::scl::ITouchedListView* /*list*/) override { return true; }
 };
 
+class CSilentButton : public Vivor::scl::IButtonEvents
+{
+public:
+    void buttonClicked(Vivor::scl::IButton*) override {}
+};
+
+class CSilentCheckBox : public Vivor::scl::ICheckBoxEvents
+{
+public:
+    void checkBoxChecked(Vivor::scl::ICheckBox*) override {}
+};
+
+std::unique_ptr<IWindow> makeCheckBox(IWindow* parent, std::uint32_t style)
+{
+    static CSilentCheckBox s_listener;
+    std::unique_ptr<Vivor::scl::ICheckBox> box(Vivor::scl::ICheckBox::createInstance(Vivor::scl::wsQuick, &s_listener));
+    box->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), "Check", Vivor::scl::CFont(), style, 1, nullptr);
+    return std::unique_ptr<IWindow>(Vivor::scl::WIN(box.release()));
+}
+
 struct SModuleRow
 {
     // The file under resources/private/Quick/Qml.
@@ -65,6 +89,22 @@ struct SModuleRow
 const std::vector<SModuleRow>& moduleRows()
 {
     static const std::vector<SModuleRow> rows = {
+        {"QtQuickButton.qml", {"mouseArea"},
+         [](IWindow* parent) {
+             static CSilentButton s_listener;
+             std::unique_ptr<Vivor::scl::IButton> button(
+                 Vivor::scl::IButton::createInstance(Vivor::scl::wsQuick, &s_listener, false, false));
+             button->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), "OK", Vivor::scl::CFont(), 0, 1, nullptr,
+                            nullptr);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(button.release()));
+         }},
+        {"QtQuickCheckBox.qml", {}, [](IWindow* parent) { return makeCheckBox(parent, 0); }},
+        {"QtQuickLabel.qml", {"mouseArea", "staticImage", "animatedImage"},
+         [](IWindow* parent) {
+             std::unique_ptr<Vivor::scl::IStatic> label(Vivor::scl::IStatic::createInstance(Vivor::scl::wsQuick));
+             label->createStatic(parent, Vivor::scl::CPosition(0, 0, 100, 20), "Label", Vivor::scl::CFont(), 0, 1);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(label.release()));
+         }},
         {"QtQuickProgressBar.qml", {},
          [](IWindow* parent) {
              std::unique_ptr<Vivor::scl::IProgressBar> bar(
@@ -72,6 +112,8 @@ const std::vector<SModuleRow>& moduleRows()
              bar->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), Vivor::scl::CFont(), 0, 1);
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(bar.release()));
          }},
+        // A group start: the radio button's button group is made too.
+        {"QtQuickRadioButton.qml", {}, [](IWindow* parent) { return makeCheckBox(parent, 0x2000); }},
         {"QtQuickSlider.qml", {"increaseTimer", "slider-mouse-area"},
          [](IWindow* parent) {
              static CSilentSlider s_listener;
@@ -95,6 +137,13 @@ const std::vector<SModuleRow>& moduleRows()
              list->create(parent, Vivor::scl::CPosition(0, 0, 200, 200), Vivor::scl::CFont(), 0, 1);
              list->reloadAll();
              return list;
+         }},
+        // The view keeps its pointer to "view", whose name its window replaces.
+        {"QtQuickSwipeView.qml", {"pageIndicator"},
+         [](IWindow* parent) {
+             std::unique_ptr<Vivor::scl::ISwipeView> view(Vivor::scl::ISwipeView::createInstance(Vivor::scl::wsQuick));
+             view->create(parent, Vivor::scl::CPosition(0, 0, 100, 60));
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(view.release()));
          }},
     };
     return rows;
