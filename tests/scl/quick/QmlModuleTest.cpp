@@ -9,7 +9,11 @@
 
 #include "QuickFixture.h"
 
+#include "scl/edit/EditEvents.h"
+#include "scl/fonts/Font.h"
 #include "scl/quick/QuickEngine.h"
+#include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/richedit/QuickRichEdit.h"
 #include "scl/window/IWindow.h"
 
 #include <QDir>
@@ -27,7 +31,22 @@
 namespace qmlmoduletest {
 namespace {
 
+using Vivor::scl::CFont;
+using Vivor::scl::CPosition;
 using Vivor::scl::IWindow;
+
+// Listeners that hear nothing, for the controls built here.
+Vivor::scl::IEditEvents& silentEditEvents()
+{
+    static class : public Vivor::scl::IEditEvents {} events;
+    return events;
+}
+
+Vivor::scl::IRichEditEvents& silentRichEditEvents()
+{
+    static class : public Vivor::scl::IRichEditEvents {} events;
+    return events;
+}
 
 struct SModuleRow
 {
@@ -43,6 +62,19 @@ struct SModuleRow
 const std::vector<SModuleRow>& moduleRows()
 {
     static const std::vector<SModuleRow> rows = {
+        {"QtQuickEdit.qml", {},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto edit = std::make_unique<Vivor::scl::CQuickEdit>(&silentEditEvents(), false, false);
+             edit->create(parent, CPosition(10, 10, 200, 30, 0, 0), "text", CFont(), 0, 1);
+             return edit;
+         }},
+        {"QtQuickRichEdit.qml", {"textArea", "overlappingRectangle", "busyIndicator"},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto richEdit = std::make_unique<Vivor::scl::CQuickRichEdit>(&silentRichEditEvents());
+             richEdit->create(parent, CPosition(10, 50, 300, 200, 0, 0), "", CFont(), 0, 2);
+             richEdit->setBusy(true);
+             return richEdit;
+         }},
     };
     return rows;
 }
