@@ -3,6 +3,8 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/quick/QuickProgressBar.h"
 #include "scl/quick/QuickTrackBar.h"
+#include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/richedit/QuickRichEdit.h"
 
 namespace Vivor::scl {
 
@@ -13,6 +15,11 @@ void registerQuickBackEnd()
     IProgressBar::Factory::setMaker(wsQuick, [](int orientation) -> IProgressBar* {
         return new CQuickProgressBar(orientation);
     });
+    CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
+        wsQuick, [](IEditEvents* events, bool password, bool second) -> IEdit* {
+            return new CQuickEdit(events, password, second);
+        });
+    IRichEdit::Factory::setMaker(wsQuick, [](IRichEditEvents* events) -> IRichEdit* { return new CQuickRichEdit(events); });
 }
 
 } // namespace Vivor::scl

@@ -9,8 +9,12 @@
 
 #include "QuickFixture.h"
 
+#include "scl/edit/EditEvents.h"
+#include "scl/fonts/Font.h"
 #include "scl/progress/IProgressBar.h"
 #include "scl/quick/QuickEngine.h"
+#include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/richedit/QuickRichEdit.h"
 #include "scl/trackbar/ITrackBar.h"
 #include "scl/window/IWindow.h"
 
@@ -29,6 +33,8 @@
 namespace qmlmoduletest {
 namespace {
 
+using Vivor::scl::CFont;
+using Vivor::scl::CPosition;
 using Vivor::scl::IWindow;
 
 class CSilentSlider : public Vivor::scl::ITrackBarEvents
@@ -36,6 +42,19 @@ class CSilentSlider : public Vivor::scl::ITrackBarEvents
 public:
     void trackBarValueChanged(Vivor::scl::ITrackBar*, int) override {}
 };
+
+// Listeners that hear nothing, for the controls built here.
+Vivor::scl::IEditEvents& silentEditEvents()
+{
+    static class : public Vivor::scl::IEditEvents {} events;
+    return events;
+}
+
+Vivor::scl::IRichEditEvents& silentRichEditEvents()
+{
+    static class : public Vivor::scl::IRichEditEvents {} events;
+    return events;
+}
 
 struct SModuleRow
 {
@@ -65,6 +84,19 @@ const std::vector<SModuleRow>& moduleRows()
                  Vivor::scl::ITrackBar::createInstance(Vivor::scl::wsQuick, &s_listener));
              slider->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), 0, 1, true);
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(slider.release()));
+         }},
+        {"QtQuickEdit.qml", {},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto edit = std::make_unique<Vivor::scl::CQuickEdit>(&silentEditEvents(), false, false);
+             edit->create(parent, CPosition(10, 10, 200, 30, 0, 0), "text", CFont(), 0, 1);
+             return edit;
+         }},
+        {"QtQuickRichEdit.qml", {"textArea", "overlappingRectangle", "busyIndicator"},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto richEdit = std::make_unique<Vivor::scl::CQuickRichEdit>(&silentRichEditEvents());
+             richEdit->create(parent, CPosition(10, 50, 300, 200, 0, 0), "", CFont(), 0, 2);
+             richEdit->setBusy(true);
+             return richEdit;
          }},
     };
     return rows;
