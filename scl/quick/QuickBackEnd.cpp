@@ -3,8 +3,13 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/quick/QuickProgressBar.h"
 #include "scl/quick/QuickTrackBar.h"
+#include "scl/quick/banner/QuickBanner.h"
 #include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/form/QuickForm.h"
+#include "scl/quick/form/QuickTextInputMenu.h"
 #include "scl/quick/richedit/QuickRichEdit.h"
+#include "scl/quick/viewstack/QtQuickViewStackAnimator.h"
+#include "scl/viewstack/ViewStackController.h"
 
 namespace Vivor::scl {
 
@@ -20,6 +25,18 @@ void registerQuickBackEnd()
             return new CQuickEdit(events, password, second);
         });
     IRichEdit::Factory::setMaker(wsQuick, [](IRichEditEvents* events) -> IRichEdit* { return new CQuickRichEdit(events); });
+    CControlFactory<IForm>::setMaker(wsQuick, []() -> IForm* { return new CQuickForm; });
+    CViewStackController::AnimatorFactory::setMaker(
+        wsQuick, [](CViewStackController* controller) { return new QtQuickViewStackAnimator(controller); });
+    IBanner::Factory::setMaker(wsQuick, []() -> IBanner* { return new CQuickBanner; });
+    // The text inputs whose context menus quick forms show.
+    setTextInputMenuShower([](IWindow& window, const CPoint& globalPoint, const CPoint& localPoint) {
+        if (auto* richEdit = dynamic_cast<CQuickRichEdit*>(&window))
+            return richEdit->showContextMenu(globalPoint, localPoint);
+        if (auto* edit = dynamic_cast<CQuickEdit*>(&window))
+            return edit->showContextMenu(globalPoint, localPoint);
+        return false;
+    });
 }
 
 } // namespace Vivor::scl
