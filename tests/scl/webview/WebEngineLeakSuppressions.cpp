@@ -8,6 +8,7 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:libQt5Qml.so\n"
            "leak:QArrayData::allocate\n"
            "leak:QUrl::detach\n"
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n"
            "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n";
 }
