@@ -10,6 +10,13 @@
 #include "scl/quick/QuickTrackBar.h"
 #include "scl/quick/touchlist/QtQuickListViewWidget.h"
 #include "scl/quick/touchlist/QuickTouchedListView.h"
+#include "scl/quick/banner/QuickBanner.h"
+#include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/form/QuickForm.h"
+#include "scl/quick/form/QuickTextInputMenu.h"
+#include "scl/quick/richedit/QuickRichEdit.h"
+#include "scl/quick/viewstack/QtQuickViewStackAnimator.h"
+#include "scl/viewstack/ViewStackController.h"
 
 namespace Vivor::scl {
 
@@ -36,6 +43,23 @@ void registerQuickBackEnd()
     ICheckBox::Factory::setMaker(wsQuick,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CQuickCheckBox(events); });
     ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
+    CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
+        wsQuick, [](IEditEvents* events, bool password, bool second) -> IEdit* {
+            return new CQuickEdit(events, password, second);
+        });
+    IRichEdit::Factory::setMaker(wsQuick, [](IRichEditEvents* events) -> IRichEdit* { return new CQuickRichEdit(events); });
+    CControlFactory<IForm>::setMaker(wsQuick, []() -> IForm* { return new CQuickForm; });
+    CViewStackController::AnimatorFactory::setMaker(
+        wsQuick, [](CViewStackController* controller) { return new QtQuickViewStackAnimator(controller); });
+    IBanner::Factory::setMaker(wsQuick, []() -> IBanner* { return new CQuickBanner; });
+    // The text inputs whose context menus quick forms show.
+    setTextInputMenuShower([](IWindow& window, const CPoint& globalPoint, const CPoint& localPoint) {
+        if (auto* richEdit = dynamic_cast<CQuickRichEdit*>(&window))
+            return richEdit->showContextMenu(globalPoint, localPoint);
+        if (auto* edit = dynamic_cast<CQuickEdit*>(&window))
+            return edit->showContextMenu(globalPoint, localPoint);
+        return false;
+    });
 }
 
 } // namespace Vivor::scl

@@ -71,6 +71,23 @@ QGraphicsView* findTouchListView(QWidget* form)
     return nullptr;
 }
 
+namespace {
+
+const char* const gestureStateProperty = "sclGestureState";
+
+} // namespace
+
+Qt::GestureState gestureStateOf(const QGesture* gesture)
+{
+    const QVariant recorded = gesture->property(gestureStateProperty);
+    return recorded.isValid() ? static_cast<Qt::GestureState>(recorded.toInt()) : gesture->state();
+}
+
+void setGestureState(QGesture* gesture, Qt::GestureState state)
+{
+    gesture->setProperty(gestureStateProperty, static_cast<int>(state));
+}
+
 QtFormEventWatcherBase::QtFormEventWatcherBase(IForm* form)
     : m_sclForm(form)
     , m_dragAnchor(noDragAnchor)
@@ -171,13 +188,14 @@ bool QtFormEventWatcherBase::eventFilter(QObject* object, QEvent* event)
         return false;
     case QEvent::Move: {
         const auto* move = static_cast<QMoveEvent*>(event);
-        if (move->oldPos() != move->pos())
-            m_sclForm->formMoved(toPoint(move->oldPos()), toPoint(move->pos()));
+        handleMoved(move->oldPos(), move->pos());
         return false;
     }
-    case QEvent::Resize:
-        handleResize(static_cast<QResizeEvent*>(event));
+    case QEvent::Resize: {
+        const auto* resize = static_cast<QResizeEvent*>(event);
+        handleResized(resize->oldSize(), resize->size());
         return false;
+    }
     case QEvent::Show:
         if (m_windowDelegate == nullptr && !m_sclForm->isPanel()) {
             if (auto* widget = qobject_cast<QWidget*>(object)) {
@@ -286,14 +304,18 @@ bool QtFormEventWatcherBase::handleKeyPress(QKeyEvent* event)
     return form->keyPressed(key, modifiers, text, event->isAutoRepeat());
 }
 
-void QtFormEventWatcherBase::handleResize(QResizeEvent* event)
+void QtFormEventWatcherBase::handleMoved(const QPoint& oldPosition, const QPoint& newPosition)
+{
+    if (oldPosition != newPosition)
+        m_sclForm->formMoved(toPoint(oldPosition), toPoint(newPosition));
+}
+
+void QtFormEventWatcherBase::handleResized(const QSize& oldSize, const QSize& newSize)
 {
     IWindow* window = WIN(m_sclForm);
     const bool topLevel = window->isTopLevel();
     if (topLevel)
         IForm::moveToOwnerScreen(window->qObject());
-    const QSize oldSize = event->oldSize();
-    const QSize newSize = event->size();
     if (oldSize.width() < 0 || oldSize.height() < 0)
         return;
     const CPosition client = window->clientRect();
@@ -345,7 +367,7 @@ bool QtFormEventWatcherBase::handleGesture(QGestureEvent* event)
 {
     IWindow* window = WIN(m_sclForm);
     if (QGesture* gesture = event->gesture(Qt::TapAndHoldGesture)) {
-        if (gesture->state() != Qt::GestureStarted || !m_sclForm->isTapAndHoldEnabled())
+        if (gestureStateOf(gesture) != Qt::GestureStarted || !m_sclForm->isTapAndHoldEnabled())
             return false;
         const QPointF position = static_cast<QTapAndHoldGesture*>(gesture)->position();
         m_sclForm->tapAndHoldGestureDetected(window->mapFromGlobal(toPoint(position)));
@@ -355,9 +377,12 @@ bool QtFormEventWatcherBase::handleGesture(QGestureEvent* event)
     if (!isSwipeTypeRegistered())
         return false;
     auto* swipe = qobject_cast<QtSwipeGesture*>(event->gesture(m_swipeGestureType));
+    // A swipe the watcher recognised itself carries no registered type.
+    for (int i = 0; swipe == nullptr && i < event->gestures().size(); ++i)
+        swipe = qobject_cast<QtSwipeGesture*>(event->gestures().at(i));
     if (swipe == nullptr)
         return false;
-    if (swipe->state() != Qt::GestureFinished)
+    if (gestureStateOf(swipe) != Qt::GestureFinished)
         return true;
     const auto [startCorner, endCorner] = swipeCorners(swipe->horizontalDirection(), swipe->verticalDirection());
     if (startCorner == 0)

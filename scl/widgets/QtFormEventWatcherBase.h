@@ -16,12 +16,12 @@
 #include <memory>
 
 class QContextMenuEvent;
+class QGesture;
 class QGraphicsView;
 class QWidget;
 class QGestureEvent;
 class QHelpEvent;
 class QKeyEvent;
-class QResizeEvent;
 class QTimer;
 
 namespace Vivor::scl {
@@ -33,6 +33,12 @@ class IForm;
 // through to the form: the touch list's view, which takes the form's tool
 // tips and tap-and-hold gestures.
 QGraphicsView* findTouchListView(QWidget* form);
+
+// The state of a gesture as the watchers read it. Qt's gesture framework
+// sets the state of the gestures it runs; a watcher that runs recognisers
+// itself (the quick form's) records the state in a property of the gesture.
+Qt::GestureState gestureStateOf(const QGesture* gesture);
+void setGestureState(QGesture* gesture, Qt::GestureState state);
 
 class QtFormEventWatcherBase : public QObject
 {
@@ -58,6 +64,11 @@ public:
     virtual void setSwipeGestureGrabbed(bool grabbed) = 0;
     virtual void setTapAndHoldGestureGrabbed(bool grabbed) = 0;
 
+    // The form's object moved or was resized; objects that send no move or
+    // resize events (quick items) report here themselves.
+    void handleMoved(const QPoint& oldPosition, const QPoint& newPosition);
+    void handleResized(const QSize& oldSize, const QSize& newSize);
+
 protected:
     // True once the swipe recogniser has been registered.
     bool isSwipeTypeRegistered() const { return m_swipeGestureType != Qt::CustomGesture; }
@@ -80,7 +91,6 @@ private:
     bool handleClose(QEvent* event, bool& closed);
     void dragBorderlessWindow(QEvent* event);
     bool handleKeyPress(QKeyEvent* event);
-    void handleResize(QResizeEvent* event);
     bool handleContextMenu(QContextMenuEvent* event);
     bool handleToolTip(QHelpEvent* event);
     bool handleGesture(QGestureEvent* event);

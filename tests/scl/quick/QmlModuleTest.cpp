@@ -11,12 +11,16 @@
 
 #include "scl/buttons/IButton.h"
 #include "scl/buttons/ICheckBox.h"
+#include "scl/edit/EditEvents.h"
+#include "scl/fonts/Font.h"
 #include "scl/progress/IProgressBar.h"
 #include "scl/quick/QuickEngine.h"
+#include "scl/quick/edit/QuickEdit.h"
+#include "scl/quick/richedit/QuickRichEdit.h"
+#include "scl/quick/touchlist/QuickTouchedListView.h"
 #include "scl/static/IStatic.h"
 #include "scl/swipeview/ISwipeView.h"
 #include "scl/trackbar/ITrackBar.h"
-#include "scl/quick/touchlist/QuickTouchedListView.h"
 #include "scl/window/IWindow.h"
 
 #include <QDir>
@@ -34,6 +38,8 @@
 namespace qmlmoduletest {
 namespace {
 
+using Vivor::scl::CFont;
+using Vivor::scl::CPosition;
 using Vivor::scl::IWindow;
 
 class CSilentSlider : public Vivor::scl::ITrackBarEvents
@@ -73,6 +79,19 @@ std::unique_ptr<IWindow> makeCheckBox(IWindow* parent, std::uint32_t style)
     std::unique_ptr<Vivor::scl::ICheckBox> box(Vivor::scl::ICheckBox::createInstance(Vivor::scl::wsQuick, &s_listener));
     box->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), "Check", Vivor::scl::CFont(), style, 1, nullptr);
     return std::unique_ptr<IWindow>(Vivor::scl::WIN(box.release()));
+}
+
+// Listeners that hear nothing, for the controls built here.
+Vivor::scl::IEditEvents& silentEditEvents()
+{
+    static class : public Vivor::scl::IEditEvents {} events;
+    return events;
+}
+
+Vivor::scl::IRichEditEvents& silentRichEditEvents()
+{
+    static class : public Vivor::scl::IRichEditEvents {} events;
+    return events;
 }
 
 struct SModuleRow
@@ -144,6 +163,19 @@ const std::vector<SModuleRow>& moduleRows()
              std::unique_ptr<Vivor::scl::ISwipeView> view(Vivor::scl::ISwipeView::createInstance(Vivor::scl::wsQuick));
              view->create(parent, Vivor::scl::CPosition(0, 0, 100, 60));
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(view.release()));
+         }},
+        {"QtQuickEdit.qml", {},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto edit = std::make_unique<Vivor::scl::CQuickEdit>(&silentEditEvents(), false, false);
+             edit->create(parent, CPosition(10, 10, 200, 30, 0, 0), "text", CFont(), 0, 1);
+             return edit;
+         }},
+        {"QtQuickRichEdit.qml", {"textArea", "overlappingRectangle", "busyIndicator"},
+         [](IWindow* parent) -> std::unique_ptr<IWindow> {
+             auto richEdit = std::make_unique<Vivor::scl::CQuickRichEdit>(&silentRichEditEvents());
+             richEdit->create(parent, CPosition(10, 50, 300, 200, 0, 0), "", CFont(), 0, 2);
+             richEdit->setBusy(true);
+             return richEdit;
          }},
     };
     return rows;

@@ -2,9 +2,12 @@
 
 // The set-up of the web view tests: an X display (a private Xvfb when the
 // machine has none, as on the headless test machines: Qt WebEngine does not
-// draw on the offscreen platform), Qt WebEngine without its sandbox and
-// without the GPU, and the Qt application.
+// draw on the offscreen platform), Qt WebEngine (its widget and QML views)
+// without its sandbox and without the GPU, the Qt application and both back
+// ends.
 
+#include "scl/quick/QuickBackEnd.h"
+#include "scl/quick/banner/QtQuickWebEngineBannerView.h"
 #include "scl/webview/QtWebEngineBannerView.h"
 #include "scl/widgets/WidgetBackEnd.h"
 #include "support/PrivateXvfb.h"
@@ -27,12 +30,14 @@ inline void ensureApplication()
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS"))
         qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-gpu-compositing");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    Vivor::scl::registerBannerUrlSchemes();
+    // The quick banner's QML view as well as the widget one.
+    Vivor::scl::initQuickWebEngine();
     static int argc = 1;
     static char name[] = "scl_webview_tests";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv);
     Vivor::scl::registerWidgetBackEnd();
+    Vivor::scl::registerQuickBackEnd();
 }
 
 // Runs the event loop until the condition holds or the time is up.
