@@ -11,10 +11,14 @@
 #include <QFont>
 #include <QQuickItem>
 #include <QSignalBlocker>
+#include <QTextBlock>
 #include <QTextBlockFormat>
+#include <QTextFragment>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
+
+#include <vector>
 
 using qal::base::CStringUtf8;
 
@@ -37,6 +41,31 @@ void invoke(QObject* object, const char* method)
 void invoke(QObject* object, const char* method, const QVariant& argument)
 {
     QMetaObject::invokeMethod(object, method, Qt::DirectConnection, Q_ARG(QVariant, argument));
+}
+
+// Every piece of the document takes the point size, a pixel size of its
+// own dropped; the rest of its format stays.
+void resizeAllText(QTextDocument& document, double points)
+{
+    // Collected first: a new format may merge or split the pieces.
+    std::vector<std::pair<int, QTextCharFormat>> pieces;
+    std::vector<int> ends;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const QTextFragment fragment = piece.fragment();
+            pieces.emplace_back(fragment.position(), fragment.charFormat());
+            ends.push_back(fragment.position() + fragment.length());
+        }
+    }
+    QTextCursor cursor(&document);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        QTextCharFormat format = pieces[i].second;
+        format.clearProperty(QTextFormat::FontPixelSize);
+        format.setFontPointSize(points);
+        cursor.setPosition(pieces[i].first);
+        cursor.setPosition(ends[i], QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
 }
 
 QFont fontOf(const QQuickItem* item)
@@ -211,16 +240,15 @@ void CQuickRichEdit::setFontSize(bool newTextOnly, double points)
     {
         QQuickItem* area = textAreaItem();
         const QSignalBlocker blocker(area);
-        invoke(area, "setFontPointSize", QVariant(points));
+        // A point size: the view's font drops its pixel size with it (the
+        // item keeps a pixel size over any point size written into it).
+        QFont font = fontOf(area);
+        font.setPointSizeF(points);
+        area->setProperty("font", font);
         if (!newTextOnly) {
             const std::pair<int, int> kept = selection();
-            QTextCursor cursor = textCursor();
-            if (!cursor.isNull()) {
-                cursor.select(QTextCursor::Document);
-                QTextCharFormat format;
-                format.setFontPointSize(points);
-                cursor.mergeCharFormat(format);
-            }
+            if (QTextDocument* doc = document())
+                resizeAllText(*doc, points);
             select(kept.first, kept.first + kept.second);
         }
     }

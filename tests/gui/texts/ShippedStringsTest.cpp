@@ -63,8 +63,10 @@ TEST(ShippedStringsTest, TheTableLoadsCleanlyAndHoldsEveryKeyTheClientUses)
     // Keys whose absence is a setting of its own: a skin that gives a whole
     // special date-time format turns off the locale's adaptation of it, and
     // a text for the view stack's "only back" key replaces the page names
-    // on its back button.
-    const std::set<std::string> optionalKeys = {"common-format.date-time.special", "common-string.only.btn-back"};
+    // on its back button. The quick edits' menu texts fall back to English.
+    const std::set<std::string> optionalKeys = {"common-format.date-time.special", "common-string.only.btn-back",
+                                                "common-string.menu.copy", "common-string.menu.paste",
+                                                "common-string.menu.delete", "common-string.menu.select-all"};
     for (const std::string& key : keys) {
         if (optionalKeys.count(key))
             continue;

@@ -49,9 +49,6 @@ Flickable {
         function setFontUnderline(isUnderline) {
             font.underline = isUnderline
         }
-        function setFontPointSize(size) {
-            font.pointSize = size
-        }
 
         onCursorRectangleChanged: control.ensureVisible(cursorRectangle)
         onTextChanged: sclControl.onTextChanged()
