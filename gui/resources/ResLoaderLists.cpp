@@ -6,12 +6,12 @@
 
 #include "base/errors/Exception.h"
 #include "gui/resources/ImageVariants.h"
+#include "gui/resources/SkinNumber.h"
 #include "gui/skins/SkinPaths.h"
 #include "scl/geometry/Position.h"
 #include "scl/scaling/Scaler.h"
 #include "scl/text/ControlText.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace Vivor::gui {
@@ -20,12 +20,6 @@ using qal::base::CStringUtf8;
 using qal::base::xml::CXmlElem;
 
 namespace {
-
-// The leading decimal integer of the text, 0 when it starts with none.
-int leadingInt(const CStringUtf8& text)
-{
-    return std::atoi(text.c_str());
-}
 
 bool startsWithByteOrderMark(const char* line, std::size_t length)
 {
@@ -102,7 +96,7 @@ bool CResLoader::loadAttributeMap(const CStringUtf8& path, AttributeMap& map) co
     map.clear();
     for (qal::base::xml::CXmlAttr attribute = node(path).firstAttribute(); attribute;
          attribute = attribute.next())
-        map[attribute.name()] = leadingInt(attribute.asString());
+        map[attribute.name()] = leadingSkinInt(attribute.asString());
     return true;
 }
 
@@ -114,7 +108,7 @@ bool CResLoader::loadChildIntList(const CStringUtf8& path, const CStringUtf8& ch
     list.clear();
     for (const CXmlElem& child : node(path).children(childName)) {
         if (child.hasAttribute(attributeName))
-            list.push_back(leadingInt(child.attribute(attributeName).asString()));
+            list.push_back(leadingSkinInt(child.attribute(attributeName).asString()));
     }
     return true;
 }

@@ -3,13 +3,12 @@
 #include "base/errors/Exception.h"
 #include "base/xml/XmlAttr.h"
 #include "base/xml/XmlParser.h"
+#include "gui/resources/SkinNumber.h"
 #include "gui/skins/NLSTagProvider.h"
 #include "scl/text/ControlText.h"
 
 #include <tinyxml.h>
 
-#include <cstdlib>
-#include <limits>
 
 namespace Vivor::gui {
 
@@ -39,18 +38,6 @@ bool attributeText(const CXmlElem& element, const char* name, CStringUtf8& out)
         return false;
     out = attr.asString();
     return true;
-}
-
-// Parses the leading decimal integer as atoi does; out-of-range values are
-// clamped instead of overflowing.
-std::int32_t leadingInt(const CStringUtf8& text)
-{
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    if (value > std::numeric_limits<std::int32_t>::max())
-        return std::numeric_limits<std::int32_t>::max();
-    if (value < std::numeric_limits<std::int32_t>::min())
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
 }
 
 bool alignmentOf(const CXmlElem& node, const CStringUtf8& name, const char* start, const char* centre,
@@ -184,7 +171,7 @@ bool CResLoader::readIntAttribute(const CStringUtf8& path, const CStringUtf8& na
     CStringUtf8 text;
     if (!readAttribute(path, name, text))
         return false;
-    out = leadingInt(text);
+    out = leadingSkinInt(text);
     return true;
 }
 

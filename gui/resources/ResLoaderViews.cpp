@@ -24,11 +24,11 @@ constexpr std::uint32_t bannerScrollBarsStyle = 0x400;
 
 // A banner address: a text without a scheme names a file of the skin when
 // nothing says it is part of a longer address.
-CStringUtf8 bannerAddress(const IResDataProvider* provider, const CStringUtf8& text, bool asFile)
+CStringUtf8 bannerAddress(const CResLoader& loader, const CStringUtf8& text, bool asFile)
 {
     if (!asFile || !common::urlScheme(text).empty())
         return text;
-    const CStringUtf8 fullPath = provider->fullPath(text);
+    const CStringUtf8 fullPath = loader.fullPath(text);
     CStringUtf8 address("file://");
     if (!fullPath.startsWith("/"))
         address.append("/");
@@ -111,9 +111,9 @@ void CResLoader::loadBanner(scl::IWindow* parent, int id, const CStringUtf8& pat
 
     if (params) {
         if (params.hasAttribute("default"))
-            banner->setDefaultUrl(dataProvider()->fullPath(params.attribute("default").asString()));
+            banner->setDefaultUrl(fullPath(params.attribute("default").asString()));
         if (params.hasAttribute("error"))
-            banner->setErrorUrl(dataProvider()->fullPath(params.attribute("error").asString()));
+            banner->setErrorUrl(fullPath(params.attribute("error").asString()));
         if (params.hasAttribute("bannerplace"))
             banner->setBannerPlace(params.attribute("bannerplace").asString());
         if (params.hasAttribute("base-url")) {
@@ -125,7 +125,7 @@ void CResLoader::loadBanner(scl::IWindow* parent, int id, const CStringUtf8& pat
         if (params.hasAttribute("url")) {
             const bool asFile = banner->baseUrl().empty() && !params.hasAttribute("url-options-key");
             const CStringUtf8 address =
-                bannerAddress(dataProvider(), params.attribute("url").asString(), asFile);
+                bannerAddress(*this, params.attribute("url").asString(), asFile);
             banner->setOriginalUrl(address);
             banner->setUrl(address);
             banner->reloadPage();
@@ -135,7 +135,7 @@ void CResLoader::loadBanner(scl::IWindow* parent, int id, const CStringUtf8& pat
     const CXmlElem parentElement = element.parent();
     if (parentElement && parentElement.hasChild("url")) {
         const CStringUtf8 address =
-            bannerAddress(dataProvider(), parentElement.child("url").attribute("src").asString(), true);
+            bannerAddress(*this, parentElement.child("url").attribute("src").asString(), true);
         banner->setOriginalUrl(address);
         banner->setUrl(address);
         banner->reloadPage();

@@ -1,12 +1,13 @@
 #include "gui/timebars/TimeBar.h"
 
+#include "base/datetime/DurationText.h"
+#include "base/format/FormatText.h"
 #include "config/common/CommonHelpers.h"
 #include "gui/textsource/SkinLSImpl.h"
 
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace Vivor::gui {
 
@@ -16,29 +17,7 @@ namespace {
 
 constexpr const char* kSecondsTextKey = "dlg.table.tablegraphics.player.turn-seconds";
 
-CStringUtf8 replacePlaceholder(const CStringUtf8& text, const CStringUtf8& value)
-{
-    static const CStringUtf8 placeholder("%1");
-    CStringUtf8 result;
-    const char* from = text.begin();
-    for (const char* found = text.find(placeholder, from); found != text.end();
-         found = text.find(placeholder, from)) {
-        result.append(from, found);
-        result.append(value);
-        from = found + placeholder.size();
-    }
-    result.append(from, text.end());
-    return result;
-}
-
 } // namespace
-
-CStringUtf8 formatMinutesSeconds(int seconds)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%d:%.2d", seconds / 60, seconds % 60);
-    return CStringUtf8(text);
-}
 
 CTimeBar::CTimeBar() = default;
 
@@ -49,9 +28,9 @@ CStringUtf8 CTimeBar::timeText(CSkinsManagerBase& skin) const
     const int seconds = m_timeLeft / 1000;
     if (m_timeLeft < 60000) {
         const CSkinLSImpl strings(skin);
-        return replacePlaceholder(strings.getString(kSecondsTextKey), CStringUtf8::fromInt32(seconds));
+        return qal::base::formatText(strings.getString(kSecondsTextKey), seconds);
     }
-    return formatMinutesSeconds(seconds);
+    return qal::base::minutesSecondsText(seconds);
 }
 
 scl::CPosition CTimeBar::contentRect() const

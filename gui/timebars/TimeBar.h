@@ -20,9 +20,6 @@ namespace Vivor::gui {
 
 class CSkinsManagerBase;
 
-// "%d:%.2d" of seconds / 60 and seconds % 60.
-qal::base::CStringUtf8 formatMinutesSeconds(int seconds);
-
 class CTimeBar
 {
 public:

@@ -20,7 +20,7 @@ public:
     // Builds the link label in place of any earlier one, then the link.
     void create(IWindow* parent, const CPosition& position, const qal::base::CStringUtf8& text,
                 const qal::base::CStringUtf8& url, const CFont& font, const CFont& hoverFont, std::uint32_t style,
-                int dlgCtrlID);
+                int dlgCtrlID) override;
     using CHyperLinkImpl::create;
     // A link is built only as a link.
     void createStatic(IWindow* /*parent*/, const CPosition& /*position*/, const qal::base::CStringUtf8& /*text*/,

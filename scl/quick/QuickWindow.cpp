@@ -41,7 +41,10 @@ bool waitForGrab(const QSharedPointer<QQuickItemGrabResult>& result, QObject* wa
     if (!result->image().isNull())
         return true;
     bool ready = false;
-    QObject::connect(result.data(), &QQuickItemGrabResult::ready, [&ready] { ready = true; });
+    // The connection ends with this wait: a grab that becomes ready later
+    // writes nowhere.
+    QObject receiver;
+    QObject::connect(result.data(), &QQuickItemGrabResult::ready, &receiver, [&ready] { ready = true; });
     QPointer<QObject> guard(watched);
     for (int round = 0; round < kGrabRounds && !ready; ++round) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);

@@ -95,7 +95,8 @@ bool QtQuickFormEventWatcher::eventFilter(QObject* object, QEvent* event)
         for (const auto& [type, recognizer] : m_recognizers)
             recognizers.emplace_back(type, recognizer.get());
         for (const auto& [type, recognizer] : recognizers) {
-            if (m_recognizers.count(type) == 0)
+            const auto found = m_recognizers.find(type);
+            if (found == m_recognizers.end() || found->second.get() != recognizer)
                 continue;
             if (!processGesture(type, *recognizer, object, event))
                 return false;
@@ -171,7 +172,11 @@ bool QtQuickFormEventWatcher::processGesture(int gestureType, QGestureRecognizer
             m_gestures.erase(gestureType);
         if (guard.isNull())
             return;
-        recognizer.reset(guard.data());
+        // The form may have switched the gesture off (or off and on) while
+        // told of it, which deleted this recogniser.
+        const auto found = m_recognizers.find(gestureType);
+        if (found != m_recognizers.end() && found->second.get() == &recognizer)
+            recognizer.reset(guard.data());
         if (isNew)
             delete guard.data();
         else

@@ -6,7 +6,7 @@
 #include "scl/menus/IMenu.h"
 #include "scl/menus/IMenuItem.h"
 #include "scl/quick/richedit/QtQuickRichEdit.h"
-#include "scl/quick/richedit/RichEditColors.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QFont>
 #include <QQuickItem>
@@ -128,7 +128,7 @@ void CQuickRichEdit::create(IWindow* parent, const CPosition& position, const CS
     if (!isWindow())
         return;
     QQuickItem* area = textAreaItem();
-    m_textColor = colorValueOf(area->property("color").value<QColor>());
+    m_textColor = colorValue(area->property("color").value<QColor>());
     area->setProperty("horizontalAlignment", static_cast<int>(toQtHorizontalAlignment(position.hAlign)));
     area->setProperty("verticalAlignment", static_cast<int>(toQtVerticalAlignment(position.vAlign)));
     setOpenLinks(false);
@@ -173,7 +173,7 @@ void CQuickRichEdit::toggleBlockHighlight()
         return;
     QTextCursor cursor = textCursor();
     QTextBlockFormat format;
-    format.setBackground(QBrush(colorOfValue(m_nextBlockOdd ? m_oddBlockColor : m_evenBlockColor), Qt::SolidPattern));
+    format.setBackground(QBrush(colorFromValue(m_nextBlockOdd ? m_oddBlockColor : m_evenBlockColor), Qt::SolidPattern));
     cursor.mergeBlockFormat(format);
     IRichEdit::toggleBlockHighlight();
 }
@@ -265,7 +265,7 @@ void CQuickRichEdit::ensureTextVisible()
 {
     const QTextCharFormat format = textCursor().charFormat();
     const std::uint32_t background =
-        format.hasProperty(QTextFormat::BackgroundBrush) ? colorValueOf(format.background().color()) : 0xFF000000u;
+        format.hasProperty(QTextFormat::BackgroundBrush) ? colorValue(format.background().color()) : 0xFF000000u;
     if (background != textColor())
         return;
     if (m_textColors.empty())

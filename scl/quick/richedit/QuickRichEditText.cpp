@@ -5,7 +5,7 @@
 
 #include "config/common/QtText.h"
 #include "scl/quick/richedit/QtQuickRichEdit.h"
-#include "scl/quick/richedit/RichEditColors.h"
+#include "scl/widgets/SkinnedText.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -85,7 +85,7 @@ QTextCharFormat CQuickRichEdit::appendFormat(const QTextCursor& cursor) const
 {
     QTextCharFormat format = cursor.charFormat();
     format.setFont(textAreaItem()->property("font").value<QFont>());
-    format.setForeground(QBrush(colorOfValue(m_textColor), Qt::SolidPattern));
+    format.setForeground(QBrush(colorFromValue(m_textColor), Qt::SolidPattern));
     return format;
 }
 

@@ -57,7 +57,7 @@ constexpr const char* kLayout = R"xml(<skin>
   <notext/>
   <chars><img char="1" src="dot.png"/><img src="dot.png"/><img char="2" src="missing.png"/>
     <img char="1" src="rows.png"/></chars>
-  <attrs x="12px" y="abc" z="-3"/>
+  <attrs x="12px" y="abc" z="-3" big="99999999999"/>
   <ints><n v="4"/><m v="9"/><n/><n v="5x"/></ints>
   <fill w="30" h="20" color="#102030"/>
   <scaled><resize w="K" h="K"/></scaled>
@@ -232,9 +232,9 @@ TEST_F(ResLoaderListsTest, CharImagesAttributeMapsAndIntegerLists)
 
     Vivor::gui::AttributeMap map{{"old", 1}};
     EXPECT_TRUE(loader().loadAttributeMap("/attrs", map));
-    EXPECT_EQ(map, (Vivor::gui::AttributeMap{{"x", 12}, {"y", 0}, {"z", -3}}));
+    EXPECT_EQ(map, (Vivor::gui::AttributeMap{{"big", 2147483647}, {"x", 12}, {"y", 0}, {"z", -3}}));
     EXPECT_FALSE(loader().loadAttributeMap("/missing", map));
-    EXPECT_EQ(map.size(), 3u);
+    EXPECT_EQ(map.size(), 4u);
 
     std::vector<int> ints{99};
     EXPECT_TRUE(loader().loadChildIntList("/ints", "n", "v", ints));
