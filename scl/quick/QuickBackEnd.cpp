@@ -4,6 +4,7 @@
 #include "scl/quick/QuickButton.h"
 #include "scl/quick/QuickCheckBox.h"
 #include "scl/quick/QuickHyperLink.h"
+#include "scl/quick/QuickInfoTip.h"
 #include "scl/quick/QuickProgressBar.h"
 #include "scl/quick/QuickStatic.h"
 #include "scl/quick/QuickSwipeView.h"
@@ -37,6 +38,7 @@ void registerQuickBackEnd()
     CControlFactory<IStatic, CImageFont*>::setMaker(wsQuick, [](CImageFont* font) { return new CQuickStatic(font); });
     CControlFactory<IHyperLink, IHyperLinkEvents*>::setMaker(
         wsQuick, [](IHyperLinkEvents* listener) { return new CQuickHyperLink(listener); });
+    CControlFactory<IInfoTip>::setMaker(wsQuick, [] { return new CQuickInfoTip(); });
     IButton::Factory::setMaker(wsQuick, [](IButtonEvents* events, bool clickOnPress, bool adjustWidth) -> IButton* {
         return new CQuickButton(events, clickOnPress, adjustWidth);
     });

@@ -170,8 +170,9 @@ TEST_F(QuickFormTest, APanelIsWrappedOnlyWhenItReachesPastItsParent)
         EXPECT_EQ(bars[0].policy, row.horizontalPolicy);
         EXPECT_EQ(bars[1].policy, row.verticalPolicy);
         for (const CBar& bar : bars) {
-            if (bar.policy == alwaysOn)
+            if (bar.policy == alwaysOn) {
                 EXPECT_TRUE(bar.interactive);
+            }
         }
     }
 }

@@ -271,8 +271,9 @@ TEST_F(QuickRichEditTest, ImagesAreInsertedBetweenSpaces)
         m_edit->insertImage(row.position, row.image);
         EXPECT_EQ(plain(), row.want);
         // The text around keeps its formatting.
-        if (row.text[0] != '\0')
+        if (row.text[0] != '\0') {
             EXPECT_TRUE(isBoldAt(0));
+        }
     }
     EXPECT_TRUE(m_events.texts.empty());
 }
