@@ -1,26 +1,16 @@
 #include "scl/webview/QtWebEngineBannerView.h"
 
+#include "scl/webview/BannerCommandSchemes.h"
+
 #include <QPointer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
-#include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
 #include <QWebEngineUrlSchemeHandler>
 
 namespace Vivor::scl {
 
 namespace {
-
-const char* const commandSchemes[] = {"vivor", "closewindow", "showcontextmenu"};
-
-// Page commands are decided on before they load; one that gets this far is
-// refused.
-class QtCommandSchemeHandler : public QWebEngineUrlSchemeHandler
-{
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
-};
 
 void installCommandSchemeHandler()
 {
@@ -29,8 +19,8 @@ void installCommandSchemeHandler()
         return;
     s_installed = true;
     QWebEngineProfile* profile = QWebEngineProfile::defaultProfile();
-    auto* handler = new QtCommandSchemeHandler(profile);
-    for (const char* scheme : commandSchemes)
+    QWebEngineUrlSchemeHandler* handler = makeRefusingSchemeHandler(profile);
+    for (const char* scheme : bannerCommandSchemes())
         profile->installUrlSchemeHandler(scheme, handler);
 }
 
@@ -62,7 +52,7 @@ void registerBannerUrlSchemes()
     if (s_registered)
         return;
     s_registered = true;
-    for (const char* name : commandSchemes) {
+    for (const char* name : bannerCommandSchemes()) {
         QWebEngineUrlScheme scheme(name);
         scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
         QWebEngineUrlScheme::registerScheme(scheme);

@@ -1,6 +1,7 @@
 #include "scl/quick/banner/QtQuickWebEngineBannerView.h"
 
 #include "scl/quick/QuickEngine.h"
+#include "scl/webview/BannerCommandSchemes.h"
 #include "scl/webview/QtWebEngineBannerView.h"
 
 #include <QColor>
@@ -13,7 +14,6 @@
 #include <QQuickItem>
 #include <QQuickItemGrabResult>
 #include <QThread>
-#include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlSchemeHandler>
 #include <QtWebEngine/QQuickWebEngineProfile>
 #include <QtWebEngine/qtwebengineglobal.h>
@@ -82,26 +82,18 @@ BannerNavigation navigationKind(int type)
     }
 }
 
-// Page commands are decided on before they load; one that gets this far is
-// refused. Without a handler the engine blocks the scheme before the view
+// Without a handler the engine blocks the command schemes before the view
 // is asked about the navigation.
-class QtQuickCommandSchemeHandler : public QWebEngineUrlSchemeHandler
-{
-public:
-    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
-    void requestStarted(QWebEngineUrlRequestJob* job) override { job->fail(QWebEngineUrlRequestJob::RequestDenied); }
-};
-
 void installCommandSchemeHandler()
 {
     QQuickWebEngineProfile* profile = QQuickWebEngineProfile::defaultProfile();
     QWebEngineUrlSchemeHandler* handler = nullptr;
-    for (const char* scheme : {"vivor", "closewindow", "showcontextmenu"}) {
+    for (const char* scheme : bannerCommandSchemes()) {
         // The widget views' profile may share the quick one's handlers.
         if (profile->urlSchemeHandler(scheme) != nullptr)
             continue;
         if (handler == nullptr)
-            handler = new QtQuickCommandSchemeHandler(profile);
+            handler = makeRefusingSchemeHandler(profile);
         profile->installUrlSchemeHandler(scheme, handler);
     }
 }
