@@ -49,6 +49,20 @@ QtQuickControl::~QtQuickControl()
     delete m_context;
 }
 
+void QtQuickControl::forgetItem()
+{
+    if (QQuickItem* held = m_item.data()) {
+        if (QQuickItem* drawnIn = held->parentItem())
+            held->setParent(drawnIn);
+        if (m_context != nullptr) {
+            m_context->setContextProperty(QStringLiteral("sclControl"), nullptr);
+            m_context->setParent(held);
+            m_context = nullptr;
+        }
+    }
+    m_item.clear();
+}
+
 QString QtQuickControl::shortClassName() const
 {
     const QString name = QString::fromLatin1(metaObject()->className());

@@ -84,8 +84,9 @@ public:
     QQmlContext* context() const { return m_context; }
     QtQuickImageProvider* imageProvider() const { return m_imageProvider; }
     // Lets go of the item without deleting it: a control that detaches
-    // leaves its item where it is.
-    void forgetItem() { m_item.clear(); }
+    // leaves its item where it is, owned by the item it is drawn in, with
+    // its context (which no longer reaches this wrapper).
+    void forgetItem();
 
     // "&&" shown as "&"; a text with a line feed wraps (a single trailing
     // one is dropped, and line feeds of a markup text become "<br>"), one

@@ -574,10 +574,13 @@ TEST_F(QuickLabelTest, AHelpHintShowsItsToolTipAtOnceWhenPressed)
     }
 }
 
-TEST_F(QuickLabelTest, ADetachedLabelLeavesItsItemAlive)
+TEST_F(QuickLabelTest, ADetachedLabelLeavesItsItemAliveAndOwnedByTheItemItIsDrawnIn)
 {
+    auto* holder = new QQuickItem(contentItem());
+    holder->setParent(contentItem());
+    CQuickWindow holderWindow(holder, false);
     auto label = std::make_unique<CQuickStatic>();
-    label->createStatic(m_hostWindow.get(), box(0, 0, 80, 20), "Pot", roboto(12.0), 0, 1);
+    label->createStatic(&holderWindow, box(0, 0, 80, 20), "Pot", roboto(12.0), 0, 1);
     ASSERT_TRUE(label->isWindow());
     QPointer<QQuickItem> item = label->item();
     label->detach();
@@ -585,8 +588,12 @@ TEST_F(QuickLabelTest, ADetachedLabelLeavesItsItemAlive)
     EXPECT_EQ(label->quickControl(), nullptr);
     label.reset();
     ASSERT_FALSE(item.isNull());
-    EXPECT_EQ(item->parentItem(), contentItem());
-    delete item.data();
+    EXPECT_EQ(item->parentItem(), holder);
+    // It keeps its context, and goes with the item it is drawn in.
+    EXPECT_NE(QQmlEngine::contextForObject(item.data()), nullptr);
+    quickfixture::processEvents();
+    delete holder;
+    EXPECT_TRUE(item.isNull());
 }
 
 TEST_F(QuickLabelTest, ALabelAndALinkAreDrawnWithTheirTexts)
