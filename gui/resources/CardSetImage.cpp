@@ -10,23 +10,6 @@ namespace Vivor::gui {
 using qal::base::CStringUtf8;
 using qal::base::xml::CXmlElem;
 
-namespace {
-
-// The last component of a folder path, one trailing "/" dropped.
-CStringUtf8 folderName(const CStringUtf8& path)
-{
-    const char* begin = path.begin();
-    const char* end = path.end();
-    if (end != begin && (end[-1] == '/' || end[-1] == '\\'))
-        --end;
-    const char* start = end;
-    while (start != begin && start[-1] != '/' && start[-1] != '\\')
-        --start;
-    return CStringUtf8(start, end);
-}
-
-} // namespace
-
 CStringUtf8 cardSetImageSource(const CResLoader& loader, const CStringUtf8& faceFolder, const CStringUtf8& setPath,
                                const CStringUtf8& imageChild)
 {

@@ -24,19 +24,6 @@ CXmlElem firstChild(const CXmlElem& parent, const CStringUtf8& name)
     return found.empty() ? CXmlElem() : found.front();
 }
 
-// The last component of a folder path, one trailing "/" dropped.
-CStringUtf8 lastPathComponent(const CStringUtf8& path)
-{
-    const char* begin = path.begin();
-    const char* end = path.end();
-    if (end != begin && (end[-1] == '/' || end[-1] == '\\'))
-        --end;
-    const char* start = end;
-    while (start != begin && start[-1] != '/' && start[-1] != '\\')
-        --start;
-    return CStringUtf8(start, end);
-}
-
 } // namespace
 
 CStringUtf8 CResLoader::resourceFolder(const CXmlElem& node, bool useOverrides) const
@@ -110,7 +97,7 @@ bool CResLoader::backgroundThemeFolder(CStringUtf8& themeFolder, CStringUtf8& ba
             background.append("_mobile");
         background.append("/");
     }
-    theme = lastPathComponent(theme);
+    theme = folderName(theme);
     if (theme != "base") {
         CStringUtf8 folder = background;
         folder.append(theme);

@@ -46,19 +46,6 @@ bool wider(const scl::CSize& size, const scl::CSize& target)
     return size.width > target.width || size.height > target.height;
 }
 
-// The last component of a folder path, one trailing "/" dropped.
-CStringUtf8 folderName(const CStringUtf8& path)
-{
-    const char* begin = path.begin();
-    const char* end = path.end();
-    if (end != begin && (end[-1] == '/' || end[-1] == '\\'))
-        --end;
-    const char* start = end;
-    while (start != begin && start[-1] != '/' && start[-1] != '\\')
-        --start;
-    return CStringUtf8(start, end);
-}
-
 // Chooses among the prepared variants of an image file the one closest to
 // the target size. Sizes of the guide files (the image itself, or the
 // scaling template beside it) are compared with the target; only sizes are

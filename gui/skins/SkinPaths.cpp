@@ -49,6 +49,18 @@ bool cachedAnswer(CExistenceCache& cache, const CStringUtf8& path, Test test)
 
 } // namespace
 
+CStringUtf8 folderName(const CStringUtf8& path)
+{
+    const char* begin = path.begin();
+    const char* end = path.end();
+    if (end != begin && (end[-1] == '/' || end[-1] == '\\'))
+        --end;
+    const char* start = end;
+    while (start != begin && start[-1] != '/' && start[-1] != '\\')
+        --start;
+    return CStringUtf8(start, end);
+}
+
 CStringUtf8 joinPath(const CStringUtf8& folder, const CStringUtf8& relative)
 {
     CStringUtf8 result(folder);

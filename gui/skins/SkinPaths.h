@@ -22,6 +22,10 @@ inline constexpr const char* kSkinStringsName = "strings.txt";
 // empty folder gives the relative path.
 qal::base::CStringUtf8 joinPath(const qal::base::CStringUtf8& folder, const qal::base::CStringUtf8& relative);
 
+// The last component of a folder path, one trailing "/" or backslash dropped:
+// "skins_mobile/cards/base/" gives "base".
+qal::base::CStringUtf8 folderName(const qal::base::CStringUtf8& path);
+
 // "." and the language code inserted before the last "." of the whole path,
 // or appended when the path has none (img/ok.png with ru: img/ok.ru.png;
 // sounds/click: sounds/click.ru); the path itself for an empty code.

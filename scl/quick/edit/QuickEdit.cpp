@@ -6,6 +6,7 @@
 #include "scl/menus/IMenu.h"
 #include "scl/menus/IMenuItem.h"
 #include "scl/quick/edit/QtQuickEdit.h"
+#include "scl/quick/edit/TextEditMenu.h"
 
 #include <QKeySequence>
 #include <QMetaObject>
@@ -24,13 +25,6 @@ namespace {
 // The field's echo modes (TextInput.EchoMode).
 constexpr int kEchoNormal = 0;
 constexpr int kEchoPassword = 2;
-
-// A menu text: the default strings bundle's, else the English one.
-CStringUtf8 menuText(const char* key, const char* fallback)
-{
-    const CStringUtf8 textKey(key);
-    return defaultStringBundle().hasText(textKey) ? defaultStringBundle().getText(textKey) : CStringUtf8(fallback);
-}
 
 void invoke(QQuickItem* item, const char* method)
 {
@@ -277,21 +271,9 @@ bool CQuickEdit::showContextMenu(const CPoint& globalPos, const CPoint& localPos
     if (!clientRect().contains(localPos))
         global = mapToGlobal(CPoint(0, 0));
     if (m_contextMenu == nullptr) {
-        std::unique_ptr<IMenu> menu(IMenu::createInstance(windowingSubsystem(), false));
-        if (menu == nullptr)
+        m_contextMenu = makeTextEditMenu(windowingSubsystem(), this);
+        if (m_contextMenu == nullptr)
             return false;
-        menu->setEventsHandler(this);
-        const int subsystem = menu->windowingSubsystem();
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.copy", "Copy"), mcCopy));
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.paste", "Paste"), mcPaste));
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.delete", "Delete"), mcDelete));
-        menu->appendSeparator();
-        menu->appendMenuItem(IMenuItem::createInstance(
-            subsystem, menuText("common-string.menu.select-all", "Select All"), mcSelectAll));
-        m_contextMenu = std::move(menu);
     }
     const int selected = selectionEnd();
     const int length = item->property("length").toInt();

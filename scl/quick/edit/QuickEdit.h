@@ -8,6 +8,7 @@
 
 #include "scl/edit/EditImpl.h"
 #include "scl/menus/IMenuEvents.h"
+#include "scl/quick/edit/TextEditMenu.h"
 #include "scl/quick/QuickControl.h"
 
 #include <memory>
@@ -23,7 +24,6 @@ class CQuickEdit : public CEditImpl<CQuickControl>, public IMenuEvents
 {
 public:
     // The commands of the context menu.
-    enum MenuCommand : int { mcCopy = 1, mcPaste = 2, mcDelete = 3, mcSelectAll = 4 };
 
     CQuickEdit(IEditEvents* eventProcessor, bool passwordMode, bool secondCreationFlag);
     ~CQuickEdit() override;

@@ -6,6 +6,7 @@
 #include "scl/menus/IMenu.h"
 #include "scl/menus/IMenuItem.h"
 #include "scl/quick/richedit/QtQuickRichEdit.h"
+#include "scl/quick/edit/TextEditMenu.h"
 #include "scl/widgets/SkinnedText.h"
 
 #include <QFont>
@@ -25,13 +26,6 @@ using qal::base::CStringUtf8;
 namespace Vivor::scl {
 
 namespace {
-
-// A menu text: the default strings bundle's, else the English one.
-CStringUtf8 menuText(const char* key, const char* fallback)
-{
-    const CStringUtf8 textKey(key);
-    return defaultStringBundle().hasText(textKey) ? defaultStringBundle().getText(textKey) : CStringUtf8(fallback);
-}
 
 void invoke(QObject* object, const char* method)
 {
@@ -465,21 +459,9 @@ bool CQuickRichEdit::showContextMenu(const CPoint& globalPos, const CPoint& loca
         return true;
     }
     if (m_contextMenu == nullptr) {
-        std::unique_ptr<IMenu> menu(IMenu::createInstance(windowingSubsystem(), false));
-        if (menu == nullptr)
+        m_contextMenu = makeTextEditMenu(windowingSubsystem(), this);
+        if (m_contextMenu == nullptr)
             return false;
-        menu->setEventsHandler(this);
-        const int subsystem = menu->windowingSubsystem();
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.copy", "Copy"), mcCopy));
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.paste", "Paste"), mcPaste));
-        menu->appendMenuItem(
-            IMenuItem::createInstance(subsystem, menuText("common-string.menu.delete", "Delete"), mcDelete));
-        menu->appendSeparator();
-        menu->appendMenuItem(IMenuItem::createInstance(
-            subsystem, menuText("common-string.menu.select-all", "Select All"), mcSelectAll));
-        m_contextMenu = std::move(menu);
     }
     const int selected = selection().second;
     const int length = textLength();

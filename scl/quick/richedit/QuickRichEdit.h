@@ -10,6 +10,7 @@
 // keep their own formatting, images are named resources of the document.
 
 #include "scl/menus/IMenuEvents.h"
+#include "scl/quick/edit/TextEditMenu.h"
 #include "scl/quick/QuickControl.h"
 #include "scl/richedit/RichEditImpl.h"
 
@@ -29,7 +30,6 @@ class CQuickRichEdit : public CRichEditImpl<CQuickControl>, public IMenuEvents
 {
 public:
     // The commands of the built-in context menu.
-    enum MenuCommand : int { mcCopy = 1, mcPaste = 2, mcDelete = 3, mcSelectAll = 4 };
 
     explicit CQuickRichEdit(IRichEditEvents* eventProcessor);
     ~CQuickRichEdit() override;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace skinpathstest {
 namespace {
 
@@ -26,6 +28,17 @@ TEST(SkinPathsTest, JoinPathPutsOneSeparatorBetweenFolderAndPath)
     };
     for (const CJoinCase& c : cases)
         EXPECT_EQ(joinPath(c.folder, c.relative), c.joined) << c.folder << " + " << c.relative;
+}
+
+TEST(SkinPathsTest, FolderNameIsTheLastComponentWithOneTrailingSeparatorDropped)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"skins_mobile/cards/base/", "base"}, {"skins_mobile/cards/dark", "dark"}, {"C:\\skins\\felt\\", "felt"},
+        {"base", "base"},                     {"/", ""},                           {"", ""},
+        {"a//", ""},
+    };
+    for (const auto& [path, name] : cases)
+        EXPECT_EQ(folderName(path), CStringUtf8(name)) << path;
 }
 
 struct CSuffixCase

@@ -363,10 +363,10 @@ TEST_F(QuickEditTest, TheContextMenuOffersWhatMakesSense)
         ASSERT_TRUE(m_edit->showContextMenu(Vivor::scl::CPoint(100, 100), Vivor::scl::CPoint(10, 10)));
         Vivor::scl::IMenu* menu = m_edit->contextMenu();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(menu->findMenuItem(CQuickEdit::mcCopy)->isEnabled(), row.copy);
-        EXPECT_EQ(menu->findMenuItem(CQuickEdit::mcDelete)->isEnabled(), row.remove);
-        EXPECT_EQ(menu->findMenuItem(CQuickEdit::mcSelectAll)->isEnabled(), row.all);
-        EXPECT_EQ(menu->findMenuItem(CQuickEdit::mcPaste)->isEnabled(), field()->property("canPaste").toBool());
+        EXPECT_EQ(menu->findMenuItem(mcCopy)->isEnabled(), row.copy);
+        EXPECT_EQ(menu->findMenuItem(mcDelete)->isEnabled(), row.remove);
+        EXPECT_EQ(menu->findMenuItem(mcSelectAll)->isEnabled(), row.all);
+        EXPECT_EQ(menu->findMenuItem(mcPaste)->isEnabled(), field()->property("canPaste").toBool());
         static_cast<QMenu*>(menu->qObject())->hide();
     }
     // One menu, made once: copy, paste, delete, a separator, select all.
@@ -380,13 +380,13 @@ TEST_F(QuickEditTest, TheContextMenuOffersWhatMakesSense)
     // The commands act on the field.
     m_edit->setText("river card");
     m_edit->deselect();
-    menu->selectMenuItem(CQuickEdit::mcSelectAll);
+    menu->selectMenuItem(mcSelectAll);
     EXPECT_EQ(m_edit->selectionEnd(), 10);
-    menu->selectMenuItem(CQuickEdit::mcCopy);
+    menu->selectMenuItem(mcCopy);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("river card"));
-    menu->selectMenuItem(CQuickEdit::mcDelete);
+    menu->selectMenuItem(mcDelete);
     EXPECT_EQ(m_edit->text(), CStringUtf8(""));
-    menu->selectMenuItem(CQuickEdit::mcPaste);
+    menu->selectMenuItem(mcPaste);
     EXPECT_EQ(m_edit->text(), CStringUtf8("river card"));
 }
 

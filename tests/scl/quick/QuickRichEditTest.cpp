@@ -482,19 +482,19 @@ TEST_F(QuickRichEditTest, TheContextMenuIsBuiltInOrTheFormsOwn)
     ASSERT_TRUE(m_edit->showContextMenu(CPoint(50, 50), CPoint(20, 20)));
     Vivor::scl::IMenu* menu = m_edit->contextMenu();
     ASSERT_NE(menu, nullptr);
-    for (int command : {CQuickRichEdit::mcCopy, CQuickRichEdit::mcPaste, CQuickRichEdit::mcDelete,
-                        CQuickRichEdit::mcSelectAll})
+    for (int command : {Vivor::scl::mcCopy, Vivor::scl::mcPaste, Vivor::scl::mcDelete,
+                        Vivor::scl::mcSelectAll})
         EXPECT_FALSE(menu->findMenuItem(command)->isEnabled()) << command;
     static_cast<QMenu*>(menu->qObject())->hide();
     m_edit->setReadOnly(false);
     m_edit->appendText("chips");
     ASSERT_TRUE(m_edit->showContextMenu(CPoint(50, 50), CPoint(20, 20)));
-    EXPECT_TRUE(menu->findMenuItem(CQuickRichEdit::mcDelete)->isEnabled());
-    EXPECT_TRUE(menu->findMenuItem(CQuickRichEdit::mcSelectAll)->isEnabled());
+    EXPECT_TRUE(menu->findMenuItem(Vivor::scl::mcDelete)->isEnabled());
+    EXPECT_TRUE(menu->findMenuItem(Vivor::scl::mcSelectAll)->isEnabled());
     static_cast<QMenu*>(menu->qObject())->hide();
-    menu->selectMenuItem(CQuickRichEdit::mcSelectAll);
+    menu->selectMenuItem(Vivor::scl::mcSelectAll);
     EXPECT_EQ(m_edit->selection(), std::make_pair(0, 5));
-    menu->selectMenuItem(CQuickRichEdit::mcDelete);
+    menu->selectMenuItem(Vivor::scl::mcDelete);
     EXPECT_EQ(plain(), QString());
 
     // The form's own menu: the listener hears it, at the corner when the
