@@ -55,6 +55,7 @@ class IWindow;
 
 namespace Vivor::scl {
 class CCalendar;
+class CGrid;
 class CListBox;
 class CStatusBar;
 class CTouchedListViewCellDesc;
@@ -575,6 +576,35 @@ public:
     void readNamedImages(const qal::base::xml::CXmlElem& element, NamedImages& list) const;
     // readNamedImages of the element at the path; an empty list without it.
     void loadNamedImages(const qal::base::CStringUtf8& path, NamedImages& list) const;
+
+    // ---- List views, headers and grids (ResLoaderListViews.cpp) ----
+    // The widget grid: position, cell font and, from "header", the header
+    // font and looks; "bkgnd-color"; then, once created, its "col" columns
+    // (widths scaled while the loader scales), its background "img", the
+    // row colours of "item", the "icons" and the heights and paddings of
+    // "settings". Loading a grid again replaces its columns and icons.
+    void loadGrid(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path, std::uint32_t style,
+                  scl::CGrid* grid);
+    // The touch list: its background ("img" or "imgm", over the skin's
+    // background theme with "bg-theme"), scaling rules, and the cell and
+    // header-cell descriptions of its "cell" and "header-cell" children,
+    // found by name and updated in place, before it is created. A cell or
+    // header cell without "bg" throws, and the list is not created then.
+    void loadTouchedListView(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path,
+                             std::uint32_t style, scl::ITouchedListView* listView);
+
+    template <class Member>
+    void loadGridRef(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path, std::uint32_t style,
+                     Member& grid)
+    {
+        loadGrid(parent, id, path, style, rawPointer(grid));
+    }
+    template <class Member>
+    void loadTouchedListViewRef(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path,
+                                std::uint32_t style, Member& listView)
+    {
+        loadTouchedListView(parent, id, path, style, rawPointer(listView));
+    }
 
     // ---- Widget-only controls: list boxes, calendars, status bars ----
     void loadListBox(scl::IWindow* parent, int id, const qal::base::CStringUtf8& path, std::uint32_t style,

@@ -556,6 +556,20 @@ void CGrid::setEvenRowColor(std::uint32_t color)
         invalidate();
 }
 
+void CGrid::clearOddRowColor()
+{
+    m_hasOddRowColor = false;
+    if (isWindow())
+        invalidate();
+}
+
+void CGrid::clearEvenRowColor()
+{
+    m_hasEvenRowColor = false;
+    if (isWindow())
+        invalidate();
+}
+
 void CGrid::setHeaderGradient(std::unique_ptr<CGradient> gradient)
 {
     m_headerGradient = std::move(gradient);

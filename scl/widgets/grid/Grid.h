@@ -149,6 +149,9 @@ public:
     bool hasEvenRowColor() const { return m_hasEvenRowColor; }
     std::uint32_t evenRowColor() const { return m_evenRowColor; }
     void setEvenRowColor(std::uint32_t color);
+    // The rows go back to the table's own colours.
+    void clearOddRowColor();
+    void clearEvenRowColor();
     bool isDrawFocus() const { return m_drawFocus; }
     void setDrawFocus(bool drawFocus) { m_drawFocus = drawFocus; }
     bool isToolTipsEnabled() const { return m_toolTipsEnabled; }

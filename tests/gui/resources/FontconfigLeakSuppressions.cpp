@@ -1,8 +1,0 @@
-// The skin tests render pictures with texts, and fontconfig keeps some of
-// what it parses for the life of the process; that is not ours to report.
-// The hook may be defined once in a program: the loader tests have a
-// program of their own (they make a QApplication for the widget forms).
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
