@@ -2,8 +2,8 @@
 
 // The client's own data model (its worker thread, sockets and handlers) in a
 // session with a demo lobby server on 127.0.0.1, and the bounded waits the
-// demo tests make on it. Plain TCP: the tests turn off the configuration's
-// TLS for their run.
+// demo tests make on it. Plain TCP unless a test asks for TLS: the tests
+// turn off the configuration's TLS for their run.
 
 #include "cdm/connection/ServerEndpoint.h"
 #include "cdm/connection/ServerRef.h"
@@ -52,23 +52,34 @@ protected:
     {
         auto& configuration = Vivor::common::CVivorConfiguration::instance();
         m_savedSimpleSocket = configuration.m_enableSimpleSocket;
+        m_savedCheckCertificate = configuration.m_checkServerCertificate;
         configuration.m_enableSimpleSocket = true;
     }
 
     void TearDown() override
     {
         m_model.reset();
-        Vivor::common::CVivorConfiguration::instance().m_enableSimpleSocket = m_savedSimpleSocket;
+        auto& configuration = Vivor::common::CVivorConfiguration::instance();
+        configuration.m_enableSimpleSocket = m_savedSimpleSocket;
+        configuration.m_checkServerCertificate = m_savedCheckCertificate;
     }
 
     // A data model that has the token before it connects, as the client's
     // start-up gives it the saved one; an empty token logs in by no means.
-    void connect(int port, const std::string& token = std::string())
+    void connect(int port, const std::string& token = std::string(), const std::string& caPem = std::string())
     {
-        m_model = std::make_unique<Vivor::cdm::CClientDataModel>("", "", "");
+        m_model = std::make_unique<Vivor::cdm::CClientDataModel>("", "", caPem.c_str());
         if (!token.empty())
             m_model->setLoginToken(token.c_str(), 0);
         m_model->setLobbyServer(Vivor::cdm::CServerEndpoint("127.0.0.1", port));
+    }
+
+    // TLS from now on, with the server's certificate checked.
+    static void useCheckedTls()
+    {
+        auto& configuration = Vivor::common::CVivorConfiguration::instance();
+        configuration.m_enableSimpleSocket = false;
+        configuration.m_checkServerCertificate = true;
     }
 
     bool isAuthorised() { return m_model->lobbyServer() && m_model->lobbyServer()->isAuthorised(); }
@@ -102,6 +113,7 @@ protected:
     std::unique_ptr<Vivor::cdm::CClientDataModel> m_model;
     std::vector<std::unique_ptr<Vivor::cdm::CNotification>> m_seen;
     bool m_savedSimpleSocket = false;
+    bool m_savedCheckCertificate = true;
 };
 
 } // namespace demotest

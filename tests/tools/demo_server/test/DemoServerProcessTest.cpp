@@ -4,6 +4,7 @@
 
 #include "DemoClientFixture.h"
 
+#include "base/net/TestPki.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 
@@ -195,6 +196,35 @@ TEST_P(DemoServerStopTest, ServesTheShippedAccountAndStopsCleanly)
 INSTANTIATE_TEST_SUITE_P(Signals, DemoServerStopTest,
                          ::testing::Values(CStopCase{"SIGTERM", SIGTERM}, CStopCase{"SIGINT", SIGINT}),
                          [](const ::testing::TestParamInfo<CStopCase>& info) { return info.param.name; });
+
+// With a certificate and key the server speaks TLS; a client that trusts the
+// certificate's authority checks it and logs in.
+TEST_F(DemoServerProcessTest, ServesTlsWithTheGivenCertificate)
+{
+    qal::base::net::test::CTestPki pki;
+    const auto credentials = pki.issue();
+    const std::string certificateFile = (m_folder / "server.crt").string();
+    const std::string keyFile = (m_folder / "server.key").string();
+    std::ofstream(certificateFile) << credentials.certificatePem;
+    std::ofstream(keyFile) << credentials.keyPem;
+
+    const int port = unusedPort();
+    CChildProcess server({DEMO_SERVER_PATH, "--config", DEMO_CONFIG_PATH, "--port", std::to_string(port),
+                          "--tls-cert", certificateFile, "--tls-key", keyFile});
+    ASSERT_TRUE(server.waitForOutput("(TLS)")) << server.output();
+    useCheckedTls();
+    connect(port, shippedAccountValue("Token"), pki.caPem());
+    EXPECT_TRUE(waitUntil([&] { return isAuthorised(); })) << server.output();
+    server.signal(SIGTERM);
+    EXPECT_EQ(server.waitForExit(), 0) << server.output();
+}
+
+TEST_F(DemoServerProcessTest, TlsKeyWithoutCertificateIsRefused)
+{
+    CChildProcess server({DEMO_SERVER_PATH, "--config", DEMO_CONFIG_PATH, "--tls-key", DEMO_CONFIG_PATH});
+    EXPECT_EQ(server.waitForExit(), 2) << server.output();
+    EXPECT_NE(server.output().find("--tls-cert and --tls-key go together"), std::string::npos) << server.output();
+}
 
 // A port in use is reported with exit code 1, not served by a second server.
 TEST_F(DemoServerProcessTest, PortInUseEndsWithCodeOne)
