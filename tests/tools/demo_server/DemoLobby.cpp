@@ -35,7 +35,7 @@ CTestLobbyServerOptions serverOptions(const CDemoSettings& settings, const CDemo
 
 CDemoLobbyServer::CDemoLobbyServer(const CDemoSettings& settings, const CDemoTls& tls)
     : m_account(settings.account),
-      m_world(settings.account.playerId),
+      m_world(settings.account.playerId, settings.account.nick),
       m_started(std::chrono::steady_clock::now()),
       m_server(std::make_unique<CTestLobbyServer>(serverOptions(settings, tls)))
 {
@@ -59,6 +59,9 @@ void CDemoLobbyServer::installHandlers()
                      std::bind(&CDemoLobbyServer::onClubsList, this, _1, _2, false));
     server.onMessage(msg::getPlayerClubInfo::kType, std::bind(&CDemoLobbyServer::onClubInfo, this, _1, _2));
     server.onMessage(msg::getClubUnionInfo::kType, std::bind(&CDemoLobbyServer::onUnionInfo, this, _1, _2));
+    server.onMessage(msg::getClubMembersList::kType, std::bind(&CDemoLobbyServer::onClubMembers, this, _1, _2));
+    server.onMessage(msg::getClubUnionMembersList::kType,
+                     std::bind(&CDemoLobbyServer::onUnionMembers, this, _1, _2));
     server.onMessage(msg::getClubTablesList::kType, std::bind(&CDemoLobbyServer::onClubTables, this, _1, _2));
     server.onMessage(msg::GetClubTournamentsList::kType,
                      std::bind(&CDemoLobbyServer::onClubTournaments, this, _1, _2));
@@ -189,6 +192,27 @@ void CDemoLobbyServer::onUnionInfo(CSession& session, const CMessage& request)
     auto message = msg::create<msg::clubUnionList>();
     msg::set(*message, msg::clubUnionList::srcMsgId, request.messageId());
     msg::append(*message, msg::clubUnionList::unions, m_world.unions(msg::get(request, msg::getClubUnionInfo::unionId)));
+    session.send(message);
+}
+
+void CDemoLobbyServer::onClubMembers(CSession& session, const CMessage& request)
+{
+    const std::uint32_t clubId = msg::get(request, msg::getClubMembersList::clubId);
+    auto message = msg::create<msg::clubMembersList>();
+    msg::set(*message, msg::clubMembersList::srcMsgId, request.messageId());
+    msg::set(*message, msg::clubMembersList::clubId, clubId);
+    msg::append(*message, msg::clubMembersList::members, m_world.clubMembers(clubId));
+    session.send(message);
+}
+
+void CDemoLobbyServer::onUnionMembers(CSession& session, const CMessage& request)
+{
+    const std::uint32_t unionId = msg::get(request, msg::getClubUnionMembersList::unionId);
+    auto message = msg::create<msg::clubUnionMembersList>();
+    msg::set(*message, msg::clubUnionMembersList::srcMsgId, request.messageId());
+    msg::set(*message, msg::clubUnionMembersList::unionId, unionId);
+    msg::set(*message, msg::clubUnionMembersList::localNow, qal::base::currentDateTime());
+    msg::append(*message, msg::clubUnionMembersList::members, m_world.unionMemberClubs(unionId));
     session.send(message);
 }
 

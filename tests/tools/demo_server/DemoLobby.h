@@ -3,8 +3,8 @@
 // The demo lobby server: the test lobby server answering as a small live
 // lobby would. It accepts the demo account by name and password and by its
 // saved login token, hands out that token on a remembered login, and answers
-// the session's requests and the lobby, club, union, table and tournament
-// lists from the demo world. Any other request gets a plain success "Result",
+// the session's requests and the lobby, club, member, union, table and
+// tournament lists from the demo world. Any other request gets a plain success "Result",
 // so that nothing the client asks waits for its time-out.
 //
 // Everything the handlers keep is touched on the server's thread only.
@@ -61,6 +61,8 @@ private:
     void onClubsList(CSession& session, const CMessage& request, bool owned);
     void onClubInfo(CSession& session, const CMessage& request);
     void onUnionInfo(CSession& session, const CMessage& request);
+    void onClubMembers(CSession& session, const CMessage& request);
+    void onUnionMembers(CSession& session, const CMessage& request);
     void onClubTables(CSession& session, const CMessage& request);
     void onClubTournaments(CSession& session, const CMessage& request);
     void onTables(CSession& session, const CMessage& request);

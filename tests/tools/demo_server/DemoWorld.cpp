@@ -24,15 +24,30 @@ struct CClubRow
     char role;
     char agentType;
     std::uint32_t unionId;
-    std::uint64_t members;
 };
 
-// The player's clubs; club 105 owns the second union and is not his.
+// The player's clubs, and club 105, which owns the second union and which
+// he is not in (role none).
 const CClubRow kClubs[] = {
-    {101, "Harbour Aces", 0, "", clubrole::kOwner, clubrole::kNone, 501, 42},
-    {102, "Midnight Owls", 20002, "NightOwl", clubrole::kParticipant, clubrole::kNone, 501, 128},
-    {103, "Riverside Rummy", 20003, "RiverQueen", clubrole::kAgent, 'S', 0, 67},
-    {104, "Golden Tigers", 20004, "TigerLily", clubrole::kManager, clubrole::kNone, 502, 215},
+    {101, "Harbour Aces", 0, "", clubrole::kOwner, clubrole::kNone, 501},
+    {102, "Midnight Owls", 20002, "NightOwl", clubrole::kParticipant, clubrole::kNone, 501},
+    {103, "Riverside Rummy", 20003, "RiverQueen", clubrole::kAgent, 'S', 0},
+    {104, "Golden Tigers", 20004, "TigerLily", clubrole::kManager, clubrole::kNone, 502},
+    {105, "Coastal Card Room", 20005, "SeaBreeze", clubrole::kNone, clubrole::kNone, 502},
+};
+
+struct CMemberRow
+{
+    std::uint32_t playerId;
+    const char* nick;
+    char role;
+};
+
+// Players who are members of every club (beside its owner and the demo player).
+const CMemberRow kMembers[] = {
+    {20011, "AceOfSpades", clubrole::kParticipant}, {20012, "RiverRat", clubrole::kParticipant},
+    {20013, "ChipLeader", clubrole::kCashier},      {20014, "BluffMaster", clubrole::kParticipant},
+    {20015, "LuckyDraw", clubrole::kAgent},         {20016, "FoldEquity", clubrole::kParticipant},
 };
 
 struct CUnionRow
@@ -164,7 +179,7 @@ CTournamentInfo makeTournament(const CTournamentRow& row, const CStringUtf8& now
 
 } // namespace
 
-CDemoWorld::CDemoWorld(std::uint32_t playerId) : m_playerId(playerId)
+CDemoWorld::CDemoWorld(std::uint32_t playerId, const std::string& playerNick) : m_playerId(playerId)
 {
     for (const CClubRow& row : kClubs) {
         CClubInfo club;
@@ -177,12 +192,28 @@ CDemoWorld::CDemoWorld(std::uint32_t playerId) : m_playerId(playerId)
         club.playerRole = row.role;
         club.playerAgentType = row.agentType;
         club.unionId = row.unionId;
-        club.numberOfClubMembers = row.members;
         club.maxTablesPerClub = 50;
         club.maxTournamentsPerClub = 20;
         club.tableBuyinCommission = 0.05;
         club.tournamentBuyinCommission = 0.1;
         m_clubs.push_back(club);
+
+        // The owner first, then the demo player in the clubs he is in, then the others.
+        const auto addMember = [&](std::uint32_t id, const char* nick, char role) {
+            CClubTablePlayerInfoEx member;
+            member.playerId = id;
+            member.playerNick = nick;
+            member.displayName = nick;
+            member.clubPlayerRole = static_cast<std::uint8_t>(role);
+            member.clubLastLogin = "2026-01-10 20:15:00";
+            m_members.emplace_back(row.id, member);
+        };
+        if (row.ownerPlayerId != 0)
+            addMember(row.ownerPlayerId, row.ownerNick, clubrole::kOwner);
+        if (row.role != clubrole::kNone)
+            addMember(playerId, playerNick.c_str(), row.role);
+        for (const CMemberRow& member : kMembers)
+            addMember(member.playerId, member.nick, member.role);
     }
     for (const CUnionRow& row : kUnions) {
         CClubUnionInfo clubUnion;
@@ -216,6 +247,7 @@ bool CDemoWorld::sharesUnion(std::uint32_t clubId, std::uint32_t ownerClubId) co
 
 CClubInfo CDemoWorld::withCounts(CClubInfo club) const
 {
+    club.numberOfClubMembers = clubMembers(club.id).size();
     club.numberOfClubTables = static_cast<std::uint64_t>(
         std::count_if(m_tables.begin(), m_tables.end(), [&](const CTableInfo& table) { return table.club == club.id; }));
     club.numberOfClubAndUnionTables = clubTables(club.id).size();
@@ -239,7 +271,7 @@ std::vector<CClubInfo> CDemoWorld::otherClubs() const
 {
     std::vector<CClubInfo> clubs;
     for (const CClubInfo& club : m_clubs) {
-        if (club.ownerPlayerId != m_playerId)
+        if (club.ownerPlayerId != m_playerId && club.playerRole != clubrole::kNone)
             clubs.push_back(withCounts(club));
     }
     return clubs;
@@ -262,6 +294,32 @@ std::vector<CClubUnionInfo> CDemoWorld::unions(std::uint32_t unionId) const
             unions.push_back(clubUnion);
     }
     return unions;
+}
+
+std::vector<CClubTablePlayerInfoEx> CDemoWorld::clubMembers(std::uint32_t clubId) const
+{
+    std::vector<CClubTablePlayerInfoEx> members;
+    for (const auto& [club, member] : m_members) {
+        if (club == clubId)
+            members.push_back(member);
+    }
+    return members;
+}
+
+std::vector<CClubInfo> CDemoWorld::unionMemberClubs(std::uint32_t unionId) const
+{
+    std::vector<CClubInfo> clubs;
+    for (const CClubUnionInfo& clubUnion : m_unions) {
+        if (clubUnion.id != unionId)
+            continue;
+        for (const CClubInfo& club : m_clubs) {
+            if (club.id == clubUnion.unionOwnerClubId)
+                clubs.insert(clubs.begin(), withCounts(club));
+            else if (club.unionId == unionId)
+                clubs.push_back(withCounts(club));
+        }
+    }
+    return clubs;
 }
 
 std::vector<CTableInfo> CDemoWorld::lobbyTables(std::int32_t gameType) const

@@ -1,12 +1,14 @@
 #pragma once
 
 // The small world the demo lobby server shows: the demo player's clubs (one
-// he owns, others he plays in with other roles), two club unions, cash tables
+// he owns, others he plays in with other roles) and their members, two club
+// unions (one of them owned by a club he is not in), cash tables
 // of several games in the lobby and in the clubs (some shared through a
 // union), scheduled and sit-and-go tournaments, and the lobby's counters.
 // Built once from the demo account; every list is a copy.
 
 #include "protocol/records/ClubInfo.h"
+#include "protocol/records/ClubTablePlayerInfoEx.h"
 #include "protocol/records/ClubUnionInfo.h"
 #include "protocol/records/LobbyStateInfo.h"
 #include "protocol/records/TableInfo.h"
@@ -14,6 +16,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace Vivor::demo {
@@ -26,7 +30,7 @@ public:
     // The flag of a tournament that every club of the owner club's union sees.
     static constexpr std::uint32_t kUnionTournamentFlag = 0x04000000;
 
-    explicit CDemoWorld(std::uint32_t playerId);
+    CDemoWorld(std::uint32_t playerId, const std::string& playerNick);
 
     std::uint32_t playerId() const { return m_playerId; }
 
@@ -36,6 +40,10 @@ public:
     std::optional<CClubInfo> club(std::uint32_t clubId) const;
     // Every union for id 0.
     std::vector<CClubUnionInfo> unions(std::uint32_t unionId) const;
+    // A club's members with their roles (the player among them in his
+    // clubs); a union's member clubs, its owner club first.
+    std::vector<CClubTablePlayerInfoEx> clubMembers(std::uint32_t clubId) const;
+    std::vector<CClubInfo> unionMemberClubs(std::uint32_t unionId) const;
 
     // The lobby's own tables of a game type (every game for 0).
     std::vector<CTableInfo> lobbyTables(std::int32_t gameType) const;
@@ -55,6 +63,7 @@ private:
 
     std::uint32_t m_playerId;
     std::vector<CClubInfo> m_clubs;
+    std::vector<std::pair<std::uint32_t, CClubTablePlayerInfoEx>> m_members;
     std::vector<CClubUnionInfo> m_unions;
     std::vector<CTableInfo> m_tables;
     std::vector<CTournamentInfo> m_tournaments;

@@ -13,6 +13,7 @@
 #include "cdm/stores/TournamentsStore.h"
 #include "cdm/stores/UnionsStore.h"
 #include "catalog/TypedFields.h"
+#include "protocol/records/ClubRole.h"
 #include "cdm/dispatch/Dispatcher.h"
 
 #include <algorithm>
@@ -252,6 +253,47 @@ TEST_F(DemoLobbyTest, WrongTokenIsRefusedAndForgotten)
     EXPECT_FALSE(m_model->lobbyStore().isLoggedIn());
 }
 
+// A club's members with their roles, the player among them, and a union's
+// member clubs, its owner club among them, which the player is not in.
+TEST_F(DemoLobbyTest, ClubMembersAndUnionMemberClubs)
+{
+    logIn(ELoginWay::SavedToken);
+    const Vivor::demo::CDemoWorld& world = m_server->world();
+    const Vivor::CClubInfo joined = world.otherClubs().back();
+    ASSERT_NE(joined.unionId, 0u);
+    m_model->requestPlayerClubsList(true, nullptr);
+    m_model->requestClubUnionInfo(joined.unionId, nullptr);
+    m_model->requestClubMembersList(joined.id, nullptr);
+    m_model->requestClubUnionMembersList(joined.unionId, nullptr);
+    ASSERT_TRUE(waitUntil([&] {
+        return !m_model->clubs().getClubMembers(joined.id).empty() &&
+               !m_model->unions().getUnionMemberClubs(joined.unionId).empty();
+    }));
+
+    const auto members = m_model->clubs().getClubMembers(joined.id);
+    EXPECT_EQ(members.size(), world.clubMembers(joined.id).size());
+    EXPECT_EQ(members.size(), world.club(joined.id)->numberOfClubMembers);
+    const auto me = std::find_if(members.begin(), members.end(), [&](const Vivor::CClubTablePlayerInfoEx& member) {
+        return member.playerId == m_settings.account.playerId;
+    });
+    ASSERT_NE(me, members.end());
+    EXPECT_EQ(me->clubPlayerRole, static_cast<std::uint8_t>(joined.playerRole));
+    EXPECT_EQ(me->playerNick, m_settings.account.nick.c_str());
+    EXPECT_EQ(std::count_if(members.begin(), members.end(),
+                            [](const Vivor::CClubTablePlayerInfoEx& member) {
+                                return member.clubPlayerRole == static_cast<std::uint8_t>(Vivor::clubrole::kOwner);
+                            }),
+              1);
+
+    const auto unionClubs = m_model->unions().getUnionMemberClubs(joined.unionId);
+    const auto clubId = [](const Vivor::CClubInfo& club) { return club.id; };
+    EXPECT_EQ(idsOf(unionClubs, clubId), idsOf(world.unionMemberClubs(joined.unionId), clubId));
+    EXPECT_EQ(idsOf(unionClubs, clubId).count(world.unions(joined.unionId).front().unionOwnerClubId), 1u);
+    EXPECT_TRUE(std::any_of(unionClubs.begin(), unionClubs.end(), [&](const Vivor::CClubInfo& club) {
+        return !world.club(club.id) || world.club(club.id)->playerRole == Vivor::clubrole::kNone;
+    }));
+}
+
 // Before a login the player has no clubs; the request is still answered.
 TEST_F(DemoLobbyTest, ClubsListBeforeLoginIsEmptyButAnswered)
 {
@@ -273,7 +315,7 @@ TEST_F(DemoLobbyTest, OtherRequestsAreAnsweredWithSuccess)
     logIn(ELoginWay::SavedToken);
     int requester = 0;
     m_model->requestCountries();
-    m_model->requestClubMembersList(m_server->world().ownedClubs().front().id, &requester);
+    m_model->requestClubNoticeText(m_server->world().ownedClubs().front().id, &requester);
     ASSERT_TRUE(waitUntil([&] { return responseFor(&requester) != nullptr; }));
     const auto& reply = responseFor(&requester)->reply();
     ASSERT_TRUE(reply && Vivor::msg::is<Vivor::msg::Result>(*reply));
