@@ -89,6 +89,32 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return isAuthorised(); })) << "not authorised";
     }
 
+    // The counters beside the players the world seats: the sessions open on
+    // the server (the world counts one for every player it seats).
+    // Asks for the lobby state and waits for its answer.
+    bool refreshLobbyState()
+    {
+        const auto updates = [&] {
+            return std::count_if(m_seen.begin(), m_seen.end(), [](const auto& notification) {
+                return notification->type() == Vivor::cdm::ntLobbyStateUpdated;
+            });
+        };
+        const auto before = updates();
+        m_model->requestLobbyState(nullptr);
+        return waitUntil([&] { return updates() > before; }, std::chrono::seconds(5));
+    }
+
+    int openBesidesThePlaying() const
+    {
+        const Vivor::CLobbyStateInfo state = m_model->lobbyStore().getLobbyState();
+        return state.numSessions - state.activePlayers;
+    }
+    int loggedInBesidesThePlaying() const
+    {
+        const Vivor::CLobbyStateInfo state = m_model->lobbyStore().getLobbyState();
+        return state.loggedInSessions - state.activePlayers;
+    }
+
     CDemoSettings m_settings;
     std::unique_ptr<CDemoLobbyServer> m_server;
     int m_loginRequester = 0;
@@ -135,7 +161,7 @@ TEST_P(DemoLoginWayTest, LogsInAndSeesTheWorld)
                !m_model->clubs().getClubTournaments(ownedClub, true).empty() &&
                m_model->tables().getTablesList(0).size() >= world.lobbyTables(0).size() &&
                m_model->tournaments().getTournamentsList().size() >= world.lobbyTournaments(0).size() &&
-               m_model->lobbyStore().getLobbyState().activeTables != 0;
+               loggedInBesidesThePlaying() == 1;
     })) << "the world did not arrive";
 
     // Clubs with the player's roles, one of them his own.
@@ -178,13 +204,12 @@ TEST_P(DemoLoginWayTest, LogsInAndSeesTheWorld)
             << id;
     }
 
-    // The counters count this session among the logged-in ones.
+    // The counters count this session among the logged-in ones (waited for above).
     const Vivor::CLobbyStateInfo state = m_model->lobbyStore().getLobbyState();
     const Vivor::CLobbyStateInfo worldState = world.lobbyState(1, 1);
     EXPECT_EQ(state.activeTables, worldState.activeTables);
     EXPECT_EQ(state.activeTournaments, worldState.activeTournaments);
     EXPECT_EQ(state.activePlayers, worldState.activePlayers);
-    EXPECT_EQ(state.loggedInSessions - state.activePlayers, 1);
     EXPECT_GT(state.jackpotAmount('P', 'B'), 0);
 }
 
@@ -292,6 +317,23 @@ TEST_F(DemoLobbyTest, ClubMembersAndUnionMemberClubs)
     EXPECT_TRUE(std::any_of(unionClubs.begin(), unionClubs.end(), [&](const Vivor::CClubInfo& club) {
         return !world.club(club.id) || world.club(club.id)->playerRole == Vivor::clubrole::kNone;
     }));
+}
+
+// The lobby counters follow the sessions: a second client that has not
+// logged in counts as open, not as logged in, until it goes.
+TEST_F(DemoLobbyTest, CountersFollowTheOpenSessions)
+{
+    logIn(ELoginWay::SavedToken);
+    auto other = std::make_unique<Vivor::cdm::CClientDataModel>("", "", "");
+    other->setLobbyServer(Vivor::cdm::CServerEndpoint("127.0.0.1", m_server->port()));
+    ASSERT_TRUE(waitUntil([&] { return other->lobbyServer()->isConnected(); }));
+
+    ASSERT_TRUE(waitUntil([&] { return refreshLobbyState() && openBesidesThePlaying() == 2; }));
+    EXPECT_EQ(loggedInBesidesThePlaying(), 1);
+
+    other.reset();
+    EXPECT_TRUE(waitUntil([&] { return refreshLobbyState() && openBesidesThePlaying() == 1; }));
+    EXPECT_EQ(loggedInBesidesThePlaying(), 1);
 }
 
 // Before a login the player has no clubs; the request is still answered.
