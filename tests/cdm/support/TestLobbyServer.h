@@ -1,6 +1,7 @@
 #pragma once
 
-// A lobby server for the data model's tests, on 127.0.0.1 and a free port.
+// A lobby server for the data model's tests (and the base of the demo lobby
+// server of tests/tools/demo_server), on 127.0.0.1 and a free or given port.
 //
 // It accepts plain TCP, TLS (OpenSSL's server API directly, with credentials
 // made at test time, e.g. by tests/base/net/TestPki.h) and WebSocket clients
@@ -10,8 +11,9 @@
 // negotiated on that connection, records every message, and by default
 // answers "ClientVersion" with "ServerVersion" (then switches the connection
 // to the version it announced) and "ClientPing" with a "Result" naming the
-// ping. Tests script it: handlers per message type and on connect, messages
-// sent at any moment, silence, an orderly close or a reset.
+// ping. Tests script it: handlers per message type, for the other types and
+// on connect, messages sent at any moment, silence, an orderly close or a
+// reset.
 //
 // Everything runs on the server's own thread; handlers are called there.
 // Every wait is bounded, and the thread ends by itself after its lifetime.
@@ -81,6 +83,11 @@ struct CTestLobbyServerOptions
     bool requireClientCertificate = false;
     // Announced in "ServerVersion" and used on the connection from then on.
     std::uint32_t protocolVersion = kInitialProtocolVersion;
+    // The listening port on 127.0.0.1; 0 takes a free one.
+    int port = 0;
+    // Every received message is kept for received(); a long-running server
+    // turns this off.
+    bool recordMessages = true;
     // The server (and its relay) end by themselves after this.
     std::chrono::seconds lifetime = 60s;
 };
@@ -207,8 +214,15 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         m_connectHandler = std::move(handler);
     }
+    // Called for a message of a type that has no handler and no default
+    // answer; an empty handler leaves such messages unanswered (the default).
+    void onOtherMessage(CMessageHandler handler)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_otherHandler = std::move(handler);
+    }
     // Silent: no default answers ("ServerVersion", ping results); handlers set
-    // with onMessage still run.
+    // with onMessage and onOtherMessage still run.
     void setSilent(bool silent) { m_silent = silent; }
 
     // Runs the action on the server thread with the newest open connection
@@ -347,7 +361,7 @@ private:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;
+        address.sin_port = htons(static_cast<std::uint16_t>(m_options.port));
         if (bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
             listen(m_listener, 16) != 0) {
             ::close(m_listener);
@@ -706,22 +720,29 @@ private:
     void dispatch(CConnection& connection, const std::shared_ptr<CMessage>& message)
     {
         CMessageHandler handler;
+        CMessageHandler otherHandler;
         bool hasHandler;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
-            m_received.push_back(CReceivedMessage{connection.index, message});
+            if (m_options.recordMessages)
+                m_received.push_back(CReceivedMessage{connection.index, message});
             const auto found = m_handlers.find(message->typeId());
             hasHandler = found != m_handlers.end();
             if (hasHandler)
                 handler = found->second;
+            otherHandler = m_otherHandler;
         }
         if (hasHandler) {
             if (handler)
                 runScript(connection, [&](CTestSession& session) { handler(session, *message); });
             return;
         }
-        if (m_silent)
+        const bool answeredByDefault = message->typeId() == 6 || message->typeId() == 277;
+        if (m_silent || !answeredByDefault) {
+            if (otherHandler)
+                runScript(connection, [&](CTestSession& session) { otherHandler(session, *message); });
             return;
+        }
         if (message->typeId() == 6) {
             // Both sides speak the older of the announced protocols; a
             // "ClientVersion" that names none (0) leaves the server's own.
@@ -837,6 +858,7 @@ private:
 
     mutable std::mutex m_mutex;
     std::map<int, CMessageHandler> m_handlers;
+    CMessageHandler m_otherHandler;
     CConnectHandler m_connectHandler;
     std::vector<CCommand> m_commands;
     std::vector<CReceivedMessage> m_received;
