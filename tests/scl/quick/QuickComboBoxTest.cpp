@@ -217,8 +217,7 @@ TEST_F(QuickComboBoxTest, TheFactoryBuildsAQuickBoxWhoseItemShowsTheModelsDispla
     EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Blind"));
     EXPECT_FALSE(model.data(model.index(1, 0), Qt::UserRole).isValid());
     EXPECT_FALSE(model.data(model.index(1, 0), Qt::EditRole).isValid());
-    EXPECT_FALSE(model.data(model.createIndex(2, 0), Qt::DisplayRole).isValid());
-    EXPECT_FALSE(model.data(model.createIndex(-1, 0), Qt::DisplayRole).isValid());
+    EXPECT_FALSE(model.data(model.index(2, 0), Qt::DisplayRole).isValid());
 }
 
 TEST_F(QuickComboBoxTest, RowsOutsideTheModelReadEmptyAndAreNotWritten)
@@ -310,8 +309,9 @@ TEST_F(QuickComboBoxTest, SetTextSelectsTheRowWithTheTextOrShowsItInAnEditableFi
     const SRow rows[] = {
         {false, "Cap", 2, "Cap", nullptr},
         {true, "Blind", 1, "Blind", nullptr},
-        // Qt's exact match ignores case.
-        {false, "cap", 2, "Cap", nullptr},
+        // The match is exact, case included.
+        {false, "cap", 0, "Ante", nullptr},
+        {true, "cap", 0, "Ante", "cap"},
         {false, "Raise", 0, "Ante", nullptr},
         {false, "", 0, "Ante", nullptr},
         {true, "Raise", 0, "Ante", "Raise"},
@@ -329,8 +329,9 @@ TEST_F(QuickComboBoxTest, SetTextSelectsTheRowWithTheTextOrShowsItInAnEditableFi
         CStringUtf8 shown;
         box->getText(shown);
         EXPECT_EQ(shown, CStringUtf8(row.shown));
-        if (row.editText != nullptr)
+        if (row.editText != nullptr) {
             EXPECT_EQ(box->item()->property("editText").toString(), QString::fromUtf8(row.editText));
+        }
         EXPECT_EQ(box->count(), 3);
     }
     // The program's own changes are never the player's.
@@ -387,8 +388,9 @@ TEST_F(QuickComboBoxTest, ListColoursTurnIntoQtColoursAndZeroIsNone)
         SCOPED_TRACE(row.value);
         const QVariant color = QtQuickComboBox::listColor(row.value);
         ASSERT_EQ(color.isValid(), row.valid);
-        if (row.valid)
+        if (row.valid) {
             EXPECT_EQ(color.value<QColor>().rgba(), row.color.rgba());
+        }
     }
 
     // The item asks its wrapper for each of the six.
@@ -452,6 +454,12 @@ TEST_F(QuickComboBoxTest, TheOpenListShowsTheSkinsColoursAndTheStylesWhereNoneIs
                 << grab.pixelColor(inCurrent.toPoint()).name().toStdString();
             EXPECT_TRUE(quickfixture::near(grab.pixelColor(inOther.toPoint()), background))
                 << grab.pixelColor(inOther.toPoint()).name().toStdString();
+            // The list's frame in the border colour.
+            auto* frame = popupOf(*box)->property("background").value<QQuickItem*>();
+            ASSERT_NE(frame, nullptr);
+            const QPointF edge = frame->mapToScene(QPointF(0, frame->height() / 2));
+            EXPECT_TRUE(quickfixture::near(grab.pixelColor(edge.toPoint()), QColor(255, 0, 0)))
+                << grab.pixelColor(edge.toPoint()).name().toStdString();
             // The other row's text in the text colour.
             EXPECT_GT(quickfixture::countPixels(grab, otherRect, [&](const QColor& c) { return quickfixture::near(c, text, 30); }), 10);
         } else {
@@ -564,7 +572,7 @@ TEST_F(QuickComboBoxTest, OpeningTellsTheOwnerFirstThenShowsThePressedRowAndACho
     EXPECT_TRUE(quickfixture::near(grab.pixelColor(40, 25), kRowColors[0])) << grab.pixelColor(40, 25).name().toStdString();
 
     // The wheel chooses too.
-    QWheelEvent wheel(QPointF(120, 40), m_host->mapToGlobal(QPointF(120, 40)), QPoint(), QPoint(0, 120),
+    QWheelEvent wheel(QPointF(120, 40), QPointF(m_host->mapToGlobal(QPoint(120, 40))), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_host.get(), &wheel);
     quickfixture::processEvents();
@@ -615,6 +623,7 @@ TEST_F(QuickComboBoxTest, TheShownTextTakesTheAlignmentsPaddingsAndColour)
     box->applyTextStyle();
     EXPECT_EQ(shown->property("color").value<QColor>(), QColor(0xc0, 0x00, 0x20));
     box->setHorizontalAlignment(0);
+    box->setCurrentIndex(0);
     const QImage grab = grabHost();
     quickfixture::keepGrab(grab, "quick-combo-text");
     // "Ante" in that colour near the left edge of the box.

@@ -37,9 +37,21 @@ ComboBox {
 
     popup.topMargin: 30
     popup.bottomMargin: 30
+    // The style's list draws a frame of its own over the list's edge, which
+    // would hide the border below; the rows sit inside the border instead.
+    popup.padding: 1
+    popup.contentItem: ListView {
+        clip: true
+        implicitHeight: contentHeight
+        model: control.delegateModel
+        currentIndex: control.highlightedIndex
+        highlightMoveDuration: 0
+
+        ScrollIndicator.vertical: ScrollIndicator {}
+    }
     popup.background: Rectangle {
         color: { control.colorsRevision; return control.listColor(sclControl.popupListBgColor(), control.palette.window) }
-        border.color: { control.colorsRevision; return control.listColor(sclControl.popupListBorderColor(), control.palette.dark) }
+        border.color: { control.colorsRevision; return control.listColor(sclControl.popupListBorderColor(), control.palette.mid) }
     }
     popup.enter: Transition {
         NumberAnimation { property: "opacity"; from: 0.0; to: 1.0; duration: 100 }
