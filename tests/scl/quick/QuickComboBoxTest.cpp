@@ -580,6 +580,27 @@ TEST_F(QuickComboBoxTest, OpeningTellsTheOwnerFirstThenShowsThePressedRowAndACho
     EXPECT_EQ(m_listener.popupsWillShow, 1);
 }
 
+TEST_F(QuickComboBoxTest, ClosingTheListUnderThePointerShowsTheHotRowAndReportsNothing)
+{
+    std::unique_ptr<CQuickComboBox> box = makeBox({"Ante", "Blind"}, 0x8, true);
+    ASSERT_TRUE(box && box->isWindow());
+    const QPoint global = m_host->mapToGlobal(QPoint(120, 40));
+    QCursor::setPos(global);
+    ASSERT_TRUE(quickfixture::waitUntil([&global] { return QCursor::pos() == global; }, 1000));
+    ASSERT_TRUE(openByClick(*box));
+    EXPECT_TRUE(quickfixture::near(grabHost().pixelColor(40, 25), kRowColors[1]));
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(m_host.get(), &key);
+    }
+    ASSERT_TRUE(quickfixture::waitUntil([&] { return !box->isPopupShown(); }, 3000));
+    const QImage grab = grabHost();
+    quickfixture::keepGrab(grab, "quick-combo-closed-hot");
+    EXPECT_TRUE(quickfixture::near(grab.pixelColor(40, 25), kRowColors[2])) << grab.pixelColor(40, 25).name().toStdString();
+    EXPECT_EQ(m_listener.popupsWillShow, 1);
+    EXPECT_TRUE(m_listener.selections.empty());
+}
+
 TEST_F(QuickComboBoxTest, TheShownTextTakesTheAlignmentsPaddingsAndColour)
 {
     struct SRow
