@@ -3,6 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/quick/QuickButton.h"
 #include "scl/quick/QuickCheckBox.h"
+#include "scl/quick/QuickComboBox.h"
 #include "scl/quick/QuickHyperLink.h"
 #include "scl/quick/QuickInfoTip.h"
 #include "scl/quick/QuickProgressBar.h"
@@ -44,6 +45,8 @@ void registerQuickBackEnd()
     });
     ICheckBox::Factory::setMaker(wsQuick,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CQuickCheckBox(events); });
+    IComboBox::Factory::setMaker(wsQuick,
+                                 [](IComboBoxEvents* events) -> IComboBox* { return new CQuickComboBox(events); });
     ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
     CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
         wsQuick, [](IEditEvents* events, bool password, bool second) -> IEdit* {

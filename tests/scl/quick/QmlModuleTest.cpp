@@ -11,6 +11,7 @@
 
 #include "scl/buttons/IButton.h"
 #include "scl/buttons/ICheckBox.h"
+#include "scl/combo/IComboBox.h"
 #include "scl/edit/EditEvents.h"
 #include "scl/fonts/Font.h"
 #include "scl/progress/IProgressBar.h"
@@ -130,6 +131,16 @@ const std::vector<SModuleRow>& moduleRows()
                  Vivor::scl::IProgressBar::createInstance(Vivor::scl::wsQuick, 1));
              bar->create(parent, Vivor::scl::CPosition(0, 0, 100, 20), Vivor::scl::CFont(), 0, 1);
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(bar.release()));
+         }},
+        {"QtQuickComboBox.qml", {"mouseArea"},
+         [](IWindow* parent) {
+             static class : public Vivor::scl::IComboBoxEvents {} s_listener;
+             std::unique_ptr<Vivor::scl::IComboBox> box(
+                 Vivor::scl::IComboBox::createInstance(Vivor::scl::wsQuick, &s_listener));
+             box->create(parent, CPosition(0, 0, 120, 30, 0, 0), CFont(), 0, 1);
+             box->addItem("Ante", 1);
+             box->setPopupListBgColor(0xff204060u);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(box.release()));
          }},
         // A group start: the radio button's button group is made too.
         {"QtQuickRadioButton.qml", {}, [](IWindow* parent) { return makeCheckBox(parent, 0x2000); }},
