@@ -3,6 +3,7 @@
 #include "scl/control/ControlFactory.h"
 #include "scl/quick/QuickButton.h"
 #include "scl/quick/QuickCheckBox.h"
+#include "scl/quick/QuickDateTimePicker.h"
 #include "scl/quick/QuickHyperLink.h"
 #include "scl/quick/QuickInfoTip.h"
 #include "scl/quick/QuickProgressBar.h"
@@ -45,6 +46,9 @@ void registerQuickBackEnd()
     ICheckBox::Factory::setMaker(wsQuick,
                                  [](ICheckBoxEvents* events) -> ICheckBox* { return new CQuickCheckBox(events); });
     ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
+    IDateTimePicker::Factory::setMaker(wsQuick, [](IDateTimePickerEvents* events, int mode) -> IDateTimePicker* {
+        return new CQuickDateTimePicker(events, mode);
+    });
     CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
         wsQuick, [](IEditEvents* events, bool password, bool second) -> IEdit* {
             return new CQuickEdit(events, password, second);
