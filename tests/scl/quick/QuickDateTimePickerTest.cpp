@@ -160,6 +160,10 @@ protected:
         QQuickItem* found = wheel(picker, name);
         ASSERT_NE(found, nullptr) << name;
         found->setProperty("currentIndex", index);
+        // The wheel's view shows the row, as after a spin of the player's.
+        const int centre = 1;
+        EXPECT_TRUE(QMetaObject::invokeMethod(found, "positionViewAtIndex", Q_ARG(int, index),
+                                              QGenericArgument("PositionMode", &centre)));
     }
 
     static bool isOpen(CQuickDateTimePicker& picker)
@@ -329,6 +333,7 @@ TEST_F(QuickDateTimePickerTest, TheMonthWheelShortensTheDaysWhileThePopupIsOpen)
         EXPECT_EQ(wheel(*picker, "dayTumbler")->property("count").toInt(), step.days);
         EXPECT_EQ(rowOf(*picker, "dayTumbler") + 1, QDate::fromString(step.value, Qt::ISODate).day());
     }
+    quickfixture::keepGrab(grabHost(), "datetimepicker-date");
     // The owner hears of it once the popup has closed.
     quickfixture::processEvents();
     EXPECT_TRUE(m_listener.calls.empty());
@@ -419,6 +424,44 @@ TEST_F(QuickDateTimePickerTest, AListenerMayDestroyThePicker)
     // Only the first report: the others had no picker left.
     ASSERT_EQ(m_listener.calls.size(), 1U);
     EXPECT_EQ(m_listener.calls.front(), "dateTime 2024-06-01 05:00:00");
+}
+
+TEST_F(QuickDateTimePickerTest, TheLabelLeadsByAQuarterOfTheHeightAtLeastAndTakesTheTextColour)
+{
+    struct SRow
+    {
+        const char* name;
+        int height;
+        Vivor::scl::CTextEdges paddings;
+        double left;
+    };
+    const SRow rows[] = {
+        {"no paddings", 30, {0, 0, 0, 0}, 7.0},
+        {"a smaller left padding", 41, {5, 1, 2, 3}, 10.0},
+        {"a larger left padding", 30, {12, 1, 2, 3}, 12.0},
+    };
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        // Both sides given, as a skin gives them.
+        CPosition position(20, 20, 160, row.height);
+        position.widthGiven = true;
+        position.heightGiven = true;
+        auto picker = makePicker(Vivor::scl::dtmDate, "d/M/yy", "h:mm:ss AP", position);
+        ASSERT_EQ(picker->position().height, row.height);
+        Vivor::scl::CFont font;
+        font.setColor(0xff0000ffu);
+        picker->setFont(font);
+        picker->setTextPaddings(row.paddings);
+        picker->applyTextStyle();
+        QQuickItem* item = picker->item();
+        EXPECT_DOUBLE_EQ(item->property("leftPadding").toReal(), row.left);
+        EXPECT_DOUBLE_EQ(item->property("topPadding").toReal(), row.paddings.top);
+        EXPECT_DOUBLE_EQ(item->property("rightPadding").toReal(), row.paddings.right);
+        EXPECT_DOUBLE_EQ(item->property("bottomPadding").toReal(), row.paddings.bottom);
+        auto* label = qobject_cast<QQuickItem*>(item->property("contentItem").value<QObject*>());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->property("color").value<QColor>(), QColor(255, 0, 0));
+    }
 }
 
 TEST_F(QuickDateTimePickerTest, StateImagesShowTheRowOfTheState)
