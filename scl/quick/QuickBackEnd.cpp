@@ -4,6 +4,7 @@
 #include "scl/quick/QuickButton.h"
 #include "scl/quick/QuickCheckBox.h"
 #include "scl/quick/QuickComboBox.h"
+#include "scl/quick/QuickDateTimePicker.h"
 #include "scl/quick/QuickHyperLink.h"
 #include "scl/quick/QuickInfoTip.h"
 #include "scl/quick/QuickProgressBar.h"
@@ -48,6 +49,9 @@ void registerQuickBackEnd()
     IComboBox::Factory::setMaker(wsQuick,
                                  [](IComboBoxEvents* events) -> IComboBox* { return new CQuickComboBox(events); });
     ISwipeView::Factory::setMaker(wsQuick, []() -> ISwipeView* { return new CQuickSwipeView; });
+    IDateTimePicker::Factory::setMaker(wsQuick, [](IDateTimePickerEvents* events, int mode) -> IDateTimePicker* {
+        return new CQuickDateTimePicker(events, mode);
+    });
     CControlFactory<IEdit, IEditEvents*, bool, bool>::setMaker(
         wsQuick, [](IEditEvents* events, bool password, bool second) -> IEdit* {
             return new CQuickEdit(events, password, second);

@@ -12,6 +12,7 @@
 #include "scl/buttons/IButton.h"
 #include "scl/buttons/ICheckBox.h"
 #include "scl/combo/IComboBox.h"
+#include "scl/datetime/IDateTimePicker.h"
 #include "scl/edit/EditEvents.h"
 #include "scl/fonts/Font.h"
 #include "scl/progress/IProgressBar.h"
@@ -174,6 +175,18 @@ const std::vector<SModuleRow>& moduleRows()
              std::unique_ptr<Vivor::scl::ISwipeView> view(Vivor::scl::ISwipeView::createInstance(Vivor::scl::wsQuick));
              view->create(parent, Vivor::scl::CPosition(0, 0, 100, 60));
              return std::unique_ptr<IWindow>(Vivor::scl::WIN(view.release()));
+         }},
+        // A date and time on a 12-hour clock: every wheel but the date
+        // picker's three is shown.
+        {"QtQuickDateTimePicker.qml",
+         {"mouseArea", "popup", "row", "selectionBand", "dayTumbler", "monthTumbler", "yearTumbler", "dateTumbler",
+          "hourTumbler", "minsTumbler", "amPmTumbler"},
+         [](IWindow* parent) {
+             static class : public Vivor::scl::IDateTimePickerEvents {} s_listener;
+             std::unique_ptr<Vivor::scl::IDateTimePicker> picker(Vivor::scl::IDateTimePicker::createInstance(
+                 Vivor::scl::wsQuick, &s_listener, Vivor::scl::dtmDateTime));
+             picker->create(parent, CPosition(0, 0, 160, 30), CFont(), 0, 1);
+             return std::unique_ptr<IWindow>(Vivor::scl::WIN(picker.release()));
          }},
         {"QtQuickEdit.qml", {},
          [](IWindow* parent) -> std::unique_ptr<IWindow> {
