@@ -515,8 +515,12 @@ CStringUtf8 IVivorDialog::holderId() const
 
 void IVivorDialog::applyWindowIcon()
 {
+    // A skin without an icon leaves the window's icon alone.
+    CResLoader& loader = resLoader();
+    if (!loader.hasNode("/icon"))
+        return;
     scl::CImage image;
-    resLoader().loadFormIcon(image);
+    loader.loadFormIcon(image);
     if (!image.isNull())
         setFormIcon(image);
 }

@@ -48,6 +48,7 @@ public:
     using FormClass::isWindow;
     using FormClass::qObject;
     using FormClass::showErrorBox;
+    using IVivorDialog::showErrorBox;
     using FormClass::createPanel;
     using IVivorDialog::createPanel;
 

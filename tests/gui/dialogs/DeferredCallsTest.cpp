@@ -149,6 +149,32 @@ TEST_P(DeferredCallsTest, ClosingATopLevelFormUnregistersItWithTheResultAndRelea
     EXPECT_TRUE(holder.vivorDialogs().empty());
 }
 
+// A window the user closes goes the same way: unregistered, released.
+TEST_P(DeferredCallsTest, AWindowClosedByTheUserUnregistersAndReleasesTheForm)
+{
+    CRecordingHolder holder;
+    IVivorDialog* dialog = make(&holder, "/test_dialog", "user");
+    ASSERT_TRUE(openTopLevel(dialog));
+    dialog->dialogWindow()->close();
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return m_probe.destroyed == 1; }));
+    EXPECT_TRUE(holder.vivorDialogs().empty());
+    EXPECT_FALSE(holder.results.empty());
+}
+
+// A form deleted while its close waits in the queue: the close never runs
+// and the holder still loses the entry.
+TEST_P(DeferredCallsTest, DeletingAFormWhoseCloseIsQueuedDropsTheClose)
+{
+    CRecordingHolder holder;
+    IVivorDialog* dialog = make(&holder, "/test_dialog", "queued");
+    ASSERT_TRUE(openTopLevel(dialog));
+    dialog->closeDialog(2);
+    delete dialog;
+    EXPECT_TRUE(holder.vivorDialogs().empty());
+    drainEvents();
+    EXPECT_EQ(m_probe.destroyed, 1);
+}
+
 // With a message box up, the box is closed and the form hidden first; the
 // form closes on a later pass and the holder gets the given result, not the
 // box's.

@@ -140,6 +140,8 @@ struct CProbe
     int enableCalls = 0;
     int loadSkinCalls = 0;
     int destroyed = 0;
+    int beginScalings = 0;
+    int endScalings = 0;
     std::vector<int> orientations;
     std::vector<std::string> events;
     // Run inside LoadSkin, after the base's.
@@ -181,6 +183,18 @@ public:
         Base::LoadSkin();
         if (m_probe != nullptr && m_probe->onLoadSkin)
             m_probe->onLoadSkin();
+    }
+    void beginScaling(Vivor::gui::CResLoader& loader, Vivor::scl::IWindow* window) override
+    {
+        if (m_probe != nullptr)
+            ++m_probe->beginScalings;
+        Base::beginScaling(loader, window);
+    }
+    void endScaling(Vivor::gui::CResLoader& loader, Vivor::scl::IWindow* window) override
+    {
+        if (m_probe != nullptr)
+            ++m_probe->endScalings;
+        Base::endScaling(loader, window);
     }
     bool ApplyDeviceOrientation(int orientation) override
     {

@@ -213,6 +213,29 @@ TEST_P(VivorDialogTest, AReloadRestoresTheWindowsVisibility)
     delete dialog;
 }
 
+// The sizes a whole reload chooses end with it, as they do after the start:
+// the next form is not laid out at this one's scale.
+TEST_P(VivorDialogTest, AWholeSkinReloadEndsTheScalingItBegan)
+{
+    IVivorDialog* dialog = make();
+    ASSERT_TRUE(openTopLevel(dialog));
+    const int ends = m_probe.endScalings;
+    dialog->reloadSkin();
+    EXPECT_EQ(m_probe.endScalings, ends + 1);
+    EXPECT_FALSE(dialog->isFormLoading());
+    EXPECT_FALSE(dialog->dialogForm()->areEventsBlocked());
+    EXPECT_TRUE(dialog->dialogWindow()->isVisible());
+
+    // A failed one as well.
+    m_probe.onLoadSkin = [] { throw std::runtime_error("skin.broken"); };
+    EXPECT_THROW(dialog->reloadSkin(), std::runtime_error);
+    m_probe.onLoadSkin = nullptr;
+    EXPECT_EQ(m_probe.endScalings, ends + 2);
+    EXPECT_FALSE(dialog->isFormLoading());
+    EXPECT_FALSE(dialog->dialogForm()->areEventsBlocked());
+    delete dialog;
+}
+
 // A load that fails leaves the form out of its holder, off the pump, not
 // loading, and passes the error on.
 TEST_P(VivorDialogTest, AFailedStartLeavesTheFormUnregisteredAndNotLoading)
