@@ -157,7 +157,7 @@ CStringUtf8 IVivorDialog::captionControlPath() const
 CStringUtf8 IVivorDialog::windowCaption() const
 {
     const scl::IWindow* window = dialogWindow();
-    return window != nullptr ? window->text() : CStringUtf8();
+    return window != nullptr && window->isWindow() ? window->text() : CStringUtf8();
 }
 
 CStringUtf8 IVivorDialog::controlSkinPath() const
@@ -404,9 +404,15 @@ void IVivorDialog::EnableControls()
 bool IVivorDialog::checkSkinElement(const CStringUtf8& elementPath, scl::IWindow* control) const
 {
     CStringUtf8 path = skinPath();
-    if (!path.endsWith("/") && !elementPath.startsWith("/"))
+    const bool slashEnds = path.endsWith("/");
+    const bool slashStarts = elementPath.startsWith("/");
+    if (!slashEnds && !slashStarts)
         path.append("/");
-    path.append(elementPath);
+    // One slash between the two: the root "/" and "/x" give "/x".
+    if (slashEnds && slashStarts)
+        path.append(elementPath.substr(1));
+    else
+        path.append(elementPath);
     if (resLoader().hasNode(path))
         return true;
     if (control != nullptr && control->isWindow())

@@ -47,8 +47,9 @@ TEST_P(VivorDialogTest, OpeningATopLevelFormLoadsTheSkinRegistersAndListens)
 {
     CRecordingHolder holder;
     IVivorDialog* dialog = make(&holder, "/test_dialog", "first");
-    dialog->dialogWindow()->setText("Tables & Chairs");
     ASSERT_TRUE(openTopLevel(dialog));
+    dialog->dialogWindow()->setText("Tables & Chairs");
+    dialog->resetActivationTime();
     drainEvents();
 
     EXPECT_EQ(m_probe.loadSkinCalls, 1);
@@ -115,8 +116,9 @@ TEST_P(VivorDialogTest, TheCaptionElementFallsBackAndAMissingOneDestroysTheLabel
         m_skin.load(std::string("<res><test_dialog><img src=\"img/bg.png\"/>") + row.children +
                     "</test_dialog></res>");
         IVivorDialog* dialog = make();
-        dialog->dialogWindow()->setText("Lobby");
         ASSERT_TRUE(openTopLevel(dialog));
+        dialog->dialogWindow()->setText("Lobby");
+        dialog->resetActivationTime();
         IWindow* caption = WIN(captionOf(dialog));
         EXPECT_EQ(caption->isWindow(), row.present);
         if (row.present) {
