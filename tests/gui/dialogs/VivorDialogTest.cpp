@@ -71,8 +71,11 @@ TEST_P(VivorDialogTest, OpeningATopLevelFormLoadsTheSkinRegistersAndListens)
     EXPECT_EQ(m_probe.loadSkinCalls, 2);
     EXPECT_TRUE(dialog->dialogWindow()->isVisible());
 
+    // DIALOG_GRAB_DIR keeps the picture for a look at the form.
     QTemporaryDir pictures;
-    const QString png = grabToPng(dialog->dialogWindow(), pictures.filePath("dialog.png"));
+    const QString folder = qEnvironmentVariable("DIALOG_GRAB_DIR", pictures.path());
+    const QString png = grabToPng(dialog->dialogWindow(),
+                                  QDir(folder).filePath(backEnd() == Vivor::scl::wsQuick ? "quick.png" : "widgets.png"));
     EXPECT_FALSE(QImage(png).isNull());
 
     delete dialog;
