@@ -86,7 +86,7 @@ void applyChosenSize(CResLoader& loader, const CSize& designSize, const CSize& c
 void chooseByTemplate(CResLoader& loader, const CStringUtf8& skinPath, const CDefaultSizeScreen& where,
                       const CSize& designSize, CSize& minSize)
 {
-    const CStringUtf8 id = loader.attribute(skinPath + "/default-size-template", "id");
+    const CStringUtf8 id = loader.attribute(qal::base::concat(skinPath, "/default-size-template"), "id");
     const CStringUtf8 rootPath = templatesRoot(loader);
     CXmlElem found;
     if (loader.hasNode(rootPath)) {
@@ -99,7 +99,8 @@ void chooseByTemplate(CResLoader& loader, const CStringUtf8& skinPath, const CDe
         }
     }
     if (found.isNull())
-        throw qal::base::xml::EElementNotFound("CXmlElem: default-size-template node '" + id + "' not found!");
+        throw qal::base::xml::EElementNotFound(
+            qal::base::concat(qal::base::concat(CStringUtf8("CXmlElem: default-size-template node '"), id), "' not found!"));
 
     sizerules::CSizeTemplate sizeTemplate;
     if (const CXmlElem frame = firstChildElement(found, "original-size")) {
@@ -124,7 +125,7 @@ void chooseByTemplate(CResLoader& loader, const CStringUtf8& skinPath, const CDe
     if (loader.scaleMode() > 0)
         screen.aspectRatio = loader.aspectRatio();
 
-    const bool hasMinSizeElement = loader.hasNode(skinPath + "/min-size");
+    const bool hasMinSizeElement = loader.hasNode(qal::base::concat(skinPath, "/min-size"));
     const sizerules::CTemplateSize result =
         sizerules::templateSize(sizeTemplate, screen, designSize, minSize, hasMinSizeElement);
     minSize = result.minSize;
@@ -136,7 +137,7 @@ void chooseByTemplate(CResLoader& loader, const CStringUtf8& skinPath, const CDe
 bool chooseByAspect(CResLoader& loader, const CStringUtf8& skinPath, const CDefaultSizeScreen& where,
                     const CSize& screen, const CSize& designSize, CSize& minSize)
 {
-    const CStringUtf8 path = skinPath + "/initial-size";
+    const CStringUtf8 path = qal::base::concat(skinPath, "/initial-size");
     if (!loader.hasNode(path))
         return false;
     const CStringUtf8 key = sizerules::aspectKey(loader.scaleMode());
@@ -186,7 +187,7 @@ void chooseByCandidates(CResLoader& loader, const CStringUtf8& skinPath, const C
     CPosition position;
     if (loader.loadPos(skinPath, position, "default-size")) {
         candidates.push_back(position.size());
-        for (std::int32_t number = 2; loader.loadPos(skinPath, position, "default-size" + CStringUtf8::fromInt32(number));
+        for (std::int32_t number = 2; loader.loadPos(skinPath, position, qal::base::concat(CStringUtf8("default-size"), CStringUtf8::fromInt32(number)));
              ++number)
             candidates.push_back(position.size());
     }
@@ -209,7 +210,7 @@ void readDesignSize(CResLoader& loader, const CStringUtf8& skinPath, const scl::
         designSize = position.size();
         return;
     }
-    const CStringUtf8 imagePath = skinPath + "/img";
+    const CStringUtf8 imagePath = qal::base::concat(skinPath, "/img");
     CSize imageSize;
     if (loader.hasNode(imagePath) && loader.readImageSize(loader.node(imagePath), imageSize, CStringUtf8()))
         designSize = imageSize;
@@ -217,7 +218,7 @@ void readDesignSize(CResLoader& loader, const CStringUtf8& skinPath, const scl::
 
 CSize readMinSize(const CResLoader& loader, const CStringUtf8& skinPath, const CSize& designSize)
 {
-    const CStringUtf8 path = skinPath + "/min-size";
+    const CStringUtf8 path = qal::base::concat(skinPath, "/min-size");
     if (!loader.hasNode(path))
         return designSize;
     return CSize(loader.attribute(path, "w").toInt32(), loader.attribute(path, "h").toInt32());
@@ -226,7 +227,7 @@ CSize readMinSize(const CResLoader& loader, const CStringUtf8& skinPath, const C
 void chooseDefaultSize(CResLoader& loader, const CStringUtf8& skinPath, const CDefaultSizeScreen& where,
                        const CSize& designSize, CSize& minSize)
 {
-    if (loader.hasNode(skinPath + "/default-size-template")) {
+    if (loader.hasNode(qal::base::concat(skinPath, "/default-size-template"))) {
         chooseByTemplate(loader, skinPath, where, designSize, minSize);
         return;
     }
