@@ -220,7 +220,7 @@ void IVivorDialog::paintBackground(bool collapsed)
     if (collapsed && background != nullptr && background->m_images.cols() * background->m_images.rows() == 1) {
         int anchorLine = 0;
         const bool isNumber = anchorLineOf(dynamic_cast<const scl::IWindow*>(background), anchorLine);
-        const scl::CImage& image = background->m_images.imageAt(0, 0);
+        const scl::CImage image = background->m_images.imageAt(0, 0);
         if (isNumber && !image.isNull()) {
             const QImage picture =
                 sizerules::collapsedBackground(image.pixmap().toImage(), anchorLine, m_expandingOffset);
