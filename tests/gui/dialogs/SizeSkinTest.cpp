@@ -2,6 +2,7 @@
 
 #include "base/errors/Exception.h"
 #include "core/app/UiIdiom.h"
+#include "DialogFixture.h"
 #include "gui/resources/LoaderFixture.h"
 #include "gui/resources/ResLoader.h"
 
@@ -33,12 +34,20 @@ private:
     std::int32_t m_saved;
 };
 
+// The dialog tests' application (both back ends on their X display) is
+// made first, so that the loader fixture does not make one of its own.
+class SizeSkinTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { dialogfixture::ensureDialogApplication(); }
+};
+
 std::string layout(const std::string& body)
 {
     return "<layout>" + body + "</layout>";
 }
 
-TEST(SizeSkinTest, TheDesignSizeComesFromOriginalSizeThenPosThenTheBackground)
+TEST_F(SizeSkinTest, TheDesignSizeComesFromOriginalSizeThenPosThenTheBackground)
 {
     struct Row
     {
@@ -63,7 +72,7 @@ TEST(SizeSkinTest, TheDesignSizeComesFromOriginalSizeThenPosThenTheBackground)
     }
 }
 
-TEST(SizeSkinTest, TheDesignSizeIsReadUnscaledAndTheLoaderIsPutBack)
+TEST_F(SizeSkinTest, TheDesignSizeIsReadUnscaledAndTheLoaderIsPutBack)
 {
     loaderfixture::CLoaderSkin skin(layout(R"(<d><original-size w="800" h="600"/></d>)"));
     CResLoader& loader = skin.loader();
@@ -78,7 +87,7 @@ TEST(SizeSkinTest, TheDesignSizeIsReadUnscaledAndTheLoaderIsPutBack)
     EXPECT_EQ(loader.margins().bottom, 4);
 }
 
-TEST(SizeSkinTest, AMalformedDesignSizeThrowsAfterPuttingTheLoaderBack)
+TEST_F(SizeSkinTest, AMalformedDesignSizeThrowsAfterPuttingTheLoaderBack)
 {
     loaderfixture::CLoaderSkin skin(layout(R"(<d><original-size w="wide" h="600"/></d>)"));
     CResLoader& loader = skin.loader();
@@ -90,7 +99,7 @@ TEST(SizeSkinTest, AMalformedDesignSizeThrowsAfterPuttingTheLoaderBack)
     EXPECT_EQ(loader.currentSize(), CSize(800, 600));
 }
 
-TEST(SizeSkinTest, TheMinimumIsTheMinSizeElementElseTheDesign)
+TEST_F(SizeSkinTest, TheMinimumIsTheMinSizeElementElseTheDesign)
 {
     loaderfixture::CLoaderSkin skin(layout(R"(<d><min-size w="320" h="240"/></d><e/><f><min-size w="3x" h="2"/></f>)"));
     EXPECT_EQ(sizeskin::readMinSize(skin.loader(), "/d", CSize(800, 600)), CSize(320, 240));
@@ -98,7 +107,7 @@ TEST(SizeSkinTest, TheMinimumIsTheMinSizeElementElseTheDesign)
     EXPECT_THROW(sizeskin::readMinSize(skin.loader(), "/f", CSize(800, 600)), qal::base::EConversionException);
 }
 
-TEST(SizeSkinTest, DefaultSizeCandidatesChooseTheFirstThatFitsElseTheLast)
+TEST_F(SizeSkinTest, DefaultSizeCandidatesChooseTheFirstThatFitsElseTheLast)
 {
     struct Row
     {
@@ -130,7 +139,7 @@ TEST(SizeSkinTest, DefaultSizeCandidatesChooseTheFirstThatFitsElseTheLast)
     EXPECT_FALSE(skin.loader().isScaled()) << "the chosen size is the design size";
 }
 
-TEST(SizeSkinTest, AScreenAreaFactorShrinksTheScreenTheCandidatesMustFit)
+TEST_F(SizeSkinTest, AScreenAreaFactorShrinksTheScreenTheCandidatesMustFit)
 {
     loaderfixture::CLoaderSkin skin(
         layout(R"(<d screen-area-factor="0.5"><default-size w="1200" h="800"/><default-size2 w="800" h="600"/></d>)"
@@ -143,7 +152,7 @@ TEST(SizeSkinTest, AScreenAreaFactorShrinksTheScreenTheCandidatesMustFit)
                  qal::base::EConversionException);
 }
 
-TEST(SizeSkinTest, AMissingTemplateThrowsWithItsId)
+TEST_F(SizeSkinTest, AMissingTemplateThrowsWithItsId)
 {
     const CIdiomScope desktop(Vivor::cc::kIdiomDesktop);
     loaderfixture::CLoaderSkin skin(layout(R"(<d><default-size-template id="wide"/></d>)"
@@ -158,7 +167,7 @@ TEST(SizeSkinTest, AMissingTemplateThrowsWithItsId)
     }
 }
 
-TEST(SizeSkinTest, TemplatesAreLookedUpInTheIdiomsHolder)
+TEST_F(SizeSkinTest, TemplatesAreLookedUpInTheIdiomsHolder)
 {
     // Each holder's template scales the design by a different factor.
     const std::string templates = R"(<default-size><template id="t"><original-size><pos w="400" h="300"/></original-size></template></default-size>)"
@@ -193,7 +202,7 @@ TEST(SizeSkinTest, TemplatesAreLookedUpInTheIdiomsHolder)
     }
 }
 
-TEST(SizeSkinTest, APortraitTemplateOnAWideScreenUsesTheTurnedArea)
+TEST_F(SizeSkinTest, APortraitTemplateOnAWideScreenUsesTheTurnedArea)
 {
     const CIdiomScope desktop(Vivor::cc::kIdiomDesktop);
     loaderfixture::CLoaderSkin skin(layout(
@@ -208,7 +217,7 @@ TEST(SizeSkinTest, APortraitTemplateOnAWideScreenUsesTheTurnedArea)
     EXPECT_EQ(minSize, CSize(100, 200));
 }
 
-TEST(SizeSkinTest, InitialSizesByAspectChooseASizeAndItsMinimum)
+TEST_F(SizeSkinTest, InitialSizesByAspectChooseASizeAndItsMinimum)
 {
     const std::string dialog =
         R"(<d><initial-size>)"
