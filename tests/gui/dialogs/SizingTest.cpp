@@ -7,6 +7,9 @@
 
 #include "base/errors/Exception.h"
 #include "gui/dialogs/VivorDialog.h"
+#include "gui/dialogs/VivorPanel.h"
+#include "scl/quick/form/QuickForm.h"
+#include "scl/widgets/WidgetForm.h"
 #include "gui/resources/ResLoader.h"
 #include "gui/skinsmanager/SkinsManager.h"
 
@@ -242,6 +245,81 @@ TEST_P(SizingTest, ANewContentSizeReloadsTheSkinAtTheNewScale)
 }
 
 INSTANTIATE_TEST_SUITE_P(BackEnds, SizingTest, kBothBackEnds, backEndName);
+
+} // namespace
+} // namespace sizingtest
+
+namespace sizingtest {
+namespace {
+
+// A bare panel of the dialog base's kind inside a form of either back end.
+template <class FormClass>
+class CTestPanel : public FormClass, public Vivor::gui::IVivorPanel
+{
+public:
+    void activatePanel() override {}
+    void deactivatePanel(int /*result*/) override {}
+    void saveVisibility(Vivor::gui::CVisibilityStates& /*states*/) override {}
+    void restoreVisibility(const Vivor::gui::CVisibilityStates& /*states*/) override {}
+};
+
+class ChildPanelsTest : public CDialogTest
+{
+protected:
+    void SetUp() override { m_skin.load(kSizingLayout); }
+
+    // A panel placed in the dialog at the position with the anchors.
+    std::unique_ptr<Vivor::gui::IVivorPanel> addPanel(IVivorDialog* dialog, const CPosition& position,
+                                                     std::int32_t anchors)
+    {
+        std::unique_ptr<Vivor::gui::IVivorPanel> panel;
+        if (backEnd() == Vivor::scl::wsQuick)
+            panel = std::make_unique<CTestPanel<Vivor::scl::CQuickForm>>();
+        else
+            panel = std::make_unique<CTestPanel<Vivor::scl::CWidgetForm>>();
+        auto* form = dynamic_cast<Vivor::scl::IForm*>(panel.get());
+        EXPECT_TRUE(form->createPanel(dialog->dialogWindow()));
+        panel->setAnchorFlags(anchors);
+        panel->setPosition(position);
+        return panel;
+    }
+};
+
+TEST_P(ChildPanelsTest, PanelsMoveWithAHeightChangeAndFollowTheirAnchorsOnAResize)
+{
+    IVivorDialog* dialog = make();
+    ASSERT_TRUE(openTopLevel(dialog));
+    drainEvents();
+    auto fixed = addPanel(dialog, CPosition(10, 20, 50, 40), 1 | 4);
+    auto corner = addPanel(dialog, CPosition(260, 150, 50, 40), 2 | 8);
+    auto* cornerWindow = dynamic_cast<Vivor::scl::IWindow*>(corner.get());
+
+    dialog->dialogForm()->adjustHeight(24);
+    EXPECT_EQ(fixed->position(), CPosition(10, 44, 50, 40));
+    EXPECT_EQ(corner->position(), CPosition(260, 174, 50, 40));
+    EXPECT_EQ(cornerWindow->windowRect(), CPosition(260, 174, 50, 40));
+    dialog->dialogForm()->adjustHeight(-24);
+
+    // Without a stored content size nothing is laid out again.
+    dialog->clearStoredContentSize();
+    const CSize insets(dialog->extraWidth(), dialog->dialogForm()->topInset());
+    dialog->dialogForm()->formResized(CSize(320 + insets.width, 200 + insets.height),
+                                      CSize(400 + insets.width, 260 + insets.height));
+    EXPECT_EQ(corner->position(), CPosition(260, 150, 50, 40));
+
+    dialog->setStoredContentSize(CSize(320, 200));
+    dialog->dialogForm()->formResized(CSize(320 + insets.width, 200 + insets.height),
+                                      CSize(400 + insets.width, 260 + insets.height));
+    EXPECT_EQ(fixed->position(), CPosition(10, 20, 50, 40));
+    EXPECT_EQ(corner->position(), CPosition(340, 210, 50, 40));
+    EXPECT_EQ(cornerWindow->windowRect(), CPosition(340, 210, 50, 40));
+
+    for (auto* panel : {fixed.get(), corner.get()})
+        dynamic_cast<Vivor::scl::IWindow*>(panel)->destroyWindow();
+    delete dialog;
+}
+
+INSTANTIATE_TEST_SUITE_P(BackEnds, ChildPanelsTest, kBothBackEnds, backEndName);
 
 } // namespace
 } // namespace sizingtest
