@@ -2,7 +2,9 @@
 
 // The disconnect panel over a panel base of either toolkit.
 
+#include "game/text/StringBundle.h"
 #include "gui/dialogs/DisconnectPanel.h"
+#include "gui/dialogs/VivorDialog.h"
 #include "gui/dialogs/VivorPanel.h"
 #include "gui/resources/ResLoader.h"
 #include "scl/static/IStatic.h"
@@ -32,7 +34,7 @@ public:
     {
         PanelBase::LoadSkin();
         gui::CResLoader& loader = resLoader();
-        const qal::base::CStringUtf8 labelPath = qal::base::concatenate(panelSkinPath(), kLabelElement);
+        const qal::base::CStringUtf8 labelPath = qal::base::concat(panelSkinPath(), kLabelElement);
         if (loader.hasNode(labelPath))
             loader.loadStatic(this, -1, labelPath, 0, this->getString(kLabelTextKey), m_connectionLost.get());
     }
@@ -44,13 +46,13 @@ public:
             return opener->resLoader();
         return PanelBase::resLoader();
     }
-    gui::CStringBundle& skinsData() const override
+    CStringBundle& skinsData() const override
     {
         if (const gui::IVivorDialog* opener = openerDialog())
             return opener->skinsData();
         return PanelBase::skinsData();
     }
-    gui::CStringBundle& getSkinStrings() const override { return skinsData(); }
+    CStringBundle& getSkinStrings() const override { return skinsData(); }
 
 private:
     const gui::IVivorDialog* openerDialog() const

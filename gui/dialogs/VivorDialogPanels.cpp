@@ -4,7 +4,7 @@
 #include "base/xml/XmlAttr.h"
 #include "base/xml/XmlElem.h"
 #include "cdm/core/Notification.h"
-#include "core/app/CoreSimpleAppManager.h"
+#include "core/app/CoreAppManager.h"
 #include "gui/dialogs/DisconnectPanel.h"
 #include "gui/dialogs/VivorPanel.h"
 #include "gui/resources/ResLoader.h"
@@ -201,7 +201,7 @@ bool IVivorDialog::acceptsDisconnectNotification(const cdm::CNotification* notif
 {
     const scl::IWindow* window = dialogWindow();
     return notification->getTag() == kLobbyTag && isLiveWindow(window) && window->isTopLevel()
-           && resLoader().hasNode(qal::base::concatenate(skinPath(), kDisconnectPanelElement));
+           && resLoader().hasNode(qal::base::concat(skinPath(), kDisconnectPanelElement));
 }
 
 void IVivorDialog::onNTDisconnected(const cdm::CNotification* notification)
@@ -214,7 +214,7 @@ void IVivorDialog::onNTDisconnected(const cdm::CNotification* notification)
             if (m_disconnectPanel == nullptr) {
                 m_disconnectPanel = forms::IDisconnectPanel::createInstance(
                     window->windowingSubsystem(), dataModelPtr(), pumpPtr(),
-                    qal::base::concatenate(skinPath(), kDisconnectPanelElement));
+                    qal::base::concat(skinPath(), kDisconnectPanelElement));
             }
             return m_disconnectPanel;
         };
@@ -286,7 +286,7 @@ void IVivorDialog::HandleInitError(const CStringUtf8& text, bool closeNow, bool 
 
 void IVivorDialog::customizeMenuBar(scl::IMenu* menu)
 {
-    const std::optional<CMenuLook> look = readMenuLook(resLoader(), qal::base::concatenate(skinPath(), "/menubar"));
+    const std::optional<CMenuLook> look = readMenuLook(resLoader(), qal::base::concat(skinPath(), "/menubar"));
     if (!look || menu == nullptr)
         return;
     menu->applyStyle(look->styleSheet, look->shadowColor, look->shadowOffset, 0);
@@ -294,7 +294,7 @@ void IVivorDialog::customizeMenuBar(scl::IMenu* menu)
 
 void IVivorDialog::CustomizeMenuItems(scl::IMenu* menu)
 {
-    const std::optional<CMenuLook> look = readMenuLook(resLoader(), qal::base::concatenate(skinPath(), "/menu"));
+    const std::optional<CMenuLook> look = readMenuLook(resLoader(), qal::base::concat(skinPath(), "/menu"));
     if (!look || menu == nullptr)
         return;
     styleMenuTree(menu, *look);

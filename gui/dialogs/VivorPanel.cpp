@@ -32,6 +32,9 @@ void IVivorPanel::saveVisibility(CVisibilityStates& states)
 
 void IVivorPanel::restoreVisibility(CVisibilityStates& states)
 {
+    // An unbalanced restore finds nothing to take.
+    if (states.empty())
+        return;
     const bool hidden = states.front().second;
     states.erase(states.begin());
     scl::IWindow* window = panelWindow();

@@ -45,7 +45,8 @@ public:
 
     // Pushes the window's hidden state at the front (hidden when the window
     // is gone); restoreVisibility takes the front entry off again and puts
-    // the window back in that state. Callers keep the two balanced.
+    // the window back in that state (nothing on an empty list). Callers keep
+    // the two balanced.
     void saveVisibility(CVisibilityStates& states) override;
     void restoreVisibility(CVisibilityStates& states) override;
 

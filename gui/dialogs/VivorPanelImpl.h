@@ -15,6 +15,7 @@
 #include "scl/images/ImageMatrix.h"
 #include "scl/static/IStatic.h"
 #include "scl/viewstack/ViewStackController.h"
+#include "scl/widgets/QtViewStackAnimatorBase.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -29,7 +30,7 @@ public:
         : DialogBase(dataModel, pump, dialogsHolder, sinkOption)
     {
     }
-    ~CVivorPanelImpl() override = default;
+    ~CVivorPanelImpl() override { dropTransition(); }
 
     // The dialog's operations of these names, not the panel's.
     using DialogBase::createPanel;
@@ -105,6 +106,13 @@ public:
         return DialogBase::createPanel(parentWindow);
     }
 
+    // A transition still running ends before the window goes.
+    void destroyWindow() override
+    {
+        dropTransition();
+        DialogBase::destroyWindow();
+    }
+
     bool isInLayoutUpdate() const override { return this->isLayoutUpdateRunning(); }
 
     using DialogBase::moveWindow;
@@ -132,10 +140,19 @@ public:
     }
 
 private:
+    // The controller of the previous transition goes. One still animating
+    // is brought to its end first, unheard: an animator must not be
+    // destroyed while it runs.
     void dropTransition()
     {
-        delete this->m_viewStackController;
+        scl::CViewStackController* controller = this->m_viewStackController;
+        if (controller == nullptr)
+            return;
         this->m_viewStackController = nullptr;
+        controller->removeEventsHandler(this);
+        if (scl::QtViewStackAnimatorBase* animator = controller->animator())
+            animator->finishNow();
+        delete controller;
     }
 
     // "dlg_" and the skin path without its slashes, when the configuration

@@ -32,9 +32,9 @@ TEST_P(ChildPanelsTest, APanelWhoseElementIsMissingIsDeletedAndNotHandedOut)
 
         EXPECT_EQ(panel, nullptr);
         EXPECT_EQ(m_panelProbe.destroyed, destroyed + 1);
-        EXPECT_EQ(m_owner->dialogForm()->hasPendingModalDialogs(), reportErrors);
-        m_owner->dialogForm()->closeAllModalDialogs();
-        dialogfixture::drainEvents();
+        // The panel never had a window: a report goes to the application
+        // manager, not into a box over the owner.
+        EXPECT_FALSE(m_owner->dialogForm()->hasPendingModalDialogs());
     }
 }
 
@@ -58,7 +58,7 @@ TEST_P(ChildPanelsTest, DeletePanelClosesWithMinusOneAndClearsTheHolder)
     m_owner->deletePanel(holder);
 
     EXPECT_EQ(holder, nullptr);
-    EXPECT_EQ(children.results, std::vector<int>{-1});
+    EXPECT_EQ(firstResult(children), -1);
     EXPECT_EQ(m_panelProbe.destroyed, 1);
     m_owner->deletePanel(holder);
     EXPECT_EQ(m_panelProbe.destroyed, 1);
@@ -88,7 +88,7 @@ TEST_P(ChildPanelsTest, AnimatedToggleActivatesDeactivatesAndMakesTheClosedPanel
     m_owner->togglePanel(true, holder, factoryOf("/test_dialog/panel_sized", &children));
     EXPECT_TRUE(holder->isDeactivated());
     ASSERT_TRUE(testsupport::runEventsUntil([&] { return !isLive(holder); }));
-    EXPECT_EQ(children.results, std::vector<int>{0});
+    EXPECT_EQ(firstResult(children), 0);
 
     // The closed panel stays in its holder until the next toggle replaces it.
     m_owner->togglePanel(true, holder, factoryOf("/test_dialog/panel_sized", &children));

@@ -65,7 +65,7 @@ TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
     ASSERT_NE(disconnect, nullptr);
     Vivor::scl::IStatic* label = disconnect->connectionLostLabel();
     ASSERT_TRUE(Vivor::scl::WIN(label)->isWindow());
-    EXPECT_EQ(label->text(), "Connection to the lobby lost");
+    EXPECT_EQ(Vivor::scl::WIN(label)->text(), "Connection to the lobby lost");
     EXPECT_EQ(Vivor::scl::WIN(label)->parentWindow(), windowOf(panel));
 
     const QString picture = QDir(QString::fromUtf8(m_skin.folder().path().c_str()))
@@ -164,8 +164,9 @@ TEST_P(DisconnectPanelTest, ClosingTheFormDeletesItsPanel)
     dialogfixture::drainEvents();
 
     EXPECT_TRUE(window.isNull());
-    if (IVivorDialog::isVivorDialog(m_owner))
+    if (IVivorDialog::isVivorDialog(m_owner)) {
         EXPECT_EQ(m_owner->disconnectPanel(), nullptr);
+    }
 }
 
 TEST_P(DisconnectPanelTest, ASkinWithoutTheLabelElementLeavesTheLabelUnloaded)

@@ -60,12 +60,15 @@ TEST_P(InitErrorTest, TheBoxStandsOverTheRightFormAndTheFormClosesAsAsked)
 
         dialog->HandleInitError("The form cannot be built", row.closeNow, row.viaCloseDialog);
 
-        if (row.box == overOwnForm)
+        if (row.box == overOwnForm) {
             EXPECT_TRUE(ownForm->hasPendingModalDialogs());
-        if (row.box == overOwner)
+        }
+        if (row.box == overOwner) {
             EXPECT_TRUE(owner->hasPendingModalDialogs());
-        if (row.box != overOwnForm && IVivorDialog::isVivorDialog(dialog))
+        }
+        if (row.box != overOwnForm && IVivorDialog::isVivorDialog(dialog)) {
             EXPECT_FALSE(ownForm->hasPendingModalDialogs());
+        }
         EXPECT_EQ(holder.results.empty(), !row.closedAtOnce);
 
         dialogfixture::drainEvents();
@@ -76,11 +79,13 @@ TEST_P(InitErrorTest, TheBoxStandsOverTheRightFormAndTheFormClosesAsAsked)
             if (auto* form = dynamic_cast<Vivor::scl::IForm*>(window))
                 form->closeAllModalDialogs();
         }
-        dialogfixture::drainEvents();
-        if (row.closedByAnswer)
-            EXPECT_EQ(holder.results, std::vector<int>{-1});
-        else
+        if (row.closedByAnswer) {
+            testsupport::runEventsUntil([&] { return !holder.results.empty(); }, 2000);
+            EXPECT_EQ(firstResult(holder), -1);
+        } else {
+            dialogfixture::drainEvents();
             EXPECT_TRUE(holder.results.empty());
+        }
 
         if (!row.inPanel && IVivorDialog::isVivorDialog(dialog))
             delete dialog;

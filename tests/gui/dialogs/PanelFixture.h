@@ -12,6 +12,8 @@
 #include "gui/dialogs/WidgetVivorPanel.h"
 #include "scl/viewstack/ViewStackController.h"
 
+#include <limits>
+
 namespace panelfixture {
 
 using dialogfixture::CDialogModel;
@@ -23,6 +25,7 @@ using qal::base::CStringUtf8;
 // disconnect panel and its label, and one whose disconnect panel has no
 // label.
 inline const char* const kPanelLayout = R"(<res>
+  <icon/>
   <test_dialog>
     <img src="img/bg.png"/>
     <panel_sized><pos x="20" y="30" w="100" h="50"/></panel_sized>
@@ -121,6 +124,23 @@ inline Vivor::scl::CViewStackController* transitionOf(Vivor::gui::IVivorPanel* p
     if (auto* widget = dynamic_cast<CWidgetTestPanel*>(panel))
         return widget->transition();
     return nullptr;
+}
+
+// A position whose width and height are both fixed.
+inline Vivor::scl::CPosition sized(int x, int y, int width, int height, int hAlign = Vivor::scl::haLeft,
+                                   int vAlign = Vivor::scl::vaTop)
+{
+    Vivor::scl::CPosition position(x, y, width, height, hAlign, vAlign);
+    position.widthGiven = true;
+    position.heightGiven = true;
+    return position;
+}
+
+// The result a holder's child closed with first (a child unregisters again
+// when its window goes); INT_MIN when it never closed.
+inline int firstResult(const dialogfixture::CRecordingHolder& holder)
+{
+    return holder.results.empty() ? std::numeric_limits<int>::min() : holder.results.front();
 }
 
 inline Vivor::gui::IVivorDialog* dialogOf(Vivor::gui::IVivorPanel* panel)

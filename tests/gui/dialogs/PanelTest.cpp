@@ -2,6 +2,7 @@
 
 #include "scl/menus/IMenu.h"
 #include "scl/menus/IMenuItem.h"
+#include "scl/widgets/QtViewStackAnimatorBase.h"
 
 #include <QMainWindow>
 
@@ -42,7 +43,7 @@ TEST_P(PanelTest, SetPositionPlacesTheAlignedRectangleAndKeepsTheAlignedPosition
     IVivorPanel* panel = addPanel("panel_sized");
     ASSERT_TRUE(isLive(panel));
 
-    const CPosition aligned(300, 190, 100, 50, Vivor::scl::haRight, Vivor::scl::vaBottom);
+    const CPosition aligned = sized(300, 190, 100, 50, Vivor::scl::haRight, Vivor::scl::vaBottom);
     panel->setPosition(aligned);
 
     EXPECT_EQ(panel->position(), aligned);
@@ -122,7 +123,7 @@ TEST_P(PanelTest, ActivationRunsTheTransitionOfTheAnimationKind)
         ASSERT_TRUE(isLive(panel));
         setAnimationKind(panel, row.kind);
         const int y = row.vAlign == Vivor::scl::vaBottom ? 130 : (row.vAlign == Vivor::scl::vaMiddle ? 80 : 30);
-        panel->setPosition(CPosition(40, y, 100, 50, Vivor::scl::haLeft, row.vAlign));
+        panel->setPosition(sized(40, y, 100, 50, Vivor::scl::haLeft, row.vAlign));
         const CPosition home = frameOf(panel);
 
         panel->activatePanel();
@@ -182,10 +183,35 @@ TEST_P(PanelTest, DeactivationClosesWithTheFirstResultOnceHidden)
     EXPECT_EQ(Vivor::scl::FORM(panel)->modalResult(), 5);
     EXPECT_TRUE(panel->isDeactivated());
     ASSERT_TRUE(testsupport::runEventsUntil([&] { return !isLive(panel); }));
-    EXPECT_EQ(holder.results, std::vector<int>{5});
+    EXPECT_EQ(firstResult(holder), 5);
     // The close cleared the flag.
     EXPECT_FALSE(panel->isDeactivated());
     EXPECT_EQ(m_panelProbe.destroyed, 0);
+}
+
+// A transition still running is brought to its end before the next one
+// starts or the panel goes: an animator destroyed while it runs would stop
+// the program.
+TEST_P(PanelTest, ANewTransitionOrADeleteDuringARunningOneIsSafe)
+{
+    dialogfixture::CRecordingHolder holder;
+    IVivorPanel* panel = addPanel("panel_sized", &holder);
+    ASSERT_TRUE(isLive(panel));
+    panel->activatePanel();
+    ASSERT_TRUE(transitionOf(panel)->isAnimating());
+
+    panel->deactivatePanel(5);
+    ASSERT_TRUE(testsupport::runEventsUntil([&] { return !isLive(panel); }));
+    EXPECT_EQ(firstResult(holder), 5);
+
+    IVivorPanel* second = addPanel("panel_sized");
+    ASSERT_TRUE(isLive(second));
+    second->activatePanel();
+    ASSERT_TRUE(transitionOf(second)->isAnimating());
+    m_panels.back() = nullptr;
+    m_owner->deletePanel(second);
+    EXPECT_EQ(second, nullptr);
+    EXPECT_EQ(m_panelProbe.destroyed, 1);
 }
 
 TEST_P(PanelTest, OnlyItsOwnControllerHidingItClosesThePanel)
@@ -208,7 +234,7 @@ TEST_P(PanelTest, OnlyItsOwnControllerHidingItClosesThePanel)
 
     dialogOf(panel)->viewStackDidHideView(transitionOf(panel), windowOf(panel), true);
     ASSERT_TRUE(testsupport::runEventsUntil([&] { return !isLive(panel); }));
-    EXPECT_EQ(holder.results, std::vector<int>{7});
+    EXPECT_EQ(firstResult(holder), 7);
 }
 
 TEST_P(PanelTest, VisibilityIsSavedAndRestoredInStackOrder)
@@ -250,14 +276,14 @@ TEST_P(PanelTest, ReinitLeavesThePanelAsItIs)
 {
     IVivorPanel* panel = addPanel("panel_sized");
     ASSERT_TRUE(isLive(panel));
-    panel->setPosition(CPosition(33, 44, 100, 50));
+    panel->setPosition(sized(33, 44, 100, 50));
     windowOf(panel)->setVisible(true);
     const int loads = m_panelProbe.loadSkinCalls;
 
     dialogOf(panel)->ReinitDialog(true);
 
     EXPECT_EQ(m_panelProbe.loadSkinCalls, loads);
-    EXPECT_EQ(panel->position(), CPosition(33, 44, 100, 50));
+    EXPECT_EQ(panel->position(), sized(33, 44, 100, 50));
     EXPECT_EQ(windowOf(panel)->windowRect().x, 33);
     EXPECT_TRUE(windowOf(panel)->isVisible());
 }
@@ -298,7 +324,7 @@ TEST_P(WidgetPanelTest, AdjustForMenuBarMovesDownOnlyForAShownBar)
     for (const bool shown : {true, false}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         mainWindow->menuWidget()->setVisible(shown);
-        panel->setPosition(CPosition(20, 30, 100, 50));
+        panel->setPosition(sized(20, 30, 100, 50));
         panel->adjustForMenuBar(m_owner->dialogWindow());
         EXPECT_EQ(panel->position().y, shown ? 30 + barHeight : 30);
         EXPECT_EQ(panel->position().x, 20);
