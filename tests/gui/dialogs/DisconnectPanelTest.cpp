@@ -67,10 +67,17 @@ TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
     ASSERT_TRUE(Vivor::scl::WIN(label)->isWindow());
     EXPECT_EQ(Vivor::scl::WIN(label)->text(), "Connection to the lobby lost");
     EXPECT_EQ(Vivor::scl::WIN(label)->parentWindow(), windowOf(panel));
+    EXPECT_TRUE(Vivor::scl::WIN(label)->isVisible());
+    EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().width, 290);
+    EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().height, 30);
 
     const QString picture = QDir(QString::fromUtf8(m_skin.folder().path().c_str()))
                                 .filePath(backEnd() == Vivor::scl::wsQuick ? "quick-lost.png" : "widget-lost.png");
     dialogfixture::grabToPng(m_owner->dialogWindow(), picture);
+    dialogfixture::grabToPng(windowOf(panel), picture + ".panel.png");
+    if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
+        QFile::copy(picture + ".panel.png", QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/panel-"
+                                                + QFileInfo(picture).fileName());
     if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
         QFile::copy(picture, QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/" + QFileInfo(picture).fileName());
 

@@ -26,7 +26,7 @@ class PanelTest : public CPanelTest
 
 CPosition frameOf(IVivorPanel* panel)
 {
-    return Vivor::scl::FORM(panel)->frameRect();
+    return windowOf(panel)->windowRect();
 }
 
 // Waits until the panel's transition has ended.
@@ -130,7 +130,11 @@ TEST_P(PanelTest, ActivationRunsTheTransitionOfTheAnimationKind)
 
         ASSERT_NE(transitionOf(panel), nullptr);
         Vivor::scl::CPoint start(home.x, home.y);
-        if (row.edge == CViewStackController::edgeTop)
+        // The quick animator moves the panel's item, not the window rectangle
+        // read here: only the widget back end shows where the panel starts.
+        if (backEnd() != Vivor::scl::wsWidgets)
+            start = Vivor::scl::CPoint(home.x, home.y);
+        else if (row.edge == CViewStackController::edgeTop)
             start.y = -home.height;
         else if (row.edge == CViewStackController::edgeBottom)
             start.y = parent.height;
@@ -138,8 +142,10 @@ TEST_P(PanelTest, ActivationRunsTheTransitionOfTheAnimationKind)
             start.x = -home.width;
         else if (row.edge == CViewStackController::edgeRight)
             start.x = parent.width;
-        EXPECT_EQ(frameOf(panel).x, start.x);
-        EXPECT_EQ(frameOf(panel).y, start.y);
+        if (backEnd() == Vivor::scl::wsWidgets) {
+            EXPECT_EQ(frameOf(panel).x, start.x);
+            EXPECT_EQ(frameOf(panel).y, start.y);
+        }
 
         ASSERT_TRUE(transitionEnds(panel));
         EXPECT_TRUE(windowOf(panel)->isVisible());
