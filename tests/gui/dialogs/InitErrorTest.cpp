@@ -74,7 +74,12 @@ TEST_P(InitErrorTest, TheBoxStandsOverTheRightFormAndTheFormClosesAsAsked)
         dialogfixture::drainEvents();
         EXPECT_EQ(holder.results.empty(), !row.closedByEventLoop);
 
-        // The user answers whatever box there is.
+        // The user answers whatever box there is: over the form, its owner or
+        // the focus form.
+        if (IVivorDialog::isVivorDialog(dialog)) {
+            ownForm->closeAllModalDialogs();
+        }
+        owner->closeAllModalDialogs();
         for (Vivor::scl::IWindow* window : Vivor::scl::IWindow::topLevelWindows()) {
             if (auto* form = dynamic_cast<Vivor::scl::IForm*>(window))
                 form->closeAllModalDialogs();
