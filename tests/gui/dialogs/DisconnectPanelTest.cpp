@@ -75,6 +75,10 @@ TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
                                 .filePath(backEnd() == Vivor::scl::wsQuick ? "quick-lost.png" : "widget-lost.png");
     dialogfixture::grabToPng(m_owner->dialogWindow(), picture);
     dialogfixture::grabToPng(windowOf(panel), picture + ".panel.png");
+    dialogfixture::grabToPng(Vivor::scl::WIN(label), picture + ".label.png");
+    if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
+        QFile::copy(picture + ".label.png", QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/label-"
+                                                + QFileInfo(picture).fileName());
     if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
         QFile::copy(picture + ".panel.png", QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/panel-"
                                                 + QFileInfo(picture).fileName());
