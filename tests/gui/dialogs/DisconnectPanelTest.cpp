@@ -68,6 +68,8 @@ TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
     EXPECT_EQ(Vivor::scl::WIN(label)->text(), "Connection to the lobby lost");
     EXPECT_EQ(Vivor::scl::WIN(label)->parentWindow(), windowOf(panel));
     EXPECT_TRUE(Vivor::scl::WIN(label)->isVisible());
+    EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().x, 5);
+    EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().y, 5);
     EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().width, 290);
     EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().height, 30);
 

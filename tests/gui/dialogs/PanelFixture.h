@@ -32,7 +32,7 @@ inline const char* const kPanelLayout = R"(<res>
     <panel_bg><pos x="0" y="0"/><img src="img/small.png"/></panel_bg>
     <disconnect_panel>
       <pos x="10" y="150" w="300" h="40"/>
-      <label-connection-lost><pos x="5" y="5" w="290" h="30"/><font face="Roboto" size="12" color="#202020"/></label-connection-lost>
+      <label-connection-lost><pos abs="true" x="5" y="5" w="290" h="30"/><font face="Roboto" size="12" color="#202020"/></label-connection-lost>
     </disconnect_panel>
     <menubar>
       <style-sheet>QMenuBar { background: #102030; }</style-sheet>
