@@ -53,9 +53,10 @@ public:
     virtual void setIgnoreSafeArea(bool ignore) = 0;
     virtual std::int32_t anchorFlags() const = 0;
     virtual void setAnchorFlags(std::int32_t flags) = 0;
-    // Around a reload of the panel's skin: what was shown stays shown.
+    // Around a reload of the panel's skin: what was shown stays shown. A save
+    // puts an entry at the front, the matching restore takes it off again.
     virtual void saveVisibility(CVisibilityStates& states) = 0;
-    virtual void restoreVisibility(const CVisibilityStates& states) = 0;
+    virtual void restoreVisibility(CVisibilityStates& states) = 0;
     // Called once the panel's skin has been applied.
     virtual void onPanelChanged() = 0;
 };

@@ -317,7 +317,7 @@ public:
     std::int32_t anchorFlags() const override { return 0; }
     void setAnchorFlags(std::int32_t) override {}
     void saveVisibility(CVisibilityStates&) override {}
-    void restoreVisibility(const CVisibilityStates&) override {}
+    void restoreVisibility(CVisibilityStates&) override {}
     void onPanelChanged() override {}
     using Vivor::scl::CWidgetForm::moveWindow;
     void moveWindow(const CPosition& position) override

@@ -50,7 +50,7 @@ public:
         states.emplace_back(this, isVisible());
         ++saves;
     }
-    void restoreVisibility(const CVisibilityStates& states) override
+    void restoreVisibility(CVisibilityStates& states) override
     {
         for (const auto& state : states)
             state.first->setVisible(state.second);
