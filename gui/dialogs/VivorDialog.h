@@ -379,6 +379,11 @@ protected:
     cc::CNotificationSink m_notificationSink;
 
 private:
+    // ---- Expanding controls: helpers (VivorDialogExpanding.cpp) ----
+    // The block's height: the anchor's top less the highest control's top;
+    // 0 without an anchor or a control.
+    void updateExpandingOffset();
+
     static std::unordered_set<const IVivorDialog*> sm_vivorDialogs;
     static int sm_defaultWindowType;
 };
