@@ -352,7 +352,8 @@ TEST_F(MessageBoxTest, AtMostAHundredLinesAndNoneWithoutTheFirst)
     auto none = open(CBoxArgs());
     EXPECT_TRUE(none->lines().empty());
     EXPECT_TRUE(none->expandingControls().empty());
-    EXPECT_EQ(widgetOf(none.get())->height(), 40 + 10 + 50 + 70);
+    // Nothing moved: the bottom line is where the skin put it.
+    EXPECT_EQ(Vivor::scl::WIN(none->bottomStatic())->windowRect().y, 40 + 10 + 40);
 }
 
 // The box as the player sees it, kept as a PNG in the temporary folder:
@@ -365,6 +366,8 @@ TEST_F(MessageBoxTest, TheGrabShowsTheIconOfTheKind)
     args.text = "Leave the table?\nYour seat is kept for a minute.";
     args.checkBoxText = "Do not ask again";
     auto box = open(args);
+    // The background is re-cut by a deferred call.
+    testsupport::runEventsUntil([] { return false; }, 300);
     const QString path = QDir::temp().filePath(QStringLiteral("message_box_test.png"));
     const QImage grab(dialogfixture::grabToPng(box.get(), path));
     ASSERT_FALSE(grab.isNull());
