@@ -110,6 +110,30 @@ def buttons(p):
     return svg(160, 192, "\n".join(parts) + "\n")
 
 
+def message_icons(p):
+    # One column of 40 x 40 cells; the rows are the message kinds: none,
+    # information, warning, critical, question.
+    marks = [None, (p["primary"], "i"), (p["gold"], "!"), (p["red"], "\u00D7"), (p["accent"], "?")]
+    parts = []
+    for row, mark in enumerate(marks):
+        if mark is None:
+            continue
+        colour, glyph = mark
+        y = row * 40
+        parts.append(f'  <circle cx="20" cy="{y + 20}" r="18" fill="{colour}"/>')
+        parts.append(f'  <text x="20" y="{y + 28}" text-anchor="middle" font-family="{FONT}" font-size="22" '
+                     f'font-weight="bold" fill="#FFFFFF">{glyph}</text>')
+    return svg(40, 200, "\n".join(parts) + "\n")
+
+
+def message_box_background(p, width, height):
+    body = f'''  <rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="14" fill="{p["surface"]}"
+        stroke="{p["line"]}"/>
+  <rect x="0" y="{height - 84}" width="{width}" height="1" fill="{p["line"]}"/>
+'''
+    return svg(width, height, body)
+
+
 def client_background(p):
     body = f'''  <defs>
     <linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
@@ -254,6 +278,66 @@ def small_dialog(p):
 '''
 
 
+MESSAGE_BOX_LINES = 12
+
+
+def message_box(p, name, width, font_size):
+    # An icon, the text over ruled lines of 20 design pixels (the lines the
+    # text does not need fold away with the space under them), an optional
+    # check box and the buttons: OK alone, or No and Yes.
+    height = 24 + 20 * MESSAGE_BOX_LINES + 36 + 84
+    text_x = 76
+    text_w = width - text_x - 20
+    lines = "".join(f'''    <st_line{n}>
+      <pos x="{text_x}" y="{24 + 20 * (n - 1)}" w="{text_w}" h="20"/>
+    </st_line{n}>
+''' for n in range(1, MESSAGE_BOX_LINES + 1))
+    check_y = 24 + 20 * MESSAGE_BOX_LINES + 6
+    bottom_y = height - 84
+    half = (width - 60) // 2
+    return f'''  <{name} windowType="widget">
+    <pos x="0" y="0" w="{width}" h="{height}"/>
+    <img src="img/{name}.svg"/>
+    <icons cols="1" rows="5"><img src="img/message_icons.svg"/></icons>
+    <st_icon>
+      <pos x="20" y="24" w="40" h="40"/>
+    </st_icon>
+    <st_top>
+      <pos x="{text_x}" y="16" w="{text_w}" h="8"/>
+    </st_top>
+{lines}    <st_text>
+      <pos x="{text_x}" y="24" w="{text_w}" h="{20 * MESSAGE_BOX_LINES}"/>
+      <font face="Roboto" size="{font_size}" color="{p["text"]}"/>
+    </st_text>
+    <chk_checkbox>
+      <pos x="{text_x}" y="{check_y}" w="{text_w}" h="24"/>
+      <font face="Roboto" size="{font_size - 1}" color="{p["text"]}"/>
+    </chk_checkbox>
+    <st_bottom>
+      <pos x="0" y="{bottom_y}" w="{width}" h="1"/>
+    </st_bottom>
+    <btn_ok>
+      <pos x="{width - 20 - half}" y="{bottom_y + 18}" w="{half}" h="48"/>
+      <img src="img/button.svg" hasHot="true" hasDisabled="true"/>
+      <font face="Roboto" size="13" bold="true" color="#FFFFFF"/>
+    </btn_ok>
+    <btn_yes>
+      <pos x="{width - 20 - half}" y="{bottom_y + 18}" w="{half}" h="48"/>
+      <img src="img/button.svg" hasHot="true" hasDisabled="true"/>
+      <font face="Roboto" size="13" bold="true" color="#FFFFFF"/>
+    </btn_yes>
+    <btn_no>
+      <pos x="20" y="{bottom_y + 18}" w="{half}" h="48"/>
+      <img src="img/button.svg" hasHot="true" hasDisabled="true"/>
+      <font face="Roboto" size="13" bold="true" color="#FFFFFF"/>
+    </btn_no>
+  </{name}>
+'''
+
+
+MESSAGE_BOXES = [("message_box", 420, 13), ("message_box_xphone", 340, 12)]
+
+
 def client_res(p):
     return f'''<?xml version="1.0" encoding="UTF-8"?>
 <!-- The client skin: colours of the scheme, the pictures of players and ratings, the button look. -->
@@ -274,7 +358,7 @@ def client_res(p):
     <imgm cols="1" rows="4"><img src="img/button.svg"/></imgm>
     <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
   </button>
-{small_dialog(p)}  <sounds/>
+{small_dialog(p)}{"".join(message_box(p, *box) for box in MESSAGE_BOXES)}  <sounds/>
 </skin>
 '''
 
@@ -332,6 +416,10 @@ def main():
                 write(folder / "img" / "avatar_default.svg", avatar(p))
                 write(folder / "img" / "ratings.svg", ratings(p))
                 write(folder / "img" / "button.svg", buttons(p))
+                write(folder / "img" / "message_icons.svg", message_icons(p))
+                for name, width, _ in MESSAGE_BOXES:
+                    height = 24 + 20 * MESSAGE_BOX_LINES + 36 + 84
+                    write(folder / "img" / f"{name}.svg", message_box_background(p, width, height))
             elif kind == "client_background":
                 write(folder / "res.xml", simple_res("The background behind the client's forms.", "background",
                                                      "img/background.svg", p))

@@ -87,9 +87,11 @@ void CGameOptionsHolder::setNoStraddleOption(bool on)
 
 void CGameOptionsHolder::setAutoRebuyOption(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb)
 {
-    m_autoRebuyEnabled = enabled;
-    m_autoRebuyMinLimitInBb = minLimitInBb;
-    m_autoRebuyAmountInBb = amountInBb;
+    // Through the single setters, so that a class overriding one of them hears
+    // of the change.
+    setAutoRebuyEnabledOption(enabled);
+    setAutoRebuyMinLimitInBbOption(minLimitInBb);
+    setAutoRebuyAmountInBbOption(amountInBb);
 }
 
 } // namespace Vivor::gui

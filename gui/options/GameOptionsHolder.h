@@ -129,7 +129,8 @@ public:
     virtual void setTableHotKeysOption(const CTableHotKeysSettings& keys) { m_tableHotKeys = keys; }
     virtual void setChineseLeavedCardsDisplayOption(int option) { m_chineseLeavedCardsDisplay = option; }
     virtual void setChinesePocketCardsSortOrderOption(int order) { m_chinesePocketCardsSortOrder = order; }
-    // The three auto-rebuy values together.
+    // The three auto-rebuy values together, through the three setters above
+    // in that order.
     virtual void setAutoRebuyOption(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb);
 
 private:

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <vector>
+
 using Vivor::common::CVivorConfiguration;
 using Vivor::gui::CChangeCashButtonsSettings;
 using Vivor::gui::CGameOptionsHolder;
@@ -161,15 +165,154 @@ TEST(GameOptionsHolderTest, StraddleSettersExcludeEachOther)
     // Turning one off leaves the other alone.
     holder.setNoStraddleOption(false);
     EXPECT_TRUE(holder.getAutoStraddleOption());
+    holder.setAutoStraddleOption(false);
+    EXPECT_FALSE(holder.getAutoStraddleOption());
+    EXPECT_FALSE(holder.getNoStraddleOption());
 }
 
-TEST(GameOptionsHolderTest, AutoRebuySetterSetsAllThree)
+// Each switch's setter changes its own option and no other.
+TEST(GameOptionsHolderTest, EachSwitchSetterWritesItsOwnOption)
+{
+    using Getter = bool (CGameOptionsHolder::*)() const;
+    using Setter = void (CGameOptionsHolder::*)(bool);
+    struct Row
+    {
+        const char* name;
+        Setter set;
+        Getter get;
+    };
+    const Row rows[] = {
+        {"Animation", &CGameOptionsHolder::setAnimationOption, &CGameOptionsHolder::getAnimationOption},
+        {"Sound", &CGameOptionsHolder::setSoundOption, &CGameOptionsHolder::getSoundOption},
+        {"DisplayBetAmounts", &CGameOptionsHolder::setDisplayBetAmountsOption,
+         &CGameOptionsHolder::getDisplayBetAmountsOption},
+        {"AutoOpenTable", &CGameOptionsHolder::setAutoOpenTableOption, &CGameOptionsHolder::getAutoOpenTableOption},
+        {"BetOnEnterPressed", &CGameOptionsHolder::setBetOnEnterPressedOption,
+         &CGameOptionsHolder::getBetOnEnterPressedOption},
+        {"DisableStatistics", &CGameOptionsHolder::setDisableStatisticsOption,
+         &CGameOptionsHolder::getDisableStatisticsOption},
+        {"DontOpenTournLobbyOnStart", &CGameOptionsHolder::setDontOpenTournLobbyOnStartOption,
+         &CGameOptionsHolder::getDontOpenTournLobbyOnStartOption},
+        {"MuckLosingHand", &CGameOptionsHolder::setMuckLosingHandOption,
+         &CGameOptionsHolder::getMuckLosingHandOption},
+        {"AutoPostBlinds", &CGameOptionsHolder::setAutoPostBlindsOption,
+         &CGameOptionsHolder::getAutoPostBlindsOption},
+        {"AutoPostAnte", &CGameOptionsHolder::setAutoPostAnteOption, &CGameOptionsHolder::getAutoPostAnteOption},
+        {"RunItTwice", &CGameOptionsHolder::setRunItTwiceOption, &CGameOptionsHolder::getRunItTwiceOption},
+        {"BankUp", &CGameOptionsHolder::setBankUpOption, &CGameOptionsHolder::getBankUpOption},
+        {"HideOtherPlayersBankUp", &CGameOptionsHolder::setHideOtherPlayersBankUpOption,
+         &CGameOptionsHolder::getHideOtherPlayersBankUpOption},
+        {"ActivateWheelEventForRatesSlider", &CGameOptionsHolder::setActivateWheelEventForRatesSliderOption,
+         &CGameOptionsHolder::getActivateWheelEventForRatesSliderOption},
+        {"RatesSliderWheelStepEqualBB", &CGameOptionsHolder::setRatesSliderWheelStepEqualBBOption,
+         &CGameOptionsHolder::getRatesSliderWheelStepEqualBBOption},
+        {"ShowRatesSliderButtons", &CGameOptionsHolder::setShowRatesSliderButtonsOption,
+         &CGameOptionsHolder::getShowRatesSliderButtonsOption},
+        {"DisablePopUpChatMessages", &CGameOptionsHolder::setDisablePopUpChatMessagesOption,
+         &CGameOptionsHolder::getDisablePopUpChatMessagesOption},
+        {"DisableDealerChatMessages", &CGameOptionsHolder::setDisableDealerChatMessagesOption,
+         &CGameOptionsHolder::getDisableDealerChatMessagesOption},
+        {"ConvertTableFundsToBB", &CGameOptionsHolder::setConvertTableFundsToBBOption,
+         &CGameOptionsHolder::getConvertTableFundsToBBOption},
+        {"ConvertTournamentTableFundsToBB", &CGameOptionsHolder::setConvertTournamentTableFundsToBBOption,
+         &CGameOptionsHolder::getConvertTournamentTableFundsToBBOption},
+        {"UseFoldAsFastFold", &CGameOptionsHolder::setUseFoldAsFastFoldOption,
+         &CGameOptionsHolder::getUseFoldAsFastFoldOption},
+        {"DontConfirmFold", &CGameOptionsHolder::setDontConfirmFoldOption,
+         &CGameOptionsHolder::getDontConfirmFoldOption},
+        {"TableRebuyMsgBox", &CGameOptionsHolder::setTableRebuyMsgBoxOption,
+         &CGameOptionsHolder::getTableRebuyMsgBoxOption},
+        {"AutoStraddle", &CGameOptionsHolder::setAutoStraddleOption, &CGameOptionsHolder::getAutoStraddleOption},
+        {"NoStraddle", &CGameOptionsHolder::setNoStraddleOption, &CGameOptionsHolder::getNoStraddleOption},
+        {"LockTableOrientation", &CGameOptionsHolder::setLockTableOrientationOption,
+         &CGameOptionsHolder::getLockTableOrientationOption},
+        {"DisplayFlagOnAvatar", &CGameOptionsHolder::setDisplayFlagOnAvatarOption,
+         &CGameOptionsHolder::getDisplayFlagOnAvatarOption},
+        {"option 41", &CGameOptionsHolder::setOption41, &CGameOptionsHolder::getOption41},
+        {"QuickSeatingEnabled", &CGameOptionsHolder::setQuickSeatingEnabledOption,
+         &CGameOptionsHolder::getQuickSeatingEnabledOption},
+        {"AutoRebuyEnabled", &CGameOptionsHolder::setAutoRebuyEnabledOption,
+         &CGameOptionsHolder::getAutoRebuyEnabledOption},
+        {"option 80", &CGameOptionsHolder::setOption80, &CGameOptionsHolder::getOption80},
+    };
+    for (const Row& changed : rows) {
+        SCOPED_TRACE(changed.name);
+        CGameOptionsHolder holder;
+        const CGameOptionsHolder before;
+        (holder.*changed.set)(!(before.*changed.get)());
+        for (const Row& row : rows) {
+            const bool expected = &row == &changed ? !(before.*row.get)() : (before.*row.get)();
+            EXPECT_EQ((holder.*row.get)(), expected) << row.name;
+        }
+        // And back.
+        (holder.*changed.set)((before.*changed.get)());
+        EXPECT_EQ((holder.*changed.get)(), (before.*changed.get)());
+    }
+}
+
+TEST(GameOptionsHolderTest, NumbersAndRecordsAreStoredWhole)
 {
     CGameOptionsHolder holder;
+    holder.setPlayerChatColorOption(0xFF102030u);
+    holder.setQuickSeatingAmountInBbOption(5000000000LL);
+    holder.setAutoRebuyMinLimitInBbOption(-1);
+    holder.setChineseLeavedCardsDisplayOption(3);
+    holder.setChinesePocketCardsSortOrderOption(2);
+    EXPECT_EQ(holder.getPlayerChatColorOption(), 0xFF102030u);
+    EXPECT_EQ(holder.getQuickSeatingAmountInBbOption(), 5000000000LL);
+    EXPECT_EQ(holder.getAutoRebuyMinLimitInBbOption(), -1);
+    EXPECT_EQ(holder.getChineseLeavedCardsDisplayOption(), 3);
+    EXPECT_EQ(holder.getChinesePocketCardsSortOrderOption(), 2);
+
+    CChangeCashButtonsSettings keys;
+    keys.preFlopKeys = {"cbt.none", "cbt.bb", "cbt.min", "cbt.allin"};
+    keys.postFlopKeys = {"cbt.percent", "cbt.13", "cbt.23", "cbt.34"};
+    keys.percents = {5, 10, 20, 40};
+    keys.bbValues = {1.0, 2.0, 3.5, 4.0};
+    holder.setChangeCashKeys(keys);
+    EXPECT_EQ(holder.getChangeCashKeysConst(), keys);
+
+    CTableHotKeysSettings hotKeys;
+    hotKeys.useHotKeys = true;
+    hotKeys.activateTableOnMouseMove = true;
+    hotKeys.fold = "F1";
+    hotKeys.extraEntry = "";
+    hotKeys.insistentFrameColor = 0xFF0000FFu;
+    holder.setTableHotKeysOption(hotKeys);
+    EXPECT_EQ(holder.getTableHotKeysOption(), hotKeys);
+}
+
+// A holder that saves each auto-rebuy value, as the application manager
+// saves options.
+class CSavingHolder : public CGameOptionsHolder
+{
+public:
+    void setAutoRebuyEnabledOption(bool on) override
+    {
+        calls.push_back("enabled");
+        CGameOptionsHolder::setAutoRebuyEnabledOption(on);
+    }
+    void setAutoRebuyMinLimitInBbOption(std::int64_t amount) override
+    {
+        calls.push_back("minimum");
+        CGameOptionsHolder::setAutoRebuyMinLimitInBbOption(amount);
+    }
+    void setAutoRebuyAmountInBbOption(std::int64_t amount) override
+    {
+        calls.push_back("amount " + std::to_string(amount));
+        CGameOptionsHolder::setAutoRebuyAmountInBbOption(amount);
+    }
+    std::vector<std::string> calls;
+};
+
+TEST(GameOptionsHolderTest, AutoRebuySetterGoesThroughTheThreeSetters)
+{
+    CSavingHolder holder;
     holder.setAutoRebuyOption(true, 20, 100);
     EXPECT_TRUE(holder.getAutoRebuyEnabledOption());
     EXPECT_EQ(holder.getAutoRebuyMinLimitInBbOption(), 20);
     EXPECT_EQ(holder.getAutoRebuyAmountInBbOption(), 100);
+    EXPECT_EQ(holder.calls, (std::vector<std::string>{"enabled", "minimum", "amount 100"}));
 }
 
 TEST(GameOptionsHolderTest, PerPlayerChoices)
@@ -188,13 +331,30 @@ TEST(GameOptionsHolderTest, PerPlayerChoices)
     holder.setPlayerAvatarHidden(8, false);
     EXPECT_EQ(holder.hiddenAvatarPlayers(), (std::vector<std::uint32_t>{7, 2147483648u, 3000000000u}));
     holder.setPlayerChatBlocked(9, true);
+    holder.setPlayerChatBlocked(10, false);
     EXPECT_TRUE(holder.isPlayerChatBlocked(9));
+    EXPECT_FALSE(holder.isPlayerChatBlocked(10));
     EXPECT_EQ(holder.blockedChatPlayers(), std::vector<std::uint32_t>{9});
+    holder.setPlayerChatBlocked(9, false);
+    EXPECT_TRUE(holder.blockedChatPlayers().empty());
+    holder.setPlayerPopupChatHidden(11, true);
+    EXPECT_TRUE(holder.isPlayerPopupChatHidden(11));
+    EXPECT_EQ(holder.hiddenPopupChatPlayers(), std::vector<std::uint32_t>{11});
+    EXPECT_FALSE(holder.isPlayerAvatarHidden(11));
 
     holder.setPlayerAvatarBacklight(4, 0xFF00FF00u);
     ASSERT_TRUE(holder.getPlayerAvatarBacklight(4, color));
     EXPECT_EQ(color, 0xFF00FF00u);
+    holder.setPlayerAvatarBacklight(6, 0xFF0000FFu);
+    // A player without a colour: nothing changes.
+    holder.removePlayerAvatarBacklight(5);
+    EXPECT_EQ(holder.avatarBacklights(),
+              (std::map<std::uint32_t, std::uint32_t>{{4, 0xFF00FF00u}, {6, 0xFF0000FFu}}));
+    holder.setPlayerAvatarBacklight(4, 0xFF123456u);
+    ASSERT_TRUE(holder.getPlayerAvatarBacklight(4, color));
+    EXPECT_EQ(color, 0xFF123456u);
     holder.removePlayerAvatarBacklight(4);
+    EXPECT_EQ(holder.avatarBacklights(), (std::map<std::uint32_t, std::uint32_t>{{6, 0xFF0000FFu}}));
     color = 1;
     EXPECT_FALSE(holder.getPlayerAvatarBacklight(4, color));
     EXPECT_EQ(color, 1u);

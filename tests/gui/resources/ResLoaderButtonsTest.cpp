@@ -2,7 +2,7 @@
 
 #include "ControlLoaderFixture.h"
 #include "base/errors/Exception.h"
-#include "gui/table/IActionButton.h"
+#include "gui/table/ActionButtonImpl.h"
 #include "scl/buttons/IButton.h"
 #include "scl/buttons/ICheckBox.h"
 #include "scl/widgets/WidgetButton.h"
@@ -31,18 +31,12 @@ public:
     void checkBoxChecked(ICheckBox* /*checkBox*/) override {}
 };
 
-// A table action button over the real widget button.
-class CTestActionButton : public CWidgetButton, public Vivor::gui::IActionButton
+// A table action button over the real widget button, with a name the skin
+// no longer has.
+class CTestActionButton : public Vivor::gui::CActionButtonImpl<CWidgetButton>
 {
 public:
-    explicit CTestActionButton(IButtonEvents* events) : CWidgetButton(events, false, false) {}
-    void clearActionTypes() override { types.clear(); }
-    void addActionType(const CStringUtf8& type) override
-    {
-        if (std::find(types.begin(), types.end(), type) == types.end())
-            types.push_back(type);
-    }
-    std::vector<CStringUtf8> types{"stale"};
+    explicit CTestActionButton(IButtonEvents* events) : CActionButtonImpl(events) { addActionType("stale"); }
 };
 
 // 40 x 20 cells; the strip is cut by the row count the style asks for.
@@ -294,7 +288,7 @@ TEST_F(ResLoaderButtonsTest, AnActionButtonTakesItsActionTypesOnce)
 {
     CTestActionButton button(&m_events);
     loader().loadActionButton(form(), 9, "/dlg/action", 0, &button);
-    EXPECT_EQ(button.types, (std::vector<CStringUtf8>{"fold", "call"}));
+    EXPECT_EQ(button.actionTypes(), (std::vector<CStringUtf8>{"fold", "call"}));
     EXPECT_EQ(button.m_images.rows(), 2);
     // Loaded with an empty text: only its images show.
     EXPECT_EQ(button.button()->text(), QString());

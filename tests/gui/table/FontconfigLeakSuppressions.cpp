@@ -1,7 +1,0 @@
-// The table windows' tests show real widgets, and fontconfig keeps some of
-// what it parses for the life of the process; that is not ours to report.
-// The hook may be defined once in the program.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
