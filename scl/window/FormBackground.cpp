@@ -103,8 +103,9 @@ void CFormBackground::updateBackground()
 
 CSize CFormBackground::contentDesignSize() const
 {
-    if (m_noScaling || m_designSize.width < 1 || m_designSize.height < 1)
-        return m_designSize;
+    const CSize design = designSize();
+    if (m_noScaling || design.width < 1 || design.height < 1)
+        return design;
     const CPosition client = WIN(m_form)->clientRect();
     CSize size(client.width, client.height);
     fitToDesignAspect(size);

@@ -53,9 +53,10 @@ public:
 
     // The form's content size in design terms: its client size fitted to the
     // design aspect, without the insets; the design size itself when scaling
-    // is off or no design size is set.
+    // is off or no design size is set. Both go through designSize, which a
+    // form may answer from its own skin.
     CSize contentDesignSize() const;
-    bool isScaledFromDesign() const { return contentDesignSize() != m_designSize; }
+    bool isScaledFromDesign() const { return contentDesignSize() != designSize(); }
 
     virtual CSize designSize() const { return m_designSize; }
     void setDesignSize(const CSize& size) { m_designSize = size; }

@@ -131,12 +131,14 @@ protected:
     // it. The result of the run.
     static int run(CMessageBoxDialog& box, const std::function<void()>& step)
     {
-        QTimer::singleShot(50, [&box, step] {
+        // The timers go with the run, so none fires into a later test.
+        QObject runScope;
+        QTimer::singleShot(50, &runScope, [&box, step] {
             if (box.isWindow())
                 step();
         });
         // Ends a run the step left open, so that a failing test does not hang.
-        QTimer::singleShot(5000, [&box] {
+        QTimer::singleShot(5000, &runScope, [&box] {
             if (box.isWindow())
                 box.closeForm(-99);
         });

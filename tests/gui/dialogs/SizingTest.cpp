@@ -260,10 +260,10 @@ public:
     void activatePanel() override {}
     void deactivatePanel(int /*result*/) override {}
     void saveVisibility(Vivor::gui::CVisibilityStates& /*states*/) override {}
-    void restoreVisibility(const Vivor::gui::CVisibilityStates& /*states*/) override {}
+    void restoreVisibility(Vivor::gui::CVisibilityStates& /*states*/) override {}
 };
 
-class ChildPanelsTest : public CDialogTest
+class ChildPanelLayoutTest : public CDialogTest
 {
 protected:
     void SetUp() override { m_skin.load(kSizingLayout); }
@@ -280,12 +280,16 @@ protected:
         auto* form = dynamic_cast<Vivor::scl::IForm*>(panel.get());
         EXPECT_TRUE(form->createPanel(dialog->dialogWindow()));
         panel->setAnchorFlags(anchors);
-        panel->setPosition(position);
+        // The skin gives these panels their size.
+        CPosition sized = position;
+        sized.widthGiven = true;
+        sized.heightGiven = true;
+        panel->setPosition(sized);
         return panel;
     }
 };
 
-TEST_P(ChildPanelsTest, PanelsMoveWithAHeightChangeAndFollowTheirAnchorsOnAResize)
+TEST_P(ChildPanelLayoutTest, PanelsMoveWithAHeightChangeAndFollowTheirAnchorsOnAResize)
 {
     IVivorDialog* dialog = make();
     ASSERT_TRUE(openTopLevel(dialog));
@@ -319,7 +323,7 @@ TEST_P(ChildPanelsTest, PanelsMoveWithAHeightChangeAndFollowTheirAnchorsOnAResiz
     delete dialog;
 }
 
-INSTANTIATE_TEST_SUITE_P(BackEnds, ChildPanelsTest, kBothBackEnds, backEndName);
+INSTANTIATE_TEST_SUITE_P(BackEnds, ChildPanelLayoutTest, kBothBackEnds, backEndName);
 
 } // namespace
 } // namespace sizingtest
