@@ -10,7 +10,6 @@
 #include "DemoClientSetup.h"
 #include "DemoSettings.h"
 
-#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -66,13 +65,8 @@ int main(int argc, char** argv)
         return usageError(problem);
     Vivor::demo::CDemoClientSetup setup;
     setup.port = settings.port;
-    if (!portText.empty()) {
-        char* end = nullptr;
-        const long port = std::strtol(portText.c_str(), &end, 10);
-        if (end == portText.c_str() || *end != '\0' || port < 1 || port > 65535)
-            return usageError("bad port " + portText);
-        setup.port = static_cast<int>(port);
-    }
+    if (!portText.empty() && !Vivor::demo::parseDemoPort(portText, setup.port))
+        return usageError("bad port " + portText);
     if (withToken)
         setup.loginToken = settings.account.token;
 

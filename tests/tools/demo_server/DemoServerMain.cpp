@@ -13,7 +13,6 @@
 #include <signal.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -87,13 +86,8 @@ int main(int argc, char** argv)
     const std::string problem = Vivor::demo::readDemoSettings(configFile, settings);
     if (!problem.empty())
         return usageError(problem);
-    if (!portText.empty()) {
-        char* end = nullptr;
-        const long port = std::strtol(portText.c_str(), &end, 10);
-        if (end == portText.c_str() || *end != '\0' || port < 1 || port > 65535)
-            return usageError("bad port " + portText);
-        settings.port = static_cast<int>(port);
-    }
+    if (!portText.empty() && !Vivor::demo::parseDemoPort(portText, settings.port))
+        return usageError("bad port " + portText);
     Vivor::demo::CDemoTls tls;
     if (certificateFile.empty() != keyFile.empty())
         return usageError("--tls-cert and --tls-key go together");

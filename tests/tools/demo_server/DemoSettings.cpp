@@ -55,4 +55,14 @@ std::string readDemoSettings(const std::string& path, CDemoSettings& settings)
     return std::string();
 }
 
+bool parseDemoPort(const std::string& text, int& port)
+{
+    bool ok = false;
+    const int value = QString::fromStdString(text).toInt(&ok, 10);
+    if (!ok || value < 1 || value > 65535)
+        return false;
+    port = value;
+    return true;
+}
+
 } // namespace Vivor::demo

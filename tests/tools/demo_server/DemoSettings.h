@@ -45,4 +45,7 @@ struct CDemoSettings
 // of 0 or a port outside 1..65535 are refused).
 std::string readDemoSettings(const std::string& path, CDemoSettings& settings);
 
+// A port given on a command line: decimal, 1..65535; false for anything else.
+bool parseDemoPort(const std::string& text, int& port);
+
 } // namespace Vivor::demo
