@@ -28,11 +28,9 @@
 //        Q_INVOKABLE void onMoved();        // the item's callbacks
 //  3. The control, over the interface's template:
 //        class CQuickFoo : public CFooImpl<CQuickControl>
-//     whose create saves the creation parameters and builds the item:
-//        SavedParams saved = destroyAndSaveParams(style);
-//        if (!createQuickItem(std::make_unique<QtQuickFoo>(this), parent))
+//     whose create builds the item, keeping the values of an older one:
+//        if (!createQuickItem(std::make_unique<QtQuickFoo>(this), parent, style, dlgCtrlID))
 //            return;                      // no window: callers test isWindow()
-//        postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
 //     and reaches its wrapper through quickControl<QtQuickFoo>(). Its
 //     destructor destroys the window first (if (isWindow()) destroyWindow();):
 //     an item going away may still call back through its wrapper, which must

@@ -39,11 +39,7 @@ void CQuickButton::create(IWindow* parent, const CPosition& position, const CStr
                           std::uint32_t style, int dlgCtrlID, const CFont* secondFont, const CFont* thirdFont)
 {
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickButton>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickButton>(this), parent, style, dlgCtrlID))
         return;
     IButton::create(parent, position, text, font, style, dlgCtrlID, secondFont, thirdFont);
     if (!text.empty())

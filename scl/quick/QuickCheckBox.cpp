@@ -29,16 +29,12 @@ void CQuickCheckBox::create(IWindow* parent, const CPosition& position, const CS
 {
     setDefaultDrawing(m_images.isEmpty());
     m_isRadio = isRadioStyle(isWindow() ? this->style() : style);
-    SavedParams saved = destroyAndSaveParams(style);
     std::unique_ptr<QtQuickControl> wrapper;
     if (m_isRadio)
         wrapper = std::make_unique<QtQuickRadioButton>(this, (style & cbRadioNewGroup) != 0);
     else
         wrapper = std::make_unique<QtQuickCheckBox>(this);
-    if (!createQuickItem(std::move(wrapper), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::move(wrapper), parent, style, dlgCtrlID))
         return;
     ICheckBox::create(parent, position, text, font, style, dlgCtrlID, secondFont);
     applyTextStyle();

@@ -30,11 +30,7 @@ void CQuickComboBox::create(IWindow* parent, const CPosition& position, const CF
                             int dlgCtrlID)
 {
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickComboBox>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickComboBox>(this), parent, style, dlgCtrlID))
         return;
     IComboBox::create(parent, position, font, style, dlgCtrlID);
     applyTextStyle();

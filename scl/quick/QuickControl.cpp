@@ -63,15 +63,18 @@ void CQuickControl::repaint()
         m_quickControl->updateItem();
 }
 
-bool CQuickControl::createQuickItem(std::unique_ptr<QtQuickControl> wrapper, IWindow* parent)
+bool CQuickControl::createQuickItem(std::unique_ptr<QtQuickControl> wrapper, IWindow* parent, std::uint32_t style,
+                                    int dlgCtrlID)
 {
+    SavedParams saved = destroyAndSaveParams(style);
     m_quickControl = std::move(wrapper);
     QObject* parentObject = parent != nullptr && parent->isWindow() ? parent->qObject() : nullptr;
     if (!m_quickControl->createItem(parentObject)) {
         m_quickControl.reset();
         return false;
     }
-    return true;
+    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
+    return isWindow();
 }
 
 } // namespace Vivor::scl

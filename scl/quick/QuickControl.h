@@ -42,10 +42,13 @@ public:
     QQuickItem* item() const;
 
 protected:
-    // Makes the wrapper the control's own (deleting an older one) and builds
-    // its item under the parent window's Qt object. On failure the wrapper
-    // is deleted and the control stays without a window.
-    bool createQuickItem(std::unique_ptr<QtQuickControl> wrapper, IWindow* parent);
+    // (Re)creates the control's item: the values of an older window are
+    // saved and it goes, the wrapper becomes the control's own and builds its
+    // item under the parent window's Qt object, and the saved values are put
+    // back on it. False when the control is left without a window (the
+    // wrapper is then deleted).
+    bool createQuickItem(std::unique_ptr<QtQuickControl> wrapper, IWindow* parent, std::uint32_t style,
+                         int dlgCtrlID);
     // Deletes the wrapper (and the item it still holds).
     void releaseQuickControl() { m_quickControl.reset(); }
 

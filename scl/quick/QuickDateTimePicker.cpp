@@ -501,11 +501,7 @@ void CQuickDateTimePicker::create(IWindow* parent, const CPosition& position, co
                                   int dlgCtrlID)
 {
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickDateTimePicker>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickDateTimePicker>(this), parent, style, dlgCtrlID))
         return;
     IDateTimePicker::create(parent, position, font, style, dlgCtrlID);
     applyTextStyle();

@@ -94,11 +94,7 @@ void CQuickProgressBar::create(IWindow* parent, const CPosition& position, const
                                int dlgCtrlID)
 {
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickProgressBar>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickProgressBar>(this), parent, style, dlgCtrlID))
         return;
     IProgressBar::create(parent, position, font, style, dlgCtrlID);
     applyTextStyle();

@@ -27,11 +27,7 @@ CQuickStatic::~CQuickStatic() = default;
 
 bool CQuickStatic::buildItem(IWindow* parent, std::uint32_t style, int dlgCtrlID)
 {
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickLabel>(this), parent))
-        return false;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    return isWindow();
+    return createQuickItem(std::make_unique<QtQuickLabel>(this), parent, style, dlgCtrlID);
 }
 
 void CQuickStatic::createStatic(IWindow* parent, const CPosition& position, const CStringUtf8& text,

@@ -48,11 +48,7 @@ void CQuickSwipeView::create(IWindow* parent, const CPosition& position, std::ui
     // The page items stay where QML has them.
     dropWindows();
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickSwipeView>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickSwipeView>(this), parent, style, dlgCtrlID))
         return;
     m_viewWindow = std::make_unique<CQuickWindow>(qSwipeViewItem(), false);
     ISwipeView::create(parent, position);

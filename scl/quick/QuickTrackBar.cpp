@@ -99,11 +99,7 @@ void CQuickTrackBar::create(IWindow* parent, const CPosition& position, std::uin
                             bool createFlag)
 {
     setDefaultDrawing(m_images.isEmpty() || m_thumbImages.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickSlider>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickSlider>(this), parent, style, dlgCtrlID))
         return;
     ITrackBar::create(parent, position, style, dlgCtrlID, createFlag);
     if (isVertical())

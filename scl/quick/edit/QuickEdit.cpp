@@ -54,10 +54,8 @@ void CQuickEdit::create(IWindow* parent, const CPosition& position, const CStrin
                         std::uint32_t style, int ctrlId)
 {
     setDefaultDrawing(m_images.isEmpty());
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickEdit>(this), parent))
+    if (!createQuickItem(std::make_unique<QtQuickEdit>(this), parent, style, ctrlId))
         return;
-    postCreateControlAndRestoreParams(CQuickControl::item(), ctrlId, saved);
     QQuickItem* item = textField();
     if (item == nullptr)
         return;

@@ -115,11 +115,7 @@ void CQuickRichEdit::refresh()
 void CQuickRichEdit::create(IWindow* parent, const CPosition& position, const CStringUtf8& text, const CFont& font,
                             std::uint32_t style, int dlgCtrlID)
 {
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickRichEdit>(this), parent))
-        return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
-    if (!isWindow())
+    if (!createQuickItem(std::make_unique<QtQuickRichEdit>(this), parent, style, dlgCtrlID))
         return;
     QQuickItem* area = textAreaItem();
     m_textColor = colorValue(area->property("color").value<QColor>());

@@ -38,10 +38,8 @@ void CQuickTouchedListView::create(IWindow* parent, const CPosition& position, c
 {
     if (m_eventProcessor == nullptr)
         qt_assert_x("create", "m_eventProcessor != nullptr", __FILE__, __LINE__);
-    SavedParams saved = destroyAndSaveParams(style);
-    if (!createQuickItem(std::make_unique<QtQuickListView>(this, this), parent))
+    if (!createQuickItem(std::make_unique<QtQuickListView>(this, this), parent, style, dlgCtrlID))
         return;
-    postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
     completeCreate(parent, position, font, style, dlgCtrlID);
 }
 

@@ -87,10 +87,8 @@ public:
     template <class Wrapper>
     bool create(IWindow* parent, const CPosition& position, int dlgCtrlID)
     {
-        Vivor::scl::SavedParams saved = destroyAndSaveParams(0);
-        if (!createQuickItem(std::make_unique<Wrapper>(this), parent))
+        if (!createQuickItem(std::make_unique<Wrapper>(this), parent, 0, dlgCtrlID))
             return false;
-        postCreateControlAndRestoreParams(item(), dlgCtrlID, saved);
         moveWindow(position);
         return true;
     }
