@@ -81,11 +81,6 @@ scl::CPosition globalRect(const scl::IWindow* window, scl::CPosition rect)
     return rect;
 }
 
-bool rectsIntersect(const scl::CPosition& a, const scl::CPosition& b)
-{
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 } // namespace
 
 void IVivorDialog::handleNotification(const cdm::CNotification* notification)
@@ -292,7 +287,9 @@ bool IVivorDialog::intersectsWindow(IVivorDialog* dialog, scl::IWindow* window)
     const scl::CPosition dialogRect =
         globalRect(dialogWin, panel != nullptr ? panel->position() : dialogWin->windowRect());
     const scl::CPosition windowRect = globalRect(window, window->windowRect());
-    return rectsIntersect(dialogRect, windowRect);
+    // A panel's position may be centred or aligned to its end: compare the
+    // rectangles it covers.
+    return dialogRect.rect().intersects(windowRect.rect());
 }
 
 void IVivorDialog::setChildrenFlag(bool flag)

@@ -361,3 +361,26 @@ INSTANTIATE_TEST_SUITE_P(Quick, QuickPanelTest, testing::Values(static_cast<int>
                          dialogfixture::backEndName);
 
 } // namespace paneltest
+
+namespace paneltest {
+namespace {
+
+// A centred panel covers the rectangle around its centre: it overlaps a
+// sibling window that lies left of its position's x but inside its width.
+TEST_P(PanelTest, OverlapFollowsThePanelsAlignment)
+{
+    IVivorPanel* centred = addPanel("panel_sized");
+    IVivorPanel* sibling = addPanel("panel_sized");
+    ASSERT_TRUE(isLive(centred));
+    ASSERT_TRUE(isLive(sibling));
+
+    centred->setPosition(sized(100, 30, 100, 50, Vivor::scl::haCenter, Vivor::scl::vaTop));
+    sibling->setPosition(sized(60, 40, 20, 20));
+    EXPECT_TRUE(dialogOf(centred)->intersectsWindow(dialogOf(centred), windowOf(sibling)));
+
+    sibling->setPosition(sized(160, 40, 20, 20));
+    EXPECT_FALSE(dialogOf(centred)->intersectsWindow(dialogOf(centred), windowOf(sibling)));
+}
+
+} // namespace
+} // namespace paneltest
