@@ -135,7 +135,7 @@ public:
     int messageBox(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
                    bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
                    bool* checkState, const qal::base::CStringUtf8& positiveText,
-                   const qal::base::CStringUtf8& negativeText)
+                   const qal::base::CStringUtf8& negativeText) override
     {
         playMessageBoxSound();
         return FormClass::messageBox(icon, text, caption, question, showWithoutActivating, checkBoxText, checkState,
@@ -145,7 +145,7 @@ public:
     void messageBoxAsync(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
                          bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
                          bool checkState, scl::IForm::ModalCallback callback,
-                         const qal::base::CStringUtf8& positiveText, const qal::base::CStringUtf8& negativeText)
+                         const qal::base::CStringUtf8& positiveText, const qal::base::CStringUtf8& negativeText) override
     {
         playMessageBoxSound();
         FormClass::messageBoxAsync(icon, text, caption, question, showWithoutActivating, checkBoxText, checkState,

@@ -250,17 +250,18 @@ public:
     // without a window. The blocking one answers the QMessageBox button
     // (Ok, Yes, No; No or Cancel when the box went away) and writes the
     // check box's state through checkState only when the positive button
-    // was pressed. Empty button texts keep the toolkit's own.
-    int messageBox(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
-                   bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
-                   bool* checkState, const qal::base::CStringUtf8& positiveText,
-                   const qal::base::CStringUtf8& negativeText);
+    // was pressed. Empty button texts keep the toolkit's own. Every short
+    // form below goes through these two, so a form may add to them.
+    virtual int messageBox(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                           bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
+                           bool* checkState, const qal::base::CStringUtf8& positiveText,
+                           const qal::base::CStringUtf8& negativeText);
     // Shows the box and returns; the callback, which must be set, gets 1 for
     // OK or Yes, else 0, and the check box's state.
-    void messageBoxAsync(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
-                         bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
-                         bool checkState, ModalCallback callback, const qal::base::CStringUtf8& positiveText,
-                         const qal::base::CStringUtf8& negativeText);
+    virtual void messageBoxAsync(int icon, const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                 bool question, bool showWithoutActivating, const qal::base::CStringUtf8& checkBoxText,
+                                 bool checkState, ModalCallback callback, const qal::base::CStringUtf8& positiveText,
+                                 const qal::base::CStringUtf8& negativeText);
 
     // Short forms of messageBox.
     int informationBox(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
