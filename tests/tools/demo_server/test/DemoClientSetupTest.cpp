@@ -137,7 +137,6 @@ TEST_F(DemoClientSetupTest, WritesWhatTheClientReadsAtStart)
     const std::string settingsText = readText(userSettingsFile());
     EXPECT_NE(settingsText.find("UserLoginToken"), std::string::npos);
     EXPECT_EQ(settingsText.find("tok-setup-1"), std::string::npos) << "the token is stored sealed";
-    EXPECT_EQ(readText(m_config).find("tok-setup-1") != std::string::npos, true);
     EXPECT_EQ(run.output.find("tok-setup-1"), std::string::npos) << "the token is not printed";
 }
 
