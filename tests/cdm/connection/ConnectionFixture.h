@@ -18,12 +18,9 @@
 #include "protocol/messages/MessageFactory.h"
 #include "support/LogCapture.h"
 #include "support/ModelTestRuntime.h"
+#include "support/UnusedPort.h"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -49,19 +46,7 @@ using testsupport::drawFor;
 constexpr const char* kTimeoutText = "The request has expired";
 constexpr const char* kLostText = "The connection was lost";
 
-// A loopback port with nothing listening on it (taken, then released).
-inline int unusedPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+using testsupport::unusedPort;
 
 class ConnectionFixture : public ::testing::Test
 {

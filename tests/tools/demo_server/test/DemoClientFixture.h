@@ -12,12 +12,9 @@
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/core/NotificationTypes.h"
 #include "config/common/VivorConfiguration.h"
+#include "support/UnusedPort.h"
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <functional>
@@ -31,19 +28,7 @@ namespace demotest {
 // The client's "no second factor" code of a login.
 constexpr int kNoTfaType = 95;
 
-// A loopback port with nothing listening on it (taken, then released).
-inline int unusedPort()
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+using testsupport::unusedPort;
 
 class DemoClientFixture : public ::testing::Test
 {
