@@ -14,6 +14,7 @@
 #include "cdm/core/NotificationPoster.h"
 #include "cdm/core/RequestChannel.h"
 #include "cdm/lobby/LobbyRequests.h"
+#include "cdm/session/LoginResultCodes.h"
 #include "cdm/session/SessionControl.h"
 #include "cdm/session/SessionRequests.h"
 #include "cdm/stores/LobbyStore.h"
@@ -36,13 +37,6 @@ constexpr int kLevelsProtocolVersion = 370;
 // The text shown when the server accepted a login with a reply the client
 // cannot read.
 const char* const kUnreadableLoginReplyTextKey = "error-message.operation-failed";
-
-// Result codes of a login with an action of their own.
-constexpr std::int32_t kLoginAccepted = 2;
-constexpr std::int32_t kLoginRefusedForgetCredentials = 4;
-constexpr std::int32_t kLoginRefusedNoPermissions = 5;
-constexpr std::int32_t kProtocolInconsistence = 9;
-constexpr std::int32_t kLoginTokenRefused = 26;
 
 // The refusals that end the session but keep the credentials for the next login.
 bool endsSessionKeepingCredentials(std::int32_t resultCode)

@@ -12,6 +12,7 @@
 #include "DemoSettings.h"
 #include "DemoWorld.h"
 
+#include "cdm/session/LoginResultCodes.h"
 #include "cdm/support/TestLobbyServer.h"
 
 #include <chrono>
@@ -22,10 +23,10 @@
 
 namespace Vivor::demo {
 
-// Result codes of a login.
-constexpr int kLoginAccepted = 2;
+using cdm::kLoginAccepted;
+using cdm::kLoginTokenRefused;
+// A wrong name or password.
 constexpr int kLoginRefused = 3;
-constexpr int kLoginTokenRefused = 26;
 
 struct CDemoTls
 {
