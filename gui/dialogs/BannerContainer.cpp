@@ -10,11 +10,7 @@ namespace Vivor::gui {
 
 CBannerContainer::CBannerContainer() = default;
 
-CBannerContainer::~CBannerContainer()
-{
-    m_secondBanner.reset();
-    m_banner.reset();
-}
+CBannerContainer::~CBannerContainer() = default;
 
 void CBannerContainer::loadBanner(scl::IWindow* form, int id, const CStringUtf8& path, scl::IBanner* banner)
 {

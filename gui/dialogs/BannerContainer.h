@@ -20,7 +20,6 @@ class CBannerContainer
 {
 public:
     CBannerContainer();
-    // The second banner goes first.
     virtual ~CBannerContainer();
 
     CBannerContainer(const CBannerContainer&) = delete;
@@ -41,6 +40,7 @@ private:
     void createInPlace(std::unique_ptr<scl::IBanner>& place, scl::IWindow* form, int id,
                        const qal::base::CStringUtf8& path);
 
+    // Declared in this order so that the second banner goes first.
     std::unique_ptr<scl::IBanner> m_banner;
     std::unique_ptr<scl::IBanner> m_secondBanner;
 };

@@ -1,23 +1,19 @@
 #include "gui/dialogs/DialogSizeRules.h"
 
+#include "config/common/CommonHelpers.h"
+
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace Vivor::gui::sizerules {
 
 using scl::CPosition;
 using scl::CSize;
 
-std::int32_t roundHalfAway(double x)
-{
-    return static_cast<std::int32_t>(std::round(x));
-}
-
 CSize scaledSize(const CSize& size, double factor)
 {
-    return CSize(roundHalfAway(size.width * factor), roundHalfAway(size.height * factor));
+    return CSize(common::roundToInt(size.width * factor), common::roundToInt(size.height * factor));
 }
 
 const char* aspectKey(std::int32_t aspectClass)
@@ -40,9 +36,9 @@ CSize orientedScreen(const CSize& screen, const qal::base::CStringUtf8& orientat
     const double w = screen.width;
     const double h = screen.height;
     if (orientation == "portrait" && screen.width > screen.height && w > 0)
-        return CSize(roundHalfAway(h * h / w), screen.height);
+        return CSize(common::roundToInt(h * h / w), screen.height);
     if (orientation == "landscape" && screen.height > screen.width && h > 0)
-        return CSize(screen.width, roundHalfAway(w * w / h));
+        return CSize(screen.width, common::roundToInt(w * w / h));
     return screen;
 }
 
@@ -54,26 +50,26 @@ CSize templateArea(const CSizeTemplate& sizeTemplate, const CTemplateScreen& whe
     if (where.aspectRatio > 0.0) {
         const double ratio = where.aspectRatio;
         if (area.width < area.height) {
-            const std::int32_t width = roundHalfAway(area.height / ratio);
+            const std::int32_t width = common::roundToInt(area.height / ratio);
             if (width <= where.screen.width)
                 area.width = width;
             else
-                area.height = roundHalfAway(ratio * area.width);
+                area.height = common::roundToInt(ratio * area.width);
         } else {
-            const std::int32_t height = roundHalfAway(area.width / ratio);
+            const std::int32_t height = common::roundToInt(area.width / ratio);
             if (height <= where.screen.height)
                 area.height = height;
             else
-                area.width = roundHalfAway(ratio * area.height);
+                area.width = common::roundToInt(ratio * area.height);
         }
     } else if (where.reference.width > 0 && where.reference.height > 0 && area.width > 0 && area.height > 0
                && where.reference != area) {
         const double rw = where.reference.width;
         const double rh = where.reference.height;
         if (rw / area.width > rh / area.height)
-            area.height = roundHalfAway(area.width * rh / rw);
+            area.height = common::roundToInt(area.width * rh / rw);
         else
-            area.width = roundHalfAway(area.height * rw / rh);
+            area.width = common::roundToInt(area.height * rw / rh);
     }
     if (sizeTemplate.screenAreaFactor)
         area = scaledSize(area, *sizeTemplate.screenAreaFactor);
@@ -94,13 +90,13 @@ CTemplateSize templateSize(const CSizeTemplate& sizeTemplate, const CTemplateScr
         kx = ky = std::min(kx, ky);
 
     CTemplateSize result;
-    result.size = CSize(roundHalfAway(designSize.width * kx), roundHalfAway(designSize.height * ky));
+    result.size = CSize(common::roundToInt(designSize.width * kx), common::roundToInt(designSize.height * ky));
     result.minSize = minSize;
     if (!sizeTemplate.saveProportions && kx != ky && area.width != 0 && area.height != 0) {
         if (kx > ky)
-            result.minSize.height = roundHalfAway(static_cast<double>(result.minSize.width) * area.height / area.width);
+            result.minSize.height = common::roundToInt(static_cast<double>(result.minSize.width) * area.height / area.width);
         else
-            result.minSize.width = roundHalfAway(static_cast<double>(result.minSize.height) * area.width / area.height);
+            result.minSize.width = common::roundToInt(static_cast<double>(result.minSize.height) * area.width / area.height);
     }
     if (result.minSize.width > result.size.width || result.minSize.height > result.size.height) {
         if (hasMinSizeElement)
@@ -153,11 +149,11 @@ CPosition keepDesignAspect(const CPosition& proposed, int edges, const CSize& fr
     CPosition result(proposed.x, proposed.y, proposed.width, proposed.height);
     const auto heightFollowsWidth = [&] {
         const double ratio = designSize.width != 0 ? static_cast<double>(designSize.height) / designSize.width : 0.0;
-        result.height = roundHalfAway(ratio * extraWidth) + windowMinSize.height + frame.height;
+        result.height = common::roundToInt(ratio * extraWidth) + windowMinSize.height + frame.height;
     };
     const auto widthFollowsHeight = [&] {
         const double ratio = designSize.height != 0 ? static_cast<double>(designSize.width) / designSize.height : 0.0;
-        result.width = roundHalfAway(ratio * extraHeight) + windowMinSize.width + frame.width;
+        result.width = common::roundToInt(ratio * extraHeight) + windowMinSize.width + frame.width;
     };
 
     if (edges == reLeft || edges == reRight) {
@@ -203,7 +199,7 @@ CPosition anchoredPosition(const CPosition& position, std::int32_t anchors, cons
     const auto shift = [](std::int32_t bits, std::int32_t start, std::int32_t end, std::int32_t change) {
         const std::int32_t both = start | end;
         if ((bits & both) == both)
-            return roundHalfAway(change / 2.0);
+            return common::roundToInt(change / 2.0);
         if ((bits & both) == end)
             return change;
         return 0;

@@ -17,9 +17,6 @@
 
 namespace Vivor::gui::sizerules {
 
-// x rounded half away from zero.
-std::int32_t roundHalfAway(double x);
-
 // Both sides scaled by the factor, each rounded.
 scl::CSize scaledSize(const scl::CSize& size, double factor);
 

@@ -57,10 +57,10 @@ private:
     CInsets m_margins;
 };
 
-CXmlElem firstChildElement(const CXmlElem& parent, const CStringUtf8& name)
+// The position of the element's "pos" child; false without one.
+bool readChildPos(const CResLoader& loader, const CXmlElem& element, CPosition& position)
 {
-    const std::vector<CXmlElem> children = parent.children(name);
-    return children.empty() ? CXmlElem() : children.front();
+    return element.hasChild("pos") && loader.readPos(element.child("pos"), position, "pos");
 }
 
 // The templates' holder for this idiom: the desktop holder of phones and
@@ -88,28 +88,20 @@ void chooseByTemplate(CResLoader& loader, const CStringUtf8& skinPath, const CDe
 {
     const CStringUtf8 id = loader.attribute(qal::base::concat(skinPath, "/default-size-template"), "id");
     const CStringUtf8 rootPath = templatesRoot(loader);
-    CXmlElem found;
-    if (loader.hasNode(rootPath)) {
-        for (const CXmlElem& candidate : loader.node(rootPath).children("template")) {
-            const auto attribute = candidate.findAttribute("id");
-            if (!attribute.isNull() && attribute.asString() == id) {
-                found = candidate;
-                break;
-            }
-        }
-    }
+    const CXmlElem found =
+        loader.hasNode(rootPath) ? loader.node(rootPath).findChild("template", "id", id) : CXmlElem();
     if (found.isNull())
         throw qal::base::xml::EElementNotFound(
             qal::base::concat(qal::base::concat(CStringUtf8("CXmlElem: default-size-template node '"), id), "' not found!"));
 
     sizerules::CSizeTemplate sizeTemplate;
-    if (const CXmlElem frame = firstChildElement(found, "original-size")) {
+    if (found.hasChild("original-size")) {
+        const CXmlElem frame = found.child("original-size");
         const auto orientation = frame.findAttribute("orientation");
         if (!orientation.isNull())
             sizeTemplate.orientation = orientation.asString();
         CPosition position;
-        if (loader.readPos(firstChildElement(frame, "pos"), position, "pos") && position.width > 0
-            && position.height > 0)
+        if (readChildPos(loader, frame, position) && position.width > 0 && position.height > 0)
             sizeTemplate.designFrame = position.size();
     }
     const auto proportions = found.findAttribute("save-proportions");
@@ -141,14 +133,7 @@ bool chooseByAspect(CResLoader& loader, const CStringUtf8& skinPath, const CDefa
     if (!loader.hasNode(path))
         return false;
     const CStringUtf8 key = sizerules::aspectKey(loader.scaleMode());
-    CXmlElem aspect;
-    for (const CXmlElem& candidate : loader.node(path).children("aspect")) {
-        const auto ratio = candidate.findAttribute("ratio");
-        if (!ratio.isNull() && ratio.asString() == key) {
-            aspect = candidate;
-            break;
-        }
-    }
+    const CXmlElem aspect = loader.node(path).findChild("aspect", "ratio", key);
     if (aspect.isNull())
         return false;
 
@@ -156,8 +141,7 @@ bool chooseByAspect(CResLoader& loader, const CStringUtf8& skinPath, const CDefa
     std::vector<std::optional<CSize>> sizes;
     for (const CXmlElem& element : sizeElements) {
         CPosition position;
-        const CXmlElem defaultElement = firstChildElement(element, "default");
-        if (!defaultElement.isNull() && loader.readPos(firstChildElement(defaultElement, "pos"), position, "pos")
+        if (element.hasChild("default") && readChildPos(loader, element.child("default"), position)
             && hasSize(position))
             sizes.emplace_back(position.size());
         else
@@ -169,8 +153,8 @@ bool chooseByAspect(CResLoader& loader, const CStringUtf8& skinPath, const CDefa
 
     const CSize size = *sizes[static_cast<std::size_t>(chosen)];
     CPosition minPosition;
-    const CXmlElem minElement = firstChildElement(sizeElements[static_cast<std::size_t>(chosen)], "min");
-    if (!minElement.isNull() && loader.readPos(firstChildElement(minElement, "pos"), minPosition, "pos")
+    const CXmlElem& chosenElement = sizeElements[static_cast<std::size_t>(chosen)];
+    if (chosenElement.hasChild("min") && readChildPos(loader, chosenElement.child("min"), minPosition)
         && hasSize(minPosition)) {
         minSize = minPosition.size();
     } else if (size.width < minSize.width || size.height < minSize.height) {

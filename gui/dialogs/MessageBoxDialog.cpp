@@ -23,13 +23,6 @@ namespace {
 // The style of the box's buttons: their state images.
 constexpr std::uint32_t kButtonStyle = 11;
 
-CStringUtf8 joined(const CStringUtf8& skinPath, const char* element)
-{
-    CStringUtf8 path = skinPath;
-    path.append(element);
-    return path;
-}
-
 } // namespace
 
 CMessageBoxDialog::CMessageBoxDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPumpBase* pump, int kind,
@@ -121,13 +114,13 @@ void CMessageBoxDialog::LoadSkin()
 
     loadLines();
 
-    loader.loadStatic(window, -1, joined(path, "/st_top"), 0, CStringUtf8(), m_top.get());
-    loader.loadStatic(window, -1, joined(path, "/st_bottom"), 0, CStringUtf8(), m_bottom.get());
-    loader.loadStatic(window, -1, joined(path, "/st_text"), 0, m_text, m_textStatic.get());
+    loader.loadStatic(window, -1, qal::base::concat(path, "/st_top"), 0, CStringUtf8(), m_top.get());
+    loader.loadStatic(window, -1, qal::base::concat(path, "/st_bottom"), 0, CStringUtf8(), m_bottom.get());
+    loader.loadStatic(window, -1, qal::base::concat(path, "/st_text"), 0, m_text, m_textStatic.get());
     if (IVivorDialog::m_caption && scl::WIN(IVivorDialog::m_caption.get())->isWindow())
         scl::WIN(IVivorDialog::m_caption.get())->stackUnder(m_textStatic.get());
 
-    loader.loadCheckBox(window, -1, joined(path, "/chk_checkbox"), 0, m_checkBoxText, m_checkBox.get());
+    loader.loadCheckBox(window, -1, qal::base::concat(path, "/chk_checkbox"), 0, m_checkBoxText, m_checkBox.get());
     m_checkBox->setChecked(m_checkState, false);
 
     loadMessageBoxButton(m_ok.get());
@@ -137,7 +130,7 @@ void CMessageBoxDialog::LoadSkin()
     if (positive != nullptr)
         positive->setDefault(true);
 
-    loader.loadStatic(window, -1, joined(path, "/st_icon"), 0, CStringUtf8(), m_iconStatic.get());
+    loader.loadStatic(window, -1, qal::base::concat(path, "/st_icon"), 0, CStringUtf8(), m_iconStatic.get());
     loadIcon();
 }
 
@@ -146,7 +139,7 @@ void CMessageBoxDialog::loadLines()
     CResLoader& loader = resLoader();
     const CStringUtf8 path = skinPath();
     for (int n = 1; n <= kMaxLines; ++n) {
-        const CStringUtf8 linePath = joined(path, ("/st_line" + std::to_string(n)).c_str());
+        const CStringUtf8 linePath = qal::base::concat(path, ("/st_line" + std::to_string(n)).c_str());
         // A reload applies the skin to the lines it has; the list of
         // expanding controls holds them.
         const bool known = static_cast<std::size_t>(n) <= m_lines.size();
@@ -195,7 +188,7 @@ void CMessageBoxDialog::loadMessageBoxButton(scl::IButton* button)
         return;
     }
     const std::uint32_t style = kButtonStyle | (hidden ? scl::csHidden : 0u);
-    resLoader().loadButton(dialogWindow(), -1, joined(skinPath(), element), style, text, button, CStringUtf8(),
+    resLoader().loadButton(dialogWindow(), -1, qal::base::concat(skinPath(), element), style, text, button, CStringUtf8(),
                            true);
 }
 

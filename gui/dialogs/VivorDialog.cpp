@@ -40,9 +40,9 @@ CStringUtf8 withoutSlashes(const CStringUtf8& text)
     return result;
 }
 
-// The screen view of a form that opened, when the configuration asks for
-// analytics.
-void reportScreenView(const CStringUtf8& skinPath)
+} // namespace
+
+void IVivorDialog::reportScreenView(const CStringUtf8& skinPath)
 {
     if (!common::CVivorConfiguration::instance().m_useGoogleAnalytics)
         return;
@@ -50,8 +50,6 @@ void reportScreenView(const CStringUtf8& skinPath)
     if (manager != nullptr)
         manager->sendAnalyticsScreenView(qal::base::concatenate("dlg_", withoutSlashes(skinPath)));
 }
-
-} // namespace
 
 IVivorDialog::IVivorDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPumpBase* pump,
                            CVivorDialogsHolder* dialogsHolder, int sinkOption)

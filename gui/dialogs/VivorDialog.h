@@ -322,15 +322,18 @@ protected:
     virtual void setFormIcon(const scl::CImage& image);
     // Lowers the form's background static when it has a live window.
     void lowerBackgroundStatic();
+    // The screen view of a form or panel that opened: "dlg_" and the skin
+    // path without its slashes, when the configuration asks for analytics.
+    static void reportScreenView(const qal::base::CStringUtf8& skinPath);
 
     // ---- Deferred calls (VivorDialogDeferred.cpp) ----
     // The binding's timer event: true when the timer was the deferred timer
     // (its batch has then run).
     bool runDeferredBatch(scl::CTimer& timer);
-    // The binding's window destruction steps before the form class's own:
-    // false when the deferred timer must stay (calls without the window
-    // flag remain).
-    bool prepareWindowDestruction();
+    // The binding's window destruction steps before the form class's own.
+    // Queued calls that need the window are dropped; the deferred timer
+    // stays while calls without that need remain.
+    void prepareWindowDestruction();
     // The binding's close steps before the form class's own.
     void unregisterOnClose(int result);
     // The binding's close steps after the form class's own.

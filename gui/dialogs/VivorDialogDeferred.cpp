@@ -58,8 +58,7 @@ bool IVivorDialog::runDeferredBatch(scl::CTimer& timer)
     if (&timer != m_deferredTimer.get())
         return false;
     // The timer goes now; calls posted by this batch get a timer of their own.
-    std::unique_ptr<scl::CTimer> spent = std::move(m_deferredTimer);
-    spent.reset();
+    m_deferredTimer.reset();
     std::list<std::pair<DeferredCall, bool>> batch;
     batch.swap(m_deferredCalls);
 
@@ -89,7 +88,7 @@ void IVivorDialog::dropDeferredCalls()
     m_deferredCalls.clear();
 }
 
-bool IVivorDialog::prepareWindowDestruction()
+void IVivorDialog::prepareWindowDestruction()
 {
     scl::IWindow* window = dialogWindow();
     scl::IForm* form = dialogForm();
@@ -103,13 +102,10 @@ bool IVivorDialog::prepareWindowDestruction()
     m_expandingOffset = 0;
     m_notificationSink.detachNotifications();
 
-    if (!m_deferredCalls.empty()) {
-        m_deferredCalls.remove_if([](const std::pair<DeferredCall, bool>& entry) { return entry.second; });
-        if (!m_deferredCalls.empty())
-            return true;
-    }
-    m_deferredTimer.reset();
-    return false;
+    // Calls that need the window go with it; the timer stays for the others.
+    m_deferredCalls.remove_if([](const std::pair<DeferredCall, bool>& entry) { return entry.second; });
+    if (m_deferredCalls.empty())
+        m_deferredTimer.reset();
 }
 
 void IVivorDialog::unregisterOnClose(int result)
@@ -171,8 +167,7 @@ void IVivorDialog::releaseIfAutoDelete()
 
 void IVivorDialog::dialogActivated(bool activated)
 {
-    m_lastControlsRefresh = std::chrono::steady_clock::now() - std::chrono::hours(24);
-    EnableControls();
+    resetActivationTime();
     if (!activated)
         return;
     scl::IForm* form = dialogForm();

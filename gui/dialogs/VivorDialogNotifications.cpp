@@ -1,19 +1,21 @@
 #include "gui/dialogs/VivorDialog.h"
 
+#include "base/errors/Exception.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
+#include "gui/dialogs/TopLevelWindow.h"
+#include "gui/dialogs/WaitCursor.h"
 #include "gui/resources/ResLoader.h"
 #include "scl/banner/IBanner.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
-#include <QApplication>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 
+#include <cstdint>
 #include <exception>
 
 namespace Vivor::gui {
@@ -21,16 +23,6 @@ namespace Vivor::gui {
 using qal::base::CStringUtf8;
 
 namespace {
-
-// The wait cursor of a reload; the previous cursor comes back when it ends.
-class CWaitCursor
-{
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 // Hides a visible window, or else locks its updates, and puts it back.
 class CReloadCover
@@ -62,14 +54,15 @@ private:
 
 // The address in a show-and-hide notice's tag; none when it is no live
 // dialog.
-IVivorDialog* dialogOfTag(const CStringUtf8& tag, bool& isNumber)
+IVivorDialog* dialogOfTag(const CStringUtf8& tag)
 {
-    bool ok = false;
-    const qulonglong address = QString::fromUtf8(tag.c_str()).toULongLong(&ok, 16);
-    isNumber = ok;
-    if (!ok)
+    std::uint64_t address = 0;
+    try {
+        address = tag.toUInt64(16);
+    } catch (const qal::base::EConversionException&) {
         return nullptr;
-    auto* dialog = reinterpret_cast<IVivorDialog*>(static_cast<quintptr>(address));
+    }
+    auto* dialog = reinterpret_cast<IVivorDialog*>(static_cast<std::uintptr_t>(address));
     return IVivorDialog::isVivorDialog(dialog) ? dialog : nullptr;
 }
 
@@ -194,27 +187,20 @@ void IVivorDialog::PostWillShowHide(bool visible)
     if (model == nullptr)
         return;
 
-    IVivorDialog* requester = nullptr;
-    bool topLevel = false;
-    if (scl::IWindow* window = dialogWindow(); window != nullptr && window->isWindow()) {
-        topLevel = window->isTopLevel();
-        scl::IWindow* top = topLevel ? window : window->topLevelParent();
-        requester = dynamic_cast<IVivorDialog*>(top);
-    }
+    scl::IWindow* window = dialogWindow();
+    const bool topLevel = window != nullptr && window->isWindow() && window->isTopLevel();
+    auto* requester = dynamic_cast<IVivorDialog*>(topLevelWindowOf(window));
     auto notice = std::make_unique<cdm::CNotification>(visible ? kNtDialogShown : kNtDialogHidden);
     notice->setRequester(requester);
     notice->setIntParamValue(topLevel ? 1 : 0);
-    notice->setTag(CStringUtf8(QStringLiteral("%1")
-                                   .arg(static_cast<qulonglong>(reinterpret_cast<quintptr>(this)), 0, 16)
-                                   .toUtf8()
-                                   .constData()));
+    // The dialog's address in lower-case hexadecimal.
+    notice->setTag(CStringUtf8::fromUInt64(reinterpret_cast<std::uintptr_t>(this), 16).toLower());
     model->postNotification(std::move(notice));
 }
 
 void IVivorDialog::onNTWillShowHide(const cdm::CNotification* notification)
 {
-    bool isNumber = false;
-    IVivorDialog* shown = dialogOfTag(notification->getTag(), isNumber);
+    IVivorDialog* shown = dialogOfTag(notification->getTag());
     const bool isShow = notification->type() == kNtDialogShown;
     if (isShow && (shown == nullptr || !shown->hasLiveWindow()))
         return;

@@ -6,6 +6,7 @@
 #include "cdm/core/Notification.h"
 #include "core/app/CoreAppManager.h"
 #include "gui/dialogs/DisconnectPanel.h"
+#include "gui/dialogs/TopLevelWindow.h"
 #include "gui/dialogs/VivorPanel.h"
 #include "gui/resources/ResLoader.h"
 #include "gui/resources/SkinColor.h"
@@ -58,15 +59,6 @@ private:
 bool isLiveWindow(const scl::IWindow* window)
 {
     return window != nullptr && window->isWindow();
-}
-
-// The top-level window above the window, or the window itself when it is
-// one.
-scl::IWindow* topLevelOf(scl::IWindow* window)
-{
-    if (!isLiveWindow(window) || window->isTopLevel())
-        return window;
-    return window->parentTopLevelWindow();
 }
 
 // The widget main window of a top-level window whose menu bar shows.
@@ -136,7 +128,7 @@ IVivorPanel* IVivorDialog::createPanel(scl::IWindow* parentWindow, const PanelFa
             try {
                 loader.loadControl(parentWindow, -1, 0, panel);
                 if (scaled)
-                    panel->adjustForMenuBar(topLevelOf(parentWindow));
+                    panel->adjustForMenuBar(topLevelWindowOf(parentWindow));
             } catch (const qal::base::xml::EXmlException& error) {
                 auto* dialog = dynamic_cast<IVivorDialog*>(panel);
                 if (reportErrors && dialog != nullptr) {
@@ -184,7 +176,7 @@ void IVivorDialog::togglePanel(bool animated, IVivorPanel*& holder, const PanelF
     holder = createPanel(window, factory, true, true);
     if (holder == nullptr)
         return;
-    if (const QWidget* menu = shownMenuBar(topLevelOf(window))) {
+    if (const QWidget* menu = shownMenuBar(topLevelWindowOf(window))) {
         scl::CPosition moved = holder->position();
         moved.y += menu->height();
         holder->setPosition(moved);
@@ -211,12 +203,8 @@ void IVivorDialog::onNTDisconnected(const cdm::CNotification* notification)
     if (m_disconnectPanel == nullptr) {
         scl::IWindow* window = dialogWindow();
         const auto factory = [this, window]() -> IVivorPanel* {
-            if (m_disconnectPanel == nullptr) {
-                m_disconnectPanel = forms::IDisconnectPanel::createInstance(
-                    window->windowingSubsystem(), dataModelPtr(), pumpPtr(),
-                    qal::base::concat(skinPath(), kDisconnectPanelElement));
-            }
-            return m_disconnectPanel;
+            return forms::IDisconnectPanel::createInstance(window->windowingSubsystem(), dataModelPtr(), pumpPtr(),
+                                                           qal::base::concat(skinPath(), kDisconnectPanelElement));
         };
         m_disconnectPanel = createPanel(window, factory, true, true);
         if (m_disconnectPanel == nullptr)
@@ -246,7 +234,7 @@ void IVivorDialog::HandleInitError(const CStringUtf8& text, bool closeNow, bool 
         if (scl::IWindow* topLevel = window->parentTopLevelWindow()) {
             boxForm = dynamic_cast<scl::IForm*>(topLevel);
         } else if (closeNow) {
-            scl::IWindow* focus = topLevelOf(scl::IWindow::focusWindow());
+            scl::IWindow* focus = topLevelWindowOf(scl::IWindow::focusWindow());
             if (focus != nullptr && focus != window)
                 boxForm = dynamic_cast<scl::IForm*>(focus);
         } else if (window->isTopLevel()) {

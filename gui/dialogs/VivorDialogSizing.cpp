@@ -3,14 +3,13 @@
 #include "base/errors/Exception.h"
 #include "gui/dialogs/DialogSizeRules.h"
 #include "gui/dialogs/DialogSizeSkin.h"
+#include "gui/dialogs/TopLevelWindow.h"
 #include "gui/dialogs/VivorPanel.h"
+#include "gui/dialogs/WaitCursor.h"
 #include "gui/resources/ResLoader.h"
 #include "scl/static/IStatic.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
-
-#include <QApplication>
-#include <QCursor>
 
 #include <exception>
 
@@ -25,17 +24,6 @@ namespace {
 bool bothPositive(const CSize& size)
 {
     return size.width > 0 && size.height > 0;
-}
-
-// The window itself when it is top-level, else its outermost ancestor;
-// none when it has neither.
-scl::IWindow* topLevelOf(scl::IWindow* window)
-{
-    if (window == nullptr || !window->isWindow())
-        return nullptr;
-    if (window->isTopLevel())
-        return window;
-    return window->topLevelParent();
 }
 
 void setMarginsFrom(CResLoader& loader, const scl::IForm* form)
@@ -104,7 +92,7 @@ void IVivorDialog::applySafeAreaMargins()
     if (!hasLiveWindow())
         return;
     scl::IWindow* window = dialogWindow();
-    scl::IWindow* topLevel = topLevelOf(window);
+    scl::IWindow* topLevel = topLevelWindowOf(window);
     const scl::IForm* form = topLevel == window ? dialogForm() : dynamic_cast<const scl::IForm*>(topLevel);
     CResLoader& loader = resLoader();
     setMarginsFrom(loader, form);
@@ -163,7 +151,7 @@ void IVivorDialog::beginScaling(CResLoader& loader, scl::IWindow* window)
 
     if (panel) {
         scl::IWindow* target = window != nullptr ? window : dialogWindow();
-        scl::IWindow* topLevel = topLevelOf(target);
+        scl::IWindow* topLevel = topLevelWindowOf(target);
         if (topLevel != nullptr) {
             setMarginsFrom(loader, dynamic_cast<const scl::IForm*>(topLevel));
             loader.updateScaleMode(topLevel);
@@ -186,7 +174,7 @@ void IVivorDialog::endScaling(CResLoader& loader, scl::IWindow* window)
     scl::IWindow* target = window;
     if (target == nullptr && hasLiveWindow())
         target = dialogWindow();
-    loader.updateScaleMode(topLevelOf(target));
+    loader.updateScaleMode(topLevelWindowOf(target));
 }
 
 void IVivorDialog::resizeKeepingAspect(const CPosition& current, CPosition& proposed, int edges)
@@ -217,19 +205,21 @@ void IVivorDialog::rescaleAfterLayoutUpdate(const CPosition& /*rect*/, bool relo
     }
 
     setStoredContentSize(current);
-    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    window->setUpdatesLocked(true);
     CStringUtf8 failure;
     bool failed = false;
-    try {
-        ReinitDialog(true);
-    } catch (const std::exception& error) {
-        failed = true;
-        failure = error.what();
+    {
+        // The cursor is back before an error box shows.
+        const CWaitCursor cursor;
+        window->setUpdatesLocked(true);
+        try {
+            ReinitDialog(true);
+        } catch (const std::exception& error) {
+            failed = true;
+            failure = error.what();
+        }
+        if (window->isWindow())
+            window->setUpdatesLocked(false);
     }
-    if (window->isWindow())
-        window->setUpdatesLocked(false);
-    QApplication::restoreOverrideCursor();
     if (failed)
         HandleInitError(getString(failure), true, false);
 }

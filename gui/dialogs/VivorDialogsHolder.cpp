@@ -6,11 +6,11 @@
 #include "scl/window/IWindow.h"
 
 #include <QGuiApplication>
-#include <QString>
 #include <QWidget>
 #include <QWindow>
 
 #include <algorithm>
+#include <cstdint>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -24,10 +24,7 @@ qal::base::logging::CLogger s_logger("GUI.VivorDialogsHolder");
 
 CStringUtf8 upperHexAddress(const void* address)
 {
-    return CStringUtf8(QString::number(static_cast<qulonglong>(reinterpret_cast<quintptr>(address)), 16)
-                           .toUpper()
-                           .toUtf8()
-                           .constData());
+    return CStringUtf8::fromUInt64(reinterpret_cast<std::uintptr_t>(address), 16).toUpper();
 }
 
 // The native window of a dialog whose window is top-level; none otherwise.

@@ -7,8 +7,6 @@
 // when it is moved, animates its activation and deactivation through a view
 // stack controller of its own, and closes once its hide transition is done.
 
-#include "config/common/VivorConfiguration.h"
-#include "core/app/CoreAppManager.h"
 #include "gui/dialogs/VivorPanel.h"
 #include "scl/banner/IBanner.h"
 #include "scl/control/IControl.h"
@@ -43,7 +41,7 @@ public:
     {
         dropTransition();
         this->PostWillShowHide(true);
-        reportActivation();
+        this->reportScreenView(this->skinPath());
         m_deactivated = false;
         runTransition();
     }
@@ -153,24 +151,6 @@ private:
         if (scl::QtViewStackAnimatorBase* animator = controller->animator())
             animator->finishNow();
         delete controller;
-    }
-
-    // "dlg_" and the skin path without its slashes, when the configuration
-    // asks for analytics.
-    void reportActivation()
-    {
-        if (!common::CVivorConfiguration::instance().m_useGoogleAnalytics)
-            return;
-        auto* manager = dynamic_cast<cc::CCoreAppManager*>(cc::simpleAppManager());
-        if (manager == nullptr)
-            return;
-        const qal::base::CStringUtf8 path = this->skinPath();
-        qal::base::CStringUtf8 name("dlg_");
-        for (const char* p = path.begin(); p != path.end(); ++p) {
-            if (*p != '/')
-                name.append(p, p + 1);
-        }
-        manager->sendAnalyticsScreenView(name);
     }
 
     void runTransition()

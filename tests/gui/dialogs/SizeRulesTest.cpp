@@ -25,12 +25,11 @@ std::string text(const CPosition& p)
     return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + " " + text(p.size()) + ")";
 }
 
-TEST(SizeRulesTest, RoundingGoesHalfAwayFromZero)
+TEST(SizeRulesTest, ScaledSidesRoundHalfAwayFromZero)
 {
-    EXPECT_EQ(roundHalfAway(506.25), 506);
-    EXPECT_EQ(roundHalfAway(2.5), 3);
-    EXPECT_EQ(roundHalfAway(-2.5), -3);
-    EXPECT_EQ(roundHalfAway(-0.4), 0);
+    EXPECT_EQ(scaledSize(CSize(2025, 3), 0.25), CSize(506, 1));
+    EXPECT_EQ(scaledSize(CSize(5, -5), 0.5), CSize(3, -3));
+    EXPECT_EQ(scaledSize(CSize(-1, 7), 0.4), CSize(0, 3));
 }
 
 TEST(SizeRulesTest, AspectKeysFollowTheClassesAndFallBackToFourByThree)
