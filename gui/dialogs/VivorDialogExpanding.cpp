@@ -230,6 +230,11 @@ void IVivorDialog::paintBackground(bool collapsed)
             background->refreshImage();
         }
     } else if (!collapsed) {
+        // The full picture was set while the window was still short: lay the
+        // static out again in the grown window, so it is not cut at the old
+        // height.
+        if (background != nullptr)
+            background->refreshImage();
         applyMinimumSize();
     }
     form->unblockEvents();

@@ -8,7 +8,9 @@
 #include "scl/static/IStatic.h"
 #include "scl/widgets/SkinnedText.h"
 
+#include <QPainter>
 #include <QPalette>
+#include <QPixmap>
 #include <QQuickItem>
 #include <QToolTip>
 #include <QUrl>
@@ -110,7 +112,7 @@ void QtQuickLabel::updateBackground(IStatic& label)
     const int column = label.imageColumn();
     const int row = label.imageRow();
     const bool inside = column >= 0 && column < images.cols() && row >= 0 && row < images.rows();
-    const CImage cell = inside ? fittedImage(images.imageAt(column, row)) : CImage();
+    const CImage cell = inside ? shownCell(label, images.imageAt(column, row)) : CImage();
 
     if (cell.isNull()) {
         hideImage(still);
@@ -138,6 +140,27 @@ void QtQuickLabel::updateBackground(IStatic& label)
     setItemImage(still, cell, QByteArrayLiteral("bg"));
     if (still != nullptr)
         still->setProperty("visible", true);
+}
+
+CImage QtQuickLabel::shownCell(IStatic& label, const CImage& image) const
+{
+    if (image.isNull() || image.isDeferred() || label.isScaleImageToFit())
+        return fittedImage(image);
+    const CPosition client = WIN(&label)->clientRect();
+    const CPosition target = label.cellRect();
+    if (client.width <= 0 || client.height <= 0 || (target.width == client.width && target.height == client.height))
+        return fittedImage(image);
+    // Cut short by its parent: the cell at its own size, clipped to the item.
+    QPixmap canvas(client.width, client.height);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    if (target.width != image.width() || target.height != image.height())
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    image.paint(&painter, CPosition(target.x - client.x, target.y - client.y, target.width, target.height));
+    painter.end();
+    CImage shown;
+    shown.setPixmap(canvas);
+    return shown;
 }
 
 void QtQuickLabel::onLinkClicked(const QString& link)

@@ -37,6 +37,10 @@ public:
 
 private:
     void updateBackground(IStatic& label);
+    // The image the item shows for the cell: fitted to the item, or, when
+    // its parent cut the label shorter than the cell, the cell at its own
+    // size clipped to the item.
+    CImage shownCell(IStatic& label, const CImage& image) const;
     // Hover look and cursor of a link label.
     void hoverLink(bool entered);
 

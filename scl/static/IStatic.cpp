@@ -77,6 +77,19 @@ CPosition IStatic::imageRect() const
     return imageRectToFit(client, cell);
 }
 
+CPosition IStatic::cellRect()
+{
+    const IWindow* window = WIN(this);
+    if (!window->isWindow())
+        return CPosition();
+    const CPosition client = window->clientRect();
+    IControl* control = CTRL(this);
+    CSize natural;
+    if (m_images.isEmpty() || !control->getControlSize(natural))
+        return client;
+    return uncutImageRect(client, natural, control->position());
+}
+
 CPosition IStatic::imageRectInParent() const
 {
     CPosition rect = imageRect();

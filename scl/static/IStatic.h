@@ -72,6 +72,11 @@ public:
     CPosition imageRect() const;
     // The same in the parent's coordinates.
     CPosition imageRectInParent() const;
+    // Where the shown cell is drawn without fit: the client rectangle, or
+    // past it along an axis where keeping inside the parent cut the static
+    // shorter than its cell (uncutImageRect). Empty while the window is not
+    // live.
+    CPosition cellRect();
 
     // The text as stored (after displayText).
     const qal::base::CStringUtf8& storedText() const { return m_text; }

@@ -49,6 +49,16 @@ CPosition imageRectToFit(const CPosition& clientRect, const CSize& cell)
     return r;
 }
 
+CPosition uncutImageRect(const CPosition& clientRect, const CSize& natural, const CPosition& position)
+{
+    CPosition r(clientRect.left(), clientRect.top(), clientRect.width, clientRect.height);
+    if (!position.widthGiven && position.hAlign == 0 && natural.width > r.width)
+        r.width = natural.width;
+    if (!position.heightGiven && position.vAlign == 0 && natural.height > r.height)
+        r.height = natural.height;
+    return r;
+}
+
 void keepInsideParent(const CPosition& parentClient, CPosition& position)
 {
     const int left = position.alignedLeft();

@@ -147,6 +147,11 @@ void QtCustomLabel::paintImage(QPainter& painter)
     if (image.isNull())
         return;
     QRect target = rect();
+    if (!m_owner->isScaleImageToFit()) {
+        const CPosition cell = m_owner->cellRect();
+        if (cell.width > 0 && cell.height > 0)
+            target = QRect(cell.x, cell.y, cell.width, cell.height);
+    }
     const QSize source(image.width(), image.height());
     if (m_owner->isScaleImageToFit() && source != target.size() && source.width() > 0 && source.height() > 0
         && target.width() > 0 && target.height() > 0) {

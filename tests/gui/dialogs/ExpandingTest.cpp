@@ -43,6 +43,10 @@ const char* const kExpandingLayout = R"(<res>
   </expand_dialog>
 </res>)";
 
+const QRgb kAboveColour = qRgb(200, 40, 40);
+const QRgb kBlockColour = qRgb(40, 200, 40);
+const QRgb kBelowColour = qRgb(40, 40, 200);
+
 enum Label { lAbove, lExtra1, lExtra2, lAnchor, lBelow, lCount };
 const char* const kPaths[lCount] = {"/above", "/extra1", "/extra2", "/anchor", "/below"};
 
@@ -51,6 +55,7 @@ class ExpandingTest : public CDialogTest
 protected:
     void SetUp() override
     {
+        writeBandedBackground();
         m_skin.load(kExpandingLayout);
         for (auto& label : m_labels)
             label.reset(IStatic::createInstance(backEnd()));
@@ -72,6 +77,18 @@ protected:
         for (auto& label : m_labels)
             label.reset();
         CDialogTest::TearDown();
+    }
+
+    // The background in three bands: above the block, the block's band (rows
+    // 40 to 109) and from the anchor line down.
+    void writeBandedBackground()
+    {
+        QImage picture(320, 200, QImage::Format_ARGB32);
+        picture.fill(kAboveColour);
+        for (int y = 40; y < 200; ++y)
+            for (int x = 0; x < 320; ++x)
+                picture.setPixel(x, y, y < 110 ? kBlockColour : kBelowColour);
+        ASSERT_TRUE(picture.save(Vivor::toQString(m_skin.folder().path("img/bg.png")), "PNG"));
     }
 
     IWindow* label(Label which) const { return WIN(m_labels[which].get()); }
@@ -154,6 +171,41 @@ TEST_P(ExpandingTest, CollapsingPullsTheRestUpAndShrinksTheWindow)
     QTemporaryDir pictures;
     const QString png = grabToPng(m_dialog->dialogWindow(), pictures.filePath("collapsed.png"));
     EXPECT_EQ(QImage(png).height(), 130 + m_dialog->dialogForm()->topInset());
+}
+
+// The collapsed window shows the collapsed picture at its own scale: the
+// part above the block, then the part from the anchor line down right under
+// it, down to the window's last row; expanding shows the full picture again.
+TEST_P(ExpandingTest, TheCollapsedBackgroundIsShownUnsqueezed)
+{
+    registerBlock();
+    m_dialog->layoutExpandingControls();
+    drainEvents();
+    ASSERT_EQ(clientSize(), CSize(320, 130));
+
+    const int inset = m_dialog->dialogForm()->topInset();
+    const QImage collapsed = m_dialog->dialogWindow()->grabImage();
+    ASSERT_EQ(collapsed.height(), 130 + inset);
+    struct Sample
+    {
+        int y;
+        QRgb colour;
+    };
+    const Sample collapsedRows[] = {{5, kAboveColour}, {35, kAboveColour}, {45, kBelowColour},
+                                    {100, kBelowColour}, {129, kBelowColour}};
+    for (const Sample& sample : collapsedRows)
+        EXPECT_EQ(collapsed.pixel(300, sample.y + inset) & 0xffffff, sample.colour & 0xffffff)
+            << "collapsed row " << sample.y;
+
+    m_dialog->layoutExpandingControls();
+    drainEvents();
+    ASSERT_EQ(clientSize(), CSize(320, 200));
+    const QImage expanded = m_dialog->dialogWindow()->grabImage();
+    const Sample expandedRows[] = {{35, kAboveColour}, {45, kBlockColour}, {105, kBlockColour},
+                                   {115, kBelowColour}, {199, kBelowColour}};
+    for (const Sample& sample : expandedRows)
+        EXPECT_EQ(expanded.pixel(300, sample.y + inset) & 0xffffff, sample.colour & 0xffffff)
+            << "expanded row " << sample.y;
 }
 
 TEST_P(ExpandingTest, TogglingTwiceGivesTheFirstLayoutBack)

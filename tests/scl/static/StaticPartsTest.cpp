@@ -102,6 +102,41 @@ TEST(StaticKeepInsideParent, ShrinksWhatReachesOut)
     }
 }
 
+TEST(StaticUncutImageRect, OnlyAStaticCutShortByItsParentDrawsPastItsClientArea)
+{
+    struct Row
+    {
+        const char* name;
+        CPosition position;
+        bool given;
+        CSize natural;
+        CPosition expected;
+    };
+    const CPosition client(0, 0, 320, 130);
+    const Row rows[] = {
+        {"cut at the bottom: the cell keeps its height", CPosition(0, 0, 320, 130, haLeft, vaTop), false,
+         CSize(320, 200), CPosition(0, 0, 320, 200)},
+        {"cut at the right: the cell keeps its width", CPosition(0, 0, 320, 130, haLeft, vaTop), false,
+         CSize(400, 130), CPosition(0, 0, 400, 130)},
+        {"not cut", CPosition(0, 0, 320, 130, haLeft, vaTop), false, CSize(320, 130), CPosition(0, 0, 320, 130)},
+        {"a cell smaller than the area is stretched as before", CPosition(0, 0, 320, 130, haLeft, vaTop), false,
+         CSize(160, 65), CPosition(0, 0, 320, 130)},
+        {"a given size squeezes the cell", CPosition(0, 0, 320, 130, haLeft, vaTop), true, CSize(320, 200),
+         CPosition(0, 0, 320, 130)},
+        {"end-aligned axes are not cut at the far edge", CPosition(0, 0, 320, 130, haRight, vaBottom), false,
+         CSize(400, 200), CPosition(0, 0, 320, 130)},
+        {"centred axes neither", CPosition(0, 0, 320, 130, haCenter, vaMiddle), false, CSize(400, 200),
+         CPosition(0, 0, 320, 130)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        CPosition position = row.position;
+        position.widthGiven = row.given;
+        position.heightGiven = row.given;
+        EXPECT_EQ(uncutImageRect(client, row.natural, position), row.expected);
+    }
+}
+
 TEST(StaticControlBitmap, ReleasesAndRebuildsEveryCell)
 {
     windowdoubles::ensureApplication();
