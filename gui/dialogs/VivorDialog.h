@@ -362,6 +362,9 @@ protected:
     scl::IWindow* m_expandingAnchor = nullptr;
     int m_expandingOffset = 0;
     bool m_resizeWithExpanding = true;
+    // The event blocks a toggle left for its background repaint to end; a
+    // repaint posted by anything else unblocks nothing.
+    int m_backgroundEventBlocks = 0;
     std::unique_ptr<scl::IStatic> m_logo;
     std::unique_ptr<scl::IStatic> m_caption;
     IVivorPanel* m_disconnectPanel = nullptr;

@@ -195,6 +195,7 @@ void IVivorDialog::layoutExpandingControls()
             applyMinimumSize();
         }
         form->blockEvents();
+        ++m_backgroundEventBlocks;
         setStoredContentSize(content);
         if (panel != nullptr)
             panel->setPosition(position);
@@ -237,7 +238,10 @@ void IVivorDialog::paintBackground(bool collapsed)
             background->refreshImage();
         applyMinimumSize();
     }
-    form->unblockEvents();
+    if (m_backgroundEventBlocks > 0) {
+        --m_backgroundEventBlocks;
+        form->unblockEvents();
+    }
 }
 
 void IVivorDialog::viewStackDidRemoveView(scl::CViewStackController* controller, scl::IWindow* view,

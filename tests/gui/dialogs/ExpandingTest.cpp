@@ -143,6 +143,19 @@ TEST_P(ExpandingTest, WithoutAPositiveHeightTogglingDoesNothing)
     EXPECT_TRUE(label(lExtra1)->isVisible());
 }
 
+// A repaint that no toggle asked for (a view-stack transition ending) must
+// not unblock events someone else blocked.
+TEST_P(ExpandingTest, ARepaintWithoutAToggleLeavesOthersBlocksAlone)
+{
+    Vivor::scl::IForm* form = m_dialog->dialogForm();
+    m_dialog->paintBackground(false);
+    m_dialog->paintBackground(true);
+    form->blockEvents();
+    EXPECT_TRUE(form->areEventsBlocked());
+    form->unblockEvents();
+    EXPECT_FALSE(form->areEventsBlocked());
+}
+
 TEST_P(ExpandingTest, CollapsingPullsTheRestUpAndShrinksTheWindow)
 {
     registerBlock();
