@@ -5,6 +5,8 @@
 // the window with the software scene graph, which includes reading the
 // pixels back.
 
+#include "TouchListBenchRows.h"
+
 #include "scl/quick/QuickBackEnd.h"
 #include "scl/quick/QuickWindow.h"
 #include "scl/quick/touchlist/QtQuickListView.h"
@@ -24,25 +26,8 @@ using namespace Vivor::scl;
 
 namespace {
 
-constexpr int benchRows = 10000;
-
-class CBenchRows : public ITouchedListViewEvents
-{
-public:
-    int listViewRowsCount(ITouchedListView* /*list*/) override { return count; }
-    void listViewCellData(ITouchedListView* /*list*/, int row, int /*subCell*/, bool /*selected*/,
-                          CTouchedListViewCellData& data) override
-    {
-        ++dataCalls;
-        if (CTouchedListViewCellItem* text = data.findItem("leftText"))
-            text->text = qal::base::CStringUtf8(("Table " + std::to_string(row)).c_str());
-        if (CTouchedListViewCellItem* text = data.findItem("rightText"))
-            text->text = "6/9";
-    }
-
-    int count = 0;
-    long dataCalls = 0;
-};
+using touchlistbench::benchRows;
+using touchlistbench::CBenchRows;
 
 // A 400 x 600 window with a list of 60-high rows.
 struct CBenchList
@@ -53,15 +38,7 @@ struct CBenchList
         window.show();
         host = std::make_unique<CQuickWindow>(&window, false);
         list = std::make_unique<CQuickTouchedListView>(&rows, false);
-        CTouchedListViewCellDesc& desc = list->cellDesc("");
-        desc.size = CSize(400, 60);
-        desc.normalBackgroundColor = 0xFFF4F4F4u;
-        CTouchedListViewItemDesc* left = desc.findItemDesc("leftText");
-        left->position = CPosition(12, 30, 250, 60, haLeft, vaMiddle);
-        left->position.widthGiven = left->position.heightGiven = true;
-        CTouchedListViewItemDesc* right = desc.findItemDesc("rightText");
-        right->position = CPosition(388, 30, 118, 60, haRight, vaMiddle);
-        right->position.widthGiven = right->position.heightGiven = true;
+        touchlistbench::describeBenchCell(list->cellDesc(""));
         list->create(host.get(), CPosition(0, 0, 400, 600), CFont(), 0, 1);
         QCoreApplication::processEvents();
     }

@@ -2,6 +2,8 @@
 // first one, which makes every cell, and a later one, which binds the cells
 // again), and how long one wheel step takes to scroll and draw a frame.
 
+#include "TouchListBenchRows.h"
+
 #include "scl/touchlist/ITouchedListView.h"
 #include "scl/widgets/WidgetBackEnd.h"
 #include "scl/widgets/WidgetWindow.h"
@@ -23,25 +25,8 @@ using namespace Vivor::scl;
 
 namespace {
 
-constexpr int benchRows = 10000;
-
-class CBenchRows : public ITouchedListViewEvents
-{
-public:
-    int listViewRowsCount(ITouchedListView* /*list*/) override { return count; }
-    void listViewCellData(ITouchedListView* /*list*/, int row, int /*subCell*/, bool /*selected*/,
-                          CTouchedListViewCellData& data) override
-    {
-        ++dataCalls;
-        if (CTouchedListViewCellItem* text = data.findItem("leftText"))
-            text->text = qal::base::CStringUtf8(("Table " + std::to_string(row)).c_str());
-        if (CTouchedListViewCellItem* text = data.findItem("rightText"))
-            text->text = "6/9";
-    }
-
-    int count = 0;
-    long dataCalls = 0;
-};
+using touchlistbench::benchRows;
+using touchlistbench::CBenchRows;
 
 // A 400 x 600 form with a list of 60-high rows.
 struct CBenchList
@@ -51,11 +36,7 @@ struct CBenchList
         form.resize(400, 600);
         formWindow = std::make_unique<CWidgetWindow>(&form, false);
         list = std::make_unique<CWidgetTouchedListView>(&rows, false);
-        CTouchedListViewCellDesc& desc = list->cellDesc("");
-        desc.size = CSize(400, 60);
-        desc.normalBackgroundColor = 0xFFF4F4F4u;
-        desc.findItemDesc("leftText")->position = CPosition(12, 30, 250, 60, haLeft, vaMiddle);
-        desc.findItemDesc("rightText")->position = CPosition(388, 30, 118, 60, haRight, vaMiddle);
+        touchlistbench::describeBenchCell(list->cellDesc(""));
         list->create(formWindow.get(), CPosition(0, 0, 400, 600), CFont(), 0, 1);
         form.show();
         QCoreApplication::processEvents();
