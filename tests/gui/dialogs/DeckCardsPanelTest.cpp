@@ -5,12 +5,19 @@
 #include "gui/skinsmanager/TableSkinsManagers.h"
 #include "scl/touchlist/TouchedListViewCellData.h"
 #include "scl/viewstack/ViewStackController.h"
+#include "scl/widgets/touchlist/QtTouchedListObject.h"
+#include "scl/widgets/touchlist/QtTouchedListView.h"
+#include "scl/widgets/touchlist/WidgetTouchedListView.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScroller>
 
 #include <utility>
 
@@ -561,6 +568,54 @@ TEST_P(DeckCardsPanelTest, TheGrabShowsTheCardsAndTheSelectedOnesHighlight)
             EXPECT_EQ(pixel(left + 5, top + 3), selected ? kHighlight : kCellBackground);
         }
     }
+}
+
+// A tap where the list shows a cell, as the list hears it: on a quick list
+// a press and a release delivered to the quick window holding its item; on
+// the widget list the pointer there and its scroller pressed and let go
+// (the scroller's gesture recognition is Qt's own).
+void tapList(Vivor::scl::ITouchedListView* list, const QPoint& inList)
+{
+    QObject* object = Vivor::scl::WIN(list)->qObject();
+    if (auto* widgetList = dynamic_cast<Vivor::scl::CWidgetTouchedListView*>(list)) {
+        Vivor::scl::QtTouchedListView* view = widgetList->listView();
+        ASSERT_NE(view, nullptr);
+        QCursor::setPos(view->viewport()->mapToGlobal(inList));
+        view->listObject()->scrollerStateChanged(QScroller::Pressed);
+        view->listObject()->scrollerStateChanged(QScroller::Inactive);
+        return;
+    }
+    auto* item = qobject_cast<QQuickItem*>(object);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->window(), nullptr);
+    const QPointF at = item->mapToScene(inList);
+    static ulong timestamp = 1000;
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        QMouseEvent event(type, at, item->window()->mapToGlobal(at.toPoint()), Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        event.setTimestamp(timestamp += 50);
+        QCoreApplication::sendEvent(item->window(), &event);
+    }
+}
+
+// A real tap on the shown list picks the card under the finger.
+TEST_P(DeckCardsPanelTest, TappingACardPicksItAndClosesThePanel)
+{
+    IDeckCardsPanel* deck = open("/test_dialog", &m_holder, 2, 0, recorder());
+    ASSERT_NE(deck, nullptr);
+    Vivor::scl::IWindow* window = windowOfDeck(deck);
+    dynamic_cast<IVivorPanel*>(deck)->activatePanel();
+    ASSERT_TRUE(testsupport::runEventsUntil([window] { return window->isVisible(); }));
+    testsupport::runEventsUntil([] { return false; }, 300);
+
+    // Line 2, the fourth cell: rank 2, suit 3.
+    tapList(deck->listView(), QPoint(3 * 60 + 30, 2 * 40 + 20));
+
+    ASSERT_TRUE(testsupport::runEventsUntil([this] { return !m_picks.empty(); }, 3000));
+    EXPECT_EQ(m_picks, (std::vector<std::pair<int, int>>{{11, 2}}));
+    EXPECT_TRUE(testsupport::runEventsUntil([this] { return !m_holder.results.empty(); }));
+    EXPECT_EQ(firstResult(m_holder), IDeckCardsPanel::kCloseResult);
 }
 
 // The picker of the default skin, below both account panels' elements,
