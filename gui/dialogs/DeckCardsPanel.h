@@ -107,8 +107,9 @@ protected:
     // The image cell of a list cell: (row, sub-cell), swapped on a
     // horizontal widget list.
     void imageCellOf(int row, int subCell, int& column, int& imageRow) const;
-    // Pops the panel off its view stack when it is on top; else hides a
-    // panel without an owner, or closes an owned one.
+    // On a view stack: pops the panel when it is the top view, else
+    // nothing. Without one: hides a panel without an owner, closes an owned
+    // one with kCloseResult.
     void closePanel();
 
     scl::CImageMatrix m_cardImages;

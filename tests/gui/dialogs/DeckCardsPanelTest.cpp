@@ -110,7 +110,11 @@ std::string layout()
     text += deckElement(R"( horizontal="yes")", false, R"(<set cols="1" rows="4"><img src="sets/deck.png"/></set>)");
     text += "\n  </narrow>\n  <imageless>";
     text += deckElement("", false, R"(<set cols="14" rows="4"/>)");
-    text += "\n  </imageless>\n</res>\n";
+    text += "\n  </imageless>\n  <setless>";
+    text += deckElement("", false, "");
+    text += "\n  </setless>\n  <listless>\n    <deck-cards-panel><pos x=\"0\" y=\"0\" w=\"320\" h=\"200\"/>";
+    text += kCardSet;
+    text += "</deck-cards-panel>\n  </listless>\n</res>\n";
     return text;
 }
 
@@ -331,6 +335,17 @@ TEST_P(DeckCardsPanelTest, ASetThatGivesNoShownColumnMakesAnEmptyList)
     dialogfixture::drainEvents();
     EXPECT_TRUE(m_picks.empty());
     EXPECT_TRUE(m_holder.results.empty());
+}
+
+// A skin without the list or without the card set element fails the
+// panel's skin load: the panel is not made.
+TEST_P(DeckCardsPanelTest, ASkinWithoutTheListOrTheSetMakesNoPanel)
+{
+    for (const char* base : {"/listless", "/setless"}) {
+        SCOPED_TRACE(base);
+        EXPECT_EQ(open(base, &m_holder, 0, 0, recorder()), nullptr);
+    }
+    EXPECT_TRUE(m_picks.empty());
 }
 
 struct CCellRow
