@@ -6,6 +6,8 @@
 
 #include "app/bridge/AppManagerHelper.h"
 #include "app/bridge/FormFactories.h"
+#include "catalog/TypedFields.h"
+#include "protocol/messages/Message.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationTypes.h"
 #include "cdm/stores/Currencies.h"
@@ -277,6 +279,106 @@ TEST_F(AppManagerHelperTest, TheLoginGoesToTheLoginFlowOnlyWithoutTheInitialLogi
     switches.set(&CVivorConfiguration::m_requireMobileInitialLogin, false);
     m_helper.performLogin(model(), pump(), {}, nullptr);
     EXPECT_EQ(calls, 1);
+}
+
+} // namespace
+} // namespace appmanagerhelpertest
+
+namespace appmanagerhelpertest {
+namespace {
+
+using fakeforms::CFakeActivationDialog;
+using fakeforms::CFakeChangePasswordDialog;
+
+// The dialogs the bridge runs modally over an open parent form.
+class AppManagerHelperModalTest : public AppManagerHelperTest
+{
+protected:
+    void SetUp() override
+    {
+        AppManagerHelperTest::SetUp();
+        m_parent = own(new CFakeDialog(model(), pump(), nullptr, "/fake_dialog", "parent", &m_journal));
+        ASSERT_TRUE(m_parent->open());
+    }
+
+    std::size_t pendingOf(int type)
+    {
+        std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+        model()->getPendingRequests(type, pending);
+        return pending.size();
+    }
+
+    // Ends the modal dialog with the result and lets its completion run.
+    void answer(CFakeDialog* dialog, int result)
+    {
+        ASSERT_NE(dialog, nullptr);
+        dialog->dialogForm()->closeForm(result);
+        appfixture::drainEvents();
+    }
+
+    CFakeDialog* m_parent = nullptr;
+    CFakeDialog* m_shown = nullptr;
+};
+
+TEST_F(AppManagerHelperModalTest, AnAcceptedChangeOfPasswordSendsBothPasswords)
+{
+    for (const int result : {0, 1}) {
+        SCOPED_TRACE(result);
+        CFormFactories::instance().changePasswordDialog =
+            [this](Vivor::main::FormModel model, Vivor::main::FormPump pump, Vivor::gui::IVivorDialog*,
+                   std::int32_t mode, const CStringUtf8& text) -> Vivor::gui::IVivorDialog* {
+            m_journal.push_back("change-password mode " + std::to_string(mode) + " " + text.toStdString<char>());
+            auto* dialog = new CFakeChangePasswordDialog(model, pump, nullptr, "/fake_dialog", "change", &m_journal);
+            dialog->oldText = "old-secret";
+            dialog->newText = "new-secret";
+            m_shown = dialog;
+            return dialog;
+        };
+        m_shown = nullptr;
+        m_helper.showChangePasswordDialog(model(), pump(), m_parent, "expired");
+        answer(m_shown, result);
+        EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "change-password mode 1 expired"), result + 1);
+    }
+    std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+    model()->getPendingRequests(Vivor::msg::ChangePassword::kType, pending);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(Vivor::msg::get(*pending.front(), Vivor::msg::ChangePassword::oldPassword), "old-secret");
+    EXPECT_EQ(Vivor::msg::get(*pending.front(), Vivor::msg::ChangePassword::newPassword), "new-secret");
+}
+
+TEST_F(AppManagerHelperModalTest, AnActivatedAccountLogsInAgainWithTheStoredLogin)
+{
+    stores().lobby().setLogin("alice");
+    stores().lobby().setPassword("alice-pass");
+    for (const bool activated : {false, true}) {
+        SCOPED_TRACE(activated);
+        CFormFactories::instance().accountActivationDialog =
+            [this, activated](Vivor::main::FormModel model, Vivor::main::FormPump pump,
+                              Vivor::gui::IVivorDialog*) -> Vivor::gui::IVivorDialog* {
+            auto* dialog = new CFakeActivationDialog(model, pump, nullptr, "/fake_dialog", "activation", &m_journal);
+            dialog->activated = activated;
+            m_shown = dialog;
+            return dialog;
+        };
+        m_shown = nullptr;
+        m_helper.showActivateAccountDialog(model(), pump(), m_parent);
+        answer(m_shown, 1);
+        EXPECT_EQ(pendingOf(Vivor::msg::Login::kType), activated ? 1u : 0u);
+    }
+    std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+    model()->getPendingRequests(Vivor::msg::Login::kType, pending);
+    ASSERT_EQ(pending.size(), 1u);
+    EXPECT_EQ(Vivor::msg::get(*pending.front(), Vivor::msg::Login::login), "alice");
+}
+
+TEST_F(AppManagerHelperModalTest, ADialogThatIsNotBuiltYetShowsNothing)
+{
+    m_helper.showChangePasswordDialog(model(), pump(), m_parent, "expired");
+    m_helper.showActivateAccountDialog(model(), pump(), m_parent);
+    m_helper.showRegistrationDialog(model(), pump(), m_parent, "alice", "secret", 0, 0, 0, false);
+    appfixture::drainEvents();
+    EXPECT_EQ(pendingOf(Vivor::msg::ChangePassword::kType), 0u);
+    EXPECT_EQ(pendingOf(Vivor::msg::Login::kType), 0u);
 }
 
 } // namespace

@@ -10,6 +10,9 @@
 #include "core/flags/CountryIcons.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
+#include "gui/skinsmanager/TableSkinsManagers.h"
+#include "scl/banner/IBanner.h"
+#include "support/ModelTestRuntime.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -153,6 +156,29 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     Vivor::cc::clearAppManagerPointers();
     m_manager.reset();
     EXPECT_EQ(Vivor::gui::dialogAppHooks(), nullptr);
+    EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
+}
+
+TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
+{
+    Vivor::gui::getClientTableSkinsManager().addSkin(0);
+    Vivor::gui::getClientTableSkinsManager().addSkin(5);
+    testsupport::takeNotifications(*model());
+
+    m_manager->changeLanguage("ru");
+
+    EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), "ru");
+    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(0)->strings().languageCode(), "ru");
+    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(5)->strings().languageCode(), "ru");
+    std::vector<std::string> tags;
+    for (const auto& notification : testsupport::takeNotifications(*model())) {
+        if (notification->type() == Vivor::cdm::ntLocaleChanged)
+            tags.push_back(notification->getParam("tag").toStdString<char>());
+    }
+    EXPECT_EQ(tags, std::vector<std::string>{"ru"});
+
+    m_manager->changeLanguage("");
+    Vivor::gui::getClientTableSkinsManager().removeSkin(5);
 }
 
 TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
