@@ -6,6 +6,7 @@
 #include "app/support/FakeForms.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "cdm/connection/ServerRef.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
 #include "core/tracking/SessionDurationManager.h"
@@ -191,6 +192,11 @@ TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
     Vivor::gui::dialogAppHooks()->reloadContentAfterUpdate();
 
     EXPECT_EQ(m_manager->getText("updated.text"), "Fresh from the update");
+    // The lobby server of the content's "Client.ini" goes to the data model.
+    ASSERT_TRUE(model()->lobbyServer());
+    const Vivor::cdm::CServerEndpoint lobby = model()->lobbyServer()->endpoint();
+    EXPECT_EQ(lobby.address, "127.0.0.1");
+    EXPECT_EQ(lobby.port, m_lobbyPort);
 }
 
 TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginState)
