@@ -6,7 +6,10 @@
 #include "app/support/FakeForms.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "catalog/TypedFields.h"
 #include "cdm/connection/ServerRef.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/TableInfoPermanent.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
 #include "core/tracking/SessionDurationManager.h"
@@ -452,6 +455,69 @@ TEST_F(AppManagerSessionLimitTest, NothingChangesForTheSameLimitOrWhileLoggedOut
     logOut();
     EXPECT_EQ(m_manager->setSessionLimit(600), 0);
     EXPECT_EQ(m_manager->sessionLimit(), 1800);
+}
+
+} // namespace
+} // namespace appmanagerstructuretest
+
+namespace appmanagerstructuretest {
+namespace {
+
+// The session timer reaching its limit, through the manager's services.
+class AppManagerSessionEndTest : public AppManagerSessionLimitTest
+{
+protected:
+    void TearDown() override
+    {
+        if (timer() != nullptr)
+            timer()->stop();
+        delete m_table;
+        AppManagerSessionLimitTest::TearDown();
+    }
+
+    // Runs the timer once with the session past its limit.
+    void reachLimit()
+    {
+        timer()->setMaxSessionSeconds(300);
+        timer()->setSessionSeconds(400);
+        timer()->start();
+    }
+    std::size_t pendingOf(int type)
+    {
+        std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+        model()->getPendingRequests(type, pending);
+        return pending.size();
+    }
+
+    fakeforms::Journal m_journal;
+    fakeforms::CFakeTableWindow* m_table = nullptr;
+};
+
+TEST_F(AppManagerSessionEndTest, WithoutASeatedTableTheLimitLogsThePlayerOut)
+{
+    stores().lobby().setLogin("alice");
+    reachLimit();
+    EXPECT_TRUE(timer()->isLimitReached());
+    // The counted seconds went to the server, and the stored login is gone.
+    EXPECT_GE(pendingOf(Vivor::msg::CustomOptionsQuery::kType), 1u);
+    EXPECT_EQ(model()->loginName(), "");
+    EXPECT_FALSE(timer()->isGraceStarted());
+}
+
+TEST_F(AppManagerSessionEndTest, ASeatedTableKeepsItsWindowAndTheSessionForTheGracePeriod)
+{
+    stores().lobby().setLogin("alice");
+    Vivor::CTableInfoPermanent table;
+    table.tableId = 77;
+    m_table = new fakeforms::CFakeTableWindow(model(), pump(), m_manager.get(), "poker", table, 0, &m_journal);
+    ASSERT_TRUE(m_table->open());
+    m_table->tableData().seatIndex = 3;
+
+    reachLimit();
+
+    EXPECT_TRUE(timer()->isGraceStarted());
+    EXPECT_EQ(model()->loginName(), "alice");
+    EXPECT_EQ(m_manager->findVivorDialog("77", false), m_table);
 }
 
 } // namespace
