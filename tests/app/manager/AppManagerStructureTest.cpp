@@ -12,6 +12,7 @@
 #include "protocol/records/TableInfoPermanent.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
+#include "core/sound/SoundSkin.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
@@ -163,26 +164,54 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
 }
 
+// The program's switch of the Chinese poker table skins, as the skins
+// library publishes it.
+class CChineseSwitch : public Vivor::cc::ISoundSkinSource
+{
+public:
+    explicit CChineseSwitch(bool on) : m_on(on) {}
+    const Vivor::cc::ISoundSkin* clientSkin() const override { return nullptr; }
+    const Vivor::cc::ISoundSkin* tableSkin(std::int32_t, bool) const override { return nullptr; }
+    bool useChineseTableSkins() const override { return m_on; }
+
+private:
+    bool m_on;
+};
+
 TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
 {
-    Vivor::gui::getClientTableSkinsManager().addSkin(0);
-    Vivor::gui::getClientTableSkinsManager().addSkin(5);
-    testsupport::takeNotifications(*model());
+    auto& tables = Vivor::gui::getClientTableSkinsManager();
+    auto& chineseTables = Vivor::gui::getClientChineseTableSkinsManager();
+    tables.addSkin(0);
+    tables.addSkin(5);
+    chineseTables.addSkin(0);
+    const Vivor::cc::ISoundSkinSource* previous = Vivor::cc::soundSkinSource();
 
-    m_manager->changeLanguage("ru");
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        const CStringUtf8 language = chinese ? "de" : "ru";
+        CChineseSwitch skins(chinese);
+        Vivor::cc::setSoundSkinSource(&skins);
+        chineseTables.setLanguageForAll("");
+        testsupport::takeNotifications(*model());
 
-    EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), "ru");
-    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(0)->strings().languageCode(), "ru");
-    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(5)->strings().languageCode(), "ru");
-    std::vector<std::string> tags;
-    for (const auto& notification : testsupport::takeNotifications(*model())) {
-        if (notification->type() == Vivor::cdm::ntLocaleChanged)
-            tags.push_back(notification->getParam("tag").toStdString<char>());
+        m_manager->changeLanguage(language);
+
+        EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(0)->strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(5)->strings().languageCode(), language);
+        EXPECT_EQ(chineseTables.findSkin(0)->strings().languageCode(), chinese ? language : CStringUtf8());
+        std::vector<std::string> tags;
+        for (const auto& notification : testsupport::takeNotifications(*model())) {
+            if (notification->type() == Vivor::cdm::ntLocaleChanged)
+                tags.push_back(notification->getParam("tag").toStdString<char>());
+        }
+        EXPECT_EQ(tags, std::vector<std::string>{language.toStdString<char>()});
     }
-    EXPECT_EQ(tags, std::vector<std::string>{"ru"});
 
+    Vivor::cc::setSoundSkinSource(previous);
     m_manager->changeLanguage("");
-    Vivor::gui::getClientTableSkinsManager().removeSkin(5);
+    tables.removeSkin(5);
 }
 
 TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
