@@ -415,9 +415,25 @@ TEST_F(AppManagerHelperModalTest, TheTableCreationPanelOpensInTheParentWindowThr
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "panel activated"), 1);
     ASSERT_TRUE(made->dialogWindow()->isWindow());
-    EXPECT_EQ(made->dialogWindow()->topLevelParent(), m_parent->dialogWindow());
+    EXPECT_EQ(made->dialogWindow()->parentWindow(), m_parent->dialogWindow());
+    delete made;
+    made = nullptr;
+
+    // Asked from a panel inside the lobby, the panel goes into the lobby's
+    // own window.
+    Vivor::gui::IVivorPanel* inner = lobby->createPanel(
+        lobby->dialogWindow(), [this] { return new CFakePanel(model(), pump(), "/fake_panel", &m_journal); }, false,
+        true);
+    ASSERT_NE(inner, nullptr);
+    auto* innerDialog = dynamic_cast<Vivor::gui::IVivorDialog*>(inner);
+    ASSERT_NE(innerDialog, nullptr);
+    m_helper.requestCreateTable(model(), pump(), innerDialog, 'H');
+    appfixture::drainEvents();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->dialogWindow()->parentWindow(), lobby->dialogWindow());
     m_manager->setMainDialog(nullptr);
     delete made;
+    delete inner;
 }
 
 } // namespace
