@@ -302,7 +302,9 @@ void CAppManager::setAutoRebuyOption(bool enabled, std::int64_t minLimitInBb, st
     if (!isLoggedIn())
         return;
     CCoreAppManager::setAutoRebuyOption(enabled, minLimitInBb, amountInBb);
-    passOnOption([=](gui::CGameOptionsHolder& holder) { holder.setAutoRebuyOption(enabled, minLimitInBb, amountInBb); });
+    passOnOption([=](gui::CGameOptionsHolder& holder) {
+        holder.setAutoRebuyOption(enabled, minLimitInBb, amountInBb);
+    });
 }
 
 // Registering fast means no tournament lobby opens on its own: the dialogs

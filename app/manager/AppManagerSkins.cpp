@@ -32,8 +32,8 @@ void CAppManager::loadSkins()
 
     const CStringUtf8 appFolder = getAppFolderPath();
     gui::CSkinsList* const families[] = {
-        &gui::getClientSkinsList(),   &gui::getClientBackgroundSkinsList(), &gui::getTableSkinsList(),
-        &gui::getTableBackgroundSkinsList(), &gui::getFeltSkinsList(),      &gui::getCardsSkinsList(),
+        &gui::getClientSkinsList(), &gui::getClientBackgroundSkinsList(), &gui::getTableSkinsList(),
+        &gui::getTableBackgroundSkinsList(), &gui::getFeltSkinsList(), &gui::getCardsSkinsList(),
         &gui::getCardBackSkinsList(),
     };
     for (gui::CSkinsList* family : families)

@@ -250,11 +250,11 @@ TEST_F(AppManagerGameOptionsTest, EverySetterReachesTheOpenDialogsAsItsRowSays)
             // set to B.
             seed(a, a);
             row.setB(managerOptions());
-            const bool coreRefuses =
-                !loggedIn && (row.pass == EPass::ChangedLoggedIn || row.pass == EPass::LoggedIn);
+            const bool loggedInRow = row.pass == EPass::ChangedLoggedIn || row.pass == EPass::LoggedIn;
+            const bool coreRefuses = !loggedIn && loggedInRow;
             EXPECT_EQ(row.read(managerOptions()), coreRefuses ? valueA : valueB) << where << ": manager";
-            const bool changeReaches = row.pass == EPass::Always || row.pass == EPass::Changed
-                                       || (loggedIn && (row.pass == EPass::ChangedLoggedIn || row.pass == EPass::LoggedIn));
+            const bool changeReaches =
+                row.pass == EPass::Always || row.pass == EPass::Changed || (loggedIn && loggedInRow);
             for (Holder* holder : m_holders)
                 EXPECT_EQ(row.read(*holder), changeReaches ? valueB : valueA) << where << ": dialog on a change";
 

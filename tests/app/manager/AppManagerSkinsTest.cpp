@@ -77,7 +77,8 @@ TEST_F(AppManagerSkinsTest, EveryFamilyLoadsItsSkinInUseFromTheInstalledContent)
     for (const Entry& entry : entries) {
         ASSERT_NE(entry.manager, nullptr) << entry.family;
         EXPECT_EQ(str(entry.manager->skinFolder()), installed(entry.family, "base")) << entry.family;
-        EXPECT_TRUE(entry.manager->resLoader().hasNode(CStringUtf8(std::string("/family_") + entry.family))) << entry.family;
+        const CStringUtf8 element(std::string("/family_") + entry.family);
+        EXPECT_TRUE(entry.manager->resLoader().hasNode(element)) << entry.family;
     }
 
     // Each family holds only "base": one skin listed, "base" in use.
