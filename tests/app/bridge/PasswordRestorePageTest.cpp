@@ -208,6 +208,15 @@ TEST_F(PasswordRestorePageTest, PhoneSkinPathAndModalShowing)
     EXPECT_TRUE(m_built.back().page->dialogForm()->isDialog());
 }
 
+// The page is shown over the dialog that asks for it; without one nothing
+// is built (and nothing crashes).
+TEST_F(PasswordRestorePageTest, WithoutAnAskingDialogNothingOpens)
+{
+    m_helper.showRestorePasswordDialog(model(), pump(), nullptr, "bob", true);
+    appfixture::drainEvents();
+    EXPECT_TRUE(m_built.empty());
+}
+
 TEST_F(PasswordRestorePageTest, WithoutItsFormNothingOpens)
 {
     Vivor::main::CFormFactories::instance().passwordRestorePage = nullptr;
