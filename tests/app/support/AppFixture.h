@@ -200,7 +200,8 @@ protected:
     QString bundleContent() const { return path("bundle/content/"); }
 
     // The shipped content a start needs: the loader's file, the strings and
-    // a lobby server on the loopback interface where nothing listens.
+    // a lobby server on the loopback interface where nothing listens, and
+    // the skin families.
     void shipContent()
     {
         writeFile(bundleContent() + "Loader.ini", "[Update]\n");
@@ -209,6 +210,23 @@ protected:
                                                                  "LobbyClientPort=%1\n")
                                                       .arg(m_lobbyPort)
                                                       .toUtf8());
+        shipSkinFamilies();
+    }
+
+    // The skin "base" of every skin family, which the start loads: the
+    // client one with the fake forms' elements, every other one with an
+    // element named after its family ("/family_felt").
+    void shipSkinFamilies()
+    {
+        for (const char* family : {"client", "client_background", "table", "table_background", "felt", "cards",
+                                   "card_back"}) {
+            const QString folder = bundleContent() + "skins_mobile/" + family + "/base/";
+            const QByteArray layout = qstrcmp(family, "client") == 0
+                                          ? QByteArray(kAppSkinLayout)
+                                          : "<res><family_" + QByteArray(family) + "/></res>";
+            writeFile(folder + "res.xml", layout);
+            writeFile(folder + "description.xml", "<skin><title value=\"Base\"/><setup src=\"setup.xml\"/></skin>");
+        }
     }
 
     Vivor::cdm::CClientDataModel* model() const { return m_manager->dataModel(); }
