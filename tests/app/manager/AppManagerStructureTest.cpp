@@ -6,10 +6,18 @@
 #include "app/support/FakeForms.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "catalog/TypedFields.h"
+#include "cdm/connection/ServerRef.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/TableInfoPermanent.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
+#include "core/sound/SoundSkin.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
+#include "gui/skinsmanager/TableSkinsManagers.h"
+#include "scl/banner/IBanner.h"
+#include "support/ModelTestRuntime.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -153,18 +161,74 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     Vivor::cc::clearAppManagerPointers();
     m_manager.reset();
     EXPECT_EQ(Vivor::gui::dialogAppHooks(), nullptr);
+    EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
+}
+
+// The program's switch of the Chinese poker table skins, as the skins
+// library publishes it.
+class CChineseSwitch : public Vivor::cc::ISoundSkinSource
+{
+public:
+    explicit CChineseSwitch(bool on) : m_on(on) {}
+    const Vivor::cc::ISoundSkin* clientSkin() const override { return nullptr; }
+    const Vivor::cc::ISoundSkin* tableSkin(std::int32_t, bool) const override { return nullptr; }
+    bool useChineseTableSkins() const override { return m_on; }
+
+private:
+    bool m_on;
+};
+
+TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
+{
+    auto& tables = Vivor::gui::getClientTableSkinsManager();
+    auto& chineseTables = Vivor::gui::getClientChineseTableSkinsManager();
+    tables.addSkin(0);
+    tables.addSkin(5);
+    chineseTables.addSkin(0);
+    const Vivor::cc::ISoundSkinSource* previous = Vivor::cc::soundSkinSource();
+
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        const CStringUtf8 language = chinese ? "de" : "ru";
+        CChineseSwitch skins(chinese);
+        Vivor::cc::setSoundSkinSource(&skins);
+        chineseTables.setLanguageForAll("");
+        testsupport::takeNotifications(*model());
+
+        m_manager->changeLanguage(language);
+
+        EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(0)->strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(5)->strings().languageCode(), language);
+        EXPECT_EQ(chineseTables.findSkin(0)->strings().languageCode(), chinese ? language : CStringUtf8());
+        std::vector<std::string> tags;
+        for (const auto& notification : testsupport::takeNotifications(*model())) {
+            if (notification->type() == Vivor::cdm::ntLocaleChanged)
+                tags.push_back(notification->getParam("tag").toStdString<char>());
+        }
+        EXPECT_EQ(tags, std::vector<std::string>{language.toStdString<char>()});
+    }
+
+    Vivor::cc::setSoundSkinSource(previous);
+    m_manager->changeLanguage("");
+    tables.removeSkin(5);
 }
 
 TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
 {
     const QString content = QString::fromUtf8(m_platform.cacheFolderPath().c_str()) + QStringLiteral("content/");
-    appfixture::writeFile(content + "strings.txt", "updated.text=Fresh from the update\n");
+    appfixture::writeFile(content + "strings.txt", "updated.text:=Fresh from the update\n");
     ASSERT_NE(m_manager->getText("updated.text"), "Fresh from the update");
 
     // The dialog base reaches the reload through its hooks.
     Vivor::gui::dialogAppHooks()->reloadContentAfterUpdate();
 
     EXPECT_EQ(m_manager->getText("updated.text"), "Fresh from the update");
+    // The lobby server of the content's "Client.ini" goes to the data model.
+    ASSERT_TRUE(model()->lobbyServer());
+    const Vivor::cdm::CServerEndpoint lobby = model()->lobbyServer()->endpoint();
+    EXPECT_EQ(lobby.address, "127.0.0.1");
+    EXPECT_EQ(lobby.port, m_lobbyPort);
 }
 
 TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginState)
@@ -206,27 +270,40 @@ TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginStat
 
 TEST_F(AppManagerStructureTest, TheBusyCursorGoesToTheFormOfALiveSinkElseToTheApplication)
 {
+    using Vivor::cc::IQueuedNotificationSink;
     CFakeDialog* dialog = openPlainDialog("busy");
     auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject());
     ASSERT_NE(widget, nullptr);
+    auto* sink = static_cast<IQueuedNotificationSink*>(dialog);
 
+    m_manager->setBusyCursor(sink, true);
+    EXPECT_EQ(widget->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    m_manager->setBusyCursor(sink, false);
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+
+    // The form's notification sink object stands for the form.
     m_manager->setBusyCursor(dialog->sinkObject(), true);
     EXPECT_EQ(widget->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     m_manager->setBusyCursor(dialog->sinkObject(), false);
     EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
 
-    m_manager->setBusyCursor(nullptr, true);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    m_manager->setBusyCursor(nullptr, false);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // No sink, or a sink that is no form: the application's cursor.
+    for (IQueuedNotificationSink* other : {static_cast<IQueuedNotificationSink*>(nullptr),
+                                           static_cast<IQueuedNotificationSink*>(m_manager.get())}) {
+        m_manager->setBusyCursor(other, true);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+        m_manager->setBusyCursor(other, false);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 
     // A sink that is gone is left alone.
-    QObject* gone = dialog->sinkObject();
     m_dialogs.clear();
     delete dialog;
-    m_manager->setBusyCursor(gone, true);
+    m_manager->setBusyCursor(sink, true);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -242,8 +319,14 @@ TEST_F(AppManagerStructureTest, TheOrientationFollowsTheActiveMainDialog)
     m_manager->setMainDialog(lobby);
     auto* widget = qobject_cast<QWidget*>(lobby->dialogWindow()->qObject());
     ASSERT_NE(widget, nullptr);
-    QApplication::setActiveWindow(widget);
-    appfixture::drainEvents();
+    // Activating a form makes its stored value the device orientation; the
+    // device stays in landscape here.
+    const auto activate = [this](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        appfixture::drainEvents();
+        m_manager->setDeviceOrientation(2, false);
+    };
+    activate(widget);
     ASSERT_EQ(QApplication::activeWindow(), widget);
     EXPECT_TRUE(m_manager->isPortraitOrientation());
 
@@ -254,13 +337,12 @@ TEST_F(AppManagerStructureTest, TheOrientationFollowsTheActiveMainDialog)
 
     // Another window active.
     CFakeDialog* other = openPlainDialog("other");
-    QApplication::setActiveWindow(qobject_cast<QWidget*>(other->dialogWindow()->qObject()));
-    appfixture::drainEvents();
+    activate(qobject_cast<QWidget*>(other->dialogWindow()->qObject()));
     EXPECT_FALSE(m_manager->isPortraitOrientation());
 
     // An explicit orientation decides alone.
-    QApplication::setActiveWindow(widget);
-    appfixture::drainEvents();
+    activate(widget);
+    ASSERT_TRUE(m_manager->isPortraitOrientation());
     m_manager->setOrientationOverride(2);
     EXPECT_FALSE(m_manager->isPortraitOrientation());
     m_manager->setOrientationOverride(1);
@@ -291,7 +373,7 @@ TEST_F(AppManagerSessionTest, TheTimerExistsOnlyWithResponsibleGaming)
     EXPECT_EQ(m_manager->sessionLimit(), -1);
 }
 
-TEST_F(AppManagerSessionTest, ASecondStartReplacesTheTimer)
+TEST_F(AppManagerSessionTest, OnlyASuccessfulStartMakesTheTimerAndTheStopDeletesIt)
 {
     CConfigurationSwitches switches;
     switches.set(&CVivorConfiguration::m_useResponsibleGaming, true);
@@ -300,10 +382,11 @@ TEST_F(AppManagerSessionTest, ASecondStartReplacesTheTimer)
     ASSERT_NE(first, nullptr);
     first->setMaxSessionSeconds(900);
 
-    ASSERT_TRUE(m_manager->startApp(true, false));
-    ASSERT_NE(m_manager->sessionDuration(), nullptr);
-    EXPECT_NE(m_manager->sessionDuration(), first);
-    EXPECT_EQ(m_manager->sessionLimit(), -1);
+    // The core starts once per manager: a second start fails (its library
+    // set-up throws) and leaves the timer as it was.
+    EXPECT_ANY_THROW(m_manager->startApp(true, false));
+    EXPECT_EQ(m_manager->sessionDuration(), first);
+    EXPECT_EQ(m_manager->sessionLimit(), 900);
 
     m_manager->stopApp();
     m_started = false;
@@ -401,6 +484,69 @@ TEST_F(AppManagerSessionLimitTest, NothingChangesForTheSameLimitOrWhileLoggedOut
     logOut();
     EXPECT_EQ(m_manager->setSessionLimit(600), 0);
     EXPECT_EQ(m_manager->sessionLimit(), 1800);
+}
+
+} // namespace
+} // namespace appmanagerstructuretest
+
+namespace appmanagerstructuretest {
+namespace {
+
+// The session timer reaching its limit, through the manager's services.
+class AppManagerSessionEndTest : public AppManagerSessionLimitTest
+{
+protected:
+    void TearDown() override
+    {
+        if (timer() != nullptr)
+            timer()->stop();
+        delete m_table;
+        AppManagerSessionLimitTest::TearDown();
+    }
+
+    // Runs the timer once with the session past its limit.
+    void reachLimit()
+    {
+        timer()->setMaxSessionSeconds(300);
+        timer()->setSessionSeconds(400);
+        timer()->start();
+    }
+    std::size_t pendingOf(int type)
+    {
+        std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+        model()->getPendingRequests(type, pending);
+        return pending.size();
+    }
+
+    fakeforms::Journal m_journal;
+    fakeforms::CFakeTableWindow* m_table = nullptr;
+};
+
+TEST_F(AppManagerSessionEndTest, WithoutASeatedTableTheLimitLogsThePlayerOut)
+{
+    stores().lobby().setLogin("alice");
+    reachLimit();
+    EXPECT_TRUE(timer()->isLimitReached());
+    // The counted seconds went to the server, and the stored login is gone.
+    EXPECT_GE(pendingOf(Vivor::msg::CustomOptionsQuery::kType), 1u);
+    EXPECT_EQ(model()->loginName(), "");
+    EXPECT_FALSE(timer()->isGraceStarted());
+}
+
+TEST_F(AppManagerSessionEndTest, ASeatedTableKeepsItsWindowAndTheSessionForTheGracePeriod)
+{
+    stores().lobby().setLogin("alice");
+    Vivor::CTableInfoPermanent table;
+    table.tableId = 77;
+    m_table = new fakeforms::CFakeTableWindow(model(), pump(), m_manager.get(), "poker", table, 0, &m_journal);
+    ASSERT_TRUE(m_table->open());
+    m_table->tableData().seatIndex = 3;
+
+    reachLimit();
+
+    EXPECT_TRUE(timer()->isGraceStarted());
+    EXPECT_EQ(model()->loginName(), "alice");
+    EXPECT_EQ(m_manager->findVivorDialog("77", false), m_table);
 }
 
 } // namespace

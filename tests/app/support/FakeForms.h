@@ -9,11 +9,13 @@
 #include "app/bridge/FormFactories.h"
 #include "app/forms/ClubsMainLobby.h"
 #include "app/forms/InitialScreen.h"
+#include "app/forms/PasswordForms.h"
 #include "app/forms/TableDialog.h"
 #include "app/forms/TableDialogCommon.h"
 #include "app/forms/TournamentLobbyPanel.h"
 #include "gui/dialogs/VivorDialogsHolder.h"
 #include "gui/dialogs/WidgetVivorDialog.h"
+#include "gui/dialogs/WidgetVivorPanel.h"
 #include "gui/options/GameOptionsHolder.h"
 #include "gui/table/ITableDialogBase.h"
 
@@ -120,6 +122,55 @@ public:
 
 private:
     std::uint32_t m_tournamentId;
+};
+
+// ---- Dialogs the forms bridge runs over a parent.
+
+// The change of password, holding the two passwords a player typed.
+class CFakeChangePasswordDialog : public CFakeDialog, public Vivor::forms::IChangePasswordDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    CStringUtf8 oldPassword() const override { return oldText; }
+    CStringUtf8 newPassword() const override { return newText; }
+
+    CStringUtf8 oldText;
+    CStringUtf8 newText;
+};
+
+// The account activation, telling whether the account was activated.
+class CFakeActivationDialog : public CFakeDialog, public Vivor::forms::IAccountActivationDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    bool accountActivated() const override { return activated; }
+
+    bool activated = false;
+};
+
+// A panel over the widget panel base, noting its activation.
+class CFakePanel : public Vivor::gui::CWidgetVivorPanel
+{
+public:
+    CFakePanel(Vivor::main::FormModel model, Vivor::main::FormPump pump, CStringUtf8 skinPath, Journal* journal)
+        : CWidgetVivorPanel(model, pump, nullptr, 1), m_skinPath(std::move(skinPath)), m_journal(journal)
+    {
+    }
+    ~CFakePanel() override { m_journal->push_back("panel destroyed"); }
+
+    CStringUtf8 skinPath() const override { return m_skinPath; }
+    CStringUtf8 dialogId() const override { return m_skinPath; }
+    void activatePanel() override
+    {
+        m_journal->push_back("panel activated");
+        CWidgetVivorPanel::activatePanel();
+    }
+
+private:
+    CStringUtf8 m_skinPath;
+    Journal* m_journal;
 };
 
 // The fakes of the factories this file knows; each built form is noted in
