@@ -391,7 +391,10 @@ TEST_F(TableWindowsTest, ClosedWindowsAreAnnounced)
     ASSERT_TRUE(replay->open());
     m_manager->setReplayDialog(replay);
     ASSERT_NE(m_manager->openCasinoGameWindow("blackjack", "page", false, ""), nullptr);
-    takeNotifications(kNtWindowOpened);
+    const auto opened = takeNotifications(kNtWindowOpened);
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_EQ(opened[1]->getIntParam("isCasino"), 1);
+    EXPECT_EQ(opened[1]->getTag().toStdString<char>(), "casino_blackjack_t");
 
     table->dialogForm()->closeForm(7);
     replay->dialogForm()->closeForm(7);
@@ -506,6 +509,30 @@ TEST_F(TableWindowsTest, SeatedTableQueriesAndSitOut)
     tournament->tableData().seatFlags = 0;
     cash->setCashSitOutChecked(false);
     EXPECT_FALSE(m_manager->hasSeatedAwayTable());
+}
+
+TEST_F(TableWindowsTest, CasinoGameWindowIsReusedAndKeptWithinTheLimit)
+{
+    Vivor::gui::IVivorDialog* poker = m_manager->openCasinoGameWindow("poker", "page", false, "");
+    ASSERT_NE(poker, nullptr);
+    m_journal.clear();
+    EXPECT_EQ(m_manager->openCasinoGameWindow("poker", "page", true, ""), poker);
+    EXPECT_EQ(m_journal, (Journal{"casino flag on"}));
+
+    for (std::uint32_t id = 1; id <= 3; ++id)
+        ASSERT_NE(openWindow(makeTable(id)), nullptr);
+    closeBoxes();
+    EXPECT_EQ(m_manager->openCasinoGameWindow("slots", "page", false, ""), nullptr);
+    const auto boxes = visibleBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0]->text().toStdString(), "You cannot open more than 4 tables at the same time.");
+    EXPECT_EQ(boxes[0]->parentWidget(), m_main->qObject());
+    EXPECT_EQ(m_manager->casinoWindowsCount(), 1);
+    closeBoxes();
+
+    // Logged out, not even the open one is given back.
+    stores().lobby().clearLoggedIn();
+    EXPECT_EQ(m_manager->openCasinoGameWindow("poker", "page", false, ""), nullptr);
 }
 
 } // namespace
