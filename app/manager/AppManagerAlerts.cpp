@@ -171,7 +171,7 @@ void CAppManager::runLogoutStep(int result, gui::IVivorDialog* parent, bool with
     if (common::CVivorConfiguration::instance().m_useResponsibleGaming && m_sessionDuration)
         m_sessionDuration->saveSessionSeconds();
 
-    dataModel()->logout(withParent ? parent : nullptr);
+    dataModel()->logout(withParent ? static_cast<IQueuedNotificationSink*>(parent) : nullptr);
 }
 
 void CAppManager::writeCurrentTablesLayout(const CStringUtf8& layout)

@@ -137,6 +137,12 @@ std::int32_t countOf(const std::vector<gui::IVivorDialog*>& windows)
     return static_cast<std::int32_t>(windows.size());
 }
 
+// The address the data model knows a requesting dialog by: its sink side.
+void* requesterOf(gui::IVivorDialog* dialog)
+{
+    return static_cast<IQueuedNotificationSink*>(dialog);
+}
+
 // The message boxes of the refusals have no one to answer.
 void ignoreBoxResult(int, bool) {}
 
@@ -298,11 +304,11 @@ void CAppManager::openTable(std::uint32_t entryIndex, gui::IVivorDialog* parent,
     if (isPlayNowTable(table)) {
         const std::uint32_t templateId = table.templateTableId != 0 ? table.templateTableId : table.tableId;
         const CStringUtf8 parameters = model->templateTableParameters(templateId, table.MT, kPlayNowStrategy, password, 0);
-        model->requestPlayNow(parameters, isRummyGame(table.GT), parent);
+        model->requestPlayNow(parameters, isRummyGame(table.GT), requesterOf(parent));
         return;
     }
 
-    model->requestSelectTable(table.tableId, entryIndex, password, parent);
+    model->requestSelectTable(table.tableId, entryIndex, password, requesterOf(parent));
     const bool flagged = table.hasTableFlags(CTableFlagsMixin::kFlagP | CTableFlagsMixin::kFlagF);
     if (goTo && !flagged && table.GT != '#') {
         cdm::CNotification notification(kNtTableGoto, table.tableId);
@@ -604,7 +610,7 @@ void CAppManager::setSitOutOnSeatedTables(bool on)
             continue;
         poker->setCashSitOutChecked(on);
         model->requestPlayerGameCommand(data.table.tableId, data.entryIndex, on ? kSitOutCommand : kSitInCommand,
-                                        window);
+                                        requesterOf(window));
     }
 }
 
