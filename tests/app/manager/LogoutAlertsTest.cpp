@@ -6,7 +6,9 @@
 #include "app/manager/TableWindowNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "catalog/TypedFields.h"
 #include "cdm/core/ModelStores.h"
+#include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "config/common/VivorConfiguration.h"
@@ -144,16 +146,25 @@ TEST_F(LogoutAlertsTest, SeatedPlayerIsAskedAndNoLeavesEverythingAsItWas)
     EXPECT_TRUE(model()->lobbyStore().loginName().empty());
 }
 
-TEST_F(LogoutAlertsTest, LogoutDoesNothingWhileLoggedOut)
+TEST_F(LogoutAlertsTest, LogoutDoesNothingWhileLoggedOutOrWhileOneIsPending)
 {
-    ASSERT_NE(openTable(321, 255), nullptr);
-    stores().lobby().clearLoggedIn();
+    for (const bool loggedOut : {true, false}) {
+        SCOPED_TRACE(loggedOut ? "logged out" : "a Logout waits for its answer");
+        ASSERT_NE(openTable(321, 255), nullptr);
+        if (loggedOut) {
+            stores().lobby().clearLoggedIn();
+        } else {
+            stores().lobby().markLoggedIn();
+            model()->dispatcher()->registerRequest(model()->lobbyServer(), Vivor::msg::create<Vivor::msg::Logout>(),
+                                                   nullptr);
+        }
 
-    m_manager->performLogout(nullptr, false);
-    appfixture::drainEvents();
+        m_manager->performLogout(nullptr, false);
+        appfixture::drainEvents();
 
-    EXPECT_TRUE(isOpen(321));
-    EXPECT_EQ(model()->lobbyStore().loginName().toStdString<char>(), "demo");
+        EXPECT_TRUE(isOpen(321));
+        EXPECT_EQ(model()->lobbyStore().loginName().toStdString<char>(), "demo");
+    }
 }
 
 TEST_F(LogoutAlertsTest, QuestionAnsweredAfterTheParentWentAwayLogsNothingOut)
