@@ -134,4 +134,28 @@ void registerFakeForms(Journal& journal)
     };
 }
 
+// ---- Login outcomes
+
+void CFakeRequestingForm::messageBoxAsync(int icon, const CStringUtf8& text, const CStringUtf8& caption, bool,
+                                          bool, const CStringUtf8&, bool, Vivor::scl::IForm::ModalCallback callback,
+                                          const CStringUtf8&, const CStringUtf8&)
+{
+    note("box " + std::to_string(icon) + "|" + text.toStdString<char>() + "|" + caption.toStdString<char>());
+    if (callback)
+        callback(1, false);
+}
+
+void registerFakeLoginForms(Journal& journal)
+{
+    Journal* notes = &journal;
+    CFormFactories::instance().oauthAuthenticationDialog =
+        [notes](FormModel, FormPump, Vivor::gui::IVivorDialog*, const CStringUtf8& provider,
+                const CStringUtf8& token) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built oauthAuthenticationDialog " + provider.toStdString<char>() + " "
+                         + token.toStdString<char>());
+        // The sign-in runs in its own dialog, which the tests do not need.
+        return nullptr;
+    };
+}
+
 } // namespace fakeforms

@@ -126,4 +126,23 @@ private:
 // the journal ("built <slot> ...").
 void registerFakeForms(Journal& journal);
 
+// ---- Login outcomes: a form that made a request, and the OAuth sign-in.
+
+// A form whose message boxes are noted ("box <icon>|<text>|<caption>")
+// instead of shown; each box is answered at once with 1.
+class CFakeRequestingForm : public CFakeDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    void messageBoxAsync(int icon, const CStringUtf8& text, const CStringUtf8& caption, bool question,
+                         bool showWithoutActivating, const CStringUtf8& checkBoxText, bool checkState,
+                         Vivor::scl::IForm::ModalCallback callback, const CStringUtf8& positiveText,
+                         const CStringUtf8& negativeText) override;
+};
+
+// Fills the OAuth authentication dialog's slot: each sign-in asked for is
+// noted ("built oauthAuthenticationDialog <provider> <token>").
+void registerFakeLoginForms(Journal& journal);
+
 } // namespace fakeforms
