@@ -9,6 +9,7 @@
 #include "cdm/stores/MyPlayerInfo.h"
 #include "core/app/UiIdiom.h"
 #include "core/notifications/NotificationSinkBase.h"
+#include "core/tracking/SessionDurationManager.h"
 #include "protocol/money/CurrencyInfo.h"
 
 #include <QSettings>
@@ -422,6 +423,40 @@ TEST_F(AppManagerLoginTest, TheRegistrationCompletionRunsOnceAtATime)
     stores().lobby().clearLoggedIn();
     m_manager->onAccountChanged(nullptr);
     EXPECT_TRUE(takeJournal().empty());
+}
+
+class AppManagerLoginWithResponsibleGamingTest : public AppManagerLoginTest
+{
+protected:
+    void beforeStart() override
+    {
+        m_switches.set(&Vivor::common::CVivorConfiguration::m_useResponsibleGaming, true);
+    }
+
+    appfixture::CConfigurationSwitches m_switches;
+};
+
+TEST_F(AppManagerLoginWithResponsibleGamingTest, LoggingOutStopsTheSessionTimer)
+{
+    Vivor::cc::CSessionDurationManager* session = m_manager->sessionDuration();
+    ASSERT_NE(session, nullptr);
+    logIn(42);
+    session->setSessionSeconds(120);
+    session->start();
+    ASSERT_NE(session->timer(), nullptr);
+
+    stores().lobby().clearLoggedIn();
+    // The start-up routine's own notification changes nothing.
+    CNotification fake(cdm::ntAuthorizationStateUpdated);
+    fake.setTag("fake");
+    m_manager->handleNotification(&fake);
+    EXPECT_NE(session->timer(), nullptr);
+
+    const CNotification loggedOut(cdm::ntAuthorizationStateUpdated);
+    m_manager->handleNotification(&loggedOut);
+    EXPECT_EQ(m_manager->sessionDuration(), session);
+    EXPECT_EQ(session->timer(), nullptr);
+    EXPECT_EQ(session->sessionSeconds(), 0);
 }
 
 } // namespace

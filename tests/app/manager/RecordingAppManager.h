@@ -285,12 +285,16 @@ protected:
         m_app = manager.get();
         m_manager = std::move(manager);
         Vivor::cc::publishAppManager(m_manager.get());
+        beforeStart();
         ASSERT_TRUE(m_manager->startApp(true, false));
         m_started = true;
         m_bridge.expectedModel = model();
         m_bridge.expectedPump = pump();
         takeQueued();
     }
+
+    // What a test sets up before the manager starts.
+    virtual void beforeStart() {}
 
     Vivor::cdm::CModelStores& stores() { return testsupport::CModelTestAccess::stores(*model()); }
 
