@@ -264,34 +264,65 @@ std::unique_ptr<CNotificationPumpBase> CAppManager::createNotificationPump()
     return std::make_unique<CNotificationPump>(dataModel(), false);
 }
 
-void CAppManager::setBusyCursor(QObject* object, bool on)
+namespace {
+
+// Sets or unsets the busy cursor of a form's window object.
+bool setWindowCursor(QObject* window, bool busy)
 {
-    if (object != nullptr) {
-        if (!CNotificationSinkBase::isSinkAlive(object))
-            return;
-        // The sink of a form: the cursor of the form's window.
-        QPointer<QObject> window;
-        auto* sink = qobject_cast<CNotificationSinkBase*>(object);
-        if (sink != nullptr && sink->getOwnerQObject(window) && window) {
-            const QCursor busy(Qt::BusyCursor);
-            if (auto* widget = qobject_cast<QWidget*>(window.data())) {
-                on ? widget->setCursor(busy) : widget->unsetCursor();
-                return;
-            }
-            if (auto* quickWindow = qobject_cast<QWindow*>(window.data())) {
-                on ? quickWindow->setCursor(busy) : quickWindow->unsetCursor();
-                return;
-            }
-            if (auto* item = qobject_cast<QQuickItem*>(window.data())) {
-                on ? item->setCursor(busy) : item->unsetCursor();
-                return;
-            }
-        }
+    const QCursor cursor(Qt::BusyCursor);
+    if (auto* widget = qobject_cast<QWidget*>(window)) {
+        busy ? widget->setCursor(cursor) : widget->unsetCursor();
+        return true;
     }
-    if (on)
+    if (auto* quickWindow = qobject_cast<QWindow*>(window)) {
+        busy ? quickWindow->setCursor(cursor) : quickWindow->unsetCursor();
+        return true;
+    }
+    if (auto* item = qobject_cast<QQuickItem*>(window)) {
+        busy ? item->setCursor(cursor) : item->unsetCursor();
+        return true;
+    }
+    return false;
+}
+
+void setApplicationCursor(bool busy)
+{
+    if (busy)
         QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
     else
         QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+void CAppManager::setBusyCursor(QObject* object, bool on)
+{
+    // A form's notification sink stands for its form.
+    if (auto* sink = qobject_cast<CNotificationSinkBase*>(object)) {
+        setBusyCursor(static_cast<IQueuedNotificationSink*>(sink), on);
+        return;
+    }
+    CCoreAppManager::setBusyCursor(object, on);
+}
+
+void CAppManager::setBusyCursor(IQueuedNotificationSink* sink, bool busy)
+{
+    if (sink != nullptr) {
+        if (!CNotificationSinkBase::isSinkAlive(sink))
+            return;
+        QObject* window = nullptr;
+        if (auto* dialog = dynamic_cast<gui::IVivorDialog*>(sink)) {
+            if (dialog->dialogWindow() != nullptr && dialog->dialogWindow()->isWindow())
+                window = dialog->dialogWindow()->qObject();
+        } else if (auto* formSink = dynamic_cast<CNotificationSinkBase*>(sink)) {
+            QPointer<QObject> owner;
+            if (formSink->getOwnerQObject(owner))
+                window = owner.data();
+        }
+        if (window != nullptr && setWindowCursor(window, busy))
+            return;
+    }
+    setApplicationCursor(busy);
 }
 
 void CAppManager::setMainDialog(gui::IVivorDialog* dialog)

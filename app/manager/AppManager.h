@@ -126,6 +126,10 @@ public:
     std::unique_ptr<CNotificationPumpBase> createNotificationPump() override;
     // With a form sink, its window's cursor; otherwise the application's.
     void setBusyCursor(QObject* object, bool on) override;
+    // The busy cursor of a sink: the window's of a form whose window lives,
+    // the application's for none or a sink that is no form; a sink that is
+    // gone is left alone.
+    void setBusyCursor(IQueuedNotificationSink* sink, bool busy);
 
     IAppManagerHelper* appManagerHelper() const noexcept { return m_appManagerHelper; }
     // The form whose event loop runs; its context banner is shown.

@@ -2,6 +2,8 @@
 #include "app/support/AppFixture.h"
 
 #include "app/manager/AppManagerPointers.h"
+#include "core/notifications/NotificationPump.h"
+#include "scl/banner/IBanner.h"
 
 namespace appmanagersmoketest {
 namespace {
@@ -19,6 +21,10 @@ TEST_F(AppManagerSmokeTest, TheStartedManagerIsPublishedAtEveryLevel)
     EXPECT_EQ(Vivor::cc::simpleAppManager(), m_manager.get());
     EXPECT_EQ(m_manager->appManagerHelper(), &m_helper);
     EXPECT_EQ(m_manager->getNotificationMask(), 0x1FE0C6u);
+    // The pump of the client with windows.
+    EXPECT_NE(dynamic_cast<Vivor::cc::CNotificationPump*>(pump()), nullptr);
+    // The manager hears the web banners of the whole program.
+    EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), static_cast<Vivor::scl::IBannerEvents*>(m_manager.get()));
 }
 
 } // namespace

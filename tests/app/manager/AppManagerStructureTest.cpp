@@ -10,6 +10,9 @@
 #include "core/flags/CountryIcons.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
+#include "gui/skinsmanager/TableSkinsManagers.h"
+#include "scl/banner/IBanner.h"
+#include "support/ModelTestRuntime.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -153,12 +156,35 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     Vivor::cc::clearAppManagerPointers();
     m_manager.reset();
     EXPECT_EQ(Vivor::gui::dialogAppHooks(), nullptr);
+    EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
+}
+
+TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
+{
+    Vivor::gui::getClientTableSkinsManager().addSkin(0);
+    Vivor::gui::getClientTableSkinsManager().addSkin(5);
+    testsupport::takeNotifications(*model());
+
+    m_manager->changeLanguage("ru");
+
+    EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), "ru");
+    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(0)->strings().languageCode(), "ru");
+    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(5)->strings().languageCode(), "ru");
+    std::vector<std::string> tags;
+    for (const auto& notification : testsupport::takeNotifications(*model())) {
+        if (notification->type() == Vivor::cdm::ntLocaleChanged)
+            tags.push_back(notification->getParam("tag").toStdString<char>());
+    }
+    EXPECT_EQ(tags, std::vector<std::string>{"ru"});
+
+    m_manager->changeLanguage("");
+    Vivor::gui::getClientTableSkinsManager().removeSkin(5);
 }
 
 TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
 {
     const QString content = QString::fromUtf8(m_platform.cacheFolderPath().c_str()) + QStringLiteral("content/");
-    appfixture::writeFile(content + "strings.txt", "updated.text=Fresh from the update\n");
+    appfixture::writeFile(content + "strings.txt", "updated.text:=Fresh from the update\n");
     ASSERT_NE(m_manager->getText("updated.text"), "Fresh from the update");
 
     // The dialog base reaches the reload through its hooks.
@@ -206,27 +232,40 @@ TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginStat
 
 TEST_F(AppManagerStructureTest, TheBusyCursorGoesToTheFormOfALiveSinkElseToTheApplication)
 {
+    using Vivor::cc::IQueuedNotificationSink;
     CFakeDialog* dialog = openPlainDialog("busy");
     auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject());
     ASSERT_NE(widget, nullptr);
+    auto* sink = static_cast<IQueuedNotificationSink*>(dialog);
 
+    m_manager->setBusyCursor(sink, true);
+    EXPECT_EQ(widget->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    m_manager->setBusyCursor(sink, false);
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+
+    // The form's notification sink object stands for the form.
     m_manager->setBusyCursor(dialog->sinkObject(), true);
     EXPECT_EQ(widget->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     m_manager->setBusyCursor(dialog->sinkObject(), false);
     EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
 
-    m_manager->setBusyCursor(nullptr, true);
-    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
-    m_manager->setBusyCursor(nullptr, false);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // No sink, or a sink that is no form: the application's cursor.
+    for (IQueuedNotificationSink* other : {static_cast<IQueuedNotificationSink*>(nullptr),
+                                           static_cast<IQueuedNotificationSink*>(m_manager.get())}) {
+        m_manager->setBusyCursor(other, true);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+        EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+        m_manager->setBusyCursor(other, false);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    }
 
     // A sink that is gone is left alone.
-    QObject* gone = dialog->sinkObject();
     m_dialogs.clear();
     delete dialog;
-    m_manager->setBusyCursor(gone, true);
+    m_manager->setBusyCursor(sink, true);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -242,8 +281,14 @@ TEST_F(AppManagerStructureTest, TheOrientationFollowsTheActiveMainDialog)
     m_manager->setMainDialog(lobby);
     auto* widget = qobject_cast<QWidget*>(lobby->dialogWindow()->qObject());
     ASSERT_NE(widget, nullptr);
-    QApplication::setActiveWindow(widget);
-    appfixture::drainEvents();
+    // Activating a form makes its stored value the device orientation; the
+    // device stays in landscape here.
+    const auto activate = [this](QWidget* window) {
+        QApplication::setActiveWindow(window);
+        appfixture::drainEvents();
+        m_manager->setDeviceOrientation(2, false);
+    };
+    activate(widget);
     ASSERT_EQ(QApplication::activeWindow(), widget);
     EXPECT_TRUE(m_manager->isPortraitOrientation());
 
@@ -254,13 +299,12 @@ TEST_F(AppManagerStructureTest, TheOrientationFollowsTheActiveMainDialog)
 
     // Another window active.
     CFakeDialog* other = openPlainDialog("other");
-    QApplication::setActiveWindow(qobject_cast<QWidget*>(other->dialogWindow()->qObject()));
-    appfixture::drainEvents();
+    activate(qobject_cast<QWidget*>(other->dialogWindow()->qObject()));
     EXPECT_FALSE(m_manager->isPortraitOrientation());
 
     // An explicit orientation decides alone.
-    QApplication::setActiveWindow(widget);
-    appfixture::drainEvents();
+    activate(widget);
+    ASSERT_TRUE(m_manager->isPortraitOrientation());
     m_manager->setOrientationOverride(2);
     EXPECT_FALSE(m_manager->isPortraitOrientation());
     m_manager->setOrientationOverride(1);
@@ -291,7 +335,7 @@ TEST_F(AppManagerSessionTest, TheTimerExistsOnlyWithResponsibleGaming)
     EXPECT_EQ(m_manager->sessionLimit(), -1);
 }
 
-TEST_F(AppManagerSessionTest, ASecondStartReplacesTheTimer)
+TEST_F(AppManagerSessionTest, OnlyASuccessfulStartMakesTheTimerAndTheStopDeletesIt)
 {
     CConfigurationSwitches switches;
     switches.set(&CVivorConfiguration::m_useResponsibleGaming, true);
@@ -300,10 +344,11 @@ TEST_F(AppManagerSessionTest, ASecondStartReplacesTheTimer)
     ASSERT_NE(first, nullptr);
     first->setMaxSessionSeconds(900);
 
-    ASSERT_TRUE(m_manager->startApp(true, false));
-    ASSERT_NE(m_manager->sessionDuration(), nullptr);
-    EXPECT_NE(m_manager->sessionDuration(), first);
-    EXPECT_EQ(m_manager->sessionLimit(), -1);
+    // The core starts once per manager: a second start fails (its library
+    // set-up throws) and leaves the timer as it was.
+    EXPECT_ANY_THROW(m_manager->startApp(true, false));
+    EXPECT_EQ(m_manager->sessionDuration(), first);
+    EXPECT_EQ(m_manager->sessionLimit(), 900);
 
     m_manager->stopApp();
     m_started = false;

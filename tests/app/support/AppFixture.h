@@ -202,7 +202,7 @@ protected:
     void shipContent()
     {
         writeFile(bundleContent() + "Loader.ini", "[Update]\n");
-        writeFile(bundleContent() + "strings.txt", "common-string.server=Server\n");
+        writeFile(bundleContent() + "strings.txt", "common-string.server:=Server\n");
     }
 
     Vivor::cdm::CClientDataModel* model() const { return m_manager->dataModel(); }

@@ -9,6 +9,7 @@
 #include "app/bridge/FormFactories.h"
 #include "app/forms/ClubsMainLobby.h"
 #include "app/forms/InitialScreen.h"
+#include "app/forms/PasswordForms.h"
 #include "app/forms/TableDialog.h"
 #include "app/forms/TableDialogCommon.h"
 #include "app/forms/TournamentLobbyPanel.h"
@@ -120,6 +121,32 @@ public:
 
 private:
     std::uint32_t m_tournamentId;
+};
+
+// ---- Dialogs the forms bridge runs over a parent.
+
+// The change of password, holding the two passwords a player typed.
+class CFakeChangePasswordDialog : public CFakeDialog, public Vivor::forms::IChangePasswordDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    CStringUtf8 oldPassword() const override { return oldText; }
+    CStringUtf8 newPassword() const override { return newText; }
+
+    CStringUtf8 oldText;
+    CStringUtf8 newText;
+};
+
+// The account activation, telling whether the account was activated.
+class CFakeActivationDialog : public CFakeDialog, public Vivor::forms::IAccountActivationDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    bool accountActivated() const override { return activated; }
+
+    bool activated = false;
 };
 
 // The fakes of the factories this file knows; each built form is noted in
