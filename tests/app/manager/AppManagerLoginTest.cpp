@@ -133,6 +133,48 @@ TEST_F(AppManagerLoginTest, RefusedLoginsOpenTheirForms)
     }
 }
 
+// Through the real forms bridge: each refused login builds its form with
+// its factory and runs it over the main dialog.
+TEST_F(AppManagerLoginTest, TheFormsOfRefusedLoginsComeFromTheirFactories)
+{
+    ASSERT_TRUE(m_main->open(false));
+    Journal forms;
+    std::vector<fakeforms::CFakeDialog*> shown;
+    fakeforms::registerFakeLoginForms(forms, &shown);
+    m_bridge.forward = true;
+    struct Row
+    {
+        const char* name;
+        void (Vivor::cc::CAppManager::*handler)(const CNotification*);
+        std::shared_ptr<CMessage> request;
+        Journal expected;
+    };
+    using M = Vivor::cc::CAppManager;
+    const Row rows[] = {
+        {"activation", &M::onLoginFailedActivationRequired, loginRequest("alice", "pw"),
+         {"built accountActivationDialog over main"}},
+        {"password expired", &M::onLoginFailedPasswordValidityExpired, loginRequest("alice", "pw"),
+         {"built changePasswordDialog 1 alice over main"}},
+        {"registration", &M::onLoginFailedRegistrationRequired, loginRequest("alice", "pw"),
+         {"built registrationDialog alice pw over main"}},
+        {"registration without a password", &M::onLoginFailedRegistrationRequired, loginRequest("alice", ""), {}},
+        {"second factor", &M::onLoginFailedTfaRequired, loginRequest("alice", "pw"), {"tfaCodeFlow over main"}},
+    };
+    for (const Row& row : rows) {
+        forms.clear();
+        const CNotification refused = response(result(7), row.request);
+        (m_manager.get()->*row.handler)(&refused);
+        EXPECT_EQ(forms, row.expected) << row.name;
+        // Each form shown runs modally over the main dialog until it closes.
+        for (fakeforms::CFakeDialog* dialog : shown) {
+            EXPECT_TRUE(dialog->hasLiveWindow()) << row.name;
+            dialog->dialogForm()->closeForm(0);
+        }
+        shown.clear();
+        appfixture::drainEvents();
+    }
+}
+
 TEST_F(AppManagerLoginTest, AFailedLoginIsShownOnTheRequestingFormOrByTheManagersSink)
 {
     Journal formBoxes;

@@ -129,6 +129,7 @@ private:
 
 // The forms bridge, recording what the manager asks of it. The money types
 // in refusedMoneyTypes are not usable; isTfaFormMissing answers tfaFormMissing.
+// With forward, the forms' calls go on to the real bridge too.
 class CRecordingHelper : public Vivor::main::CAppManagerHelper
 {
 public:
@@ -138,12 +139,18 @@ public:
                                    Vivor::gui::IVivorDialog* parent) override
     {
         m_journal.push_back("activateAccount" + where(model, pump, parent));
+        if (forward)
+            CAppManagerHelper::showActivateAccountDialog(model, pump, parent);
     }
     void showRegistrationDialog(Vivor::cdm::CClientDataModel* model, Vivor::cc::CNotificationPumpBase* pump,
                                 Vivor::gui::IVivorDialog* parent, const CStringUtf8& value1,
-                                const CStringUtf8& value2, std::int32_t, std::int32_t, std::int32_t, bool) override
+                                const CStringUtf8& value2, std::int32_t value3, std::int32_t value4,
+                                std::int32_t value5, bool flag) override
     {
         m_journal.push_back("registration " + text(value1) + " " + text(value2) + where(model, pump, parent));
+        if (forward)
+            CAppManagerHelper::showRegistrationDialog(model, pump, parent, value1, value2, value3, value4, value5,
+                                                      flag);
     }
     bool isTfaFormMissing(Vivor::cdm::CClientDataModel*, Vivor::cc::CNotificationPumpBase*) override
     {
@@ -153,6 +160,8 @@ public:
                      Vivor::gui::IVivorDialog* parent) override
     {
         m_journal.push_back("tfaCodeForm" + where(model, pump, parent));
+        if (forward)
+            CAppManagerHelper::sendTfaCode(model, pump, parent);
     }
     bool isMoneyTypeUsable(Vivor::cdm::CClientDataModel*, std::int32_t moneyType) override
     {
@@ -168,6 +177,8 @@ public:
                                   Vivor::gui::IVivorDialog* parent, const CStringUtf8& body) override
     {
         m_journal.push_back("changePassword " + text(body) + where(model, pump, parent));
+        if (forward)
+            CAppManagerHelper::showChangePasswordDialog(model, pump, parent, body);
     }
     void showRegistrationCompletion(Vivor::cdm::CClientDataModel* model, Vivor::cc::CNotificationPumpBase* pump,
                                     Vivor::gui::IVivorDialog* parent, std::int32_t, std::int32_t) override
@@ -177,6 +188,9 @@ public:
             onRegistrationCompletion();
     }
 
+    // The calls go on to the real forms bridge, which builds the forms
+    // through their factories.
+    bool forward = false;
     bool tfaFormMissing = false;
     std::set<std::int32_t> refusedMoneyTypes;
     std::function<void()> onRegistrationCompletion;

@@ -145,10 +145,42 @@ void CFakeRequestingForm::messageBoxAsync(int icon, const CStringUtf8& text, con
         callback(1, false);
 }
 
-void registerFakeLoginForms(Journal& journal)
+void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown)
 {
     Journal* notes = &journal;
-    CFormFactories::instance().oauthAuthenticationDialog =
+    const auto over = [](Vivor::gui::IVivorDialog* parent) {
+        return " over " + (parent != nullptr ? parent->dialogId().toStdString<char>() : std::string("none"));
+    };
+    const auto keep = [shown](CFakeDialog* dialog) {
+        if (shown != nullptr)
+            shown->push_back(dialog);
+        return dialog;
+    };
+    CFormFactories& factories = CFormFactories::instance();
+    factories.accountActivationDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                            Vivor::gui::IVivorDialog* parent)
+        -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built accountActivationDialog" + over(parent));
+        return keep(new CFakeActivationDialog(model, pump, nullptr, "/fake_dialog", "activation", notes));
+    };
+    factories.registrationDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                       Vivor::gui::IVivorDialog* parent, const CStringUtf8& value1,
+                                                       const CStringUtf8& value2) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built registrationDialog " + value1.toStdString<char>() + " " + value2.toStdString<char>()
+                         + over(parent));
+        return keep(new CFakeDialog(model, pump, nullptr, "/fake_dialog", "registration", notes));
+    };
+    factories.changePasswordDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                         Vivor::gui::IVivorDialog* parent, std::int32_t mode,
+                                                         const CStringUtf8& text) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built changePasswordDialog " + std::to_string(mode) + " " + text.toStdString<char>()
+                         + over(parent));
+        return keep(new CFakeChangePasswordDialog(model, pump, nullptr, "/fake_dialog", "change-password", notes));
+    };
+    factories.tfaCodeFlow = [notes, over](FormModel, FormPump, Vivor::gui::IVivorDialog* parent) {
+        notes->push_back("tfaCodeFlow" + over(parent));
+    };
+    factories.oauthAuthenticationDialog =
         [notes](FormModel, FormPump, Vivor::gui::IVivorDialog*, const CStringUtf8& provider,
                 const CStringUtf8& token) -> Vivor::gui::IVivorDialog* {
         notes->push_back("built oauthAuthenticationDialog " + provider.toStdString<char>() + " "

@@ -168,8 +168,11 @@ public:
                          const CStringUtf8& negativeText) override;
 };
 
-// Fills the OAuth authentication dialog's slot: each sign-in asked for is
-// noted ("built oauthAuthenticationDialog <provider> <token>").
-void registerFakeLoginForms(Journal& journal);
+// Fills the slots of the forms a refused login or a sign-in opens: the
+// account activation, the registration, the change of password, the
+// second-factor code flow and the OAuth sign-in. Each is noted ("built
+// <slot> <values> over <parent's id>", "tfaCodeFlow over <parent's id>");
+// the dialogs built are added to shown when it is given.
+void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown = nullptr);
 
 } // namespace fakeforms
