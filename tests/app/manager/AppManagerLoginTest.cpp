@@ -288,7 +288,7 @@ TEST_F(AppManagerLoginTest, TheAuthorisationStateBringsBackBannersAndLayouts)
         {"a new account", true, true, "", "", "", "", {"contextBanner 2 main"}, {}},
         {"logged out", false, false, "", "TileLayout", "", "", {}, {}},
         {"logged out, OAuth sign-in", false, false, "", "", "tok-1", "google", {},
-         {"built oauthAuthenticationDialog google tok-1"}},
+         {"built oauthAuthenticationDialog google tok-1 over main"}},
         {"logged out, a token only", false, false, "", "", "tok-1", "", {}, {}},
         {"logged out, a provider only", false, false, "", "", "", "google", {}, {}},
     };

@@ -181,10 +181,10 @@ void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown)
         notes->push_back("tfaCodeFlow" + over(parent));
     };
     factories.oauthAuthenticationDialog =
-        [notes](FormModel, FormPump, Vivor::gui::IVivorDialog*, const CStringUtf8& provider,
-                const CStringUtf8& token) -> Vivor::gui::IVivorDialog* {
+        [notes, over](FormModel, FormPump, Vivor::gui::IVivorDialog* parent, const CStringUtf8& provider,
+                      const CStringUtf8& token) -> Vivor::gui::IVivorDialog* {
         notes->push_back("built oauthAuthenticationDialog " + provider.toStdString<char>() + " "
-                         + token.toStdString<char>());
+                         + token.toStdString<char>() + over(parent));
         // The sign-in runs in its own dialog, which the tests do not need.
         return nullptr;
     };
