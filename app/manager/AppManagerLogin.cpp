@@ -132,10 +132,13 @@ void CAppManager::onLoginFailedTfaRequired(const cdm::CNotification* notificatio
 {
     if (notification == nullptr)
         return;
-    // Opens the code form, unless the player got logged in meanwhile.
+    // Opens the code form, unless the player got logged in meanwhile. It may
+    // run after a box was answered: the main dialog is taken only while it lives.
     const auto openCodeForm = [this] {
-        if (m_appManagerHelper != nullptr && dataModel() != nullptr && !isLoggedIn())
-            m_appManagerHelper->sendTfaCode(dataModel(), notificationPump(), m_mainDialog);
+        if (m_appManagerHelper == nullptr || dataModel() == nullptr || isLoggedIn())
+            return;
+        gui::IVivorDialog* parent = gui::IVivorDialog::isVivorDialog(m_mainDialog) ? m_mainDialog : nullptr;
+        m_appManagerHelper->sendTfaCode(dataModel(), notificationPump(), parent);
     };
     const CStringUtf8 caption = strings().getText(kLoginCaptionKey);
 

@@ -262,6 +262,18 @@ TEST_F(AppManagerLoginTest, TheSecondFactorStep)
     }
 }
 
+TEST_F(AppManagerLoginTest, TheCodeFormIsNotOpenedOverAMainDialogThatWentAway)
+{
+    const CNotification refused = response(result(10, "Wrong code"), loginRequest("alice", "pw", "123456"));
+    m_manager->onLoginFailedTfaRequired(&refused);
+    EXPECT_EQ(takeJournal(), (Journal{"error|Wrong code|Login|host"}));
+    // The main dialog is deleted while the box is open.
+    m_main.reset();
+    m_bridge.expectedParent = nullptr;
+    m_app->answerBoxes();
+    EXPECT_EQ(takeJournal(), (Journal{"tfaCodeForm"}));
+}
+
 TEST_F(AppManagerLoginTest, TheAuthorisationStateBringsBackBannersAndLayouts)
 {
     fakeforms::Journal forms;
