@@ -31,6 +31,9 @@ DARK = {
 }
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "content" / "skins_mobile"
+# The card faces that skins name through their cards skin: "../../../cards"
+# seen from a skin's folder.
+CARDS_ROOT = ROOT.parent / "cards"
 FONT = "Roboto, sans-serif"
 
 
@@ -225,6 +228,49 @@ def cards(p):
     return svg(13 * w, 4 * h, "\n".join(parts) + "\n")
 
 
+def deck_cards(p):
+    # The card picker's set: the faces of cards() and a fourteenth column
+    # that the picker never shows (a face-down card).
+    w, h = 60, 84
+    faces = cards(p)
+    body = faces[faces.index(">\n") + 2:faces.rindex("</svg>")]
+    backs = []
+    for row in range(4):
+        x, y = 13 * w, row * h
+        backs.append(f'  <g transform="translate({x},{y})">')
+        backs.append(f'    <rect x="1" y="1" width="{w - 2}" height="{h - 2}" rx="6" fill="#FFFFFF" '
+                     f'stroke="{LIGHT["line"]}" stroke-width="1.5"/>')
+        backs.append(f'    <rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="3" fill="{p["primary"]}"/>')
+        backs.append("  </g>")
+    return svg(14 * w, 4 * h, body + "\n".join(backs) + "\n")
+
+
+def deck_card_selected(p):
+    # The frame around the card that is chosen now.
+    return svg(72, 96, f'  <rect x="1.5" y="1.5" width="69" height="93" rx="9" fill="{p["primary_tint"]}" '
+                       f'stroke="{p["primary"]}" stroke-width="3"/>\n')
+
+
+def close_button(p):
+    # Rows: normal, pressed, hot.
+    fills = [p["bg2"], p["line"], p["primary_tint"]]
+    parts = []
+    for row, fill in enumerate(fills):
+        y = row * 36
+        parts.append(f'  <circle cx="18" cy="{y + 18}" r="16" fill="{fill}"/>')
+        parts.append(f'  <path d="M12 {y + 12} L24 {y + 24} M24 {y + 12} L12 {y + 24}" stroke="{p["text"]}" '
+                     f'stroke-width="2.5" stroke-linecap="round"/>')
+    return svg(36, 108, "\n".join(parts) + "\n")
+
+
+def deck_cards_panel_background(p, width, height):
+    body = f'''  <rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="14" fill="{p["surface"]}"
+        stroke="{p["line"]}"/>
+  <rect x="0" y="56" width="{width}" height="1" fill="{p["line"]}"/>
+'''
+    return svg(width, height, body)
+
+
 def card_back(p):
     pattern = []
     for i in range(-8, 12):
@@ -337,6 +383,44 @@ def message_box(p, name, width, font_size):
 
 MESSAGE_BOXES = [("message_box", 420, 13), ("message_box_xphone", 340, 12)]
 
+DECK_PANEL_SIZE = (360, 600)
+
+
+def deck_cards_panel(p, owner):
+    # The card picker the account page opens below its own element: the
+    # deck four suits to a line, the chosen card framed, a close button.
+    # The set's image lies in the cards folder beside the skins, one folder
+    # per cards skin (cards/face/<skin>/).
+    width, height = DECK_PANEL_SIZE
+    return f'''  <{owner}>
+    <deck-cards-panel>
+      <pos x="0" y="0" w="{width}" h="{height}"/>
+      <img src="img/deck_cards_panel.svg"/>
+      <list>
+        <pos x="20" y="68" w="320" h="520"/>
+        <cell>
+          <pos w="80" h="104" abs="true"/>
+          <bg><normal color="{p["surface"]}"/><selected color="{p["surface"]}"/></bg>
+          <items>
+            <item id="selected"><pos x="4" y="4" w="72" h="96"/><img src="img/deck_card_selected.svg"/></item>
+            <item id="card"><pos x="10" y="10" w="60" h="84"/></item>
+          </items>
+        </cell>
+      </list>
+      <btn-close>
+        <pos x="{width - 48}" y="10" w="36" h="36"/>
+        <img src="img/close_button.svg" hasHot="true" hasDisabled="false"/>
+      </btn-close>
+      <cards>
+        <set cols="14" rows="4"><img src="deck_cards.svg"/></set>
+      </cards>
+    </deck-cards-panel>
+  </{owner}>
+'''
+
+
+ACCOUNT_PANELS = ["accountpanel", "accountpanel_xphone"]
+
 
 def client_res(p):
     return f'''<?xml version="1.0" encoding="UTF-8"?>
@@ -358,7 +442,7 @@ def client_res(p):
     <imgm cols="1" rows="4"><img src="img/button.svg"/></imgm>
     <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
   </button>
-{small_dialog(p)}{"".join(message_box(p, *box) for box in MESSAGE_BOXES)}  <sounds/>
+{small_dialog(p)}{"".join(message_box(p, *box) for box in MESSAGE_BOXES)}{"".join(deck_cards_panel(p, owner) for owner in ACCOUNT_PANELS)}  <sounds/>
 </skin>
 '''
 
@@ -420,6 +504,9 @@ def main():
                 for name, width, _ in MESSAGE_BOXES:
                     height = 24 + 20 * MESSAGE_BOX_LINES + 36 + 84
                     write(folder / "img" / f"{name}.svg", message_box_background(p, width, height))
+                write(folder / "img" / "deck_cards_panel.svg", deck_cards_panel_background(p, *DECK_PANEL_SIZE))
+                write(folder / "img" / "deck_card_selected.svg", deck_card_selected(p))
+                write(folder / "img" / "close_button.svg", close_button(p))
             elif kind == "client_background":
                 write(folder / "res.xml", simple_res("The background behind the client's forms.", "background",
                                                      "img/background.svg", p))
@@ -438,6 +525,8 @@ def main():
             elif kind == "cards":
                 write(folder / "res.xml", cards_res(p))
                 write(folder / "img" / "cards.svg", cards(p))
+                # The card picker's set, in the cards folder beside the skins.
+                write(CARDS_ROOT / "face" / name / "deck_cards.svg", deck_cards(p))
             elif kind == "card_back":
                 write(folder / "res.xml", simple_res("The back of the cards.", "card-back", "img/card_back.svg", p))
                 write(folder / "img" / "card_back.svg", card_back(p))

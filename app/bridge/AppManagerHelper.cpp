@@ -209,11 +209,14 @@ void CAppManagerHelper::requestCreateTable(cdm::CClientDataModel* dataModel, cc:
     if (parentWindow != nullptr && parentWindow->isWindow()) {
         scl::IWindow* outermost = parentWindow->topLevelParent();
         if (outermost != nullptr && outermost != parentWindow) {
+            if (main->dialogWindow() == outermost) {
+                parent = main;
+                parentWindow = outermost;
+            }
             for (const auto& entry : manager->vivorDialogs()) {
-                if (entry.second->dialogWindow() == outermost) {
+                if (parentWindow != outermost && entry.second->dialogWindow() == outermost) {
                     parent = entry.second;
                     parentWindow = outermost;
-                    break;
                 }
             }
         }

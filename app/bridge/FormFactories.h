@@ -62,6 +62,9 @@ struct CFormFactories
     using ModeTextForm = std::function<gui::IVivorDialog*(FormModel, FormPump, gui::IVivorDialog*, std::int32_t mode,
                                                           const CStringUtf8& text)>;
     using KindForm = std::function<gui::IVivorDialog*(FormModel, FormPump, gui::IVivorDialog*, std::int32_t kind)>;
+    // A web page form: its skin path and the page's address.
+    using PageForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const CStringUtf8& skinPath,
+                                                      const CStringUtf8& address)>;
     // The table creation navigation panel: the windowing subsystem of the
     // parent, the data model, the pump and the game type.
     using CreationPanel = std::function<gui::IVivorPanel*(int subsystem, FormModel, FormPump, char gameType)>;
@@ -91,7 +94,7 @@ struct CFormFactories
     ModeTextForm changePasswordDialog;
     CreationPanel tableCreationPanel;
     KindForm contextBannerDialog;
-    TextForm passwordRestorePage;
+    PageForm passwordRestorePage;
     TwoTextForm oauthAuthenticationDialog;
     LoginFlow loginFlow;
     TfaFlow tfaCodeFlow;

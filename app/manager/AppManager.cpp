@@ -18,6 +18,7 @@
 #include "cdm/stores/MyPlayerStore.h"
 #include "core/app/UiIdiom.h"
 #include "core/notifications/NotificationSinkBase.h"
+#include "core/sound/SoundSkin.h"
 #include "game/text/StringBundle.h"
 #include "gui/skinsmanager/SkinsManager.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
@@ -256,6 +257,9 @@ void CAppManager::applyLanguage()
     const CStringUtf8 language = defaultStringBundle().languageCode();
     gui::getClientSkinsManager().strings().setLanguageCode(language);
     gui::getClientTableSkinsManager().setLanguageForAll(language);
+    const ISoundSkinSource* skins = soundSkinSource();
+    if (skins != nullptr && skins->useChineseTableSkins())
+        gui::getClientChineseTableSkinsManager().setLanguageForAll(language);
     CCoreAppManager::applyLanguage();
 }
 

@@ -57,7 +57,9 @@ CStringUtf8 appendUrlQueryParam(const CStringUtf8& url, const CStringUtf8& name,
     if (query.hasQueryItem(key))
         query.removeQueryItem(key);
     query.addQueryItem(key, toQString(value));
-    return fromQString(text.left(mark + 1) + query.toString());
+    // Encoded as it came: decoding would turn an escaped "#" or "&" of an
+    // earlier value back into a delimiter.
+    return fromQString(text.left(mark + 1) + query.toString(QUrl::FullyEncoded));
 }
 
 bool isOwnWebPage(const QUrl& url, const std::vector<CStringUtf8>& ownHosts)

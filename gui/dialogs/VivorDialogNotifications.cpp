@@ -24,11 +24,14 @@ using qal::base::CStringUtf8;
 
 namespace {
 
-// Hides a visible window, or else locks its updates, and puts it back.
+// Hides a visible window, or else locks its updates, and puts it back. The
+// reload may destroy the window, and the dialog with it: then nothing is put
+// back.
 class CReloadCover
 {
 public:
-    explicit CReloadCover(scl::IWindow* window) : m_window(window), m_visible(window->isVisible())
+    explicit CReloadCover(scl::IWindow* window)
+        : m_window(window), m_object(window->qObject()), m_visible(window->isVisible())
     {
         if (m_visible)
             m_window->setVisible(false);
@@ -37,7 +40,7 @@ public:
     }
     ~CReloadCover()
     {
-        if (!m_window->isWindow())
+        if (m_object.isNull())
             return;
         if (m_visible)
             m_window->setVisible(true);
@@ -49,8 +52,18 @@ public:
 
 private:
     scl::IWindow* m_window;
+    QPointer<QObject> m_object;
     bool m_visible;
 };
+
+// What endScaling does for a dialog that deleted itself during its reload:
+// the shared loader must not keep that dialog's sizes for the next form.
+void endScalingOfGoneDialog(CResLoader& loader)
+{
+    loader.clearSizes();
+    loader.clearMargins();
+    loader.updateScaleMode(nullptr);
+}
 
 // The address in a show-and-hide notice's tag; none when it is no live
 // dialog.
@@ -114,11 +127,14 @@ void IVivorDialog::ReloadDialog()
     scl::IWindow* window = dialogWindow();
     if (window == nullptr || !window->isWindow())
         return;
+    const IVivorDialog* self = this;
     CWaitCursor cursor;
     CReloadCover cover(window);
     try {
         ReinitDialog(true);
     } catch (const std::exception& error) {
+        if (!isVivorDialog(self))
+            return;
         if (scl::IForm* form = dialogForm())
             form->showErrorBox(getString(CStringUtf8(error.what())), kProductTitle, [](int, bool) {});
     }
@@ -132,13 +148,23 @@ void IVivorDialog::onNTSkinChanged(const cdm::CNotification* notification)
     CWaitCursor cursor;
     CReloadCover cover(window);
     CResLoader& loader = resLoader();
+    const IVivorDialog* self = this;
+    const bool rescale = notification->getTag() != "screen_aspect_ratio_changed";
     try {
         endScaling(loader, nullptr);
         loadSizeLimits();
         loadDefaultSize();
-        ReinitDialog(notification->getTag() != "screen_aspect_ratio_changed");
+        ReinitDialog(rescale);
+        if (!isVivorDialog(self)) {
+            endScalingOfGoneDialog(loader);
+            return;
+        }
         endScaling(loader, nullptr);
     } catch (const std::exception& error) {
+        if (!isVivorDialog(self)) {
+            endScalingOfGoneDialog(loader);
+            return;
+        }
         endScaling(loader, nullptr);
         if (scl::IForm* form = dialogForm())
             form->showErrorBox(getString(CStringUtf8(error.what())), kProductTitle, [](int, bool) {});

@@ -2,6 +2,22 @@
 
 namespace Vivor::gui {
 
+namespace {
+
+bool s_separateChineseTableSkins = false;
+
+} // namespace
+
+bool useSeparateChineseTableSkins()
+{
+    return s_separateChineseTableSkins;
+}
+
+void setUseSeparateChineseTableSkins(bool on)
+{
+    s_separateChineseTableSkins = on;
+}
+
 CClientTableSkinsManager& getClientTableSkinsManager()
 {
     static CClientTableSkinsManager collection(false);

@@ -114,6 +114,12 @@ class CClientCardBackSkinsManager : public CPlainSkinsManagerCollection<CCardBac
 {
 };
 
+// The program-wide switch of separate table skins for Chinese poker; off
+// unless the program turns it on. Off, Chinese poker tables use the table
+// skins and the Chinese collection stays empty.
+bool useSeparateChineseTableSkins();
+void setUseSeparateChineseTableSkins(bool on);
+
 // The program's collections, made on first use.
 CClientTableSkinsManager& getClientTableSkinsManager();
 CClientTableSkinsManager& getClientChineseTableSkinsManager();

@@ -383,3 +383,58 @@ TEST_F(AppManagerHelperModalTest, ADialogThatIsNotBuiltYetShowsNothing)
 
 } // namespace
 } // namespace appmanagerhelpertest
+
+namespace appmanagerhelpertest {
+namespace {
+
+using fakeforms::CFakePanel;
+
+TEST_F(AppManagerHelperModalTest, TheTableCreationPanelOpensInTheParentWindowThroughTheMainDialog)
+{
+    std::vector<std::string> asked;
+    CFakePanel* made = nullptr;
+    CFormFactories::instance().tableCreationPanel = [&](int subsystem, Vivor::main::FormModel model,
+                                                        Vivor::main::FormPump pump,
+                                                        char gameType) -> Vivor::gui::IVivorPanel* {
+        asked.push_back(std::to_string(subsystem) + " " + gameType);
+        made = new CFakePanel(model, pump, "/fake_panel", &m_journal);
+        return made;
+    };
+
+    // Without a main dialog nothing is built.
+    m_helper.requestCreateTable(model(), pump(), m_parent, 'H');
+    EXPECT_TRUE(asked.empty());
+
+    auto* lobby = own(new CFakeClubsMainLobby(model(), pump(), nullptr, "/fake_lobby", "lobby", &m_journal));
+    ASSERT_TRUE(lobby->open());
+    m_manager->setMainDialog(lobby);
+    m_helper.requestCreateTable(model(), pump(), m_parent, 'O');
+    appfixture::drainEvents();
+
+    EXPECT_EQ(asked, std::vector<std::string>{std::to_string(Vivor::scl::wsWidgets) + " O"});
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(std::count(m_journal.begin(), m_journal.end(), "panel activated"), 1);
+    ASSERT_TRUE(made->dialogWindow()->isWindow());
+    EXPECT_EQ(made->dialogWindow()->parentWindow(), m_parent->dialogWindow());
+    delete made;
+    made = nullptr;
+
+    // Asked from a panel inside the lobby, the panel goes into the lobby's
+    // own window.
+    Vivor::gui::IVivorPanel* inner = lobby->createPanel(
+        lobby->dialogWindow(), [this] { return new CFakePanel(model(), pump(), "/fake_panel", &m_journal); }, false,
+        true);
+    ASSERT_NE(inner, nullptr);
+    auto* innerDialog = dynamic_cast<Vivor::gui::IVivorDialog*>(inner);
+    ASSERT_NE(innerDialog, nullptr);
+    m_helper.requestCreateTable(model(), pump(), innerDialog, 'H');
+    appfixture::drainEvents();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->dialogWindow()->parentWindow(), lobby->dialogWindow());
+    m_manager->setMainDialog(nullptr);
+    delete made;
+    delete inner;
+}
+
+} // namespace
+} // namespace appmanagerhelpertest

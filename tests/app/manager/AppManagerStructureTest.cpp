@@ -6,8 +6,13 @@
 #include "app/support/FakeForms.h"
 
 #include "base/datetime/DateTimeText.h"
+#include "catalog/TypedFields.h"
+#include "cdm/connection/ServerRef.h"
+#include "protocol/messages/Message.h"
+#include "protocol/records/TableInfoPermanent.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
+#include "core/sound/SoundSkin.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
@@ -159,26 +164,54 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
 }
 
+// The program's switch of the Chinese poker table skins, as the skins
+// library publishes it.
+class CChineseSwitch : public Vivor::cc::ISoundSkinSource
+{
+public:
+    explicit CChineseSwitch(bool on) : m_on(on) {}
+    const Vivor::cc::ISoundSkin* clientSkin() const override { return nullptr; }
+    const Vivor::cc::ISoundSkin* tableSkin(std::int32_t, bool) const override { return nullptr; }
+    bool useChineseTableSkins() const override { return m_on; }
+
+private:
+    bool m_on;
+};
+
 TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
 {
-    Vivor::gui::getClientTableSkinsManager().addSkin(0);
-    Vivor::gui::getClientTableSkinsManager().addSkin(5);
-    testsupport::takeNotifications(*model());
+    auto& tables = Vivor::gui::getClientTableSkinsManager();
+    auto& chineseTables = Vivor::gui::getClientChineseTableSkinsManager();
+    tables.addSkin(0);
+    tables.addSkin(5);
+    chineseTables.addSkin(0);
+    const Vivor::cc::ISoundSkinSource* previous = Vivor::cc::soundSkinSource();
 
-    m_manager->changeLanguage("ru");
+    for (const bool chinese : {false, true}) {
+        SCOPED_TRACE(chinese);
+        const CStringUtf8 language = chinese ? "de" : "ru";
+        CChineseSwitch skins(chinese);
+        Vivor::cc::setSoundSkinSource(&skins);
+        chineseTables.setLanguageForAll("");
+        testsupport::takeNotifications(*model());
 
-    EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), "ru");
-    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(0)->strings().languageCode(), "ru");
-    EXPECT_EQ(Vivor::gui::getClientTableSkinsManager().findSkin(5)->strings().languageCode(), "ru");
-    std::vector<std::string> tags;
-    for (const auto& notification : testsupport::takeNotifications(*model())) {
-        if (notification->type() == Vivor::cdm::ntLocaleChanged)
-            tags.push_back(notification->getParam("tag").toStdString<char>());
+        m_manager->changeLanguage(language);
+
+        EXPECT_EQ(Vivor::gui::getClientSkinsManager().strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(0)->strings().languageCode(), language);
+        EXPECT_EQ(tables.findSkin(5)->strings().languageCode(), language);
+        EXPECT_EQ(chineseTables.findSkin(0)->strings().languageCode(), chinese ? language : CStringUtf8());
+        std::vector<std::string> tags;
+        for (const auto& notification : testsupport::takeNotifications(*model())) {
+            if (notification->type() == Vivor::cdm::ntLocaleChanged)
+                tags.push_back(notification->getParam("tag").toStdString<char>());
+        }
+        EXPECT_EQ(tags, std::vector<std::string>{language.toStdString<char>()});
     }
-    EXPECT_EQ(tags, std::vector<std::string>{"ru"});
 
+    Vivor::cc::setSoundSkinSource(previous);
     m_manager->changeLanguage("");
-    Vivor::gui::getClientTableSkinsManager().removeSkin(5);
+    tables.removeSkin(5);
 }
 
 TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
@@ -191,6 +224,11 @@ TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
     Vivor::gui::dialogAppHooks()->reloadContentAfterUpdate();
 
     EXPECT_EQ(m_manager->getText("updated.text"), "Fresh from the update");
+    // The lobby server of the content's "Client.ini" goes to the data model.
+    ASSERT_TRUE(model()->lobbyServer());
+    const Vivor::cdm::CServerEndpoint lobby = model()->lobbyServer()->endpoint();
+    EXPECT_EQ(lobby.address, "127.0.0.1");
+    EXPECT_EQ(lobby.port, m_lobbyPort);
 }
 
 TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginState)
@@ -446,6 +484,69 @@ TEST_F(AppManagerSessionLimitTest, NothingChangesForTheSameLimitOrWhileLoggedOut
     logOut();
     EXPECT_EQ(m_manager->setSessionLimit(600), 0);
     EXPECT_EQ(m_manager->sessionLimit(), 1800);
+}
+
+} // namespace
+} // namespace appmanagerstructuretest
+
+namespace appmanagerstructuretest {
+namespace {
+
+// The session timer reaching its limit, through the manager's services.
+class AppManagerSessionEndTest : public AppManagerSessionLimitTest
+{
+protected:
+    void TearDown() override
+    {
+        if (timer() != nullptr)
+            timer()->stop();
+        delete m_table;
+        AppManagerSessionLimitTest::TearDown();
+    }
+
+    // Runs the timer once with the session past its limit.
+    void reachLimit()
+    {
+        timer()->setMaxSessionSeconds(300);
+        timer()->setSessionSeconds(400);
+        timer()->start();
+    }
+    std::size_t pendingOf(int type)
+    {
+        std::vector<std::shared_ptr<Vivor::CMessage>> pending;
+        model()->getPendingRequests(type, pending);
+        return pending.size();
+    }
+
+    fakeforms::Journal m_journal;
+    fakeforms::CFakeTableWindow* m_table = nullptr;
+};
+
+TEST_F(AppManagerSessionEndTest, WithoutASeatedTableTheLimitLogsThePlayerOut)
+{
+    stores().lobby().setLogin("alice");
+    reachLimit();
+    EXPECT_TRUE(timer()->isLimitReached());
+    // The counted seconds went to the server, and the stored login is gone.
+    EXPECT_GE(pendingOf(Vivor::msg::CustomOptionsQuery::kType), 1u);
+    EXPECT_EQ(model()->loginName(), "");
+    EXPECT_FALSE(timer()->isGraceStarted());
+}
+
+TEST_F(AppManagerSessionEndTest, ASeatedTableKeepsItsWindowAndTheSessionForTheGracePeriod)
+{
+    stores().lobby().setLogin("alice");
+    Vivor::CTableInfoPermanent table;
+    table.tableId = 77;
+    m_table = new fakeforms::CFakeTableWindow(model(), pump(), m_manager.get(), "poker", table, 0, &m_journal);
+    ASSERT_TRUE(m_table->open());
+    m_table->tableData().seatIndex = 3;
+
+    reachLimit();
+
+    EXPECT_TRUE(timer()->isGraceStarted());
+    EXPECT_EQ(model()->loginName(), "alice");
+    EXPECT_EQ(m_manager->findVivorDialog("77", false), m_table);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "scl/widgets/WidgetBackEnd.h"
 #include "support/ModelTestAccess.h"
 #include "support/PrivateXvfb.h"
+#include "support/UnusedPort.h"
 #include "support/QtEventWait.h"
 #include "support/ShippedFonts.h"
 
@@ -198,11 +199,34 @@ protected:
     QString path(const QString& relative) const { return m_root.path() + QLatin1Char('/') + relative; }
     QString bundleContent() const { return path("bundle/content/"); }
 
-    // The shipped content a start needs: the loader's file and the strings.
+    // The shipped content a start needs: the loader's file, the strings and
+    // a lobby server on the loopback interface where nothing listens, and
+    // the skin families.
     void shipContent()
     {
         writeFile(bundleContent() + "Loader.ini", "[Update]\n");
         writeFile(bundleContent() + "strings.txt", "common-string.server:=Server\n");
+        writeFile(bundleContent() + "Client.ini", QStringLiteral("[Connection]\nLobbyAddress=127.0.0.1\n"
+                                                                 "LobbyClientPort=%1\n")
+                                                      .arg(m_lobbyPort)
+                                                      .toUtf8());
+        shipSkinFamilies();
+    }
+
+    // The skin "base" of every skin family, which the start loads: the
+    // client one with the fake forms' elements, every other one with an
+    // element named after its family ("/family_felt").
+    void shipSkinFamilies()
+    {
+        for (const char* family : {"client", "client_background", "table", "table_background", "felt", "cards",
+                                   "card_back"}) {
+            const QString folder = bundleContent() + "skins_mobile/" + family + "/base/";
+            const QByteArray layout = qstrcmp(family, "client") == 0
+                                          ? QByteArray(kAppSkinLayout)
+                                          : "<res><family_" + QByteArray(family) + "/></res>";
+            writeFile(folder + "res.xml", layout);
+            writeFile(folder + "description.xml", "<skin><title value=\"Base\"/><setup src=\"setup.xml\"/></skin>");
+        }
     }
 
     Vivor::cdm::CClientDataModel* model() const { return m_manager->dataModel(); }
@@ -223,6 +247,7 @@ protected:
     Vivor::main::CAppManagerHelper m_helper;
     std::unique_ptr<Vivor::cc::CAppManager> m_manager;
     bool m_started = false;
+    int m_lobbyPort = testsupport::unusedPort();
 
     static inline QTemporaryDir* s_configHome = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "app/forms/TournamentLobbyPanel.h"
 #include "gui/dialogs/VivorDialogsHolder.h"
 #include "gui/dialogs/WidgetVivorDialog.h"
+#include "gui/dialogs/WidgetVivorPanel.h"
 #include "gui/options/GameOptionsHolder.h"
 #include "gui/table/ITableDialogBase.h"
 
@@ -147,6 +148,29 @@ public:
     bool accountActivated() const override { return activated; }
 
     bool activated = false;
+};
+
+// A panel over the widget panel base, noting its activation.
+class CFakePanel : public Vivor::gui::CWidgetVivorPanel
+{
+public:
+    CFakePanel(Vivor::main::FormModel model, Vivor::main::FormPump pump, CStringUtf8 skinPath, Journal* journal)
+        : CWidgetVivorPanel(model, pump, nullptr, 1), m_skinPath(std::move(skinPath)), m_journal(journal)
+    {
+    }
+    ~CFakePanel() override { m_journal->push_back("panel destroyed"); }
+
+    CStringUtf8 skinPath() const override { return m_skinPath; }
+    CStringUtf8 dialogId() const override { return m_skinPath; }
+    void activatePanel() override
+    {
+        m_journal->push_back("panel activated");
+        CWidgetVivorPanel::activatePanel();
+    }
+
+private:
+    CStringUtf8 m_skinPath;
+    Journal* m_journal;
 };
 
 // The fakes of the factories this file knows; each built form is noted in

@@ -46,6 +46,8 @@ TEST(WebPageUrlTest, AppendUrlQueryParam)
         {"", "x", "1", "?x=1"},
         // Only the first "?" starts the query.
         {"http://a.example/p?u=v?w", "x", "1", "http://a.example/p?u=v?w&x=1"},
+        // Escaped delimiters of the values already there stay escaped.
+        {"http://a.example/p?n=a%23b%26c", "x", "1", "http://a.example/p?n=a%23b%26c&x=1"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(str(Vivor::cc::appendUrlQueryParam(row.url, row.name, row.value)), row.expected) << row.url;

@@ -3,11 +3,13 @@
 // scan, so whatever the engine's objects hold (compiled units, contexts,
 // bindings, guarded pointers) looks unreferenced at exit. Fontconfig keeps its
 // caches until the process ends, and the X connection's D-Bus link its
-// buffers.
+// buffers. The gesture recognizers of kinetic scrolling (a widget form made
+// scrollable when a panel's transition ends) belong to Qt's gesture manager,
+// which lives as long as the application object.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libQt5Qml.so\nleak:libfontconfig.so\nleak:libdbus-1.so\n"
-           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\n";
+           "leak:QtSharedPointer::ExternalRefCountData::getAndRef\nleak:QScroller::grabGesture\n";
 }
 
 // Whole allocation stacks, so that the suppressions above see the engine's

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace shippedskinimagestest {
 namespace {
@@ -29,13 +30,24 @@ QString skinsFolder()
     return Vivor::toQString(skintest::shippedContentFolder()) + QStringLiteral("skins_mobile");
 }
 
-// Every element with a "src" attribute below the element, depth first.
-void forEachSource(const TiXmlElement* element, const std::function<void(const char*)>& visit)
+// The name of the element's parent; empty at the root.
+std::string parentName(const TiXmlElement* element)
+{
+    const TiXmlNode* parent = element->Parent();
+    return parent != nullptr && parent->ToElement() != nullptr ? parent->Value() : std::string();
+}
+
+// Every element with a "src" attribute below the element, depth first. The
+// image of a card set ("cards/set/img") lies in the base cards skin's face
+// folder, "../../../cards/face/base/" seen from the skin.
+void forEachSource(const TiXmlElement* element, const std::function<void(const std::string&)>& visit)
 {
     for (const TiXmlElement* child = element->FirstChildElement(); child != nullptr;
          child = child->NextSiblingElement()) {
-        if (const char* source = child->Attribute("src"))
-            visit(source);
+        if (const char* source = child->Attribute("src")) {
+            const bool cardSet = parentName(child) == "set" && parentName(child->Parent()->ToElement()) == "cards";
+            visit(cardSet ? std::string("../../../cards/face/base/") + source : std::string(source));
+        }
         forEachSource(child, visit);
     }
 }
@@ -75,7 +87,8 @@ TEST(ShippedSkinImagesTest, EveryPictureALayoutNamesRenders)
 
         CResFSDataProviderWithNLS provider;
         provider.setRootPath(skin);
-        forEachSource(document.RootElement(), [&](const char* source) {
+        forEachSource(document.RootElement(), [&](const std::string& sourceText) {
+            const char* source = sourceText.c_str();
             ++pictures;
             Vivor::scl::CImage image;
             ASSERT_TRUE(provider.loadImage(source, image)) << skin.c_str() << " " << source;
