@@ -155,6 +155,8 @@ TEST_F(AppManagerLoginTest, TheFormsOfRefusedLoginsComeFromTheirFactories)
          {"built accountActivationDialog over main"}},
         {"password expired", &M::onLoginFailedPasswordValidityExpired, loginRequest("alice", "pw"),
          {"built changePasswordDialog 1 alice over main"}},
+        {"password reset", &M::onLoginFailedPasswordResetRequired, loginRequest("alice", "pw"),
+         {"built passwordRestorePage widget-forgot-password[nick]=alice widget-forgot-password[mode]=1"}},
         {"registration", &M::onLoginFailedRegistrationRequired, loginRequest("alice", "pw"),
          {"built registrationDialog alice pw over main"}},
         {"registration without a password", &M::onLoginFailedRegistrationRequired, loginRequest("alice", ""), {}},

@@ -172,6 +172,8 @@ public:
     {
         m_journal.push_back("restorePassword " + text(nick) + (nickMode ? " mode" : " plain")
                             + where(model, pump, parent));
+        if (forward)
+            CAppManagerHelper::showRestorePasswordDialog(model, pump, parent, nick, nickMode);
     }
     void showChangePasswordDialog(Vivor::cdm::CClientDataModel* model, Vivor::cc::CNotificationPumpBase* pump,
                                   Vivor::gui::IVivorDialog* parent, const CStringUtf8& body) override

@@ -3,6 +3,9 @@
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 namespace fakeforms {
 
 using Vivor::main::CFormFactories;
@@ -176,6 +179,17 @@ void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown)
         notes->push_back("built changePasswordDialog " + std::to_string(mode) + " " + text.toStdString<char>()
                          + over(parent));
         return keep(new CFakeChangePasswordDialog(model, pump, nullptr, "/fake_dialog", "change-password", notes));
+    };
+    factories.passwordRestorePage = [notes, keep](FormModel model, FormPump pump, const CStringUtf8&,
+                                                  const CStringUtf8& address) -> Vivor::gui::IVivorDialog* {
+        std::string line = "built passwordRestorePage";
+        const QUrlQuery query(QUrl(QString::fromUtf8(address.c_str())));
+        for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
+            if (item.first.startsWith(QLatin1String("widget-forgot-password")))
+                line += " " + item.first.toStdString() + "=" + item.second.toStdString();
+        }
+        notes->push_back(line);
+        return keep(new CFakeDialog(model, pump, nullptr, "/fake_dialog", "restore-page", notes));
     };
     factories.tfaCodeFlow = [notes, over](FormModel, FormPump, Vivor::gui::IVivorDialog* parent) {
         notes->push_back("tfaCodeFlow" + over(parent));

@@ -194,8 +194,9 @@ public:
 
 // Fills the slots of the forms a refused login or a sign-in opens: the
 // account activation, the registration, the change of password, the
-// second-factor code flow and the OAuth sign-in. Each is noted ("built
-// <slot> <values> over <parent's id>", "tfaCodeFlow over <parent's id>");
+// password restore page, the second-factor code flow and the OAuth sign-in.
+// Each is noted ("built <slot> <values> over <parent's id>", "tfaCodeFlow
+// over <parent's id>"; the restore page with its address's nick and mode);
 // the dialogs built are added to shown when it is given.
 void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown = nullptr);
 
