@@ -263,11 +263,13 @@ bool CAppManagerHelper::isMoneyTypeUsable(cdm::CClientDataModel* dataModel, std:
 {
     if (dataModel == nullptr)
         return true;
-    // A money type without a currency has no flags set.
+    // A money type without a currency has no flags set. A real-money
+    // currency ("real-mt") is not used by this client's lists.
+    constexpr std::uint32_t kRealMoneyFlag = 0x200u;
     const cdm::CCurrencies& currencies = dataModel->currencies();
     if (currencies.getCurrencyIdByMoneyType(moneyType) == 0)
         return true;
-    return (currencies.getCurrencyInfoByMoneyType(moneyType).flags & 0x2u) == 0;
+    return (currencies.getCurrencyInfoByMoneyType(moneyType).flags & kRealMoneyFlag) == 0;
 }
 
 void CAppManagerHelper::showChangePasswordDialog(cdm::CClientDataModel* dataModel, cc::CNotificationPumpBase* pump,

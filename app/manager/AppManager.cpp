@@ -20,6 +20,7 @@
 #include "core/notifications/NotificationSinkBase.h"
 #include "core/sound/SoundSkin.h"
 #include "game/text/StringBundle.h"
+#include "gui/skins/SkinPaths.h"
 #include "gui/skinsmanager/SkinsManager.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
 #include "gui/table/ITableDialogBase.h"
@@ -353,6 +354,7 @@ CCountryIcons* CAppManager::countryFlags()
 void CAppManager::reloadContentAfterUpdate()
 {
     scl::CImage::clearImageCaches();
+    gui::clearExistenceCaches();
     loadStrings();
     loadSkins();
     if (dataModel() != nullptr)

@@ -275,6 +275,8 @@ public:
     std::uint32_t getNotificationMask() override;
     // The next request builds the provider again from the current skin.
     void dropCountryFlags();
+    // Whether the provider is built at the moment.
+    bool hasCountryFlags() const noexcept { return m_countryFlags != nullptr; }
     // The currency choice of the list filters after a currencies update.
     void onCurrenciesUpdated(const cdm::CNotification* notification);
 
@@ -329,6 +331,15 @@ private:
     std::unique_ptr<CSessionDurationManager> m_sessionDuration;
     gui::IVivorDialog* m_replayDialog = nullptr;
     bool m_replayAsTableWindow = false;
+
+    // ---- Login outcomes and account state.
+    // The login name of a refused request: its "login", else the stored one.
+    qal::base::CStringUtf8 refusedLoginName(const cdm::CNotification* notification) const;
+    // The new account's banner after a registration, else the context
+    // banner (with unlessShown, only when it was not shown in this run).
+    void showLoginContextBanner(bool unlessShown);
+    // Set while the registration completion runs.
+    bool m_registrationCompletionRunning = false;
 
 public:
     // ---- Table windows: opening and limits (helpers).

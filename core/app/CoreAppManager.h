@@ -168,6 +168,9 @@ public:
     virtual void setHideNewAccountContextBanner(bool hide) { m_hideNewAccountContextBanner = hide; }
     virtual void setHideContextBanner(bool hide) { m_hideContextBanner = hide; }
     virtual void setHideUnauthorizedUsersContextBanner(bool hide) { m_hideUnauthorizedUsersContextBanner = hide; }
+    // Whether the context banner of each kind has been shown in this run.
+    bool isContextBannerShown() const noexcept { return m_hideContextBanner; }
+    bool isNewAccountContextBannerShown() const noexcept { return m_hideNewAccountContextBanner; }
 
     // ---- Login and the saved session.
     // Nothing while the player is authorised.

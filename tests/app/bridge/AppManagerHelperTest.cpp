@@ -220,16 +220,18 @@ TEST_F(AppManagerHelperTest, ARegistrationNeedsNoFurtherConfirmation)
     EXPECT_EQ(answers, expected);
 }
 
-TEST_F(AppManagerHelperTest, AMoneyTypeIsUsableUnlessItsCurrencyHasFlagBitOne)
+// Club chips are played with; a real-money currency is not offered to the
+// lists, whatever it allows at tables.
+TEST_F(AppManagerHelperTest, AMoneyTypeIsUsableUnlessItsCurrencyIsRealMoney)
 {
     Vivor::CCurrencyInfo plain;
     plain.id = 1;
     plain.mt = 'R';
-    plain.flags = 0x1;
+    plain.flags = 0x1 | 0x2 | 0x4;
     Vivor::CCurrencyInfo flagged;
     flagged.id = 2;
     flagged.mt = 'C';
-    flagged.flags = 0x1 | 0x2;
+    flagged.flags = 0x1 | 0x2 | 0x200;
     stores().currencies().updateCurrency(plain);
     stores().currencies().updateCurrency(flagged);
 

@@ -15,6 +15,7 @@
 #include "core/sound/SoundSkin.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
+#include "gui/skins/SkinPaths.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
 #include "scl/banner/IBanner.h"
 #include "support/ModelTestRuntime.h"
@@ -219,11 +220,20 @@ TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
     const QString content = QString::fromUtf8(m_platform.cacheFolderPath().c_str()) + QStringLiteral("content/");
     appfixture::writeFile(content + "strings.txt", "updated.text:=Fresh from the update\n");
     ASSERT_NE(m_manager->getText("updated.text"), "Fresh from the update");
+    // A skin file the update brought was remembered as missing.
+    Vivor::gui::setExistenceCacheEnabled(true);
+    const QString added = content + QStringLiteral("added-by-update.png");
+    const qal::base::CStringUtf8 addedPath(added.toUtf8().constData());
+    ASSERT_FALSE(Vivor::gui::cachedFileExists(addedPath));
+    appfixture::writeFile(added, "png");
+    ASSERT_FALSE(Vivor::gui::cachedFileExists(addedPath));
 
     // The dialog base reaches the reload through its hooks.
     Vivor::gui::dialogAppHooks()->reloadContentAfterUpdate();
 
     EXPECT_EQ(m_manager->getText("updated.text"), "Fresh from the update");
+    EXPECT_TRUE(Vivor::gui::cachedFileExists(addedPath));
+    Vivor::gui::setExistenceCacheEnabled(false);
     // The lobby server of the content's "Client.ini" goes to the data model.
     ASSERT_TRUE(model()->lobbyServer());
     const Vivor::cdm::CServerEndpoint lobby = model()->lobbyServer()->endpoint();

@@ -3,6 +3,9 @@
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
+#include <QUrl>
+#include <QUrlQuery>
+
 namespace fakeforms {
 
 using Vivor::main::CFormFactories;
@@ -131,6 +134,73 @@ void registerFakeForms(Journal& journal)
                                          Vivor::gui::CVivorDialogsHolder* owner) -> Vivor::gui::IVivorDialog* {
         notes->push_back("built rummyTableWindow " + std::to_string(table.tableId));
         return new CFakeTableWindow(model, pump, owner, "rummy", table, 0, notes);
+    };
+}
+
+// ---- Login outcomes
+
+void CFakeRequestingForm::messageBoxAsync(int icon, const CStringUtf8& text, const CStringUtf8& caption, bool,
+                                          bool, const CStringUtf8&, bool, Vivor::scl::IForm::ModalCallback callback,
+                                          const CStringUtf8&, const CStringUtf8&)
+{
+    note("box " + std::to_string(icon) + "|" + text.toStdString<char>() + "|" + caption.toStdString<char>());
+    if (callback)
+        callback(1, false);
+}
+
+void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown)
+{
+    Journal* notes = &journal;
+    const auto over = [](Vivor::gui::IVivorDialog* parent) {
+        return " over " + (parent != nullptr ? parent->dialogId().toStdString<char>() : std::string("none"));
+    };
+    const auto keep = [shown](CFakeDialog* dialog) {
+        if (shown != nullptr)
+            shown->push_back(dialog);
+        return dialog;
+    };
+    CFormFactories& factories = CFormFactories::instance();
+    factories.accountActivationDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                            Vivor::gui::IVivorDialog* parent)
+        -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built accountActivationDialog" + over(parent));
+        return keep(new CFakeActivationDialog(model, pump, nullptr, "/fake_dialog", "activation", notes));
+    };
+    factories.registrationDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                       Vivor::gui::IVivorDialog* parent, const CStringUtf8& value1,
+                                                       const CStringUtf8& value2) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built registrationDialog " + value1.toStdString<char>() + " " + value2.toStdString<char>()
+                         + over(parent));
+        return keep(new CFakeDialog(model, pump, nullptr, "/fake_dialog", "registration", notes));
+    };
+    factories.changePasswordDialog = [notes, over, keep](FormModel model, FormPump pump,
+                                                         Vivor::gui::IVivorDialog* parent, std::int32_t mode,
+                                                         const CStringUtf8& text) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built changePasswordDialog " + std::to_string(mode) + " " + text.toStdString<char>()
+                         + over(parent));
+        return keep(new CFakeChangePasswordDialog(model, pump, nullptr, "/fake_dialog", "change-password", notes));
+    };
+    factories.passwordRestorePage = [notes, keep](FormModel model, FormPump pump, const CStringUtf8&,
+                                                  const CStringUtf8& address) -> Vivor::gui::IVivorDialog* {
+        std::string line = "built passwordRestorePage";
+        const QUrlQuery query(QUrl(QString::fromUtf8(address.c_str())));
+        for (const auto& item : query.queryItems(QUrl::FullyDecoded)) {
+            if (item.first.startsWith(QLatin1String("widget-forgot-password")))
+                line += " " + item.first.toStdString() + "=" + item.second.toStdString();
+        }
+        notes->push_back(line);
+        return keep(new CFakeDialog(model, pump, nullptr, "/fake_dialog", "restore-page", notes));
+    };
+    factories.tfaCodeFlow = [notes, over](FormModel, FormPump, Vivor::gui::IVivorDialog* parent) {
+        notes->push_back("tfaCodeFlow" + over(parent));
+    };
+    factories.oauthAuthenticationDialog =
+        [notes, over](FormModel, FormPump, Vivor::gui::IVivorDialog* parent, const CStringUtf8& provider,
+                      const CStringUtf8& token) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built oauthAuthenticationDialog " + provider.toStdString<char>() + " "
+                         + token.toStdString<char>() + over(parent));
+        // The sign-in runs in its own dialog, which the tests do not need.
+        return nullptr;
     };
 }
 

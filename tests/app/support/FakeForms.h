@@ -177,6 +177,29 @@ private:
 // the journal ("built <slot> ...").
 void registerFakeForms(Journal& journal);
 
+// ---- Login outcomes: a form that made a request, and the OAuth sign-in.
+
+// A form whose message boxes are noted ("box <icon>|<text>|<caption>")
+// instead of shown; each box is answered at once with 1.
+class CFakeRequestingForm : public CFakeDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+
+    void messageBoxAsync(int icon, const CStringUtf8& text, const CStringUtf8& caption, bool question,
+                         bool showWithoutActivating, const CStringUtf8& checkBoxText, bool checkState,
+                         Vivor::scl::IForm::ModalCallback callback, const CStringUtf8& positiveText,
+                         const CStringUtf8& negativeText) override;
+};
+
+// Fills the slots of the forms a refused login or a sign-in opens: the
+// account activation, the registration, the change of password, the
+// password restore page, the second-factor code flow and the OAuth sign-in.
+// Each is noted ("built <slot> <values> over <parent's id>", "tfaCodeFlow
+// over <parent's id>"; the restore page with its address's nick and mode);
+// the dialogs built are added to shown when it is given.
+void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown = nullptr);
+
 } // namespace fakeforms
 
 // ---- Table windows, casino windows and the dialogs of opening a table.
