@@ -302,8 +302,8 @@ void CAppManager::openTable(std::uint32_t entryIndex, gui::IVivorDialog* parent,
         return;
 
     if (isPlayNowTable(table)) {
-        const std::uint32_t templateId = table.templateTableId != 0 ? table.templateTableId : table.tableId;
-        const CStringUtf8 parameters = model->templateTableParameters(templateId, table.MT, kPlayNowStrategy, password, 0);
+        const CStringUtf8 parameters =
+            model->templateTableParameters(table.templateTableId, table.MT, kPlayNowStrategy, password, 0);
         model->requestPlayNow(parameters, isRummyGame(table.GT), requesterOf(parent));
         return;
     }

@@ -74,9 +74,33 @@ std::vector<std::uint32_t> sorted(std::vector<std::uint32_t> ids)
     return ids;
 }
 
+// Notes the go-to-table handling it is asked for instead of running it.
+class CGoToRecordingManager : public Vivor::cc::CAppManager
+{
+public:
+    using CAppManager::CAppManager;
+
+    void onNTGoToTable(const Vivor::cdm::CNotification* notification) override
+    {
+        goToTable.push_back(std::to_string(notification->type()) + " table " +
+                            std::to_string(notification->getObjectId()) + " int " +
+                            std::to_string(notification->getIntParamValue()) + " entry " +
+                            std::to_string(notification->getUIntParamValue()));
+    }
+
+    std::vector<std::string> goToTable;
+};
+
 class TableWindowsTest : public appfixture::CAppFixture
 {
 protected:
+    std::unique_ptr<Vivor::cc::CAppManager> makeManager(const Vivor::cc::CAppManagerEnvironment& environment) override
+    {
+        return std::make_unique<CGoToRecordingManager>(&m_helper, environment);
+    }
+
+    CGoToRecordingManager& recording() { return static_cast<CGoToRecordingManager&>(*m_manager); }
+
     void SetUp() override
     {
         appfixture::CAppFixture::SetUp();
@@ -533,6 +557,47 @@ TEST_F(TableWindowsTest, CasinoGameWindowIsReusedAndKeptWithinTheLimit)
     // Logged out, not even the open one is given back.
     stores().lobby().clearLoggedIn();
     EXPECT_EQ(m_manager->openCasinoGameWindow("poker", "page", false, ""), nullptr);
+}
+
+struct CGoToRow
+{
+    const char* name;
+    std::uint32_t flags;
+    std::int32_t gameType;
+    bool goTo;
+    bool handled;
+};
+
+TEST_F(TableWindowsTest, SelectedTableGoesToItsWindowAtOnceOnlyWhenAskedAndUnflagged)
+{
+    const CGoToRow rows[] = {
+        {"asked", 0, 'H', true, true},
+        {"not asked", 0, 'H', false, false},
+        {"password table", Vivor::CTableFlagsMixin::kFlagP, 'H', true, false},
+        {"several seats per player", Vivor::CTableFlagsMixin::kFlagF, 'H', true, false},
+        {"mixed game", 0, '#', true, false},
+    };
+    std::uint32_t tableId = 1100;
+    for (const CGoToRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        recording().goToTable.clear();
+        CTableInfoPermanent table = makeTable(++tableId);
+        table.m_tableFlags |= row.flags;
+        table.GT = row.gameType;
+
+        m_manager->openTable(1, m_main, row.goTo, table, "");
+
+        std::vector<std::shared_ptr<Vivor::CMessage>> requests;
+        model()->getPendingRequests(kSelectTable, requests);
+        EXPECT_TRUE(std::any_of(requests.begin(), requests.end(), [tableId](const auto& request) {
+            return Vivor::msg::get(*request, Vivor::msg::SelectTable::tableId) == tableId &&
+                Vivor::msg::get(*request, Vivor::msg::SelectTable::playerEntryIdx) == 1U;
+        }));
+        const std::vector<std::string> expected =
+            row.handled ? std::vector<std::string>{"19 table " + std::to_string(tableId) + " int -666 entry 1"}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(recording().goToTable, expected);
+    }
 }
 
 } // namespace
