@@ -332,6 +332,7 @@ TEST_F(TableWindowsTest, PlayNowTableAsksForConfirmationOnlyWhenTheCaptionTextEx
     ASSERT_NE(confirmation, nullptr);
     confirmation->dialogForm()->closeForm(1);
     appfixture::drainEvents();
+    EXPECT_FALSE(Vivor::gui::IVivorDialog::isVivorDialog(confirmation)) << "the confirmation is released";
 
     std::vector<std::shared_ptr<Vivor::CMessage>> requests;
     model()->getPendingRequests(kPlayNowRequest, requests);
@@ -355,6 +356,7 @@ TEST_F(TableWindowsTest, TablePasswordIsAskedBeforeSelectingAProtectedTable)
     ASSERT_NE(dialog, nullptr);
     dialog->dialogForm()->closeForm(1);
     appfixture::drainEvents();
+    EXPECT_FALSE(Vivor::gui::IVivorDialog::isVivorDialog(dialog)) << "the password dialog is released";
 
     std::vector<std::shared_ptr<Vivor::CMessage>> requests;
     model()->getPendingRequests(kSelectTable, requests);
