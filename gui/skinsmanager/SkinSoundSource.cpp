@@ -49,6 +49,11 @@ const cc::ISoundSkin* CSkinSoundSource::clientSkin() const
     return m_client.get();
 }
 
+bool CSkinSoundSource::useChineseTableSkins() const
+{
+    return useSeparateChineseTableSkins();
+}
+
 const cc::ISoundSkin* CSkinSoundSource::tableSkin(std::int32_t skinId, bool chinese) const
 {
     CClientTableSkinsManager& tables = chinese ? getClientChineseTableSkinsManager() : getClientTableSkinsManager();

@@ -44,16 +44,14 @@ public:
     // The entry of the id in the table or Chinese poker table skins (entry
     // 0 when the id has none); none when neither exists.
     const cc::ISoundSkin* tableSkin(std::int32_t skinId, bool chinese) const override;
-    bool useChineseTableSkins() const override { return m_useChineseTableSkins; }
-    // The program-wide switch for separate Chinese poker table skins; off
-    // at start.
-    void setUseChineseTableSkins(bool on) { m_useChineseTableSkins = on; }
+    // The program-wide switch for separate Chinese poker table skins
+    // (useSeparateChineseTableSkins).
+    bool useChineseTableSkins() const override;
 
 private:
     std::unique_ptr<CSkinSoundSkin> m_client;
     // One view per table skins manager, made on first use.
     mutable std::map<const CSkinsManagerBase*, std::unique_ptr<CSkinSoundSkin>> m_tables;
-    bool m_useChineseTableSkins = false;
 };
 
 // The program's source; publishSkinSoundSource makes it the sound
