@@ -15,11 +15,13 @@ goal (client at most 1.5 times the bare window's time, 2 times its memory).
 The client runs against the demo lobby server (TLS with the demo CA) in
 private user folders, so the user's own settings are not touched.
 
-  bench/startup-bench.py [--build DIR] [--runs N]
+  bench/startup-bench.py [--build DIR] [--tools DIR] [--runs N]
 
-DIR (default: build-bench) is configured here when it has no cache yet:
-RelWithDebInfo, benchmarks on, the demo CA as the client's trust anchor.
-Without a DISPLAY a private Xvfb is started.
+--build DIR (default: build-bench) is configured here when it has no cache
+yet: RelWithDebInfo, benchmarks and tests on, the demo CA as the client's
+trust anchor. --tools DIR names another build folder whose demo lobby server
+and demo client set-up to use (a build with the tests); by default those of
+--build. Without a DISPLAY a private Xvfb is started.
 """
 
 import argparse
@@ -47,7 +49,7 @@ def run(cmd, **kw):
     subprocess.run(cmd, check=True, **kw)
 
 
-def prepare_build(build, tls):
+def prepare_build(build, tls, with_tools):
     run(["bash", os.path.join(ROOT, "scripts", "demo-tls.sh"), tls])
     ca = os.path.join(tls, "ca.crt")
     cache = os.path.join(build, "CMakeCache.txt")
@@ -59,8 +61,10 @@ def prepare_build(build, tls):
         if ("CLIENT_BUILD_BENCH:BOOL=ON" not in text
                 or "CLIENT_CA_CERTIFICATE:FILEPATH=" + ca not in text):
             run(["cmake", "-S", ROOT, "-B", build, "-DCLIENT_BUILD_BENCH=ON", "-DCLIENT_CA_CERTIFICATE=" + ca])
-    run(["cmake", "--build", build, "--target", "kestrav-client", "client_bare_quick_window",
-         "demo_lobby_server", "demo_client_setup"])
+    targets = ["kestrav-client", "client_bare_quick_window"]
+    if with_tools:
+        targets += ["demo_lobby_server", "demo_client_setup"]
+    run(["cmake", "--build", build, "--target"] + targets)
 
 
 def free_port():
@@ -153,15 +157,17 @@ def median(values):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--build", default=os.path.join(ROOT, "build-bench"))
+    parser.add_argument("--tools", default=None)
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
+    tools_build = os.path.abspath(args.tools) if args.tools else build
     tls = os.path.join(build, "demo-tls")
-    prepare_build(build, tls)
+    prepare_build(build, tls, tools_build == build)
 
     client = os.path.join(build, "app", "program", "kestrav-client")
     bare = os.path.join(build, "bench", "client_bare_quick_window")
-    tools = os.path.join(build, "tests", "tools", "demo_server")
+    tools = os.path.join(tools_build, "tests", "tools", "demo_server")
     config = os.path.join(ROOT, "tests", "tools", "demo_server", "demo.ini")
 
     homes = tempfile.mkdtemp(prefix="kestrav-startup-bench-")

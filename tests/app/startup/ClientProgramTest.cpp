@@ -134,9 +134,16 @@ TEST_F(ClientProgramTest, StartsConnectsIsAuthorisedWithTheSavedTokenAndEndsWith
                                          "clubs main lobby",
                                          "Start-up: no window of the clubs main lobby",
                                          "Start-up: stopping the application manager",
+                                         "Start-up: destroying the Qt application",
+                                         "Start-up: the client ends with exit code 0",
                                      }))
         << log.toStdString();
     EXPECT_FALSE(log.contains("not logged in")) << log.toStdString();
+    // The login went out with the saved token (no login name) and was
+    // accepted (result code 2), over TLS with the CA the program trusts.
+    EXPECT_TRUE(containsInOrder(log, {"SENT to 127.0.0.1:" + m_port + " MESSAGE Login[", "\n  login=\n",
+                                      "MESSAGE Result[", "resultCode=[i] 2"}))
+        << log.toStdString();
 }
 
 } // namespace

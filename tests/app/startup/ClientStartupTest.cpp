@@ -2,15 +2,19 @@
 // manager, with scripted fake forms: the initial-login cycle, the direct
 // lobby, the update step and the statistics default.
 #include "app/startup/ClientStartup.h"
+#include "app/startup/ProgramPresets.h"
 
 #include "app/forms/ClubsMainLobby.h"
 #include "app/forms/InitialScreen.h"
 #include "app/forms/LoaderMainWindow.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "cdm/core/ClientVersion.h"
 #include "cdm/core/Notification.h"
 #include "cdm/stores/ServersStore.h"
+#include "core/app/CoreAppValues.h"
 #include "core/settings/SettingsSession.h"
+#include "gui/table/TableGraphicsSwitches.h"
 #include "scl/window/IForm.h"
 
 #include <QApplication>
@@ -365,16 +369,58 @@ TEST_F(ClientStartupTest, AFailedUpdateStopsTheManagerWithOneBeforeAnyLobby)
     EXPECT_EQ(m_manager->dataModel(), nullptr);
 }
 
-TEST_F(ClientStartupTest, WithoutALoaderWindowTheUpdatePassesAndTheDataModelTakesTheLobbyOfClientIni)
+TEST_F(ClientStartupTest, TheUpdateStepHandsTheLobbyOfClientIniToTheDataModelUnlessItFails)
 {
+    // A loader window that cannot be built counts as passed (the data model
+    // then takes the lobby server as it is); a loader that reports success
+    // has the manager reload the updated content, which names the lobby
+    // server too; one that reports failure changes nothing.
+    struct Case
+    {
+        const char* name;
+        bool hasLoader;
+        bool succeeds;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"no loader window", false, false, true},
+        {"update succeeded", true, true, true},
+        {"update failed", true, false, false},
+    };
     const QString clientIni = QString::fromUtf8(m_platform.cacheFolderPath().c_str()) + "content/Client.ini";
     appfixture::writeFile(clientIni, "[Connection]\nLobbyAddress=127.0.0.1\nLobbyClientPort=1\n"
                                      "EnableWebSockets=false\n");
-    ASSERT_TRUE(model()->servers().getServerInfo("lobby").endpoint.isEmpty());
-    EXPECT_TRUE(Vivor::main::runLoaderWindow());
-    const Vivor::cdm::CServerEndpoint lobby = model()->servers().getServerInfo("lobby").endpoint;
-    EXPECT_EQ(lobby.address, "127.0.0.1");
-    EXPECT_EQ(lobby.port, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model()->setLobbyServer(Vivor::cdm::CServerEndpoint());
+        auto& factories = Vivor::main::CFormFactories::instance();
+        factories.loaderMainWindow = nullptr;
+        if (c.hasLoader) {
+            CScript* script = &m_script;
+            const bool succeeds = c.succeeds;
+            factories.loaderMainWindow = [script, succeeds](FormModel model, FormPump pump,
+                                                            QEventLoop* loop) -> Vivor::gui::IVivorDialog* {
+                return new CScriptedLoader(model, pump, loop, succeeds, &script->journal);
+            };
+        }
+        EXPECT_EQ(Vivor::main::runLoaderWindow(), c.passes);
+        const Vivor::cdm::CServerEndpoint lobby = model()->servers().getServerInfo("lobby").endpoint;
+        EXPECT_EQ(lobby.address, c.passes ? "127.0.0.1" : "");
+        EXPECT_EQ(lobby.port, c.passes ? 1 : 0);
+    }
+}
+
+TEST_F(ClientStartupTest, ThePresetsAreWrittenForTheWholeProgram)
+{
+    Vivor::main::writeProgramPresets();
+    EXPECT_EQ(Vivor::cdm::clientVersionText(), "KestravClubsMobile");
+    EXPECT_EQ(Vivor::cc::settingsSuffix(), " Mobile");
+    const Vivor::gui::CTableGraphicsSwitches& table = Vivor::gui::tableGraphicsSwitches();
+    EXPECT_TRUE(table.chipStacksJoined);
+    EXPECT_EQ(table.fewestJoinedStacks, 1);
+    EXPECT_EQ(table.mostChipsInJoinedStack, 1000);
+    EXPECT_TRUE(table.compareSeatImages);
+    EXPECT_FALSE(table.rakeChipsImage);
 }
 
 TEST_F(ClientStartupTest, TheFirstRunStoresDisableStatisticsAndALaterRunKeepsIt)
