@@ -67,7 +67,7 @@ stop_server() {
     if kill -0 "$server_pid" 2>/dev/null; then
         kill -TERM "$server_pid" 2>/dev/null || true
         wait "$server_pid" 2>/dev/null || true
-        echo "demo lobby server stopped"
+        echo "stopped the demo lobby server"
     fi
     rm -f "$fifo"
 }
