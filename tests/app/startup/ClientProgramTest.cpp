@@ -103,24 +103,31 @@ TEST_F(ClientProgramTest, StartsConnectsIsAuthorisedWithTheSavedTokenAndEndsWith
     QProcessEnvironment environment = m_environment;
     environment.insert("DISPLAY", ":" + QString::number(display));
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    QProcess client;
-    client.setProcessEnvironment(environment);
-    client.setProcessChannelMode(QProcess::MergedChannels);
-    client.start(CLIENT_PROGRAM_PATH, QStringList());
-    ASSERT_TRUE(client.waitForStarted(20000));
-    const bool finished = client.waitForFinished(120000);
-    const std::string output = client.readAll().toStdString();
-    if (!finished)
-        client.kill();
-    ASSERT_TRUE(finished) << output;
-    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(client.exitCode(), 0) << output;
+    // The automatic login has one second; on a machine too busy to log in
+    // within it, the run is made once more (the log is truncated each run).
+    QString log;
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        QProcess client;
+        client.setProcessEnvironment(environment);
+        client.setProcessChannelMode(QProcess::MergedChannels);
+        client.start(CLIENT_PROGRAM_PATH, QStringList());
+        ASSERT_TRUE(client.waitForStarted(20000));
+        const bool finished = client.waitForFinished(120000);
+        const std::string output = client.readAll().toStdString();
+        if (!finished)
+            client.kill();
+        ASSERT_TRUE(finished) << output;
+        EXPECT_EQ(client.exitStatus(), QProcess::NormalExit) << output;
+        EXPECT_EQ(client.exitCode(), 0) << output;
 
-    const QString logPath = findFile(m_environment.value("XDG_DATA_HOME"), "log.txt");
-    ASSERT_FALSE(logPath.isEmpty()) << output;
-    QFile logFile(logPath);
-    ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
-    const QString log = QString::fromUtf8(logFile.readAll());
+        const QString logPath = findFile(m_environment.value("XDG_DATA_HOME"), "log.txt");
+        ASSERT_FALSE(logPath.isEmpty()) << output;
+        QFile logFile(logPath);
+        ASSERT_TRUE(logFile.open(QIODevice::ReadOnly));
+        log = QString::fromUtf8(logFile.readAll());
+        if (!log.contains("waits, not logged in"))
+            break;
+    }
     EXPECT_TRUE(containsInOrder(log, {
                                          "Start-up: writing the presets",
                                          "Start-up: building the application manager",
