@@ -114,6 +114,16 @@ void CSoundProviderBase::resetToDefaults()
     loadCustomSounds();
 }
 
+void CSoundProviderBase::reloadSounds()
+{
+    m_sounds.clear();
+    registerSounds();
+    m_soundFiles.clear();
+    m_missingSounds.clear();
+    loadSoundFiles();
+    loadCustomSounds();
+}
+
 bool CSoundProviderBase::hasSound(std::int32_t type) const
 {
     const auto found = m_soundFiles.find(type);
@@ -188,11 +198,16 @@ bool CSoundProviderBase::play(std::int32_t type)
 CSoundProvider::CSoundProvider(const ISoundSkin* clientSkin, SoundPlayerFactory makePlayer)
     : CSoundProviderBase(clientSkin, std::move(makePlayer))
 {
-    registerSound("sound[type=error]", 1);
-    if (clientSkin && clientSkin->hasNode(CStringUtf8("/sounds/sound[type=click]")))
-        registerSound("sound[type=click]", 12);
+    CSoundProvider::registerSounds();
     loadCustomSounds();
     clearMissingSounds();
+}
+
+void CSoundProvider::registerSounds()
+{
+    registerSound("sound[type=error]", 1);
+    if (skin() && skin()->hasNode(CStringUtf8("/sounds/sound[type=click]")))
+        registerSound("sound[type=click]", 12);
 }
 
 CSoundProvider& getSoundProvider()
@@ -216,9 +231,14 @@ const ISoundSkin* CTableSoundProvider::chooseSkin(std::int32_t skinId, std::int3
 CTableSoundProvider::CTableSoundProvider(std::int32_t skinId, std::int32_t gameType, SoundPlayerFactory makePlayer)
     : CSoundProviderBase(chooseSkin(skinId, gameType), std::move(makePlayer))
 {
+    CTableSoundProvider::registerSounds();
+    loadCustomSounds();
+}
+
+void CTableSoundProvider::registerSounds()
+{
     for (const CTableSound& sound : kTableSounds)
         registerSound(sound.selector, sound.type);
-    loadCustomSounds();
 }
 
 } // namespace Vivor::cc

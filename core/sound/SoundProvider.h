@@ -41,6 +41,11 @@ public:
     // element without its "sound" attribute.
     void loadSoundFiles();
     void loadCustomSounds();
+    // The sound scheme of the skin now loaded: the kinds are registered
+    // again (a kind may depend on the skin), the files and the missing
+    // kinds of the skin before are forgotten and read from this one, and
+    // the user's settings are read again. The players stay.
+    void reloadSounds();
     void resetToDefaults();
     // True when the player reports that it plays.
     bool play(std::int32_t type);
@@ -53,9 +58,13 @@ public:
     const std::map<std::int32_t, qal::base::CStringUtf8>& soundFiles() const noexcept { return m_soundFiles; }
     const std::vector<CCustomSound>& customSounds() const noexcept { return m_customSounds; }
     std::size_t playerCount() const noexcept { return m_players.size(); }
+    // The factory of the players made from now on.
+    void setPlayerFactory(SoundPlayerFactory makePlayer) { m_makePlayer = std::move(makePlayer); }
 
 protected:
     void registerSound(const char* selector, std::int32_t type);
+    // Registers the provider's kinds for its skin as it is now.
+    virtual void registerSounds() {}
     void clearMissingSounds() { m_missingSounds.clear(); }
     const ISoundSkin* skin() const noexcept { return m_skin; }
 
@@ -75,6 +84,9 @@ class CSoundProvider : public CSoundProviderBase
 public:
     explicit CSoundProvider(const ISoundSkin* clientSkin, SoundPlayerFactory makePlayer = makeQtSoundPlayer);
     bool playSound(std::int32_t type) { return play(type); }
+
+protected:
+    void registerSounds() override;
 };
 
 // The program's interface sound provider, on the client skin of the skin
@@ -93,6 +105,9 @@ public:
 
     // The skin the provider is built on.
     static const ISoundSkin* chooseSkin(std::int32_t skinId, std::int32_t gameType);
+
+protected:
+    void registerSounds() override;
 };
 
 } // namespace Vivor::cc

@@ -148,8 +148,11 @@ private:
             return;
         this->m_viewStackController = nullptr;
         controller->removeEventsHandler(this);
-        if (scl::QtViewStackAnimatorBase* animator = controller->animator())
+        if (scl::QtViewStackAnimatorBase* animator = controller->animator()) {
+            const scl::CPosition kept = m_position;
             animator->finishNow();
+            m_position = kept;
+        }
         delete controller;
     }
 
@@ -167,12 +170,18 @@ private:
             else
                 kind = m_position.vAlign == scl::vaBottom ? kDirectionBottom : kDirectionTop;
         }
+        // The animator moves the window to where the transition starts (and,
+        // over Qt Quick, on to where it ends) through moveWindow; the panel
+        // still stands at its own position, which must not become the
+        // transition's start place with start alignments.
+        const scl::CPosition kept = m_position;
         if (kind == 3 || kind == 12 || kind == 15)
             controller->setViewVisibleAnimated(view, show);
         else if (show)
             controller->slideInView(view, kind);
         else
             controller->slideOutView(view, kind);
+        m_position = kept;
     }
 };
 

@@ -7,6 +7,7 @@
 #include "core/sound/SoundProvider.h"
 #include "gui/skins/SkinPaths.h"
 #include "gui/skins/SkinsList.h"
+#include "gui/skinsmanager/SkinSoundSource.h"
 
 #include <QFile>
 #include <QtGlobal>
@@ -106,7 +107,10 @@ CClientSkinsManagerBase::CClientSkinsManagerBase() : CSkinsManagerBase(kSelected
 void CClientSkinsManager::LoadSkinFromPath(const CStringUtf8& folder)
 {
     CClientSkinsManagerBase::LoadSkinFromPath(folder);
-    cc::getSoundProvider().loadSoundFiles();
+    // The interface sounds are built on the published skins the first time
+    // and follow every skin loaded since.
+    publishSkinSoundSource();
+    cc::getSoundProvider().reloadSounds();
 }
 
 CClientBackgroundSkinsManager::CClientBackgroundSkinsManager()

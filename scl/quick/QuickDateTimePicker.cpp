@@ -7,7 +7,6 @@
 #include "scl/datetime/PickerTimeZone.h"
 #include "scl/quick/DateTimeTumblers.h"
 
-#include <QCoreApplication>
 #include <QJSValue>
 #include <QPointer>
 #include <QQuickItem>
@@ -264,11 +263,9 @@ void QtQuickDateTimePicker::preparePopup(QObject* popup)
 {
     if (item() == nullptr || popup == nullptr)
         return;
+    // The row lays the resized wheels out at once; the popup is sized from
+    // the row itself, so no event needs to run inside this signal handler.
     sizeTumblers();
-    // The popup takes the wheels' new size.
-    QCoreApplication::processEvents();
-    if (item() == nullptr)
-        return;
     placePopup(popup);
     selectCurrentValue();
 }
@@ -319,8 +316,15 @@ void QtQuickDateTimePicker::placePopup(QObject* popup)
     IWindow* parent = m_picker->parentWindow();
     if (topLevel == nullptr || parent == nullptr || !topLevel->isWindow())
         return;
-    const int height = static_cast<int>(popup->property("height").toReal());
-    const int width = std::max(static_cast<int>(popup->property("width").toReal()), m_picker->position().width);
+    // The wheels' row and the popup's padding around it.
+    const QQuickItem* row = tumbler("row");
+    const qreal rowWidth = row != nullptr ? row->implicitWidth() : popup->property("width").toReal();
+    const qreal rowHeight = row != nullptr ? row->implicitHeight() : popup->property("height").toReal();
+    const int height = static_cast<int>(rowHeight + popup->property("topPadding").toReal()
+                                        + popup->property("bottomPadding").toReal());
+    const int width = std::max(static_cast<int>(rowWidth + popup->property("leftPadding").toReal()
+                                                + popup->property("rightPadding").toReal()),
+                               m_picker->position().width);
 
     const CPosition& position = m_picker->position();
     CPoint point;

@@ -191,6 +191,36 @@ TEST_F(SoundProviderTest, FilesComeFromTheSkinThenTheDefaultSkin)
     EXPECT_THROW(broken.loadSoundFiles(), qal::base::xml::EXmlException);
 }
 
+// A skin loaded later brings its own scheme: a click it adds is registered
+// and plays, a sound it lacks is gone (before, the old skin's file stayed and
+// a click added later was never registered).
+TEST_F(SoundProviderTest, AReloadFollowsTheSkinNowLoaded)
+{
+    m_skin.nodes = {{"/sounds/sound[type=error]", "error.wav"}};
+    CSoundProvider provider(&m_skin, fakePlayers());
+    provider.reloadSounds();
+    EXPECT_TRUE(provider.hasSound(1));
+    EXPECT_FALSE(provider.play(12));
+
+    m_skin.nodes = {{"/sounds/sound[type=click]", "click.wav"}};
+    provider.reloadSounds();
+    ASSERT_EQ(provider.sounds().size(), 2u);
+    EXPECT_EQ(provider.sounds().back().type, 12);
+    EXPECT_FALSE(provider.hasSound(1));
+    EXPECT_EQ(provider.missingSounds(), std::vector<CStringUtf8>{CStringUtf8("sound[type=error]")});
+    EXPECT_EQ(provider.customSounds().size(), 2u);
+    EXPECT_TRUE(provider.play(12));
+    ASSERT_EQ(m_players.played.size(), 1u);
+    EXPECT_EQ(m_players.played[0].first, (m_skin.defaultFolder + "/click.wav").toStdString());
+
+    // Back to a skin without the click: the click goes with it.
+    m_skin.nodes = {{"/sounds/sound[type=error]", "error.wav"}};
+    provider.reloadSounds();
+    EXPECT_EQ(provider.sounds().size(), 1u);
+    EXPECT_FALSE(provider.play(12));
+    EXPECT_EQ(provider.playerCount(), 1u);
+}
+
 TEST_F(SoundProviderTest, TableSoundsMissingFromTheSkinAreNotAvailable)
 {
     m_skin.nodes = {{"/sounds", ""}, {"/sounds/sound[type=yourturn]", "turn.wav"}};

@@ -3,9 +3,8 @@
 #include "gui/dialogs/DisconnectPanel.h"
 #include "scl/static/IStatic.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
+#include <QColor>
+#include <QImage>
 
 // The connection-lost notice over both back ends: made and shown on the
 // first notice of a lost lobby connection, removed when the connection is
@@ -37,6 +36,29 @@ bool shownInPlace(IVivorPanel* panel)
     });
 }
 
+// The dark pixels (the label's text is #202020) in rows [top, top + 30) and
+// columns [15, 305) of a grab of the owner's window: the label lies at 5, 5
+// in the panel at 10, 150, and the owner's background is a green far from
+// the text's colour.
+int inkInOwner(IVivorDialog* owner, int top = 155)
+{
+    const QImage image = owner->dialogWindow()->grabImage();
+    if (image.isNull())
+        return -1;
+    int ink = 0;
+    for (int y = top; y < top + 30 && y < image.height(); ++y) {
+        for (int x = 15; x < 305 && x < image.width(); ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            if (colour.red() < 0x50 && colour.green() < 0x50 && colour.blue() < 0x50)
+                ++ink;
+        }
+    }
+    return ink;
+}
+
+// Fewer than this many dark pixels means no text.
+constexpr int kInkPixels = 40;
+
 class DisconnectPanelTest : public CPanelTest
 {
 protected:
@@ -49,6 +71,7 @@ protected:
 
 TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
 {
+    EXPECT_LT(inkInOwner(m_owner), kInkPixels);
     notify(Vivor::cdm::ntDisconnected);
 
     IVivorPanel* panel = m_owner->disconnectPanel();
@@ -73,19 +96,13 @@ TEST_P(DisconnectPanelTest, ShowsConnectionLostOnLossAndIsDeletedOnReconnect)
     EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().width, 290);
     EXPECT_EQ(Vivor::scl::WIN(label)->windowRect().height, 30);
 
-    const QString picture = QDir(QString::fromUtf8(m_skin.folder().path().c_str()))
-                                .filePath(backEnd() == Vivor::scl::wsQuick ? "quick-lost.png" : "widget-lost.png");
-    dialogfixture::grabToPng(m_owner->dialogWindow(), picture);
-    dialogfixture::grabToPng(windowOf(panel), picture + ".panel.png");
-    dialogfixture::grabToPng(Vivor::scl::WIN(label), picture + ".label.png");
-    if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
-        QFile::copy(picture + ".label.png", QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/label-"
-                                                + QFileInfo(picture).fileName());
-    if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
-        QFile::copy(picture + ".panel.png", QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/panel-"
-                                                + QFileInfo(picture).fileName());
-    if (qEnvironmentVariableIsSet("DIALOG_TEST_PICTURES"))
-        QFile::copy(picture, QString::fromUtf8(qgetenv("DIALOG_TEST_PICTURES")) + "/" + QFileInfo(picture).fileName());
+    // The owner window shows the notice where the panel lies, once the
+    // panel has slid in from the top (the quick item reads its end place
+    // from the start of the slide, so the window's own pixels are waited
+    // for).
+    EXPECT_TRUE(testsupport::runEventsUntil([this] { return inkInOwner(m_owner) > kInkPixels; }))
+        << "dark label pixels in the owner's grab: " << inkInOwner(m_owner);
+    EXPECT_EQ(inkInOwner(m_owner, 110), 0);
 
     const QPointer<QObject> window(windowOf(panel)->qObject());
     notify(Vivor::cdm::ntConnected);

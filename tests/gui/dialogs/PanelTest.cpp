@@ -123,11 +123,17 @@ TEST_P(PanelTest, ActivationRunsTheTransitionOfTheAnimationKind)
         ASSERT_TRUE(isLive(panel));
         setAnimationKind(panel, row.kind);
         const int y = row.vAlign == Vivor::scl::vaBottom ? 130 : (row.vAlign == Vivor::scl::vaMiddle ? 80 : 30);
-        panel->setPosition(sized(40, y, 100, 50, Vivor::scl::haLeft, row.vAlign));
+        const CPosition placed = sized(40, y, 100, 50, Vivor::scl::haLeft, row.vAlign);
+        panel->setPosition(placed);
         const CPosition home = frameOf(panel);
 
         panel->activatePanel();
 
+        // The panel keeps standing at its own position while it slides
+        // (the transition's start place did become it, with start
+        // alignments, so a shown panel was judged and placed off its place).
+        EXPECT_EQ(panel->position().y, placed.y);
+        EXPECT_EQ(panel->position().vAlign, placed.vAlign);
         ASSERT_NE(transitionOf(panel), nullptr);
         Vivor::scl::CPoint start(home.x, home.y);
         // The quick animator moves the panel's item, not the window rectangle
@@ -152,6 +158,9 @@ TEST_P(PanelTest, ActivationRunsTheTransitionOfTheAnimationKind)
         EXPECT_EQ(frameOf(panel).x, home.x);
         EXPECT_EQ(frameOf(panel).y, home.y);
         EXPECT_FALSE(panel->isDeactivated());
+        EXPECT_EQ(panel->position().x, placed.x);
+        EXPECT_EQ(panel->position().y, placed.y);
+        EXPECT_EQ(panel->position().vAlign, placed.vAlign);
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QQuickItem>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -75,6 +76,21 @@ private:
 };
 
 // A picker whose formats a test chooses.
+// Runs its action when the signal it is connected to comes.
+class CShowWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit CShowWatcher(std::function<void()> action) : m_action(std::move(action)) {}
+
+public slots:
+    void onShow() { m_action(); }
+
+private:
+    std::function<void()> m_action;
+};
+
 class CFormattedPicker : public CQuickDateTimePicker
 {
 public:
@@ -505,6 +521,57 @@ TEST_F(QuickDateTimePickerTest, StateImagesShowTheRowOfTheState)
     }
 }
 
+// The popup is prepared inside its own about-to-show handler without
+// running other events there: a zero-delay timer queued before the click has
+// not run when the handler is done, and the popup has its wheels' size, its
+// place in the window and the value's rows by then.
+TEST_F(QuickDateTimePickerTest, ThePopupIsPreparedWithoutRunningOtherEvents)
+{
+    auto picker = makePicker(Vivor::scl::dtmDateTime, "d/M/yy", "h:mm AP",
+                             CPosition(390, 280, 120, 30, Vivor::scl::haRight, Vivor::scl::vaBottom));
+    picker->setDateTime(QDateTime(QDate(2024, 6, 3), QTime(14, 25)));
+    QObject* popup = wrapperOf(*picker)->popup();
+    ASSERT_NE(popup, nullptr);
+
+    struct CPrepared
+    {
+        bool seen = false;
+        bool timerHadRun = true;
+        QRectF rect;
+        qreal rowWidth = 0;
+        qreal rowHeight = 0;
+        int minutesRow = -1;
+    } prepared;
+    bool timerRan = false;
+    // Connected after the popup's own handler, so it runs once that is done.
+    CShowWatcher watcher([&] {
+        QQuickItem* row = popup->findChild<QQuickItem*>("row");
+        prepared.seen = true;
+        prepared.timerHadRun = timerRan;
+        prepared.rect = QRectF(popup->property("x").toReal(), popup->property("y").toReal(),
+                               popup->property("width").toReal(), popup->property("height").toReal());
+        prepared.rowWidth = row != nullptr ? row->implicitWidth() : -1;
+        prepared.rowHeight = row != nullptr ? row->implicitHeight() : -1;
+        prepared.minutesRow = rowOf(*picker, "minsTumbler");
+    });
+    ASSERT_TRUE(QObject::connect(popup, SIGNAL(aboutToShow()), &watcher, SLOT(onShow())));
+
+    QTimer::singleShot(0, [&timerRan] { timerRan = true; });
+    open(*picker);
+
+    ASSERT_TRUE(prepared.seen);
+    EXPECT_FALSE(prepared.timerHadRun);
+    EXPECT_GT(prepared.rowWidth, 0.0);
+    EXPECT_EQ(prepared.rect.width(), std::max(prepared.rowWidth, 120.0));
+    EXPECT_EQ(prepared.rect.height(), prepared.rowHeight);
+    EXPECT_GE(prepared.rect.left(), 0.0);
+    EXPECT_GE(prepared.rect.top(), 0.0);
+    EXPECT_LE(prepared.rect.right(), 400.0);
+    EXPECT_LE(prepared.rect.bottom(), 300.0);
+    EXPECT_EQ(prepared.minutesRow, 25);
+    closeByPressOutside(*picker);
+}
+
 TEST_F(QuickDateTimePickerTest, ThePopupStaysInsideTheWindowAndIsGrabbed)
 {
     auto picker = makePicker(Vivor::scl::dtmDateTime, "d/M/yy", "h:mm AP",
@@ -555,3 +622,5 @@ TEST_F(QuickDateTimePickerTest, ThePopupStaysInsideTheWindowAndIsGrabbed)
 
 } // namespace
 } // namespace quickdatetimepickertest
+
+#include "QuickDateTimePickerTest.moc"
