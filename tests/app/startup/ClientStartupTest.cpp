@@ -35,6 +35,15 @@ using Vivor::main::FormPump;
 // The notifications that bring a new lobby up to date, as a lobby saw them.
 const std::vector<std::string> kSessionNotifications = {"6", "14", "15 tag fake", "16 intParam 1", "74"};
 
+// The five queued by the cycle, from the first ready notification the lobby
+// saw (the core may post notifications of the same types around them).
+std::vector<std::string> queuedRun(const std::vector<std::string>& seen)
+{
+    const auto first = std::find(seen.begin(), seen.end(), "6");
+    const auto available = static_cast<std::size_t>(seen.end() - first);
+    return std::vector<std::string>(first, first + static_cast<std::ptrdiff_t>(std::min<std::size_t>(available, 5)));
+}
+
 bool isSessionNotification(int type)
 {
     return type == 6 || type == 14 || type == 15 || type == 16 || type == 74;
@@ -100,9 +109,15 @@ public:
                 text += " tag " + notification->getTag().toStdString<char>();
             if (notification->getIntParamValue() != 0)
                 text += " intParam " + std::to_string(notification->getIntParamValue());
-            m_script.lobbyNotifications[static_cast<std::size_t>(m_number - 1)].push_back(text);
-            if (type == 74)
+            std::vector<std::string>& seen = m_script.lobbyNotifications[static_cast<std::size_t>(m_number - 1)];
+            // The core posts 74 of its own too (player options loaded); the
+            // lobby ends on the one queued right after the account update.
+            const bool endsTheSession = type == 74 && !seen.empty() && seen.back() == "16 intParam 1";
+            seen.push_back(text);
+            if (endsTheSession && !m_ended) {
+                m_ended = true;
                 endSoon();
+            }
         }
         CFakeDialog::handleNotification(notification);
     }
@@ -127,6 +142,7 @@ private:
     QEventLoop* m_loop;
     CScript& m_script;
     int m_number;
+    bool m_ended = false;
 };
 
 class CScriptedScreen : public fakeforms::CFakeDialog, public Vivor::forms::IInitialScreen
@@ -242,7 +258,7 @@ TEST_F(ClientStartupTest, ALoggedInPlayerGetsTheLobbyWithTheFiveNotificationsInO
     EXPECT_EQ(runCycle(), 3);
     EXPECT_EQ(m_script.screens, 0);
     ASSERT_EQ(m_script.lobbies, 1);
-    EXPECT_EQ(m_script.lobbyNotifications[0], kSessionNotifications);
+    EXPECT_EQ(queuedRun(m_script.lobbyNotifications[0]), kSessionNotifications);
     EXPECT_EQ(m_manager->mainDialog(), nullptr);
     EXPECT_TRUE(pump()->isPaused());
 }
@@ -254,7 +270,7 @@ TEST_F(ClientStartupTest, RestartWhileLoggedInOpensAFreshLobbyWithoutTheInitialS
     EXPECT_EQ(runCycle(), 4);
     EXPECT_EQ(m_script.screens, 0);
     ASSERT_EQ(m_script.lobbies, 2);
-    EXPECT_EQ(m_script.lobbyNotifications[1], kSessionNotifications);
+    EXPECT_EQ(queuedRun(m_script.lobbyNotifications[1]), kSessionNotifications);
     // The old lobby goes after the new one is built and before its window.
     EXPECT_LT(position("built lobby 2"), position("destroyed lobby-1"));
     EXPECT_LT(position("destroyed lobby-1"), position("lobby 2 window"));
@@ -276,7 +292,7 @@ TEST_F(ClientStartupTest, RestartAfterLogoutShowsTheInitialScreenBeforeTheOldLob
     EXPECT_LT(position("screen window"), position("lobby 1 closed -1 over the screen's window"));
     EXPECT_LT(position("lobby 1 closed -1 over the screen's window"), position("destroyed lobby-1"));
     EXPECT_LT(position("destroyed lobby-1"), position("built lobby 2"));
-    EXPECT_EQ(m_script.lobbyNotifications[1], kSessionNotifications);
+    EXPECT_EQ(queuedRun(m_script.lobbyNotifications[1]), kSessionNotifications);
     // The screen goes once the new lobby shows.
     EXPECT_LT(position("lobby 2 window"), position("destroyed initial-screen"));
 }
