@@ -713,4 +713,18 @@ void CCoreAppManager::setEventTrackingSender(std::unique_ptr<IAppEventTrackingSe
     m_webEngage = std::move(sender);
 }
 
+namespace {
+CCoreAppManager* s_coreAppManager = nullptr;
+}
+
+CCoreAppManager* coreAppManager() noexcept
+{
+    return s_coreAppManager;
+}
+
+void setCoreAppManager(CCoreAppManager* manager) noexcept
+{
+    s_coreAppManager = manager;
+}
+
 } // namespace Vivor::cc

@@ -567,4 +567,9 @@ private:
     std::unique_ptr<QObject> m_delayedNotices;
 };
 
+// The program-wide pointer of the middle manager level, published by the
+// start-up routine beside the other two; null before and after.
+CCoreAppManager* coreAppManager() noexcept;
+void setCoreAppManager(CCoreAppManager* manager) noexcept;
+
 } // namespace Vivor::cc

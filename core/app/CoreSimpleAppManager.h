@@ -70,6 +70,8 @@ public:
     void setDeviceOrientation(std::int32_t orientation, bool apply);
     void setOrientationOverride(std::int32_t orientation);
     std::int32_t deviceOrientation() const noexcept { return m_deviceOrientation; }
+    // The explicit orientation; 0 when none is set.
+    std::int32_t orientationOverride() const noexcept { return m_orientationOverride; }
 
     // Installs the shipped content into the content folder.
     void installContent();

@@ -1,0 +1,325 @@
+#pragma once
+
+// The application manager of the client with a user interface: the third
+// manager level over the core manager. It owns the client's core (through
+// its core base), keeps the registry of every open dialog and table window
+// (it is itself a dialogs holder), passes every game option change on to the
+// open dialogs that hold game options, and turns user requests and server
+// notifications into forms, which it reaches through the forms bridge.
+// Everything runs on the GUI thread.
+
+#include "base/strings/StringUtf8.h"
+#include "core/app/CoreAppManager.h"
+#include "gui/dialogs/DialogAppHooks.h"
+#include "gui/dialogs/VivorDialogsHolder.h"
+#include "scl/banner/IBannerEvents.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QRect;
+
+namespace Vivor {
+class CTableInfoPermanent;
+}
+
+namespace Vivor::cdm {
+class CNotification;
+}
+
+namespace Vivor::gui {
+class IVivorDialog;
+class ITableDialogBase;
+}
+
+namespace Vivor::forms {
+class ICasinoGameHTMLDialog;
+class ITableDialogCommon;
+}
+
+namespace Vivor::cc {
+
+class CAppSessionDurationServices;
+class CCountryIcons;
+class CSessionDurationManager;
+class IAppManagerHelper;
+
+// The rectangle a layout gave a table window, as the window reports its
+// position: x, y, width, height and three further values of that record.
+struct CLayoutEntry
+{
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::int32_t value1 = 0;
+    std::int32_t value2 = 0;
+    std::int32_t value3 = 0;
+};
+
+// An open table or replay window as the lists report it.
+struct CTableWindowEntry
+{
+    std::uint32_t tableId = 0;
+    std::uint32_t entryIndex = 0;
+    // The table data's replay flag, or whether the window is the kept replay
+    // window (tableWindowsInOpenOrder).
+    bool replay = false;
+};
+
+// The platform parts the core manager stands on; the program's own unless a
+// test gives its own.
+struct CAppManagerEnvironment
+{
+    ICorePlatform* platform = nullptr;
+    IDefaultStrings* strings = nullptr;
+    NetworkClientFactory makeNetworkClient;
+    ICoreAppServiceFactory* services = nullptr;
+};
+
+namespace detail {
+// Owns the program's default platform parts; built before the core base.
+class CAppManagerDefaults
+{
+protected:
+    explicit CAppManagerDefaults(const CAppManagerEnvironment& environment);
+    ~CAppManagerDefaults();
+    CAppManagerEnvironment m_environment;
+
+private:
+    struct Owned;
+    std::unique_ptr<Owned> m_owned;
+};
+} // namespace detail
+
+class CAppManager : private detail::CAppManagerDefaults,
+                    public CCoreAppManager,
+                    public gui::CVivorDialogsHolder,
+                    public scl::IBannerEvents,
+                    public gui::IDialogAppHooks
+{
+public:
+    // The notification groups the application manager adds to the core's.
+    static constexpr std::uint32_t kAppNotificationMask = 0x1540C0;
+    static constexpr std::uint32_t kCoreNotificationMask = 0xAA046;
+
+    // The program's platform parts.
+    explicit CAppManager(IAppManagerHelper* helper);
+    // Given platform parts; those left null are the program's own.
+    CAppManager(IAppManagerHelper* helper, const CAppManagerEnvironment& environment);
+    ~CAppManager() override;
+
+    CAppManager(const CAppManager&) = delete;
+    CAppManager& operator=(const CAppManager&) = delete;
+
+    // ---- Structure, start and stop.
+    // The core start; then, with responsible gaming, a new session timer.
+    bool startApp(bool installContent, bool withLobbyAddress) override;
+    void stopApp() override;
+    // Portrait as the core sees it, else as the main dialog's window shows it.
+    bool isPortraitOrientation() const override;
+    // The strings' language to every skin's resource provider, then the core's.
+    void applyLanguage() override;
+    std::unique_ptr<CNotificationPumpBase> createNotificationPump() override;
+    // With a form sink, its window's cursor; otherwise the application's.
+    void setBusyCursor(QObject* object, bool on) override;
+
+    IAppManagerHelper* appManagerHelper() const noexcept { return m_appManagerHelper; }
+    // The form whose event loop runs; its context banner is shown.
+    void setMainDialog(gui::IVivorDialog* dialog);
+    gui::IVivorDialog* mainDialog() const noexcept { return m_mainDialog; }
+    // Built on first use from the client skin's "/country-flags".
+    CCountryIcons* countryFlags();
+    // Caches cleared, strings and skins reloaded, the lobby server handed on.
+    void reloadContentAfterUpdate() override;
+    void dialogActivated() override;
+
+    void setReplayAsTableWindow(bool on) noexcept { m_replayAsTableWindow = on; }
+    bool replayAsTableWindow() const noexcept { return m_replayAsTableWindow; }
+    gui::IVivorDialog* replayDialog() const noexcept { return m_replayDialog; }
+    void setReplayDialog(gui::IVivorDialog* dialog) noexcept { m_replayDialog = dialog; }
+
+    // The responsible-gaming session timer; null unless running with it.
+    CSessionDurationManager* sessionDuration() const noexcept { return m_sessionDuration.get(); }
+    bool isSessionLimitSet() const;
+    bool isSessionLimitReached() const;
+    std::int32_t sessionLimit() const;
+    // 0 when stored or refused silently; a negative wait, 3363100 or 86400
+    // for a raise.
+    std::int32_t setSessionLimit(std::int32_t limit);
+
+    // ---- The dialogs registry.
+    gui::IVivorDialog* findVivorDialog(const qal::base::CStringUtf8& id, bool bringToFront) override;
+    void registerVivorDialog(gui::IVivorDialog* dialog, const qal::base::CStringUtf8& id) override;
+    void unregisterVivorDialog(gui::IVivorDialog* dialog, const qal::base::CStringUtf8& id, int result) override;
+
+    // ---- Game options passed on to the open dialogs.
+    void setQuickSeatingEnabledOption(bool on) override;
+    void setQuickSeatingAmountInBbOption(std::int64_t amount) override;
+    void setAutoRebuyOption(bool enabled, std::int64_t minLimitInBb, std::int64_t amountInBb) override;
+    void setFastTournamentRegistration(bool on);
+    void setDisableStatisticsOption(bool on) override;
+    void setAnimationOption(bool on) override;
+    void setSoundOption(bool on) override;
+    void setDisplayBetAmountsOption(bool on) override;
+    void setAutoOpenTableOption(bool on) override;
+    void setBetOnEnterPressedOption(bool on) override;
+    void setDontOpenTournLobbyOnStartOption(bool on) override;
+    void setMuckLosingHandOption(bool on) override;
+    void setAutoPostBlindsOption(bool on) override;
+    void setAutoPostAnteOption(bool on) override;
+    void setBankUpOption(bool on) override;
+    void setHideOtherPlayersBankUpOption(bool on) override;
+    void setDisablePopUpChatMessagesOption(bool on) override;
+    void setDisableDealerChatMessagesOption(bool on) override;
+    void setUseFoldAsFastFoldOption(bool on) override;
+    void setDontConfirmFoldOption(bool on) override;
+    void setTableRebuyMsgBoxOption(bool on) override;
+    void setLockTableOrientationOption(bool on) override;
+    void setRunItTwiceOption(bool on) override;
+    void setActivateWheelEventForRatesSliderOption(bool on) override;
+    void setRatesSliderWheelStepEqualBBOption(bool on) override;
+    void setShowRatesSliderButtonsOption(bool on) override;
+    void setConvertTableFundsToBBOption(bool on) override;
+    void setConvertTournamentTableFundsToBBOption(bool on) override;
+    void setAutoStraddleOption(bool on) override;
+    void setNoStraddleOption(bool on) override;
+    void setDisplayFlagOnAvatarOption(bool on) override;
+    void setChangeCashKeys(const gui::CChangeCashButtonsSettings& keys) override;
+    void setTableHotKeysOption(const gui::CTableHotKeysSettings& keys) override;
+    void setPlayerAvatarHidden(std::uint32_t playerId, bool hidden) override;
+    void setPlayerPopupChatHidden(std::uint32_t playerId, bool hidden) override;
+    void setPlayerChatBlocked(std::uint32_t playerId, bool blocked) override;
+    void setPlayerAvatarBacklight(std::uint32_t playerId, std::uint32_t color) override;
+    void removePlayerAvatarBacklight(std::uint32_t playerId) override;
+    void setChineseLeavedCardsDisplayOption(int option) override;
+    void setChinesePocketCardsSortOrderOption(int order) override;
+    // The options the core loads at start, and what follows from them.
+    void loadTableOptions() override;
+    // The first start step: the master sound volume into the settings.
+    void loadSettings() override;
+
+    // ---- Skins.
+    // Every skin family pointed at the installed content and loaded.
+    void loadSkins() override;
+
+    // ---- Table windows: opening and limits.
+    bool requestTableDlgShow(const CTableInfoPermanent& table, std::uint32_t entryIndex, gui::IVivorDialog* parent,
+                             bool goTo);
+    void openTable(std::uint32_t entryIndex, gui::IVivorDialog* parent, bool goTo, const CTableInfoPermanent& table,
+                   const qal::base::CStringUtf8& password);
+    gui::IVivorDialog* createTableWindow(const CTableInfoPermanent& table, std::uint32_t entryIndex, bool bringToFront,
+                                         std::int32_t seatIndex, const QRect* rect, const void* pendingCommand,
+                                         std::int32_t openKind);
+    gui::IVivorDialog* openCasinoGameWindow(const qal::base::CStringUtf8& game, const qal::base::CStringUtf8& data,
+                                            bool flag, const qal::base::CStringUtf8& extra);
+    void fitWindowIntoLayout(gui::IVivorDialog* window);
+    std::int32_t tableWindowsCount(bool excludeCasino);
+    std::int32_t cashTableWindowsCount();
+    std::int32_t tournamentTableWindowsCount();
+    std::int32_t casinoWindowsCount();
+    std::int32_t tournamentWindowsCount(std::uint32_t tournamentId);
+    std::vector<std::uint32_t> tableWindowTableIds(bool tournamentsOnly);
+    std::vector<CTableWindowEntry> tableWindowEntries(bool tournamentsOnly);
+    std::vector<std::uint32_t> seatedTableIds(bool withTournaments);
+    std::vector<std::pair<qal::base::CStringUtf8, qal::base::CStringUtf8>> casinoWindows();
+    std::vector<CTableWindowEntry> tableWindowsInOpenOrder();
+    void setTableWindowsVisible(bool visible);
+    bool hasSeatedTableWithSitOutChecked();
+    bool hasSeatedActiveTable();
+    bool hasSeatedAwayTable();
+    void setSitOutOnSeatedTables(bool on);
+    void setAwayOnSeatedTables();
+    void clearAwayOnSeatedTables();
+
+    // ---- Logout, alerts and closing all dialogs.
+    void performLogout(gui::IVivorDialog* parent, bool confirm);
+    void showInfoAlertMessage(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                              AnswerCallback answer, bool overMainDialog) override;
+    void showWarningAlertMessage(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                 AnswerCallback answer, bool overMainDialog) override;
+    void showErrorAlertMessage(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                               AnswerCallback answer, bool overMainDialog) override;
+    void showYesNoQuestionDialog(const qal::base::CStringUtf8& text, const qal::base::CStringUtf8& caption,
+                                 AnswerCallback answer, const qal::base::CStringUtf8& yesText,
+                                 const qal::base::CStringUtf8& noText, bool overMainDialog) override;
+    using CCoreAppManager::showYesNoQuestionDialog;
+    // True when no registered dialog is left.
+    bool closeAllDialogs();
+
+    // ---- Login outcomes and account state.
+    void onLoginFailed(const cdm::CNotification* notification) override;
+    void onLoginFailedActivationRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedTfaRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedPasswordResetRequired(const cdm::CNotification* notification) override;
+    void onLoginFailedPasswordValidityExpired(const cdm::CNotification* notification) override;
+    void onLoginFailedRegistrationRequired(const cdm::CNotification* notification) override;
+    void onAuthorizationStateChanged(const cdm::CNotification* notification);
+    void onAccountChanged(const cdm::CNotification* notification);
+    void onContextBannerCheck(const cdm::CNotification* notification);
+
+    // ---- Notification dispatch.
+    void handleNotification(const cdm::CNotification* notification) override;
+    std::uint32_t getNotificationMask() override;
+    // The next request builds the provider again from the current skin.
+    void dropCountryFlags();
+    // The currency choice of the list filters after a currencies update.
+    void onCurrenciesUpdated(const cdm::CNotification* notification);
+
+    // ---- Reactions of the later notification handling, called by the
+    // dispatch; each does nothing until its handling is built.
+    virtual void onGameReport(const cdm::CNotification* notification);
+    virtual void onNTPlayNowResponse(const cdm::CNotification* notification);
+    virtual void onResponsibleGamingOptionsReply(const cdm::CNotification* notification);
+    virtual void onFailedTableSelection(const cdm::CNotification* notification);
+    virtual void onNTGoToTable(const cdm::CNotification* notification);
+    virtual void onTablesListUpdated(const cdm::CNotification* notification);
+    virtual void onTableSeatReserved(const cdm::CNotification* notification);
+    virtual void onTournamentUpdated(const cdm::CNotification* notification);
+    virtual void onTournamentInvite(const cdm::CNotification* notification);
+    virtual void onNTTournamentSitDown(const cdm::CNotification* notification);
+    virtual void onPlayerFoundTablesUpdated(const cdm::CNotification* notification);
+    virtual void onNotification49(const cdm::CNotification* notification);
+    virtual void onNotification51(std::uint32_t objectId);
+    virtual void onNotification57(const cdm::CNotification* notification);
+    virtual void onNotification61(const cdm::CNotification* notification);
+    virtual void onNotification75(const cdm::CNotification* notification);
+    virtual void onNotification82(const cdm::CNotification* notification);
+    virtual void onTournamentFinishMessage(const cdm::CNotification* notification);
+    // The page commands of the web banners.
+    bool webViewCustomCommandIssued(scl::IBanner* banner, const qal::base::CStringUtf8& command) override;
+    // The context banner of a kind (1 context, 2 new account, 3 unauthorized)
+    // over the dialog.
+    virtual void showContextBanner(gui::IVivorDialog* dialog, std::int32_t kind);
+    // The table-window layouts.
+    virtual void tileTableWindows();
+    virtual void cascadeTableWindows();
+    virtual void applyTablesLayout(const qal::base::CStringUtf8& name);
+    virtual void checkTablesLayout(gui::IVivorDialog* ignored);
+
+protected:
+    // The dialogs of the registry that hold game options, in id order.
+    std::vector<gui::CGameOptionsHolder*> optionHolders() const;
+    // Every registered dialog that holds game options gets the call.
+    void passOnOption(const std::function<void(gui::CGameOptionsHolder&)>& apply) const;
+
+private:
+    // ---- Structure, start and stop.
+    void createSessionDuration();
+
+    IAppManagerHelper* m_appManagerHelper = nullptr;
+    gui::IVivorDialog* m_mainDialog = nullptr;
+    std::unique_ptr<CCountryIcons> m_countryFlags;
+    std::int32_t m_layoutKind = 0;
+    std::vector<CLayoutEntry> m_layoutRects;
+    qal::base::CStringUtf8 m_layoutName;
+    std::unique_ptr<CAppSessionDurationServices> m_sessionServices;
+    std::unique_ptr<CSessionDurationManager> m_sessionDuration;
+    gui::IVivorDialog* m_replayDialog = nullptr;
+    bool m_replayAsTableWindow = false;
+};
+
+} // namespace Vivor::cc

@@ -1,0 +1,10 @@
+#include "app/manager/AppManager.h"
+
+namespace Vivor::cc {
+
+void CAppManager::loadSkins()
+{
+    CCoreAppManager::loadSkins();
+}
+
+} // namespace Vivor::cc

@@ -1,0 +1,407 @@
+// The application manager's own structure: the game options it passes on to
+// the open dialogs, the country flags, the session timer and its limit, the
+// busy cursor, the orientation test, the main dialog's context banner, the
+// content reload after an update and the dialog hooks.
+#include "app/support/AppFixture.h"
+#include "app/support/FakeForms.h"
+
+#include "base/datetime/DateTimeText.h"
+#include "core/app/UiIdiom.h"
+#include "core/flags/CountryIcons.h"
+#include "core/tracking/SessionDurationManager.h"
+#include "gui/dialogs/DialogAppHooks.h"
+#include "scl/window/IForm.h"
+#include "scl/window/IWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace appmanagerstructuretest {
+namespace {
+
+using appfixture::CAppFixture;
+using appfixture::CConfigurationSwitches;
+using fakeforms::CFakeDialog;
+using fakeforms::CFakeOptionsDialog;
+using qal::base::CStringUtf8;
+using Vivor::common::CVivorConfiguration;
+
+// A manager that notes the context banners it is asked to show.
+class CBannerManager : public Vivor::cc::CAppManager
+{
+public:
+    using CAppManager::CAppManager;
+
+    void showContextBanner(Vivor::gui::IVivorDialog* dialog, std::int32_t kind) override
+    {
+        banners.emplace_back(dialog, kind);
+    }
+
+    std::vector<std::pair<Vivor::gui::IVivorDialog*, std::int32_t>> banners;
+};
+
+class AppManagerStructureTest : public CAppFixture
+{
+protected:
+    void TearDown() override
+    {
+        for (CFakeDialog* dialog : m_dialogs)
+            delete dialog;
+        m_dialogs.clear();
+        CAppFixture::TearDown();
+    }
+
+    std::unique_ptr<Vivor::cc::CAppManager> makeManager(const Vivor::cc::CAppManagerEnvironment& environment) override
+    {
+        return std::make_unique<CBannerManager>(&m_helper, environment);
+    }
+    CBannerManager& manager() { return static_cast<CBannerManager&>(*m_manager); }
+
+    // An open dialog that holds game options, registered with the manager.
+    CFakeOptionsDialog* openOptionsDialog(const char* id)
+    {
+        auto* dialog = new CFakeOptionsDialog(model(), pump(), m_manager.get(), "/fake_dialog", id, nullptr);
+        m_dialogs.push_back(dialog);
+        EXPECT_TRUE(dialog->open());
+        return dialog;
+    }
+    CFakeDialog* openPlainDialog(const char* id, const char* skinPath = "/fake_dialog")
+    {
+        auto* dialog = new CFakeDialog(model(), pump(), m_manager.get(), skinPath, id, nullptr);
+        m_dialogs.push_back(dialog);
+        EXPECT_TRUE(dialog->open());
+        return dialog;
+    }
+
+    std::vector<CFakeDialog*> m_dialogs;
+};
+
+TEST_F(AppManagerStructureTest, AnOptionReachesEveryOpenDialogThatHoldsOptions)
+{
+    logIn();
+    CFakeOptionsDialog* first = openOptionsDialog("first");
+    CFakeOptionsDialog* second = openOptionsDialog("second");
+    openPlainDialog("plain");
+    CFakeOptionsDialog* third = openOptionsDialog("third");
+    ASSERT_EQ(m_manager->vivorDialogs().size(), 4u);
+
+    m_manager->setQuickSeatingEnabledOption(true);
+    m_manager->setQuickSeatingAmountInBbOption(150);
+    m_manager->setAutoRebuyOption(true, 40, 120);
+    m_manager->setFastTournamentRegistration(true);
+    m_manager->setDisableStatisticsOption(true);
+
+    EXPECT_TRUE(m_manager->getQuickSeatingEnabledOption());
+    EXPECT_EQ(m_manager->getQuickSeatingAmountInBbOption(), 150);
+    EXPECT_TRUE(m_manager->getFastTournamentRegistration());
+    EXPECT_TRUE(m_manager->getDisableStatisticsOption());
+    for (CFakeOptionsDialog* dialog : {first, second, third}) {
+        SCOPED_TRACE(dialog->dialogId().toStdString<char>());
+        EXPECT_TRUE(dialog->getQuickSeatingEnabledOption());
+        EXPECT_EQ(dialog->getQuickSeatingAmountInBbOption(), 150);
+        EXPECT_TRUE(dialog->getAutoRebuyEnabledOption());
+        EXPECT_EQ(dialog->getAutoRebuyMinLimitInBbOption(), 40);
+        EXPECT_EQ(dialog->getAutoRebuyAmountInBbOption(), 120);
+        EXPECT_TRUE(dialog->getDontOpenTournLobbyOnStartOption());
+        EXPECT_TRUE(dialog->getDisableStatisticsOption());
+    }
+}
+
+TEST_F(AppManagerStructureTest, APlayerOptionChangesNothingWhileLoggedOut)
+{
+    CFakeOptionsDialog* dialog = openOptionsDialog("options");
+    const bool seating = m_manager->getQuickSeatingEnabledOption();
+    const std::int64_t amount = m_manager->getQuickSeatingAmountInBbOption();
+    const bool rebuy = m_manager->getAutoRebuyEnabledOption();
+
+    m_manager->setQuickSeatingEnabledOption(!seating);
+    m_manager->setQuickSeatingAmountInBbOption(amount + 7);
+    m_manager->setAutoRebuyOption(!rebuy, 11, 22);
+    m_manager->setFastTournamentRegistration(true);
+
+    EXPECT_EQ(m_manager->getQuickSeatingEnabledOption(), seating);
+    EXPECT_EQ(m_manager->getQuickSeatingAmountInBbOption(), amount);
+    EXPECT_EQ(m_manager->getAutoRebuyEnabledOption(), rebuy);
+    EXPECT_FALSE(m_manager->getFastTournamentRegistration());
+    EXPECT_EQ(dialog->getQuickSeatingEnabledOption(), seating);
+    EXPECT_EQ(dialog->getAutoRebuyEnabledOption(), rebuy);
+    EXPECT_FALSE(dialog->getDontOpenTournLobbyOnStartOption());
+
+    // The statistics switch is nobody's own: it goes through logged out.
+    m_manager->setDisableStatisticsOption(true);
+    EXPECT_TRUE(dialog->getDisableStatisticsOption());
+}
+
+TEST_F(AppManagerStructureTest, TheCountryFlagsAreBuiltOnceAndKept)
+{
+    Vivor::cc::CCountryIcons* flags = m_manager->countryFlags();
+    ASSERT_NE(flags, nullptr);
+    EXPECT_EQ(m_manager->countryFlags(), flags);
+    EXPECT_EQ(m_manager->countryFlags(), flags);
+}
+
+TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
+{
+    EXPECT_EQ(Vivor::gui::dialogAppHooks(), static_cast<Vivor::gui::IDialogAppHooks*>(m_manager.get()));
+    m_manager->stopApp();
+    m_started = false;
+    Vivor::cc::clearAppManagerPointers();
+    m_manager.reset();
+    EXPECT_EQ(Vivor::gui::dialogAppHooks(), nullptr);
+}
+
+TEST_F(AppManagerStructureTest, TheReloadAfterAnUpdateReadsTheNewStrings)
+{
+    const QString content = QString::fromUtf8(m_platform.cacheFolderPath().c_str()) + QStringLiteral("content/");
+    appfixture::writeFile(content + "strings.txt", "updated.text=Fresh from the update\n");
+    ASSERT_NE(m_manager->getText("updated.text"), "Fresh from the update");
+
+    // The dialog base reaches the reload through its hooks.
+    Vivor::gui::dialogAppHooks()->reloadContentAfterUpdate();
+
+    EXPECT_EQ(m_manager->getText("updated.text"), "Fresh from the update");
+}
+
+TEST_F(AppManagerStructureTest, TheMainDialogShowsTheContextBannerOfTheLoginState)
+{
+    CFakeDialog* lobby = openPlainDialog("lobby");
+    CConfigurationSwitches switches;
+
+    // Logged out with the initial login required: no banner.
+    switches.set(&CVivorConfiguration::m_requireMobileInitialLogin, true);
+    m_manager->setMainDialog(lobby);
+    EXPECT_EQ(m_manager->mainDialog(), lobby);
+    EXPECT_TRUE(manager().banners.empty());
+
+    // Logged out on a desktop without it: no banner either.
+    const std::int32_t idiom = Vivor::cc::getUiIdiom();
+    Vivor::cc::setUiIdiom(Vivor::cc::kIdiomDesktop);
+    switches.set(&CVivorConfiguration::m_requireMobileInitialLogin, false);
+    m_manager->setMainDialog(lobby);
+    EXPECT_TRUE(manager().banners.empty());
+
+    // Logged out on a phone without it: the banner of unauthorized users.
+    Vivor::cc::setUiIdiom(Vivor::cc::kIdiomPhone);
+    m_manager->setMainDialog(lobby);
+    Vivor::cc::setUiIdiom(idiom);
+    ASSERT_EQ(manager().banners.size(), 1u);
+    EXPECT_EQ(manager().banners.back().second, 3);
+
+    logIn();
+    m_manager->setMainDialog(lobby);
+    ASSERT_EQ(manager().banners.size(), 2u);
+    EXPECT_EQ(manager().banners.back().first, lobby);
+    EXPECT_EQ(manager().banners.back().second, 1);
+
+    // None only clears the main dialog.
+    m_manager->setMainDialog(nullptr);
+    EXPECT_EQ(m_manager->mainDialog(), nullptr);
+    EXPECT_EQ(manager().banners.size(), 2u);
+}
+
+TEST_F(AppManagerStructureTest, TheBusyCursorGoesToTheFormOfALiveSinkElseToTheApplication)
+{
+    CFakeDialog* dialog = openPlainDialog("busy");
+    auto* widget = qobject_cast<QWidget*>(dialog->dialogWindow()->qObject());
+    ASSERT_NE(widget, nullptr);
+
+    m_manager->setBusyCursor(dialog->sinkObject(), true);
+    EXPECT_EQ(widget->cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    m_manager->setBusyCursor(dialog->sinkObject(), false);
+    EXPECT_EQ(widget->cursor().shape(), Qt::ArrowCursor);
+
+    m_manager->setBusyCursor(nullptr, true);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
+    m_manager->setBusyCursor(nullptr, false);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // A sink that is gone is left alone.
+    QObject* gone = dialog->sinkObject();
+    m_dialogs.clear();
+    delete dialog;
+    m_manager->setBusyCursor(gone, true);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(AppManagerStructureTest, TheOrientationFollowsTheActiveMainDialog)
+{
+    m_manager->setOrientationOverride(0);
+    m_manager->setDeviceOrientation(2, false);
+    EXPECT_FALSE(m_manager->isPortraitOrientation());
+
+    CFakeDialog* lobby = openPlainDialog("lobby");
+    const int landscape = Vivor::cc::getPrimaryScreenOrientation() == 2 ? 1 : 0;
+    lobby->dialogForm()->setUserValue(landscape);
+    m_manager->setMainDialog(lobby);
+    auto* widget = qobject_cast<QWidget*>(lobby->dialogWindow()->qObject());
+    ASSERT_NE(widget, nullptr);
+    QApplication::setActiveWindow(widget);
+    appfixture::drainEvents();
+    ASSERT_EQ(QApplication::activeWindow(), widget);
+    EXPECT_TRUE(m_manager->isPortraitOrientation());
+
+    // The form's stored value must match the screen.
+    lobby->dialogForm()->setUserValue(1 - landscape);
+    EXPECT_FALSE(m_manager->isPortraitOrientation());
+    lobby->dialogForm()->setUserValue(landscape);
+
+    // Another window active.
+    CFakeDialog* other = openPlainDialog("other");
+    QApplication::setActiveWindow(qobject_cast<QWidget*>(other->dialogWindow()->qObject()));
+    appfixture::drainEvents();
+    EXPECT_FALSE(m_manager->isPortraitOrientation());
+
+    // An explicit orientation decides alone.
+    QApplication::setActiveWindow(widget);
+    appfixture::drainEvents();
+    m_manager->setOrientationOverride(2);
+    EXPECT_FALSE(m_manager->isPortraitOrientation());
+    m_manager->setOrientationOverride(1);
+    EXPECT_TRUE(m_manager->isPortraitOrientation());
+    m_manager->setOrientationOverride(0);
+    m_manager->setMainDialog(nullptr);
+}
+
+// ---- The session timer.
+
+class AppManagerSessionTest : public CAppFixture
+{
+protected:
+    bool startsManager() const override { return false; }
+};
+
+TEST_F(AppManagerSessionTest, TheTimerExistsOnlyWithResponsibleGaming)
+{
+    CConfigurationSwitches switches;
+    switches.set(&CVivorConfiguration::m_useResponsibleGaming, false);
+    startManager();
+    EXPECT_EQ(m_manager->sessionDuration(), nullptr);
+    EXPECT_FALSE(m_manager->isSessionLimitSet());
+    EXPECT_FALSE(m_manager->isSessionLimitReached());
+    EXPECT_EQ(m_manager->sessionLimit(), -1);
+    logIn();
+    EXPECT_EQ(m_manager->setSessionLimit(600), 0);
+    EXPECT_EQ(m_manager->sessionLimit(), -1);
+}
+
+TEST_F(AppManagerSessionTest, ASecondStartReplacesTheTimer)
+{
+    CConfigurationSwitches switches;
+    switches.set(&CVivorConfiguration::m_useResponsibleGaming, true);
+    startManager();
+    Vivor::cc::CSessionDurationManager* first = m_manager->sessionDuration();
+    ASSERT_NE(first, nullptr);
+    first->setMaxSessionSeconds(900);
+
+    ASSERT_TRUE(m_manager->startApp(true, false));
+    ASSERT_NE(m_manager->sessionDuration(), nullptr);
+    EXPECT_NE(m_manager->sessionDuration(), first);
+    EXPECT_EQ(m_manager->sessionLimit(), -1);
+
+    m_manager->stopApp();
+    m_started = false;
+    EXPECT_EQ(m_manager->sessionDuration(), nullptr);
+}
+
+class AppManagerSessionLimitTest : public AppManagerSessionTest
+{
+protected:
+    void SetUp() override
+    {
+        AppManagerSessionTest::SetUp();
+        m_switches.set(&CVivorConfiguration::m_useResponsibleGaming, true);
+        startManager();
+        logIn();
+        ASSERT_NE(timer(), nullptr);
+    }
+
+    Vivor::cc::CSessionDurationManager* timer() { return m_manager->sessionDuration(); }
+    // The limit as set that many seconds ago.
+    void limitChangedAgo(std::int32_t limit, std::int32_t seconds)
+    {
+        timer()->setMaxSessionSeconds(limit);
+        timer()->setMaxSessionSecondsChangeTime(
+            qal::base::addSecondsToTimeString(qal::base::utcNowAsString(), -seconds));
+    }
+
+    CConfigurationSwitches m_switches;
+};
+
+TEST_F(AppManagerSessionLimitTest, AFirstLimitIsStoredAtOnceAndNeverBelowFiveMinutes)
+{
+    struct Row
+    {
+        std::int32_t asked;
+        std::int32_t stored;
+    };
+    for (const Row& row : {Row{120, 300}, Row{0, -1}, Row{-5, -1}, Row{301, 301}, Row{3600, 3600}}) {
+        SCOPED_TRACE(row.asked);
+        timer()->setMaxSessionSeconds(-1);
+        timer()->setMaxSessionSecondsChangeTime("0000-00-00 00:00:00");
+        EXPECT_EQ(m_manager->setSessionLimit(row.asked), 0);
+        EXPECT_EQ(m_manager->sessionLimit(), row.stored);
+        EXPECT_EQ(m_manager->isSessionLimitSet(), row.stored > 0);
+        // The change is stamped now.
+        EXPECT_LT(timer()->secondsSinceLimitChange(), 60u);
+    }
+}
+
+TEST_F(AppManagerSessionLimitTest, ALowerLimitTakesEffectAtOnce)
+{
+    limitChangedAgo(3600, 60);
+    EXPECT_EQ(m_manager->setSessionLimit(1800), 0);
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+    EXPECT_EQ(m_manager->setSessionLimit(100), 0);
+    EXPECT_EQ(m_manager->sessionLimit(), 300);
+    EXPECT_FALSE(timer()->hasScheduledChange());
+}
+
+TEST_F(AppManagerSessionLimitTest, ARaiseWithinAWeekIsRefusedForTheRestOfIt)
+{
+    limitChangedAgo(1800, 3600);
+    const std::int32_t answer = m_manager->setSessionLimit(3600);
+    EXPECT_LE(answer, -(604800 - 3600 - 60));
+    EXPECT_GE(answer, -(604800 - 3600));
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+    // Removing the limit is a raise too.
+    EXPECT_LT(m_manager->setSessionLimit(0), 0);
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+    EXPECT_FALSE(timer()->hasScheduledChange());
+}
+
+TEST_F(AppManagerSessionLimitTest, ARaiseAfterAWeekWaitsADayAndOnlyOnce)
+{
+    limitChangedAgo(1800, 8 * 86400);
+    EXPECT_EQ(m_manager->setSessionLimit(3600), 86400);
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+    ASSERT_TRUE(timer()->hasScheduledChange());
+    EXPECT_EQ(timer()->scheduledMaxSessionSeconds(), 3600);
+
+    EXPECT_EQ(m_manager->setSessionLimit(7200), 3363100);
+    EXPECT_EQ(timer()->scheduledMaxSessionSeconds(), 3600);
+
+    // A lower limit while a raise waits replaces the waiting value.
+    EXPECT_EQ(m_manager->setSessionLimit(900), 0);
+    EXPECT_EQ(timer()->scheduledMaxSessionSeconds(), 900);
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+}
+
+TEST_F(AppManagerSessionLimitTest, NothingChangesForTheSameLimitOrWhileLoggedOut)
+{
+    limitChangedAgo(1800, 8 * 86400);
+    EXPECT_EQ(m_manager->setSessionLimit(1800), 0);
+    EXPECT_FALSE(timer()->hasScheduledChange());
+    logOut();
+    EXPECT_EQ(m_manager->setSessionLimit(600), 0);
+    EXPECT_EQ(m_manager->sessionLimit(), 1800);
+}
+
+} // namespace
+} // namespace appmanagerstructuretest
