@@ -1,0 +1,33 @@
+#pragma once
+
+// What the forms' tests share: the dialog tests' application, skin folder,
+// data model and owner form (tests/gui/dialogs), and a grab of a form's
+// window to a PNG in a folder that outlives the test, for looking at.
+
+#include "gui/dialogs/PanelFixture.h"
+
+#include <QDir>
+#include <QString>
+
+namespace formsfixture {
+
+// The folder grabs go to: $FORMS_GRAB_DIR when set, else none.
+inline QString grabFolder()
+{
+    return qEnvironmentVariable("FORMS_GRAB_DIR");
+}
+
+// Saves the window's picture as <name>.png in the grab folder, when one is
+// set; the image either way.
+inline QImage grabWindow(Vivor::scl::IWindow* window, const QString& name)
+{
+    const QImage image = window->grabImage();
+    const QString folder = grabFolder();
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        image.save(QDir(folder).filePath(name + QStringLiteral(".png")), "PNG");
+    }
+    return image;
+}
+
+} // namespace formsfixture
