@@ -30,4 +30,15 @@ inline QImage grabWindow(Vivor::scl::IWindow* window, const QString& name)
     return image;
 }
 
+// Activates the panel as its owner does and waits until its transition has
+// shown it and a little more, so that a grab sees it in place.
+inline bool showPanel(Vivor::gui::IVivorPanel* panel)
+{
+    panel->activatePanel();
+    Vivor::scl::IWindow* window = panelfixture::windowOf(panel);
+    const bool shown = testsupport::runEventsUntil([window] { return window->isVisible(); });
+    testsupport::runEventsUntil([] { return false; }, 300);
+    return shown;
+}
+
 } // namespace formsfixture
