@@ -362,6 +362,39 @@ TEST_P(NavigationControllerPanelTest, TheIndicatorFollowsTheConnectionsQuality)
     EXPECT_EQ(frame->connectionState()->imageRow(), 0);
 }
 
+TEST_P(NavigationControllerPanelTest, AReloadKeepsWhatEachStackedPageShowed)
+{
+    INavigationControllerPanel* frame = openFrame(plainPage);
+    ASSERT_NE(frame, nullptr);
+    IVivorPanel* page = pushPage(frame, plainPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(formsfixture::showPanel(m_frame));
+    Vivor::scl::IWindow* top = windowOf(page);
+    ASSERT_TRUE(top->isVisible());
+
+    Vivor::gui::CVisibilityStates states;
+    m_frame->saveVisibility(states);
+    top->setVisible(false);
+    m_frame->restoreVisibility(states);
+    EXPECT_TRUE(top->isVisible());
+    EXPECT_TRUE(states.empty());
+}
+
+TEST_P(NavigationControllerPanelTest, ClosingTheFrameClosesEveryStackedPage)
+{
+    INavigationControllerPanel* frame = openFrame(plainPage);
+    ASSERT_NE(frame, nullptr);
+    IVivorPanel* page = pushPage(frame, plainPage);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(windowOf(m_root)->isWindow());
+    dialogOf(m_frame)->dialogForm()->closeForm(7);
+    dialogfixture::drainEvents();
+    EXPECT_FALSE(windowOf(m_root)->isWindow());
+    EXPECT_FALSE(windowOf(page)->isWindow());
+    // The frame itself belongs to its owner, which releases it.
+    EXPECT_TRUE(IVivorDialog::isVivorDialog(dialogOf(m_frame)));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothBackEnds, NavigationControllerPanelTest, dialogfixture::kBothBackEnds,
                          dialogfixture::backEndName);
 
