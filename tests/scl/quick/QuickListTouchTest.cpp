@@ -3,6 +3,12 @@
 
 #include "QuickListDoubles.h"
 
+#include <QGuiApplication>
+#include <QStyleHints>
+
+#include <functional>
+#include <memory>
+
 using namespace Vivor::scl;
 using quicklistdoubles::CMouseScript;
 using quicklistdoubles::CQuickListFixture;
@@ -85,6 +91,12 @@ TEST_F(QuickListTouchTest, MovingTheFingerClearsTheSelectionAndAFlickDropsTheCli
         {"9 pixels still clicks", 9, {"selection -1,-1", "selection 1,0", "click 1,0"}},
         {"a flick of 60 pixels", -60, {"selection -1,-1"}},
     };
+    // A slow machine must not turn the drag into a press and hold.
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int holdInterval = hints->mousePressAndHoldInterval();
+    hints->setMousePressAndHoldInterval(60000);
+    const std::unique_ptr<QStyleHints, std::function<void(QStyleHints*)>> restoreHold(
+        hints, [holdInterval](QStyleHints* h) { h->setMousePressAndHoldInterval(holdInterval); });
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         m_rows.count = 40;
