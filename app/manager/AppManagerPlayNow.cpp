@@ -35,7 +35,6 @@
 #include "scl/images/ImageCaches.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
-#include "scl/timers/Timer.h"
 
 #include <QFile>
 
@@ -250,10 +249,9 @@ void CAppManager::onResponsibleGamingOptionsReply(const cdm::CNotification* noti
         if (cdm::CClientDataModel* model = dataModel())
             model->requestSetPlayerOptions({{CStringUtf8("SessionStartingTime"), now}}, sinkFace());
     }
-    if (scl::CTimer* timer = session.timer())
-        session.onTimerFired(*timer);
-    else
-        session.start();
+    // Counting starts again from the values the server keeps.
+    session.stop();
+    session.start();
 }
 
 // ---- A table selection the server refused.

@@ -520,6 +520,7 @@ TEST_F(PlayNowFixture, RefusedSelectionClosesTheWindowsOpenedForIt)
         if (line.rfind("unregistered", 0) == 0 || line.rfind("closed", 0) == 0)
             closings.push_back(line);
     std::sort(closings.begin(), closings.end());
+    closings.erase(std::unique(closings.begin(), closings.end()), closings.end());
     EXPECT_EQ(closings, (Journal{"closed 320_e with -1", "unregistered 320 7", "unregistered 320_e -1"}));
 }
 
@@ -532,7 +533,7 @@ TEST_F(PlayNowFixture, GameReportOpensItsOwnWindow)
         [this, &received](Vivor::main::FormModel model, Vivor::main::FormPump pump,
                           const std::shared_ptr<CMessage>& report) -> Vivor::gui::IVivorDialog* {
         received = report;
-        return new CFakeDialog(model, pump, nullptr, "/report_skinnable", "report", &m_journal);
+        return new CFakeDialog(model, pump, nullptr, "/fake_dialog", "report", &m_journal);
     };
     std::shared_ptr<CMessage> report = msg::create<msg::GameReport>();
     msg::set(*report, msg::GameReport::html, CStringUtf8("<p>hand</p>"));

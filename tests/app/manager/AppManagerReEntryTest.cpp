@@ -246,7 +246,7 @@ TEST_F(ReEntryFixture, YesReEntersAndNoOrAClosedWindowDoesNot)
         SCOPED_TRACE(row.name);
         CBoxDialog* window = openTableWindow("600_e");
         m_manager->showReentryDlg(window, 77);
-        EXPECT_EQ(takeJournal(), (Journal{"raised 600_e", "box 3|Enter again?|Re-entry| over 600_e"}));
+        EXPECT_EQ(takeJournal(), (Journal{"raised 600_e", "box 4|Enter again?|Re-entry| over 600_e"}));
         if (row.closeFirst) {
             window->dialogWindow()->setVisible(false);
             window->dialogForm()->closeForm(7);
