@@ -11,11 +11,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 
 class QEventLoop;
 
 namespace Vivor {
+class CMessage;
 class CTableInfoPermanent;
 }
 
@@ -98,6 +100,11 @@ struct CFormFactories
     TwoTextForm oauthAuthenticationDialog;
     LoginFlow loginFlow;
     TfaFlow tfaCodeFlow;
+
+    // ---- Reports the server sends.
+    // The game report window of a "GameReport" message, without a parent.
+    using MessageForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const std::shared_ptr<CMessage>&)>;
+    MessageForm gameReportDialog;
 };
 
 // Logs under "CC.AppManager" that the form of the name is not built yet.

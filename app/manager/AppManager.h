@@ -362,6 +362,40 @@ private:
     void writeCurrentTablesLayout(const qal::base::CStringUtf8& layout);
     // The form a message box shows on; none when there is no form at all.
     scl::IForm* alertForm(bool overMainDialog) const;
+
+public:
+    // ---- Play-now answer, further reactions, re-entry and geolocation.
+    // Opens the system's location settings at an address.
+    using LocationSettingsOpener = std::function<void(const qal::base::CStringUtf8& address)>;
+    // The re-entry question over a table window of the tournament.
+    void showReentryDlg(gui::IVivorDialog* tableWindow, std::uint32_t tournamentId);
+    // A refused location logs the player out and says why.
+    void geoLocationChecked(CGeoLocationProcessor* processor, double latitude, double longitude, bool allowed,
+                            const qal::base::CStringUtf8& message) override;
+    // A failed positioning logs the player out and may offer the settings.
+    void geoLocationError(CGeoLocationProcessor* processor, const qal::base::CStringUtf8& message,
+                          bool settingsCanFix) override;
+    // Replaces the platform's opener of the location settings.
+    void setLocationSettingsOpener(LocationSettingsOpener opener) { m_openLocationSettings = std::move(opener); }
+    // The tournament registration's re-entry and the hand replay window,
+    // declared here until the tournament registration's handling is merged
+    // (keep them virtual).
+    virtual void registerReentry(std::uint32_t tournamentId, gui::IVivorDialog* parent);
+    virtual gui::IVivorDialog* showReplayDialog(std::uint32_t tableId, std::uint32_t entryIndex,
+                                                std::uint32_t handId);
+
+private:
+    // The request's seats of a successful play-now answer, in order.
+    void takePlayNowSeats(const cdm::CNotification& notification);
+    // The warning of a refused location over the main dialog, then the login.
+    void showIncorrectLocation(const qal::base::CStringUtf8& message);
+    // The logout and the error of a failed positioning over the main dialog.
+    void showLocationError(const qal::base::CStringUtf8& message, bool settingsCanFix);
+    // The login form over the main dialog, as a login from the lobby starts.
+    void startLoginAfterLocation();
+    void openLocationSettings();
+
+    LocationSettingsOpener m_openLocationSettings;
 };
 
 } // namespace Vivor::cc

@@ -2,14 +2,6 @@
 
 namespace Vivor::cc {
 
-void CAppManager::onGameReport(const cdm::CNotification*) {}
-
-void CAppManager::onNTPlayNowResponse(const cdm::CNotification*) {}
-
-void CAppManager::onResponsibleGamingOptionsReply(const cdm::CNotification*) {}
-
-void CAppManager::onFailedTableSelection(const cdm::CNotification*) {}
-
 void CAppManager::onNTGoToTable(const cdm::CNotification*) {}
 
 void CAppManager::onTablesListUpdated(const cdm::CNotification*) {}
@@ -28,13 +20,7 @@ void CAppManager::onNotification49(const cdm::CNotification*) {}
 
 void CAppManager::onNotification51(std::uint32_t) {}
 
-void CAppManager::onNotification57(const cdm::CNotification*) {}
-
 void CAppManager::onNotification61(const cdm::CNotification*) {}
-
-void CAppManager::onNotification75(const cdm::CNotification*) {}
-
-void CAppManager::onNotification82(const cdm::CNotification*) {}
 
 void CAppManager::onTournamentFinishMessage(const cdm::CNotification*) {}
 

@@ -10,6 +10,7 @@
 #include "cdm/session/SessionHandlers.h"
 #include "cdm/stores/ClientDataModelCurrencySource.h"
 #include "cdm/stores/RematchOffers.h"
+#include "cdm/stores/TablesStore.h"
 #include "cdm/tables/HandHistoryWriting.h"
 #include "cdm/tables/TablesHandlers.h"
 #include "cdm/tournaments/TournamentsHandlers.h"
@@ -96,6 +97,11 @@ void CClientDataModel::checkTournamentGps(std::uint32_t tournamentId)
 void CClientDataModel::noteTableOpenedForClub(std::uint32_t tableId, std::uint32_t clubId)
 {
     stores().clubs().setTableClub(tableId, clubId);
+}
+
+void CClientDataModel::setTablePassword(std::uint32_t tableId, const CStringUtf8& password)
+{
+    stores().tables().setTablePassword(tableId, password);
 }
 
 void CClientDataModel::postTournamentConnectionNotifications(const CServerEndpoint& endpoint, int type,

@@ -128,6 +128,9 @@ public:
     // Notes the club a table was opened for, from the tables lists; the table
     // windows read it when they seat the player.
     void noteTableOpenedForClub(std::uint32_t tableId, std::uint32_t clubId);
+    // Keeps the password of a table (a play-now table's template, say) so
+    // that the tables made from it open with it.
+    void setTablePassword(std::uint32_t tableId, const qal::base::CStringUtf8& password);
 
     // ---- The stores, read-only. Each has its own lock and hands out copies.
     const CMiniConfig& miniConfig() const noexcept { return stores().miniConfig(); }
