@@ -1,12 +1,9 @@
 #!/usr/bin/env bash
-# Builds the client and starts it.
+# Builds the client and the demo lobby server, sets up the demo deployment
+# (its TLS files, with the demo CA built into the client as its trust anchor,
+# and the client's files pointing at the server), starts the server and then
+# the client against it; closing the client stops the server. See
+# scripts/run-demo.sh (arguments are passed on to it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build=${BUILD_DIR:-build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLIENT_BUILD_BENCH=ON
-cmake --build "$build"
-if [ -x "$build/app/kestrav-client" ]; then
-    exec "$build/app/kestrav-client" "$@"
-else
-    echo "Built the libraries, tests and benchmarks; the client's start-up is not built yet."
-fi
+exec bash scripts/run-demo.sh --client "$@"

@@ -419,6 +419,109 @@ def deck_cards_panel(p, owner):
 '''
 
 
+NAVIGATION_CONTROLLERS = [("navigationcontroller", 420, 640), ("navigationcontroller_xphone", 360, 640)]
+NAVIGATION_BAR_HEIGHT = 56
+
+
+def navigation_controller(p, name, width, height):
+    # The phone layout's page frame: the bar with the title between the back
+    # button and the action button, the pages below it in the view area.
+    bar = NAVIGATION_BAR_HEIGHT
+    return f'''  <{name}>
+    <pos x="0" y="0" w="{width}" h="{height}"/>
+    <img src="img/navigation_background.svg"/>
+    <navigation-bar>
+      <pos x="0" y="0" w="{width}" h="{bar}"/>
+      <img src="img/navigation_bar.svg"/>
+    </navigation-bar>
+    <st-caption>
+      <pos x="96" y="0" w="{width - 192}" h="{bar}"/>
+      <font face="Roboto" size="15" bold="true" color="#FFFFFF"/>
+    </st-caption>
+    <btn-back useText="true">
+      <pos x="4" y="8" w="88" h="40"/>
+      <img src="img/navigation_back.svg" hasHot="true" hasDisabled="false"/>
+      <font face="Roboto" size="12" color="#FFFFFF"/>
+      <offset l="26" t="0" r="4" b="0"/>
+    </btn-back>
+    <btn-right>
+      <pos x="{width - 92}" y="8" w="88" h="40"/>
+      <img src="img/navigation_action.svg" hasHot="true" hasDisabled="false"/>
+      <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
+    </btn-right>
+    <view-area>
+      <pos x="0" y="{bar}" w="{width}" h="{height - bar}"/>
+    </view-area>
+  </{name}>
+'''
+
+
+def navigation_background(p, width, height):
+    return svg(width, height, f'  <rect x="0" y="0" width="{width}" height="{height}" fill="{p["bg"]}"/>\n')
+
+
+def navigation_bar(p, width):
+    body = f'''  <rect x="0" y="0" width="{width}" height="{NAVIGATION_BAR_HEIGHT}" fill="{p["primary"]}"/>
+  <rect x="0" y="{NAVIGATION_BAR_HEIGHT - 1}" width="{width}" height="1" fill="{p["primary_dark"]}"/>
+'''
+    return svg(width, NAVIGATION_BAR_HEIGHT, body)
+
+
+def navigation_button(p, chevron):
+    # Rows: normal, pressed, hot; the back button has a chevron before its
+    # text.
+    fills = [p["primary"], p["primary_dark"], p["primary_light"]]
+    parts = []
+    for row, fill in enumerate(fills):
+        y = row * 40
+        parts.append(f'  <rect x="0" y="{y}" width="88" height="40" rx="8" fill="{fill}"/>')
+        if chevron:
+            parts.append(f'  <path d="M18 {y + 12} L10 {y + 20} L18 {y + 28}" fill="none" stroke="#FFFFFF" '
+                         f'stroke-width="2.5" stroke-linecap="round" stroke-linejoin="round"/>')
+    return svg(88, 120, "\n".join(parts) + "\n")
+
+
+ITEMS_LIST_HEADERS = [("items_list_header_panel", 640, 56, False), ("items_list_header_panel_xphone", 360, 96, True)]
+
+
+def items_list_header(p, name, width, height, stacked):
+    # The search box, then "Sort" and the sort list: beside it on a wide
+    # strip, on a second line on a phone.
+    if stacked:
+        search = (12, 8, width - 24, 36)
+        label = (12, 52, 72, 36)
+        combo = (88, 52, width - 100, 36)
+    else:
+        search = (12, 10, width - 332, 36)
+        label = (width - 308, 10, 72, 36)
+        combo = (width - 232, 10, 220, 36)
+    return f'''  <{name}>
+    <pos x="0" y="0" w="{width}" h="{height}"/>
+    <img src="img/{name}.svg"/>
+    <e-search bgcolor="{p["surface"]}">
+      <pos x="{search[0]}" y="{search[1]}" w="{search[2]}" h="{search[3]}"/>
+      <font face="Roboto" size="12" color="{p["text"]}"/>
+      <offset l="12" t="0" r="12" b="0"/>
+    </e-search>
+    <st-sort-by>
+      <pos x="{label[0]}" y="{label[1]}" w="{label[2]}" h="{label[3]}"/>
+      <font face="Roboto" size="12" color="{p["muted"]}"/>
+    </st-sort-by>
+    <cmb-columns>
+      <pos x="{combo[0]}" y="{combo[1]}" w="{combo[2]}" h="{combo[3]}"/>
+      <font face="Roboto" size="12" color="{p["text"]}"/>
+    </cmb-columns>
+  </{name}>
+'''
+
+
+def items_list_header_background(p, width, height):
+    body = f'''  <rect x="0" y="0" width="{width}" height="{height}" fill="{p["bg2"]}"/>
+  <rect x="0" y="{height - 1}" width="{width}" height="1" fill="{p["line"]}"/>
+'''
+    return svg(width, height, body)
+
+
 ACCOUNT_PANELS = ["accountpanel", "accountpanel_xphone"]
 
 
@@ -442,7 +545,7 @@ def client_res(p):
     <imgm cols="1" rows="4"><img src="img/button.svg"/></imgm>
     <font face="Roboto" size="12" bold="true" color="#FFFFFF"/>
   </button>
-{small_dialog(p)}{"".join(message_box(p, *box) for box in MESSAGE_BOXES)}{"".join(deck_cards_panel(p, owner) for owner in ACCOUNT_PANELS)}  <sounds/>
+{small_dialog(p)}{"".join(message_box(p, *box) for box in MESSAGE_BOXES)}{"".join(deck_cards_panel(p, owner) for owner in ACCOUNT_PANELS)}{"".join(navigation_controller(p, *nav) for nav in NAVIGATION_CONTROLLERS)}{"".join(items_list_header(p, *header) for header in ITEMS_LIST_HEADERS)}  <sounds/>
 </skin>
 '''
 
@@ -507,6 +610,13 @@ def main():
                 write(folder / "img" / "deck_cards_panel.svg", deck_cards_panel_background(p, *DECK_PANEL_SIZE))
                 write(folder / "img" / "deck_card_selected.svg", deck_card_selected(p))
                 write(folder / "img" / "close_button.svg", close_button(p))
+                width, height = max((w, h) for _, w, h in NAVIGATION_CONTROLLERS)
+                write(folder / "img" / "navigation_background.svg", navigation_background(p, width, height))
+                write(folder / "img" / "navigation_bar.svg", navigation_bar(p, width))
+                write(folder / "img" / "navigation_back.svg", navigation_button(p, True))
+                write(folder / "img" / "navigation_action.svg", navigation_button(p, False))
+                for header, width, height, _ in ITEMS_LIST_HEADERS:
+                    write(folder / "img" / f"{header}.svg", items_list_header_background(p, width, height))
             elif kind == "client_background":
                 write(folder / "res.xml", simple_res("The background behind the client's forms.", "background",
                                                      "img/background.svg", p))
