@@ -21,13 +21,16 @@
 namespace appmanagerlayoutstest {
 namespace {
 
+using fakeforms::CFakeCasinoWindow;
+using fakeforms::CFakeDialog;
+using fakeforms::CFakeReplayWindow;
 using fakeforms::CFakeTableWindow;
 using qal::base::CStringUtf8;
 using Screen = Vivor::cc::CAppManager::CLayoutScreen;
 
 // Table windows of 300 by 200 at the smallest.
 constexpr char kLayoutSkin[] = R"(<res>
-  <fake_dialog/>
+  <fake_dialog><original-size w="300" h="200"/><min-size w="300" h="200"/></fake_dialog>
   <fake_table><original-size w="300" h="200"/><min-size w="300" h="200"/></fake_table>
   <fake_lobby/>
   <fake_screen/>
@@ -91,6 +94,7 @@ protected:
         for (CFakeTableWindow* window : m_windows)
             delete window;
         m_windows.clear();
+        m_others.clear();
         appfixture::CAppFixture::TearDown();
     }
 
@@ -143,7 +147,18 @@ protected:
         return settings.value(key);
     }
 
+    // A window of another kind, opened where the table windows are.
+    CFakeDialog* openOther(std::unique_ptr<CFakeDialog> window)
+    {
+        EXPECT_TRUE(window->open());
+        window->dialogForm()->setWindowRect(3, 9, 330, 220);
+        appfixture::drainEvents();
+        m_others.push_back(std::move(window));
+        return m_others.back().get();
+    }
+
     CScreensAppManager* m_screensManager = nullptr;
+    std::vector<std::unique_ptr<CFakeDialog>> m_others;
     std::vector<CFakeTableWindow*> m_windows;
     fakeforms::Journal m_journal;
 };
@@ -428,6 +443,107 @@ TEST_F(AppManagerLayoutsTest, AWindowMovedByMoreThanOnePixelDropsTheLayout)
         EXPECT_EQ(m_manager->tablesLayoutKind(), row.kept ? 1 : 0);
         EXPECT_EQ(m_manager->tablesLayoutRects().size(), row.kept ? 3u : 0u);
     }
+}
+
+TEST_F(AppManagerLayoutsTest, ReplayAndCasinoWindowsAreLaidOutWithTheTables)
+{
+    m_screensManager->screens = {area(0, 0, 900, 600, true)};
+    openTables(2);
+    Vivor::CTableInfoPermanent replayed;
+    replayed.tableId = 300;
+    CFakeDialog* replay = openOther(
+        std::make_unique<CFakeReplayWindow>(model(), pump(), m_manager.get(), replayed, 0, &m_journal));
+    CFakeDialog* casino = openOther(
+        std::make_unique<CFakeCasinoWindow>(model(), pump(), m_manager.get(), "slots", "data", &m_journal));
+    // A dialog of another kind stays where it is.
+    CFakeDialog* other = openOther(std::make_unique<CFakeDialog>(model(), pump(), m_manager.get(), "/fake_dialog",
+                                                                 "other", &m_journal));
+
+    m_manager->tileTableWindows();
+
+    std::vector<Rect> rects = windowRects();
+    rects.push_back(rectOf(replay));
+    rects.push_back(rectOf(casino));
+    std::sort(rects.begin(), rects.end());
+    EXPECT_EQ(rects, (std::vector<Rect>{{0, 0, 450, 300}, {0, 300, 450, 300}, {450, 0, 450, 300},
+                                        {450, 300, 450, 300}}));
+    EXPECT_EQ(rectOf(other), (Rect{3, 9, 330, 220}));
+}
+
+TEST_F(AppManagerLayoutsTest, ANewWindowOfATiledLayoutTilesAgain)
+{
+    m_screensManager->screens = {area(0, 0, 900, 600, true)};
+    openTables(2);
+    m_manager->tileTableWindows();
+    CFakeTableWindow* added = openTable(150);
+
+    m_manager->fitWindowIntoLayout(added);
+
+    EXPECT_EQ(m_manager->tablesLayoutKind(), 1);
+    EXPECT_EQ(windowRects(), (std::vector<Rect>{{0, 0, 450, 300}, {0, 300, 450, 300}, {450, 0, 450, 300}}));
+    EXPECT_EQ(layoutRects(), windowRects());
+}
+
+TEST_F(AppManagerLayoutsTest, AWindowMovedTwoPixelsDropsTheLayoutWhenTheNextWindowOpens)
+{
+    m_screensManager->screens = {area(0, 0, 900, 600, true)};
+    openTables(3);
+    m_manager->tileTableWindows();
+    const Rect moved = rectOf(m_windows[0]);
+    m_windows[0]->dialogForm()->setWindowRect(std::get<0>(moved) + 2, std::get<1>(moved), std::get<2>(moved),
+                                              std::get<3>(moved));
+    CFakeTableWindow* added = openTable(150);
+    const Rect before = rectOf(added);
+
+    m_manager->fitWindowIntoLayout(added);
+
+    EXPECT_EQ(m_manager->tablesLayoutKind(), 0);
+    EXPECT_TRUE(m_manager->tablesLayoutRects().empty());
+    EXPECT_EQ(rectOf(added), before);
+}
+
+TEST_F(AppManagerLayoutsTest, AWindowOpenedAfterAShortSavedLayoutIsNotPlaced)
+{
+    {
+        Vivor::cc::CSettingsSession session = Vivor::cc::openSettings();
+        for (int i = 0; i < 3; ++i) {
+            const QString prefix = QStringLiteral("PlayerSpecificOptions/42/TablesLayouts/Three/Table%1/").arg(i);
+            session.settings().setValue(prefix + "x", 100 * i);
+            session.settings().setValue(prefix + "y", 50);
+            session.settings().setValue(prefix + "w", 300);
+            session.settings().setValue(prefix + "h", 200);
+        }
+    }
+    openTables(5);
+    m_manager->applyTablesLayout("Three");
+    CFakeTableWindow* added = openTable(150);
+    const Rect before = rectOf(added);
+
+    m_manager->fitWindowIntoLayout(added);
+
+    // The two windows the layout did not place sit in none of its
+    // rectangles, so the layout is no longer in force.
+    EXPECT_EQ(m_manager->tablesLayoutKind(), 0);
+    EXPECT_EQ(rectOf(added), before);
+}
+
+TEST_F(AppManagerLayoutsTest, AWindowBeyondASavedLayoutIsLeftWhereItOpened)
+{
+    openTables(3);
+    m_windows[0]->dialogForm()->setWindowRect(10, 20, 300, 200);
+    m_windows[1]->dialogForm()->setWindowRect(400, 20, 300, 200);
+    m_windows[2]->dialogForm()->setWindowRect(10, 300, 300, 200);
+    m_manager->saveTablesLayout("Evening");
+    m_manager->applyTablesLayout("Evening");
+    CFakeTableWindow* added = openTable(150);
+    const Rect before = rectOf(added);
+
+    m_manager->fitWindowIntoLayout(added);
+
+    EXPECT_EQ(m_manager->tablesLayoutKind(), 3);
+    EXPECT_EQ(m_manager->tablesLayoutName(), "Evening");
+    EXPECT_EQ(m_manager->tablesLayoutRects().size(), 3u);
+    EXPECT_EQ(rectOf(added), before);
 }
 
 } // namespace
