@@ -22,6 +22,7 @@
 #include <vector>
 
 class QRect;
+class QScreen;
 
 namespace Vivor {
 class CTableInfoPermanent;
@@ -310,6 +311,30 @@ public:
     virtual void cascadeTableWindows();
     virtual void applyTablesLayout(const qal::base::CStringUtf8& name);
     virtual void checkTablesLayout(gui::IVivorDialog* ignored);
+
+    // ---- Table window layouts.
+    // A screen the layouts use: its available area, and the screen itself
+    // (null for an area that stands for no screen of the application).
+    struct CLayoutScreen
+    {
+        QScreen* screen = nullptr;
+        std::int32_t x = 0;
+        std::int32_t y = 0;
+        std::int32_t width = 0;
+        std::int32_t height = 0;
+        bool primary = false;
+    };
+    // The application's screens in order.
+    virtual std::vector<CLayoutScreen> layoutScreens() const;
+    void saveTablesLayout(const qal::base::CStringUtf8& name);
+    std::vector<qal::base::CStringUtf8> savedLayoutNames();
+    std::int32_t tablesLayoutKind() const noexcept { return m_layoutKind; }
+    const std::vector<CLayoutEntry>& tablesLayoutRects() const noexcept { return m_layoutRects; }
+    const qal::base::CStringUtf8& tablesLayoutName() const noexcept { return m_layoutName; }
+
+    // ---- Table window attention frames.
+    // Every open table window's frame in the colour its table calls for.
+    void updateTableFrames() override;
 
 protected:
     // The dialogs of the registry that hold game options, in id order.

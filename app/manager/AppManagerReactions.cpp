@@ -31,12 +31,4 @@ bool CAppManager::webViewCustomCommandIssued(scl::IBanner*, const qal::base::CSt
 
 void CAppManager::showContextBanner(gui::IVivorDialog*, std::int32_t) {}
 
-void CAppManager::tileTableWindows() {}
-
-void CAppManager::cascadeTableWindows() {}
-
-void CAppManager::applyTablesLayout(const qal::base::CStringUtf8&) {}
-
-void CAppManager::checkTablesLayout(gui::IVivorDialog*) {}
-
 } // namespace Vivor::cc
