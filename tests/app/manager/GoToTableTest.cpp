@@ -58,8 +58,9 @@ struct CGoToSeatRow
 {
     const char* name;
     std::int32_t intParam;
-    // "take seat ..." as the window notes it; empty: no seat taken.
-    const char* seatTaken;
+    // The seat the new window takes as a seat to check, then as the player's
+    // assigned seat; empty: no seat taken.
+    std::vector<std::string> seatsTaken;
     const char* logged;
     bool pendingSeatKept;
 };
@@ -67,12 +68,12 @@ struct CGoToSeatRow
 TEST_F(GoToTableTest, GoToOpensTheTableAndTakesAValidSeat)
 {
     const CGoToSeatRow rows[] = {
-        {"a seat of the table", 3, "take seat 3 flag", nullptr, false},
-        {"the first seat", 0, "take seat 0 flag", nullptr, false},
-        {"any seat", 255, nullptr, nullptr, false},
-        {"seat index equal to the number of seats", 6, nullptr, "seatIdx is wrong: 6", false},
-        {"negative seat index", -2, nullptr, "seatIdx is wrong: -2", false},
-        {"the client's own go-to", -666, nullptr, nullptr, true},
+        {"a seat of the table", 3, {"take seat 3", "take seat 3 flag"}, nullptr, false},
+        {"the first seat", 0, {"take seat 0", "take seat 0 flag"}, nullptr, false},
+        {"any seat", 255, {}, nullptr, false},
+        {"seat index equal to the number of seats", 6, {}, "seatIdx is wrong: 6", false},
+        {"negative seat index", -2, {}, "seatIdx is wrong: -2", false},
+        {"the client's own go-to", -666, {}, nullptr, true},
     };
     m_manager->setMaxTableDialogsNumber(20);
     std::uint32_t tableId = 300;
@@ -86,8 +87,7 @@ TEST_F(GoToTableTest, GoToOpensTheTableAndTakesAValidSeat)
         deliver(kGoTo, tableId, row.intParam);
 
         ASSERT_NE(window(tableId), nullptr);
-        EXPECT_EQ(lines("take seat"), row.seatTaken ? std::vector<std::string>{row.seatTaken}
-                                                    : std::vector<std::string>{});
+        EXPECT_EQ(lines("take seat"), row.seatsTaken);
         EXPECT_EQ(managerLog(), row.logged ? std::vector<std::string>{row.logged} : std::vector<std::string>{});
         EXPECT_EQ(m_manager->pendingSeats().count(tableId), row.pendingSeatKept ? 1U : 0U);
         EXPECT_TRUE(visibleBoxes().empty());
@@ -128,6 +128,28 @@ TEST_F(GoToTableTest, AtTheLimitAnOpenWindowIsActivatedAndANewOneRefused)
     EXPECT_EQ(boxes[0]->icon(), QMessageBox::Critical);
     EXPECT_EQ(boxes[0]->text().toStdString(), "You cannot open more than 2 tables at the same time.");
     EXPECT_EQ(boxes[0]->windowTitle().toStdString(), "Kestrav Vivor Clubs Edition");
+}
+
+TEST_F(GoToTableTest, TournamentTableAtTheLimitNamesTheTournamentWhenTheTextsHaveIt)
+{
+    ASSERT_NE(openWindow(storeTable(11)), nullptr);
+    ASSERT_NE(openWindow(storeTable(12)), nullptr);
+    storeTable(75, 7);
+    storeTournament(7, 'R');
+
+    deliver(kGoTo, 75, 255);
+    auto boxes = visibleBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0]->text().toStdString(), "You cannot open more than 2 tables at the same time.");
+    closeBoxes();
+
+    Vivor::defaultStringBundle().setText("error-message.too-many-open-tables-tournament",
+                                         "%1: at most %2 tables at once.");
+    deliver(kGoTo, 75, 255);
+    boxes = visibleBoxes();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0]->text().toStdString(), "Sunday Million: at most 2 tables at once.");
+    EXPECT_EQ(window(75), nullptr);
 }
 
 TEST_F(GoToTableTest, GoToATournamentTableRemembersTheFoundEntry)

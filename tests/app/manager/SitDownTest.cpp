@@ -160,11 +160,12 @@ TEST_F(SitDownTest, FirstSitDownRepairsTheSeat)
 {
     storeTable(103, kTournament);
     storeLastGame(103, 0, Vivor::CBaseSeat::kFlagT, 0);
-    storeTable(104, kTournament);
+    // Another tournament, so that the second sit-down is no table change.
+    storeTable(104, kTournament + 1);
     storeLastGame(104, 0, 0, Vivor::CBaseSeat::kFlag2a);
 
     deliver(kSitDown, 103, 0, 0);
-    deliver(kSitDown, 104, 0, 1);
+    deliver(kSitDown, 104, 0, 0);
 
     EXPECT_EQ(managerLog(), (Log{"onNTTournamentSitDown: first sitdown 103_e",
                                  "onNTTournamentSitDown: showTableDlg [2]",

@@ -149,11 +149,14 @@ protected:
             m_manager->createTableWindow(table, entry, false, 255, nullptr, nullptr, 0));
     }
 
-    // The requests of a message type waiting for their answer.
+    // The requests of a message type waiting for their answer, in the order
+    // they were made.
     std::vector<std::shared_ptr<Vivor::CMessage>> requests(int type)
     {
         std::vector<std::shared_ptr<Vivor::CMessage>> found;
         model()->getPendingRequests(type, found);
+        std::sort(found.begin(), found.end(),
+                  [](const auto& left, const auto& right) { return left->messageId() < right->messageId(); });
         return found;
     }
 
