@@ -204,8 +204,34 @@ TEST_F(GoToTableTest, ReservedSeatOfAClosedWindowShowsTheConfirmationWithTheServ
             shown = dialog;
     }
     ASSERT_NE(shown, nullptr);
-    shown->dialogForm()->closeForm(0);
+}
+
+TEST_F(GoToTableTest, SeatReservationAsksForAttentionOnlyWhileTheMainDialogIsNotActive)
+{
+    storeTable(24);
+    storeTable(25);
+    auto* mainWidget = qobject_cast<QWidget*>(m_main->dialogWindow()->qObject());
+    ASSERT_NE(mainWidget, nullptr);
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
     appfixture::drainEvents();
+    ASSERT_FALSE(m_main->dialogForm()->isActive(false));
+    Vivor::cdm::CNotification first(kSeatReserved, 24);
+    first.setIntParam("timeout", 20);
+    m_manager->handleNotification(&first);
+    EXPECT_EQ(lines("attention"), (std::vector<std::string>{"attention 1"}));
+
+    m_journal.clear();
+    QApplication::setActiveWindow(mainWidget);
+    appfixture::drainEvents();
+    ASSERT_TRUE(m_main->dialogForm()->isActive(false));
+    Vivor::cdm::CNotification second(kSeatReserved, 25);
+    second.setIntParam("timeout", 20);
+    m_manager->handleNotification(&second);
+    EXPECT_TRUE(lines("attention").empty());
+    EXPECT_EQ(lines("built wait list").size(), 1U);
 }
 
 TEST_F(GoToTableTest, ReservedSeatOfAMultiSeatTableWithoutWindowShowsNothing)

@@ -21,6 +21,8 @@
 #include "protocol/records/TableInfo.h"
 #include "protocol/records/TournamentInfoEx.h"
 #include "support/LogCapture.h"
+#include "scl/window/IForm.h"
+#include "scl/window/IWindow.h"
 #include "support/ModelTestAccess.h"
 
 #include <QMessageBox>
@@ -60,6 +62,15 @@ inline void closeBoxes()
     appfixture::drainEvents();
 }
 
+// The main dialog, noting when the application asks for the user's
+// attention over it ("attention 1").
+class CAttentionNotingDialog : public CFakeDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+    void requestAttention(bool request) override { note(std::string("attention ") + (request ? "1" : "0")); }
+};
+
 class CSeatingFixture : public appfixture::CAppFixture
 {
 protected:
@@ -79,7 +90,7 @@ protected:
         };
         stores().lobby().markLoggedIn();
         stores().myPlayer().setPlayerId(kPlayerId);
-        m_main = new CFakeDialog(model(), pump(), m_manager.get(), "/fake_dialog", "main", &m_journal);
+        m_main = new CAttentionNotingDialog(model(), pump(), m_manager.get(), "/fake_dialog", "main", &m_journal);
         ASSERT_TRUE(m_main->open());
         m_manager->setMainDialog(m_main);
         m_manager->setMaxTableDialogsNumber(2);
@@ -91,6 +102,12 @@ protected:
     void TearDown() override
     {
         closeBoxes();
+        // The waiting-list confirmations belong to no registry.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* dialog = dynamic_cast<Vivor::gui::IVivorDialog*>(Vivor::scl::IWindow::fromQObject(top));
+            if (dialog != nullptr && dialog->dialogId() == CStringUtf8("wait-list"))
+                dialog->dialogForm()->closeForm(0);
+        }
         m_manager->setMainDialog(nullptr);
         m_manager->closeAllDialogs();
         appfixture::drainEvents();
