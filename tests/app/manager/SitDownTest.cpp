@@ -28,6 +28,8 @@ constexpr int kSitDown = 36;
 constexpr int kSubscribeTable = 668;
 constexpr int kSeatRequest = 11;
 constexpr int kReturnFromAway = 17;
+constexpr int kWindowOpened = 65;
+constexpr int kWindowClosed = 66;
 constexpr std::uint32_t kTournament = 7;
 
 using Log = std::vector<std::string>;
@@ -114,9 +116,18 @@ TEST_F(SitDownTest, TableChangeOpensTheNewTableInTheOldPlaceAndClosesTheOldWindo
     old->dialogForm()->setWindowRect(Vivor::scl::CPosition(QRect(40, 50, 640, 480)));
     m_journal.clear();
     storeTable(102, kTournament);
+    fakeforms::drainQueuedNotifications(*model());
 
     deliver(kSitDown, 102, 0, 0);
     appfixture::drainEvents();
+
+    // The rest of the client learns that one window opened and the other closed.
+    const auto notices = fakeforms::drainQueuedNotifications(*model());
+    std::vector<std::pair<int, std::uint32_t>> windowNotices;
+    for (const auto& notification : notices)
+        if (notification->type() == kWindowOpened || notification->type() == kWindowClosed)
+            windowNotices.emplace_back(notification->type(), notification->getObjectId());
+    EXPECT_EQ(windowNotices, (std::vector<std::pair<int, std::uint32_t>>{{kWindowOpened, 102}, {kWindowClosed, 101}}));
 
     EXPECT_EQ(managerLog(), (Log{"onNTTournamentSitDown: previous table exist 101",
                                  "onNTTournamentSitDown: previous table dialog exist 101, 101_e",
