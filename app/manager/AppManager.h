@@ -378,7 +378,8 @@ public:
     // Tournament id to (player entry index to its table).
     using TournamentTables = std::map<std::uint32_t, std::map<std::uint32_t, CTournamentTable>>;
     // A table of a found tournament entry: the table id and the entry's value.
-    using FoundTournamentTables = std::map<std::uint32_t, std::map<std::uint32_t, std::pair<std::uint32_t, std::int32_t>>>;
+    using FoundTournamentTables =
+        std::map<std::uint32_t, std::map<std::uint32_t, std::pair<std::uint32_t, std::int32_t>>>;
 
     TournamentTables& tournamentTables() noexcept { return m_tournamentTables; }
     const FoundTournamentTables& foundTournamentTables() const noexcept { return m_foundTournamentTables; }
