@@ -75,6 +75,11 @@ struct CFormFactories
     using LoginFlow =
         std::function<void(FormModel, FormPump, gui::IVivorDialog*, std::function<void(int, bool)> completion)>;
     using TfaFlow = std::function<void(FormModel, FormPump, gui::IVivorDialog*)>;
+    // ---- Seat offers: the waiting-list confirmation of a reserved seat
+    // (the server's time-out in seconds, the table id and the seat).
+    using WaitListConfirmation =
+        std::function<gui::IVivorDialog*(FormModel, FormPump, std::int32_t timeout, std::uint32_t tableId,
+                                         std::int32_t seatIndex)>;
 
     static CFormFactories& instance();
     // Every slot empty again.
@@ -105,6 +110,8 @@ struct CFormFactories
     // The game report window of a "GameReport" message, without a parent.
     using MessageForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const std::shared_ptr<CMessage>&)>;
     MessageForm gameReportDialog;
+    // ---- Seat offers.
+    WaitListConfirmation waitListConfirmationDialog;
 };
 
 // Logs under "CC.AppManager" that the form of the name is not built yet.

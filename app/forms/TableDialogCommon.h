@@ -4,6 +4,7 @@
 // application manager uses it.
 
 #include <cstdint>
+#include <vector>
 
 namespace Vivor::forms {
 
@@ -22,6 +23,21 @@ public:
     virtual void setPendingPlayerCommand(const void* command) = 0;
     // The coloured frame of the window (0: none).
     virtual void setFrameColor(std::uint32_t color) = 0;
+
+    // ---- Seating: the tournament sit-down and its table changes.
+    // The window shows another of the player's entries at its table.
+    virtual void switchToPlayerEntry(std::uint32_t entryIndex) = 0;
+    // Whether closing the window skips the leave-table command (the seat was
+    // taken over by another window or reconnected).
+    virtual void setPreventLeaveOnClose(bool prevent) = 0;
+    // The state of the action controls, for the window that takes this one's
+    // place (as its pending player command). It stays valid while this
+    // window lives; the receiving window copies what it needs when it is
+    // given the command.
+    virtual const void* collectActionState() = 0;
+    // The prize slot machine of a spin-and-go lottery tournament: the prize
+    // drawn for the tournament and the possible prizes.
+    virtual void showSpinAndGoSlotMachinePanel(std::int64_t drawnPrize, const std::vector<std::int64_t>& prizes) = 0;
 };
 
 } // namespace Vivor::forms

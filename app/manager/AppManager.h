@@ -421,6 +421,54 @@ private:
     void openLocationSettings();
 
     LocationSettingsOpener m_openLocationSettings;
+
+public:
+    // ---- Go-to-table, seat offers, found tables and the tournament sit-down.
+    // The table a tournament entry sits at, as the sit-down and the go-to
+    // remember it.
+    struct CTournamentTable
+    {
+        std::uint32_t tableId = 0;
+        bool multiSeat = false;
+        // The table record's re-entry conditions and its flag word.
+        bool reEntry = false;
+        std::uint32_t tableFlags = 0;
+    };
+    // Tournament id to (player entry index to its table).
+    using TournamentTables = std::map<std::uint32_t, std::map<std::uint32_t, CTournamentTable>>;
+    // A table of a found tournament entry: the table id and the entry's value.
+    using FoundTournamentTables =
+        std::map<std::uint32_t, std::map<std::uint32_t, std::pair<std::uint32_t, std::int32_t>>>;
+
+    TournamentTables& tournamentTables() noexcept { return m_tournamentTables; }
+    const FoundTournamentTables& foundTournamentTables() const noexcept { return m_foundTournamentTables; }
+    // The request whose found tables the manager waits for (0: none).
+    std::uint32_t foundTablesRequestId() const noexcept { return m_playerTablesRequestId; }
+    void setFoundTablesRequestId(std::uint32_t requestId) noexcept { m_playerTablesRequestId = requestId; }
+
+private:
+    // The table record of a table id from the tables store; a record with
+    // another id when the table is unknown.
+    CTableInfoPermanent lookUpTable(std::uint32_t tableId) const;
+    // Open cash table windows plus casino game windows.
+    std::int32_t limitedWindowsCount();
+    // The too-many-tables message over the main dialog.
+    void showTooManyTablesMessage(const CTableInfoPermanent& table);
+    // The registered window of a table entry, as a table window; null when
+    // none is open.
+    forms::ITableDialogCommon* tableWindowOf(const CTableInfoPermanent& table, std::uint32_t entryIndex,
+                                             bool bringToFront);
+    // The sit-down's previous table, when the entry leaves one.
+    struct CSitDownMove;
+    void findPreviousTable(const CTableInfoPermanent& table, std::uint32_t entryIndex, CSitDownMove& move);
+    void repairSeatAtSitDown(const CTableInfoPermanent& table, std::uint32_t entryIndex, CSitDownMove& move);
+    gui::IVivorDialog* showSitDownTable(const CTableInfoPermanent& table, std::uint32_t entryIndex,
+                                        const CSitDownMove& move);
+    void finishSitDownMove(const CTableInfoPermanent& table, std::uint32_t entryIndex, const CSitDownMove& move,
+                           gui::IVivorDialog* shown);
+
+    TournamentTables m_tournamentTables;
+    FoundTournamentTables m_foundTournamentTables;
 };
 
 } // namespace Vivor::cc

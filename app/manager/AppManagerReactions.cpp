@@ -2,25 +2,9 @@
 
 namespace Vivor::cc {
 
-void CAppManager::onNTGoToTable(const cdm::CNotification*) {}
-
-void CAppManager::onTablesListUpdated(const cdm::CNotification*) {}
-
-void CAppManager::onTableSeatReserved(const cdm::CNotification*) {}
-
-void CAppManager::onTournamentUpdated(const cdm::CNotification*) {}
-
 void CAppManager::onTournamentInvite(const cdm::CNotification*) {}
 
-void CAppManager::onNTTournamentSitDown(const cdm::CNotification*) {}
-
-void CAppManager::onPlayerFoundTablesUpdated(const cdm::CNotification*) {}
-
-void CAppManager::onNotification49(const cdm::CNotification*) {}
-
 void CAppManager::onNotification51(std::uint32_t) {}
-
-void CAppManager::onNotification61(const cdm::CNotification*) {}
 
 void CAppManager::onTournamentFinishMessage(const cdm::CNotification*) {}
 

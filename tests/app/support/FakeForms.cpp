@@ -69,6 +69,25 @@ void CFakeTableWindow::takeSeat(std::int32_t seatIndex, bool flag)
     note("take seat " + std::to_string(seatIndex) + (flag ? " flag" : ""));
 }
 
+void CFakeTableWindow::switchToPlayerEntry(std::uint32_t entryIndex)
+{
+    m_data.entryIndex = entryIndex;
+    note("switch entry " + std::to_string(entryIndex));
+}
+
+void CFakeTableWindow::setPreventLeaveOnClose(bool prevent)
+{
+    note(std::string("prevent leave ") + (prevent ? "1" : "0"));
+}
+
+void CFakeTableWindow::showSpinAndGoSlotMachinePanel(std::int64_t drawnPrize, const std::vector<std::int64_t>& prizes)
+{
+    std::string line = "slot machine " + std::to_string(drawnPrize);
+    for (const std::int64_t prize : prizes)
+        line += " " + std::to_string(prize);
+    note(line);
+}
+
 void CFakeTableWindow::sendCardsCommand(std::int32_t value)
 {
     m_sitOut = true;

@@ -12,6 +12,7 @@
 #include "app/forms/PasswordForms.h"
 #include "app/forms/TableDialog.h"
 #include "app/forms/TableDialogCommon.h"
+#include "app/forms/TableGameCodes.h"
 #include "app/forms/TournamentLobbyPanel.h"
 #include "gui/dialogs/VivorDialogsHolder.h"
 #include "gui/dialogs/WidgetVivorDialog.h"
@@ -63,7 +64,8 @@ class CFakeTableWindow : public CFakeDialog,
                          public Vivor::gui::CGameOptionsHolder,
                          public Vivor::gui::ITableDialogBase,
                          public Vivor::forms::ITableDialogCommon,
-                         public Vivor::forms::ITableDialog
+                         public Vivor::forms::ITableDialog,
+                         public Vivor::forms::ITableGameCodes
 {
 public:
     CFakeTableWindow(Vivor::main::FormModel model, Vivor::main::FormPump pump, Vivor::gui::CVivorDialogsHolder* owner,
@@ -87,6 +89,20 @@ public:
 
     bool isCashSitOutChecked() const override { return m_cashSitOut; }
     void setCashSitOutChecked(bool checked) override;
+
+    // ---- Seating: noted as "switch entry <n>", "prevent leave <0|1>",
+    // "slot machine <drawn> <prizes...>"; the action state is the window's
+    // own marker.
+    void switchToPlayerEntry(std::uint32_t entryIndex) override;
+    void setPreventLeaveOnClose(bool prevent) override;
+    const void* collectActionState() override { return &actionState; }
+    void showSpinAndGoSlotMachinePanel(std::int64_t drawnPrize, const std::vector<std::int64_t>& prizes) override;
+    std::int32_t gameTypeCode() const override { return gameCodes[0]; }
+    std::int32_t gameSubTypeCode() const override { return gameCodes[1]; }
+    std::int32_t gameExtraCode() const override { return gameCodes[2]; }
+
+    int actionState = 0;
+    std::int32_t gameCodes[3] = {'H', 'F', '_'};
 
 private:
     std::string m_kind;
