@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -33,6 +34,10 @@ class CNotification;
 namespace Vivor::gui {
 class IVivorDialog;
 class ITableDialogBase;
+}
+
+namespace Vivor::scl {
+class IForm;
 }
 
 namespace Vivor::forms {
@@ -335,6 +340,28 @@ private:
     void showLoginContextBanner(bool unlessShown);
     // Set while the registration completion runs.
     bool m_registrationCompletionRunning = false;
+
+public:
+    // ---- Table windows: opening and limits (helpers).
+    // Seats to take once a table window opens: table id to seat index.
+    std::map<std::uint32_t, std::int32_t>& pendingSeats() noexcept { return m_pendingSeats; }
+
+private:
+    // Starts location detection for a real-money table when the
+    // configuration asks for it and no position is known; false when
+    // detection cannot run.
+    bool startGeoLocationAtTableOpen(const CTableInfoPermanent& table);
+
+    std::map<std::uint32_t, std::int32_t> m_pendingSeats;
+
+    // ---- Logout, alerts and closing all dialogs (helpers).
+    // Logged in and no Logout request waiting for its answer.
+    bool canLogOut() const;
+    // The logout itself, after the question (result 1) or without one (5).
+    void runLogoutStep(int result, gui::IVivorDialog* parent, bool withParent);
+    void writeCurrentTablesLayout(const qal::base::CStringUtf8& layout);
+    // The form a message box shows on; none when there is no form at all.
+    scl::IForm* alertForm(bool overMainDialog) const;
 };
 
 } // namespace Vivor::cc

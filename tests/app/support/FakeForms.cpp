@@ -205,3 +205,125 @@ void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown)
 }
 
 } // namespace fakeforms
+
+// ---- Table windows, casino windows and the dialogs of opening a table.
+
+#include "app/manager/TableWindowNames.h"
+#include "cdm/core/ClientDataModel.h"
+
+namespace fakeforms {
+
+CFakeNamedTableWindow::CFakeNamedTableWindow(FormModel model, FormPump pump, Vivor::gui::CVivorDialogsHolder* owner,
+                                             const Vivor::CTableInfoPermanent& table, std::uint32_t entryIndex,
+                                             Journal* journal)
+    : CFakeTableWindow(model, pump, owner, "poker", table, entryIndex, journal)
+{
+}
+
+CStringUtf8 CFakeNamedTableWindow::dialogId() const
+{
+    const Vivor::gui::CTableDialogData& data = tableData();
+    return Vivor::cc::makeTableWindowName(data.table.hasTableFlags(Vivor::CTableFlagsMixin::kFlagF),
+                                          data.table.tableId, false, data.entryIndex);
+}
+
+void CFakeNamedTableWindow::closeForm(int result)
+{
+    note("closed " + dialogId().toStdString<char>() + " with " + std::to_string(result));
+    CFakeTableWindow::closeForm(result);
+}
+
+void CFakeNamedTableWindow::raiseOverParent()
+{
+    CFakeTableWindow::raiseOverParent();
+    note("raised " + dialogId().toStdString<char>());
+}
+
+CFakeReplayWindow::CFakeReplayWindow(FormModel model, FormPump pump, Vivor::gui::CVivorDialogsHolder* owner,
+                                     const Vivor::CTableInfoPermanent& table, std::uint32_t entryIndex,
+                                     Journal* journal)
+    : CFakeDialog(model, pump, owner, "/fake_table",
+                  Vivor::cc::makeTableWindowName(table.hasTableFlags(Vivor::CTableFlagsMixin::kFlagF), table.tableId,
+                                                 true, entryIndex),
+                  journal)
+{
+    m_data.table = table;
+    m_data.entryIndex = entryIndex;
+    m_data.replay = true;
+}
+
+void CFakeReplayWindow::setTableData(const Vivor::CTableInfoPermanent& table, std::uint32_t entryIndex)
+{
+    m_data.table = table;
+    m_data.entryIndex = entryIndex;
+}
+
+CFakeCasinoWindow::CFakeCasinoWindow(FormModel model, FormPump pump, Vivor::gui::CVivorDialogsHolder* owner,
+                                     const CStringUtf8& game, const CStringUtf8& data, Journal* journal)
+    : CFakeDialog(model, pump, owner, "/fake_dialog", Vivor::cc::makeCasinoGameWindowName(game), journal),
+      m_data(data)
+{
+}
+
+void CFakeCasinoWindow::setFlag(bool flag)
+{
+    note(std::string("casino flag ") + (flag ? "on" : "off"));
+}
+
+CFakePasswordForm::CFakePasswordForm(FormModel model, FormPump pump, CStringUtf8 dialogId, CStringUtf8 password,
+                                     Journal* journal)
+    : CFakeDialog(model, pump, nullptr, "/fake_dialog", std::move(dialogId), journal), m_password(std::move(password))
+{
+}
+
+void CFakeStubbornDialog::closeForm(int result)
+{
+    note("refused to close with " + std::to_string(result));
+}
+
+void registerTableOpeningForms(Journal& journal, const CStringUtf8* password)
+{
+    CFormFactories& factories = CFormFactories::instance();
+    Journal* notes = &journal;
+    factories.pokerTableWindow = [notes](FormModel model, FormPump pump, const Vivor::CTableInfoPermanent& table,
+                                         std::uint32_t entryIndex,
+                                         Vivor::gui::CVivorDialogsHolder* owner) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built table window " + std::to_string(table.tableId) + " entry " +
+                         std::to_string(entryIndex));
+        return new CFakeNamedTableWindow(model, pump, owner, table, entryIndex, notes);
+    };
+    factories.handReplayWindow = [notes](FormModel model, FormPump pump, const Vivor::CTableInfoPermanent& table,
+                                         std::uint32_t entryIndex,
+                                         Vivor::gui::CVivorDialogsHolder* owner) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built replay window " + std::to_string(table.tableId));
+        return new CFakeReplayWindow(model, pump, owner, table, entryIndex, notes);
+    };
+    factories.casinoGameWindow = [notes](FormModel model, FormPump pump, const CStringUtf8& game,
+                                         const CStringUtf8& data, bool flag, const CStringUtf8&,
+                                         Vivor::gui::CVivorDialogsHolder* owner) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built casino window " + game.toStdString<char>() + (flag ? " flag" : ""));
+        return new CFakeCasinoWindow(model, pump, owner, game, data, notes);
+    };
+    factories.playNowConfirmDialog = [notes, password](FormModel model, FormPump pump,
+                                                       const Vivor::CTableInfoPermanent& table,
+                                                       Vivor::gui::IVivorDialog*) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built play-now confirmation " + std::to_string(table.tableId));
+        return new CFakePasswordForm(model, pump, "play-now-confirm", password ? *password : CStringUtf8(), notes);
+    };
+    factories.tablePasswordDialog = [notes, password](FormModel model, FormPump pump,
+                                                      const Vivor::CTableInfoPermanent& table,
+                                                      Vivor::gui::IVivorDialog*) -> Vivor::gui::IVivorDialog* {
+        notes->push_back("built table password dialog " + std::to_string(table.tableId));
+        return new CFakePasswordForm(model, pump, "table-password", password ? *password : CStringUtf8(), notes);
+    };
+}
+
+std::vector<std::shared_ptr<Vivor::cdm::CNotification>> drainQueuedNotifications(Vivor::cdm::CClientDataModel& model)
+{
+    std::vector<std::shared_ptr<Vivor::cdm::CNotification>> taken;
+    for (auto& notification : model.notifications().takeAll())
+        taken.push_back(std::move(notification));
+    return taken;
+}
+
+} // namespace fakeforms

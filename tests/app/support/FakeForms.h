@@ -201,3 +201,97 @@ public:
 void registerFakeLoginForms(Journal& journal, std::vector<CFakeDialog*>* shown = nullptr);
 
 } // namespace fakeforms
+
+// ---- Table windows, casino windows and the dialogs of opening a table.
+
+#include "app/forms/CasinoGameHTMLDialog.h"
+#include "app/forms/PasswordForms.h"
+#include "cdm/core/Notification.h"
+
+#include <memory>
+
+namespace Vivor::cdm {
+class CClientDataModel;
+}
+
+namespace fakeforms {
+
+// A table window registered under its table window name, as the real ones
+// are; it notes when its form is raised.
+class CFakeNamedTableWindow : public CFakeTableWindow
+{
+public:
+    CFakeNamedTableWindow(Vivor::main::FormModel model, Vivor::main::FormPump pump,
+                          Vivor::gui::CVivorDialogsHolder* owner, const Vivor::CTableInfoPermanent& table,
+                          std::uint32_t entryIndex, Journal* journal);
+
+    CStringUtf8 dialogId() const override;
+    void raiseOverParent() override;
+    void closeForm(int result) override;
+};
+
+// A hand-replay window: a table-base window that is no table window.
+class CFakeReplayWindow : public CFakeDialog, public Vivor::gui::ITableDialogBase
+{
+public:
+    CFakeReplayWindow(Vivor::main::FormModel model, Vivor::main::FormPump pump,
+                      Vivor::gui::CVivorDialogsHolder* owner, const Vivor::CTableInfoPermanent& table,
+                      std::uint32_t entryIndex, Journal* journal);
+
+    Vivor::gui::CTableDialogData& tableData() override { return m_data; }
+    const Vivor::gui::CTableDialogData& tableData() const override { return m_data; }
+    void setTableData(const Vivor::CTableInfoPermanent& table, std::uint32_t entryIndex) override;
+    void rotateSeats(std::int32_t, bool) override {}
+
+private:
+    Vivor::gui::CTableDialogData m_data;
+};
+
+class CFakeCasinoWindow : public CFakeDialog, public Vivor::forms::ICasinoGameHTMLDialog
+{
+public:
+    CFakeCasinoWindow(Vivor::main::FormModel model, Vivor::main::FormPump pump,
+                      Vivor::gui::CVivorDialogsHolder* owner, const CStringUtf8& game, const CStringUtf8& data,
+                      Journal* journal);
+
+    CStringUtf8 casinoWindowId() const override { return dialogId(); }
+    CStringUtf8 secondText() const override { return m_data; }
+    void setFlag(bool flag) override;
+
+private:
+    CStringUtf8 m_data;
+};
+
+// The play-now confirmation and the table password dialog: the password
+// text is the one the test gives.
+class CFakePasswordForm : public CFakeDialog,
+                          public Vivor::forms::IPlayNowConfirmDialog,
+                          public Vivor::forms::ITablePasswordDialog
+{
+public:
+    CFakePasswordForm(Vivor::main::FormModel model, Vivor::main::FormPump pump, CStringUtf8 dialogId,
+                      CStringUtf8 password, Journal* journal);
+
+    CStringUtf8 passwordText() const override { return m_password; }
+
+private:
+    CStringUtf8 m_password;
+};
+
+// A dialog whose form refuses to close.
+class CFakeStubbornDialog : public CFakeDialog
+{
+public:
+    using CFakeDialog::CFakeDialog;
+    void closeForm(int result) override;
+};
+
+// The table windows by their names, the replay window, the casino game
+// window and the two password dialogs (whose password is *password, read
+// when the dialog is built) into the form factories.
+void registerTableOpeningForms(Journal& journal, const CStringUtf8* password = nullptr);
+
+// The notifications queued into the data model since the last call.
+std::vector<std::shared_ptr<Vivor::cdm::CNotification>> drainQueuedNotifications(Vivor::cdm::CClientDataModel& model);
+
+} // namespace fakeforms
