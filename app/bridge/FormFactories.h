@@ -17,6 +17,7 @@ class QEventLoop;
 
 namespace Vivor {
 class CTableInfoPermanent;
+class CTournamentInfoEx;
 }
 
 namespace Vivor::cdm {
@@ -98,6 +99,22 @@ struct CFormFactories
     TwoTextForm oauthAuthenticationDialog;
     LoginFlow loginFlow;
     TfaFlow tfaCodeFlow;
+
+    // ---- Tournament registration, banners, replays and finish messages.
+    // The tournament password dialog (forms::ITournamentPasswordDialog) of
+    // the tournament, run modal over the parent.
+    using TournamentPasswordForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const CTournamentInfoEx&,
+                                                                    gui::IVivorDialog* parent)>;
+    // A message box with a skin of its own (skin path, text and caption),
+    // run modal over the parent.
+    using SkinnedMessageBox = std::function<gui::IVivorDialog*(FormModel, FormPump, gui::IVivorDialog* parent,
+                                                               const CStringUtf8& skinPath, const CStringUtf8& text,
+                                                               const CStringUtf8& caption)>;
+
+    TournamentPasswordForm tournamentPasswordDialog;
+    SkinnedMessageBox skinnableMessageBox;
+    // The context banner dialog of the parent showing the page address.
+    TextForm contextBannerPageDialog;
 };
 
 // Logs under "CC.AppManager" that the form of the name is not built yet.

@@ -3,7 +3,11 @@
 // The common side of every table window (poker and rummy) as the
 // application manager uses it.
 
+#include "base/strings/StringUtf8.h"
+#include "protocol/records/GrantTicketInfo.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace Vivor::forms {
 
@@ -22,6 +26,12 @@ public:
     virtual void setPendingPlayerCommand(const void* command) = 0;
     // The coloured frame of the window (0: none).
     virtual void setFrameColor(std::uint32_t color) = 0;
+
+    // ---- Tournaments.
+    // The player's finish message in the window, with the rematch offer.
+    virtual void showTournamentFinishMessage(const qal::base::CStringUtf8& text, bool proposeRematch) = 0;
+    // The player's grant tickets the window knows for its tournament.
+    virtual std::vector<CGrantTicketInfo> playerGrantTickets() const = 0;
 };
 
 } // namespace Vivor::forms

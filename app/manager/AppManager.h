@@ -12,6 +12,7 @@
 #include "core/app/CoreAppManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
 #include "gui/dialogs/VivorDialogsHolder.h"
+#include "protocol/records/TournamentInfoEx.h"
 #include "scl/banner/IBannerEvents.h"
 
 #include <cstdint>
@@ -24,6 +25,8 @@
 class QRect;
 
 namespace Vivor {
+class CCurrencyExchangeRateInfo;
+class CGrantTicketInfo;
 class CTableInfoPermanent;
 }
 
@@ -362,6 +365,56 @@ private:
     void writeCurrentTablesLayout(const qal::base::CStringUtf8& layout);
     // The form a message box shows on; none when there is no form at all.
     scl::IForm* alertForm(bool overMainDialog) const;
+
+public:
+    // ---- Tournament registration, banners and replays.
+    // Registers the player in the tournament: after the tournament password
+    // when the tournament has one, then after the forms bridge's
+    // confirmation.
+    void registerInTournament(const CTournamentInfoEx& tournament, std::uint32_t grantTicketId,
+                              std::uint32_t numEntries, gui::IVivorDialog* parent, bool useCurrencyConversion,
+                              std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                              std::uint32_t acceptedPrecision);
+    // One entry per ticket, then the entries left in one registration
+    // without a ticket.
+    void registerWithTickets(const CTournamentInfoEx& tournament, const std::vector<CGrantTicketInfo>& tickets,
+                             std::uint32_t count, gui::IVivorDialog* parent, bool useCurrencyConversion,
+                             const CCurrencyExchangeRateInfo& rate);
+    // One more entry while the player has entries left.
+    virtual void registerReentry(std::uint32_t tournamentId, gui::IVivorDialog* parent);
+    // The replay window of the table and entry with the hand loaded; null
+    // when the table is unknown or the hand cannot be replayed.
+    virtual gui::IVivorDialog* showReplayDialog(std::uint32_t tableId, std::uint32_t entryIndex,
+                                                std::uint32_t handId);
+    // The forms bridge's forms, with the manager's data model and pump.
+    void performLogin(std::function<void(int, bool)> completion, gui::IVivorDialog* parent);
+    void showRegistrationDialog(gui::IVivorDialog* parent, const qal::base::CStringUtf8& value1,
+                                const qal::base::CStringUtf8& value2, std::int32_t value3, std::int32_t value4,
+                                std::int32_t value5, bool flag);
+    void requestCreateTable(gui::IVivorDialog* parent, char gameType);
+    gui::IVivorDialog* goToTournamentLobby(std::uint32_t tournamentId, std::int32_t value);
+
+    // ---- Tournament invitations and finish messages.
+    // Asks the player to take part when an invitation to the tournament is
+    // pending; the invitation is used up either way.
+    void showTournamentInvitation(std::uint32_t tournamentId);
+    // The tournaments whose start the player is still to be asked about.
+    std::vector<CTournamentInfoEx>& pendingTournamentInvitations() noexcept { return m_pendingTournamentInvitations; }
+    // The re-entry offer over a table window of the tournament (or the
+    // dialog the finish message went to).
+    virtual void showReentryDlg(gui::IVivorDialog* tableWindow, std::uint32_t tournamentId);
+
+private:
+    // ---- Tournament registration, banners and replays (helpers).
+    struct CRegistrationRequest;
+    void runTournamentRegistration(const CRegistrationRequest& request, const CTournamentInfoEx& tournament,
+                                   const qal::base::CStringUtf8& password);
+
+    // ---- Tournament invitations and finish messages (helpers).
+    // The registered table windows of the tournament.
+    std::vector<gui::IVivorDialog*> tournamentTableWindows(std::uint32_t tournamentId) const;
+
+    std::vector<CTournamentInfoEx> m_pendingTournamentInvitations;
 };
 
 } // namespace Vivor::cc

@@ -88,6 +88,12 @@ public:
     bool isCashSitOutChecked() const override { return m_cashSitOut; }
     void setCashSitOutChecked(bool checked) override;
 
+    // ---- Tournaments: the finish message is noted ("finish message <text>",
+    // " rematch" with the offer); the grant tickets are the test's.
+    void showTournamentFinishMessage(const CStringUtf8& text, bool proposeRematch) override;
+    std::vector<Vivor::CGrantTicketInfo> playerGrantTickets() const override { return grantTickets; }
+    std::vector<Vivor::CGrantTicketInfo> grantTickets;
+
 private:
     std::string m_kind;
     Vivor::gui::CTableDialogData m_data;
