@@ -386,6 +386,9 @@ public:
     // when the table is unknown or the hand cannot be replayed.
     virtual gui::IVivorDialog* showReplayDialog(std::uint32_t tableId, std::uint32_t entryIndex,
                                                 std::uint32_t handId);
+    // Completes the banner's page address, stores it when it changed and
+    // loads it; only while the banner's window exists.
+    void updateBannerUrl(scl::IBanner* banner);
     // The forms bridge's forms, with the manager's data model and pump.
     void performLogin(std::function<void(int, bool)> completion, gui::IVivorDialog* parent);
     void showRegistrationDialog(gui::IVivorDialog* parent, const qal::base::CStringUtf8& value1,

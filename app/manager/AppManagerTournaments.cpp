@@ -18,6 +18,7 @@
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
+#include "config/common/CommonHelpers.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/text/StringBundle.h"
 #include "gui/dialogs/VivorDialog.h"
@@ -25,6 +26,7 @@
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/records/GrantTicketInfo.h"
 #include "protocol/records/TableInfoPermanent.h"
+#include "scl/banner/IBanner.h"
 #include "scl/window/IForm.h"
 #include "scl/window/IWindow.h"
 
@@ -304,6 +306,28 @@ void CAppManager::showContextBanner(gui::IVivorDialog* dialog, std::int32_t kind
                 form->raiseOverParent();
         });
         return;
+    }
+}
+
+// ---- Web banners.
+
+void CAppManager::updateBannerUrl(scl::IBanner* banner)
+{
+    auto* window = dynamic_cast<scl::IWindow*>(banner);
+    if (window == nullptr || !window->isWindow())
+        return;
+    CStringUtf8 address = getBannerUrl(banner->originalUrl(), banner->baseUrl(), banner->urlOptionsKey(),
+                                       banner->params());
+    if (!banner->bannerPlace().empty() && address.toStdString<char>().find("?widgetType=banner") != std::string::npos)
+        address = appendUrlQueryParam(address, "widget-banner[bannerPlaceId]",
+                                      CStringUtf8::fromInt32(getBannerPlaceId(banner->bannerPlace())));
+    if (address != banner->url())
+        banner->setUrl(address);
+    if (!common::urlScheme(address).empty()) {
+        banner->reloadPage();
+    } else if (!address.empty() && !banner->isPageLoadedOnce() && banner->checkLocalUrl(address)) {
+        // A page of the client's own folders starts at once.
+        banner->loadUrl(address);
     }
 }
 

@@ -19,6 +19,8 @@
 #include "game/text/StringBundle.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/records/GrantTicketInfo.h"
+#include "scl/banner/BannerImpl.h"
+#include "scl/widgets/WidgetControl.h"
 #include "support/ModelTestAccess.h"
 #include "support/QtEventWait.h"
 
@@ -111,6 +113,28 @@ class CBannerPlacesManager : public Vivor::cc::CAppManager
 public:
     using CAppManager::CAppManager;
     std::vector<Vivor::cc::CBannerPlace>& places() { return m_bannerPlaces; }
+};
+
+// A widget banner whose web view only notes the addresses it loads.
+class CNotingBanner : public Vivor::scl::CBannerImpl<Vivor::scl::CWidgetControl>
+{
+public:
+    CNotingBanner() : CBannerImpl(Vivor::scl::wsWidgets) {}
+
+    void create(Vivor::scl::IWindow* parent, const Vivor::scl::CPosition& position, std::uint32_t style,
+                int dlgCtrlID) override
+    {
+        Vivor::scl::SavedParams saved = destroyAndSaveParams(style);
+        QWidget* parentWidget = parent != nullptr ? qobject_cast<QWidget*>(parent->qObject()) : nullptr;
+        postCreateControlAndRestoreParams(new QWidget(parentWidget), dlgCtrlID, saved);
+        IBanner::create(parent, position, style, dlgCtrlID);
+    }
+    void loadHtml(const CStringUtf8&, const CStringUtf8&) override {}
+    CStringUtf8 runJavaScript(const CStringUtf8&, bool) override { return CStringUtf8(); }
+    void loadUrl(const CStringUtf8& url) override { loaded.push_back(url.toStdString<char>()); }
+    void takeSnapshot(Vivor::scl::CImage&) override {}
+
+    std::vector<std::string> loaded;
 };
 
 class TournamentRegistrationTest : public appfixture::CAppFixture
@@ -375,6 +399,34 @@ TEST_F(TournamentRegistrationTest, TheReplayKeptAsATableWindowMakesWayForTheNext
                              std::to_string(notification->getIntParam("isReplay")));
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"602 isReplay=1", "603 isReplay=1"}));
+}
+
+TEST_F(TournamentRegistrationTest, ABannerGetsItsPlaceAndLoadsItsPage)
+{
+    static_cast<CBannerPlacesManager&>(*m_manager).places() = {{7, "lobby-top", true}};
+    CNotingBanner banner;
+    banner.setOriginalUrl("https://banners.example/show?widgetType=banner");
+    banner.setBannerPlace("lobby-top");
+    // Without its window the banner is left alone.
+    m_manager->updateBannerUrl(&banner);
+    EXPECT_TRUE(banner.url().empty());
+
+    banner.create(m_main->dialogWindow(), Vivor::scl::CPosition(), 0, 1);
+    m_manager->updateBannerUrl(&banner);
+    const std::string address = banner.url().toStdString<char>();
+    EXPECT_EQ(address.rfind("https://banners.example/show?widgetType=banner", 0), 0u) << address;
+    const std::string decoded = QUrl::fromPercentEncoding(QByteArray::fromStdString(address)).toStdString();
+    EXPECT_NE(decoded.find("widget-banner[bannerPlaceId]=7"), std::string::npos) << address;
+    ASSERT_TRUE(testsupport::runEventsUntil([&banner] { return !banner.loaded.empty(); }, 3000));
+    EXPECT_EQ(banner.loaded.front().rfind(address, 0), 0u) << banner.loaded.front();
+
+    // A page that is no banner place's gets no place id.
+    CNotingBanner plain;
+    plain.create(m_main->dialogWindow(), Vivor::scl::CPosition(), 0, 2);
+    plain.setOriginalUrl("https://banners.example/news");
+    plain.setBannerPlace("lobby-top");
+    m_manager->updateBannerUrl(&plain);
+    EXPECT_EQ(plain.url().toStdString<char>().find("bannerPlaceId"), std::string::npos) << plain.url().toStdString<char>();
 }
 
 class ContextBannerTest : public TournamentRegistrationTest
