@@ -27,10 +27,13 @@ class QRect;
 namespace Vivor {
 class CCurrencyExchangeRateInfo;
 class CGrantTicketInfo;
+class CPlayerInfo;
+class CPlayerInfoLight;
 class CTableInfoPermanent;
 }
 
 namespace Vivor::cdm {
+class CMyPlayerInfo;
 class CNotification;
 }
 
@@ -389,6 +392,12 @@ public:
     // Completes the banner's page address, stores it when it changed and
     // loads it; only while the banner's window exists.
     void updateBannerUrl(scl::IBanner* banner);
+    // The record's avatar, else the avatar downloader's default one.
+    std::uint32_t avatarIdOf(const cdm::CMyPlayerInfo& player) const;
+    std::uint32_t avatarIdOf(const CPlayerInfo& player) const;
+    std::uint32_t avatarIdOf(const CPlayerInfoLight& player) const;
+    // The logged-in player's avatar, else the default one.
+    std::uint32_t myAvatarId() const;
     // The forms bridge's forms, with the manager's data model and pump.
     void performLogin(std::function<void(int, bool)> completion, gui::IVivorDialog* parent);
     void showRegistrationDialog(gui::IVivorDialog* parent, const qal::base::CStringUtf8& value1,
@@ -410,6 +419,7 @@ public:
 private:
     // ---- Tournament registration, banners and replays (helpers).
     struct CRegistrationRequest;
+    std::uint32_t avatarOrDefault(std::uint32_t avatarId) const;
     void runTournamentRegistration(const CRegistrationRequest& request, const CTournamentInfoEx& tournament,
                                    const qal::base::CStringUtf8& password);
 

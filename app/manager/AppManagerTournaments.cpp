@@ -16,15 +16,21 @@
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
 #include "cdm/stores/ClubsStore.h"
+#include "cdm/stores/MyPlayerInfo.h"
+#include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "config/common/CommonHelpers.h"
+#include "core/app/CoreAppServices.h"
+#include "core/net/AvatarDownloader.h"
 #include "config/common/VivorConfiguration.h"
 #include "game/text/StringBundle.h"
 #include "gui/dialogs/VivorDialog.h"
 #include "gui/resources/ResLoader.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/records/GrantTicketInfo.h"
+#include "protocol/records/PlayerInfo.h"
+#include "protocol/records/PlayerInfoLight.h"
 #include "protocol/records/TableInfoPermanent.h"
 #include "scl/banner/IBanner.h"
 #include "scl/window/IForm.h"
@@ -329,6 +335,38 @@ void CAppManager::updateBannerUrl(scl::IBanner* banner)
         // A page of the client's own folders starts at once.
         banner->loadUrl(address);
     }
+}
+
+// ---- Avatars.
+
+std::uint32_t CAppManager::avatarOrDefault(std::uint32_t avatarId) const
+{
+    if (avatarId != 0)
+        return avatarId;
+    IAppAvatarDownloader* avatars = avatarDownloader();
+    CAvatarDownloader* downloader = avatars != nullptr ? avatars->downloader() : nullptr;
+    return downloader != nullptr ? downloader->defaultAvatarId() : 0;
+}
+
+std::uint32_t CAppManager::avatarIdOf(const cdm::CMyPlayerInfo& player) const
+{
+    return avatarOrDefault(static_cast<std::uint32_t>(player.avatar));
+}
+
+std::uint32_t CAppManager::avatarIdOf(const CPlayerInfo& player) const
+{
+    return avatarOrDefault(player.avatar);
+}
+
+std::uint32_t CAppManager::avatarIdOf(const CPlayerInfoLight& player) const
+{
+    return avatarOrDefault(player.avatar);
+}
+
+std::uint32_t CAppManager::myAvatarId() const
+{
+    cdm::CClientDataModel* model = dataModel();
+    return model != nullptr ? avatarIdOf(model->myPlayer().getPlayerInfo()) : avatarOrDefault(0);
 }
 
 // ---- Forms of the forms bridge.

@@ -13,12 +13,15 @@
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/ClubsStore.h"
 #include "cdm/stores/LobbyStore.h"
+#include "cdm/stores/MyPlayerInfo.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "cdm/stores/TablesStore.h"
 #include "cdm/stores/TournamentsStore.h"
 #include "game/text/StringBundle.h"
 #include "protocol/money/CurrencyExchangeRateInfo.h"
 #include "protocol/records/GrantTicketInfo.h"
+#include "protocol/records/PlayerInfo.h"
+#include "protocol/records/PlayerInfoLight.h"
 #include "scl/banner/BannerImpl.h"
 #include "scl/widgets/WidgetControl.h"
 #include "support/ModelTestAccess.h"
@@ -427,6 +430,24 @@ TEST_F(TournamentRegistrationTest, ABannerGetsItsPlaceAndLoadsItsPage)
     plain.setBannerPlace("lobby-top");
     m_manager->updateBannerUrl(&plain);
     EXPECT_EQ(plain.url().toStdString<char>().find("bannerPlaceId"), std::string::npos) << plain.url().toStdString<char>();
+}
+
+TEST_F(TournamentRegistrationTest, AvatarsFallBackToTheDefaultOne)
+{
+    Vivor::cdm::CMyPlayerInfo me = stores().myPlayer().getPlayerInfo();
+    me.avatar = 0;
+    stores().myPlayer().setPlayerInfo(me);
+    const std::uint32_t fallback = m_manager->myAvatarId();
+    me.avatar = 321;
+    stores().myPlayer().setPlayerInfo(me);
+    EXPECT_EQ(m_manager->myAvatarId(), 321u);
+    Vivor::CPlayerInfo other;
+    other.avatar = 55;
+    EXPECT_EQ(m_manager->avatarIdOf(other), 55u);
+    other.avatar = 0;
+    EXPECT_EQ(m_manager->avatarIdOf(other), fallback);
+    Vivor::CPlayerInfoLight light;
+    EXPECT_EQ(m_manager->avatarIdOf(light), fallback);
 }
 
 class ContextBannerTest : public TournamentRegistrationTest
