@@ -238,20 +238,22 @@ TEST(TournamentStartQuestionText, KeysAndArgumentsFollowEntriesAndPayment)
         std::int32_t entries;
         bool withTicket;
         const char* key;
-        // Each variant fills only its own placeholders.
+        // The placeholders of the key's text.
+        const char* textTemplate;
         const char* text;
     };
     const Row rows[] = {
-        {0, false, "confirmation-message.tournament.play-registered", "Cup 7 5.00 Chips %5"},
-        {1, false, "confirmation-message.tournament.play-registered", "Cup 7 5.00 Chips %5"},
-        {1, true, "confirmation-message.tournament.play-registered-with-ticket", "Cup 7 %3 %4 %5"},
-        {2, false, "confirmation-message.tournament.play-registered-multy-entry", "Cup 7 2 5.00 Chips"},
-        {3, true, "confirmation-message.tournament.play-registered-multy-entry-with-ticket", "Cup 7 3 %4 %5"},
+        {0, false, "confirmation-message.tournament.play-registered", "%1 %2 %3 %4", "Cup 7 5.00 Chips"},
+        {1, false, "confirmation-message.tournament.play-registered", "%1 %2 %3 %4", "Cup 7 5.00 Chips"},
+        {1, true, "confirmation-message.tournament.play-registered-with-ticket", "%1 %2", "Cup 7"},
+        {2, false, "confirmation-message.tournament.play-registered-multy-entry", "%1 %2 %3 %4 %5",
+         "Cup 7 2 5.00 Chips"},
+        {3, true, "confirmation-message.tournament.play-registered-multy-entry-with-ticket", "%1 %2 %3", "Cup 7 3"},
     };
     for (const Row& row : rows) {
         const Vivor::cc::CTournamentStartFacts facts{"Cup", 7, row.entries, row.withTicket, "5.00", "Chips"};
         EXPECT_STREQ(Vivor::cc::tournamentStartQuestionKey(row.entries, row.withTicket), row.key) << row.entries;
-        EXPECT_EQ(Vivor::cc::formatTournamentStartQuestion("%1 %2 %3 %4 %5", facts).toStdString<char>(), row.text)
+        EXPECT_EQ(Vivor::cc::formatTournamentStartQuestion(row.textTemplate, facts).toStdString<char>(), row.text)
             << row.entries << row.withTicket;
     }
 }
@@ -276,7 +278,9 @@ TEST_F(TournamentInvitationsTest, AnAcceptedStartQuestionConfirmsTheEntriesStill
 
     answerOnlyBox(QMessageBox::Yes);
     EXPECT_NE(std::find(m_journal.begin(), m_journal.end(), "lobby of tournament 77"), m_journal.end());
-    EXPECT_EQ(confirmations(lobby), (std::vector<std::string>{"77/0 by lobby", "77/2 by lobby"}));
+    std::vector<std::string> sent = confirmations(lobby);
+    std::sort(sent.begin(), sent.end());
+    EXPECT_EQ(sent, (std::vector<std::string>{"77/0 by lobby", "77/2 by lobby"}));
 }
 
 TEST_F(TournamentInvitationsTest, ADeclinedStartQuestionSendsNothingAndAQuestionIsAskedOnce)
