@@ -539,3 +539,85 @@ TEST_F(ContextBannerTest, ALobbyThatGoesAwayGetsNoBanner)
 
 } // namespace
 } // namespace tournamentregistrationtest
+
+namespace tournamentregistrationtest {
+namespace {
+
+// The forms bridge noting the forwarded requests.
+class CNotingHelper : public Vivor::main::CAppManagerHelper
+{
+public:
+    explicit CNotingHelper(Journal& journal) : m_journal(journal) {}
+
+    void performLogin(Vivor::cdm::CClientDataModel*, Vivor::cc::CNotificationPumpBase*, CompletionCallback,
+                      Vivor::gui::IVivorDialog* parent) override
+    {
+        m_journal.push_back("login over " + idOf(parent));
+    }
+    void showRegistrationDialog(Vivor::cdm::CClientDataModel*, Vivor::cc::CNotificationPumpBase*,
+                                Vivor::gui::IVivorDialog* parent, const CStringUtf8& value1, const CStringUtf8& value2,
+                                std::int32_t value3, std::int32_t value4, std::int32_t value5, bool flag) override
+    {
+        m_journal.push_back("registration " + value1.toStdString<char>() + " " + value2.toStdString<char>() + " " +
+                            std::to_string(value3) + std::to_string(value4) + std::to_string(value5) +
+                            (flag ? " flag" : "") + " over " + idOf(parent));
+    }
+    void requestCreateTable(Vivor::cdm::CClientDataModel*, Vivor::cc::CNotificationPumpBase*,
+                            Vivor::gui::IVivorDialog* parent, char gameType) override
+    {
+        m_journal.push_back(std::string("create table ") + gameType + " over " + idOf(parent));
+    }
+    Vivor::gui::IVivorDialog* goToTournamentLobby(Vivor::cdm::CClientDataModel*, Vivor::cc::CNotificationPumpBase*,
+                                                  std::uint32_t tournamentId, std::int32_t value,
+                                                  Vivor::gui::CVivorDialogsHolder*) override
+    {
+        m_journal.push_back("lobby " + std::to_string(tournamentId) + " " + std::to_string(value));
+        return nullptr;
+    }
+
+private:
+    static std::string idOf(Vivor::gui::IVivorDialog* dialog)
+    {
+        return dialog != nullptr ? dialog->dialogId().toStdString<char>() : std::string("none");
+    }
+
+    Journal& m_journal;
+};
+
+class FormsBridgeForwardsTest : public appfixture::CAppFixture
+{
+protected:
+    std::unique_ptr<Vivor::cc::CAppManager> makeManager(const Vivor::cc::CAppManagerEnvironment& environment) override
+    {
+        return std::make_unique<Vivor::cc::CAppManager>(&m_noting, environment);
+    }
+
+    Journal m_journal;
+    CNotingHelper m_noting{m_journal};
+};
+
+TEST_F(FormsBridgeForwardsTest, RequestsGoToTheFormsBridgeOverTheParentOrTheMainDialog)
+{
+    // Without a parent and a main dialog nothing is asked.
+    m_manager->showRegistrationDialog(nullptr, "alice", "pw", 1, 2, 3, true);
+    m_manager->requestCreateTable(nullptr, 'H');
+    EXPECT_TRUE(m_journal.empty());
+    EXPECT_FALSE(m_manager->isJustRegistered());
+
+    auto main = std::make_unique<CFakeDialog>(model(), pump(), nullptr, "/fake_dialog", "main", nullptr);
+    m_manager->setMainDialog(main.get());
+    CFakeDialog other(model(), pump(), nullptr, "/fake_dialog", "other", nullptr);
+    m_manager->showRegistrationDialog(nullptr, "alice", "pw", 1, 2, 3, true);
+    EXPECT_TRUE(m_manager->isJustRegistered());
+    m_manager->performLogin(nullptr, &other);
+    EXPECT_FALSE(m_manager->isJustRegistered());
+    m_manager->requestCreateTable(nullptr, 'H');
+    m_manager->requestCreateTable(&other, 'O');
+    EXPECT_EQ(m_manager->goToTournamentLobby(77, 1), nullptr);
+    EXPECT_EQ(m_journal, (Journal{"registration alice pw 123 flag over main", "login over other",
+                                  "create table H over main", "create table O over other", "lobby 77 1"}));
+    m_manager->setMainDialog(nullptr);
+}
+
+} // namespace
+} // namespace tournamentregistrationtest
