@@ -102,11 +102,11 @@ struct CFormFactories
 
     // ---- Tournament registration, banners, replays and finish messages.
     // The tournament password dialog (forms::ITournamentPasswordDialog) of
-    // the tournament, run modal over the parent.
+    // the tournament; the manager runs it modal over the parent.
     using TournamentPasswordForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const CTournamentInfoEx&,
                                                                     gui::IVivorDialog* parent)>;
-    // A message box with a skin of its own (skin path, text and caption),
-    // run modal over the parent.
+    // A message box with a skin of its own (skin path, text and caption);
+    // the manager runs it modal over the parent.
     using SkinnedMessageBox = std::function<gui::IVivorDialog*(FormModel, FormPump, gui::IVivorDialog* parent,
                                                                const CStringUtf8& skinPath, const CStringUtf8& text,
                                                                const CStringUtf8& caption)>;

@@ -206,9 +206,12 @@ void CAppManager::onTournamentFinishMessage(const cdm::CNotification* notificati
     form->closeAllModalDialogs();
     const CStringBundle& strings = defaultStringBundle();
     if (notification->getIntParam(cdm::ntparam::kWithPrize) == 1) {
-        main::buildForm(main::CFormFactories::instance().skinnableMessageBox, "skinnable message box", model,
-                        notificationPump(), target, CStringUtf8(isPhoneIdiom() ? "/tourskinmsgbox_xphone" : "/tourskinmsgbox"),
-                        text, strings.getText("dlg.tourskinmsgbox.caption"));
+        const CStringUtf8 skinPath(isPhoneIdiom() ? "/tourskinmsgbox_xphone" : "/tourskinmsgbox");
+        gui::IVivorDialog* box =
+            main::buildForm(main::CFormFactories::instance().skinnableMessageBox, "skinnable message box", model,
+                            notificationPump(), target, skinPath, text, strings.getText("dlg.tourskinmsgbox.caption"));
+        if (box != nullptr)
+            box->dialogForm()->doModalAsync(form, [](int, bool) {});
         return;
     }
     form->showInformationBox(text, strings.getText("common-string.gameserver"), [](int, bool) {});

@@ -144,12 +144,13 @@ protected:
             return new CEntryTableWindow(model, pump, owner, table, entryIndex, &m_journal);
         };
         Vivor::main::CFormFactories::instance().skinnableMessageBox =
-            [this](Vivor::main::FormModel, Vivor::main::FormPump, Vivor::gui::IVivorDialog* parent,
+            [this](Vivor::main::FormModel model, Vivor::main::FormPump pump, Vivor::gui::IVivorDialog* parent,
                    const CStringUtf8& skinPath, const CStringUtf8& text,
                    const CStringUtf8& caption) -> Vivor::gui::IVivorDialog* {
             m_journal.push_back("skinned box " + skinPath.toStdString<char>() + " " + text.toStdString<char>() + "|" +
                                 caption.toStdString<char>() + " over " + parent->dialogId().toStdString<char>());
-            return nullptr;
+            m_skinnedBox = new CFakeDialog(model, pump, nullptr, "/fake_dialog", "skinned-box", nullptr);
+            return m_skinnedBox;
         };
         stores().lobby().markLoggedIn();
         stores().myPlayer().setPlayerId(kPlayerId);
@@ -229,6 +230,7 @@ protected:
     Journal m_journal;
     fakeforms::CFakeClubsMainLobby* m_main = nullptr;
     std::vector<void*> m_requesters;
+    CFakeDialog* m_skinnedBox = nullptr;
 };
 
 TEST(TournamentStartQuestionText, KeysAndArgumentsFollowEntriesAndPayment)
@@ -442,6 +444,15 @@ TEST_F(TournamentFinishMessageTest, WithoutATableWindowTheBoxesTakeOver)
     EXPECT_EQ(finishNotes(),
               (std::vector<std::string>{"skinned box /tourskinmsgbox You won 50|Tournament result over 77"}));
     EXPECT_TRUE(visibleBoxes().empty());
+    // The skinned box runs modal.
+    ASSERT_NE(m_skinnedBox, nullptr);
+    ASSERT_TRUE(m_skinnedBox->hasLiveWindow());
+    auto* boxWidget = qobject_cast<QWidget*>(m_skinnedBox->qObject());
+    ASSERT_NE(boxWidget, nullptr);
+    EXPECT_TRUE(boxWidget->isVisible());
+    EXPECT_TRUE(boxWidget->isModal());
+    m_skinnedBox->dialogForm()->closeForm(1);
+    appfixture::drainEvents();
 }
 
 TEST_F(TournamentFinishMessageTest, AFinishMessageClosesTheTargetsPendingBoxes)

@@ -429,7 +429,8 @@ TEST_F(TournamentRegistrationTest, ABannerGetsItsPlaceAndLoadsItsPage)
     plain.setOriginalUrl("https://banners.example/news");
     plain.setBannerPlace("lobby-top");
     m_manager->updateBannerUrl(&plain);
-    EXPECT_EQ(plain.url().toStdString<char>().find("bannerPlaceId"), std::string::npos) << plain.url().toStdString<char>();
+    const std::string plainAddress = plain.url().toStdString<char>();
+    EXPECT_EQ(plainAddress.find("bannerPlaceId"), std::string::npos) << plainAddress;
 }
 
 TEST_F(TournamentRegistrationTest, AvatarsFallBackToTheDefaultOne)
