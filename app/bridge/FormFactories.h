@@ -19,6 +19,7 @@ class QEventLoop;
 namespace Vivor {
 class CMessage;
 class CTableInfoPermanent;
+class CTournamentInfoEx;
 }
 
 namespace Vivor::cdm {
@@ -112,6 +113,21 @@ struct CFormFactories
     MessageForm gameReportDialog;
     // ---- Seat offers.
     WaitListConfirmation waitListConfirmationDialog;
+    // ---- Tournament registration, banners, replays and finish messages.
+    // The tournament password dialog (forms::ITournamentPasswordDialog) of
+    // the tournament; the manager runs it modal over the parent.
+    using TournamentPasswordForm = std::function<gui::IVivorDialog*(FormModel, FormPump, const CTournamentInfoEx&,
+                                                                    gui::IVivorDialog* parent)>;
+    // A message box with a skin of its own (skin path, text and caption);
+    // the manager runs it modal over the parent.
+    using SkinnedMessageBox = std::function<gui::IVivorDialog*(FormModel, FormPump, gui::IVivorDialog* parent,
+                                                               const CStringUtf8& skinPath, const CStringUtf8& text,
+                                                               const CStringUtf8& caption)>;
+
+    TournamentPasswordForm tournamentPasswordDialog;
+    SkinnedMessageBox skinnableMessageBox;
+    // The context banner dialog of the parent showing the page address.
+    TextForm contextBannerPageDialog;
 };
 
 // Logs under "CC.AppManager" that the form of the name is not built yet.

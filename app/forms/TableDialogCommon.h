@@ -3,6 +3,9 @@
 // The common side of every table window (poker and rummy) as the
 // application manager uses it.
 
+#include "base/strings/StringUtf8.h"
+#include "protocol/records/GrantTicketInfo.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -38,6 +41,11 @@ public:
     // The prize slot machine of a spin-and-go lottery tournament: the prize
     // drawn for the tournament and the possible prizes.
     virtual void showSpinAndGoSlotMachinePanel(std::int64_t drawnPrize, const std::vector<std::int64_t>& prizes) = 0;
+    // ---- Tournaments.
+    // The player's finish message in the window, with the rematch offer.
+    virtual void showTournamentFinishMessage(const qal::base::CStringUtf8& text, bool proposeRematch) = 0;
+    // The player's grant tickets the window knows for its tournament.
+    virtual std::vector<CGrantTicketInfo> playerGrantTickets() const = 0;
 };
 
 } // namespace Vivor::forms

@@ -12,6 +12,7 @@
 #include "core/app/CoreAppManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
 #include "gui/dialogs/VivorDialogsHolder.h"
+#include "protocol/records/TournamentInfoEx.h"
 #include "scl/banner/IBannerEvents.h"
 
 #include <cstdint>
@@ -25,10 +26,15 @@ class QRect;
 class QScreen;
 
 namespace Vivor {
+class CCurrencyExchangeRateInfo;
+class CGrantTicketInfo;
+class CPlayerInfo;
+class CPlayerInfoLight;
 class CTableInfoPermanent;
 }
 
 namespace Vivor::cdm {
+class CMyPlayerInfo;
 class CNotification;
 }
 
@@ -392,8 +398,6 @@ public:
     // ---- Play-now answer, further reactions, re-entry and geolocation.
     // Opens the system's location settings at an address.
     using LocationSettingsOpener = std::function<void(const qal::base::CStringUtf8& address)>;
-    // The re-entry question over a table window of the tournament.
-    void showReentryDlg(gui::IVivorDialog* tableWindow, std::uint32_t tournamentId);
     // A refused location logs the player out and says why.
     void geoLocationChecked(CGeoLocationProcessor* processor, double latitude, double longitude, bool allowed,
                             const qal::base::CStringUtf8& message) override;
@@ -402,12 +406,6 @@ public:
                           bool settingsCanFix) override;
     // Replaces the platform's opener of the location settings.
     void setLocationSettingsOpener(LocationSettingsOpener opener) { m_openLocationSettings = std::move(opener); }
-    // The tournament registration's re-entry and the hand replay window,
-    // declared here until the tournament registration's handling is merged
-    // (keep them virtual).
-    virtual void registerReentry(std::uint32_t tournamentId, gui::IVivorDialog* parent);
-    virtual gui::IVivorDialog* showReplayDialog(std::uint32_t tableId, std::uint32_t entryIndex,
-                                                std::uint32_t handId);
 
 private:
     // The request's seats of a successful play-now answer, in order.
@@ -469,6 +467,64 @@ private:
 
     TournamentTables m_tournamentTables;
     FoundTournamentTables m_foundTournamentTables;
+    // ---- Tournament registration, banners and replays.
+    // Registers the player in the tournament: after the tournament password
+    // when the tournament has one, then after the forms bridge's
+    // confirmation.
+    void registerInTournament(const CTournamentInfoEx& tournament, std::uint32_t grantTicketId,
+                              std::uint32_t numEntries, gui::IVivorDialog* parent, bool useCurrencyConversion,
+                              std::uint32_t srcCurrencyId, std::int64_t acceptedExchangeRate,
+                              std::uint32_t acceptedPrecision);
+    // One entry per ticket, then the entries left in one registration
+    // without a ticket.
+    void registerWithTickets(const CTournamentInfoEx& tournament, const std::vector<CGrantTicketInfo>& tickets,
+                             std::uint32_t count, gui::IVivorDialog* parent, bool useCurrencyConversion,
+                             const CCurrencyExchangeRateInfo& rate);
+    // One more entry while the player has entries left.
+    virtual void registerReentry(std::uint32_t tournamentId, gui::IVivorDialog* parent);
+    // The replay window of the table and entry with the hand loaded; null
+    // when the table is unknown or the hand cannot be replayed.
+    virtual gui::IVivorDialog* showReplayDialog(std::uint32_t tableId, std::uint32_t entryIndex,
+                                                std::uint32_t handId);
+    // Completes the banner's page address, stores it when it changed and
+    // loads it; only while the banner's window exists.
+    void updateBannerUrl(scl::IBanner* banner);
+    // The record's avatar, else the avatar downloader's default one.
+    std::uint32_t avatarIdOf(const cdm::CMyPlayerInfo& player) const;
+    std::uint32_t avatarIdOf(const CPlayerInfo& player) const;
+    std::uint32_t avatarIdOf(const CPlayerInfoLight& player) const;
+    // The logged-in player's avatar, else the default one.
+    std::uint32_t myAvatarId() const;
+    // The forms bridge's forms, with the manager's data model and pump.
+    void performLogin(std::function<void(int, bool)> completion, gui::IVivorDialog* parent);
+    void showRegistrationDialog(gui::IVivorDialog* parent, const qal::base::CStringUtf8& value1,
+                                const qal::base::CStringUtf8& value2, std::int32_t value3, std::int32_t value4,
+                                std::int32_t value5, bool flag);
+    void requestCreateTable(gui::IVivorDialog* parent, char gameType);
+    gui::IVivorDialog* goToTournamentLobby(std::uint32_t tournamentId, std::int32_t value);
+
+    // ---- Tournament invitations and finish messages.
+    // Asks the player to take part when an invitation to the tournament is
+    // pending; the invitation is used up either way.
+    void showTournamentInvitation(std::uint32_t tournamentId);
+    // The tournaments whose start the player is still to be asked about.
+    std::vector<CTournamentInfoEx>& pendingTournamentInvitations() noexcept { return m_pendingTournamentInvitations; }
+    // The re-entry question over a table window of the tournament (or the
+    // dialog the finish message went to).
+    virtual void showReentryDlg(gui::IVivorDialog* tableWindow, std::uint32_t tournamentId);
+
+private:
+    // ---- Tournament registration, banners and replays (helpers).
+    struct CRegistrationRequest;
+    std::uint32_t avatarOrDefault(std::uint32_t avatarId) const;
+    void runTournamentRegistration(const CRegistrationRequest& request, const CTournamentInfoEx& tournament,
+                                   const qal::base::CStringUtf8& password);
+
+    // ---- Tournament invitations and finish messages (helpers).
+    // The registered table windows of the tournament.
+    std::vector<gui::IVivorDialog*> tournamentTableWindows(std::uint32_t tournamentId) const;
+
+    std::vector<CTournamentInfoEx> m_pendingTournamentInvitations;
 };
 
 } // namespace Vivor::cc

@@ -171,6 +171,7 @@ public:
     // Whether the context banner of each kind has been shown in this run.
     bool isContextBannerShown() const noexcept { return m_hideContextBanner; }
     bool isNewAccountContextBannerShown() const noexcept { return m_hideNewAccountContextBanner; }
+    bool isUnauthorizedUsersContextBannerShown() const noexcept { return m_hideUnauthorizedUsersContextBanner; }
 
     // ---- Login and the saved session.
     // Nothing while the player is authorised.

@@ -110,6 +110,11 @@ void CFakeTableWindow::setFrameColor(std::uint32_t color)
     note("frame " + std::to_string(color));
 }
 
+void CFakeTableWindow::showTournamentFinishMessage(const CStringUtf8& text, bool proposeRematch)
+{
+    note("finish message " + text.toStdString<char>() + (proposeRematch ? " rematch" : ""));
+}
+
 void CFakeTableWindow::setCashSitOutChecked(bool checked)
 {
     m_cashSitOut = checked;

@@ -103,6 +103,11 @@ public:
 
     int actionState = 0;
     std::int32_t gameCodes[3] = {'H', 'F', '_'};
+    // ---- Tournaments: the finish message is noted ("finish message <text>",
+    // " rematch" with the offer); the grant tickets are the test's.
+    void showTournamentFinishMessage(const CStringUtf8& text, bool proposeRematch) override;
+    std::vector<Vivor::CGrantTicketInfo> playerGrantTickets() const override { return grantTickets; }
+    std::vector<Vivor::CGrantTicketInfo> grantTickets;
 
 private:
     std::string m_kind;
