@@ -467,6 +467,8 @@ private:
 
     TournamentTables m_tournamentTables;
     FoundTournamentTables m_foundTournamentTables;
+
+public:
     // ---- Tournament registration, banners and replays.
     // Registers the player in the tournament: after the tournament password
     // when the tournament has one, then after the forms bridge's
