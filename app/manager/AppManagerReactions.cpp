@@ -38,11 +38,6 @@ void CAppManager::onNotification82(const cdm::CNotification*) {}
 
 void CAppManager::onTournamentFinishMessage(const cdm::CNotification*) {}
 
-bool CAppManager::webViewCustomCommandIssued(scl::IBanner*, const qal::base::CStringUtf8&)
-{
-    return false;
-}
-
 void CAppManager::showContextBanner(gui::IVivorDialog*, std::int32_t) {}
 
 void CAppManager::tileTableWindows() {}
