@@ -24,6 +24,7 @@
 
 class QRect;
 class QScreen;
+class QString;
 
 namespace Vivor {
 class CCurrencyExchangeRateInfo;
@@ -48,6 +49,7 @@ class IForm;
 }
 
 namespace Vivor::forms {
+class IBanneredFormBase;
 class ICasinoGameHTMLDialog;
 class ITableDialogCommon;
 }
@@ -57,7 +59,9 @@ namespace Vivor::cc {
 class CAppSessionDurationServices;
 class CCountryIcons;
 class CSessionDurationManager;
+class CSettingsSession;
 class IAppManagerHelper;
+struct CApplicationPageRequest;
 
 // The rectangle a layout gave a table window, as the window reports its
 // position: x, y, width, height and three further values of that record.
@@ -527,6 +531,28 @@ private:
     std::vector<gui::IVivorDialog*> tournamentTableWindows(std::uint32_t tournamentId) const;
 
     std::vector<CTournamentInfoEx> m_pendingTournamentInvitations;
+    // ---- Web page commands.
+    // Where a page command came from: the form holding the banner (as the
+    // bannered form and as its poker dialog) and the dialog that owns it.
+    struct CPageCommandContext
+    {
+        forms::IBanneredFormBase* banneredForm = nullptr;
+        gui::IVivorDialog* banneredDialog = nullptr;
+        gui::IVivorDialog* ownerDialog = nullptr;
+    };
+    CPageCommandContext pageCommandContext(scl::IBanner* banner) const;
+    // The page asking to close its form, for a bannered form that is not
+    // the main dialog.
+    void closeBanneredForm(const CPageCommandContext& context, scl::IBanner* banner);
+    void openPagePopup(const qal::base::CStringUtf8& skinPath, const qal::base::CStringUtf8& address);
+    bool openNewView(const CPageCommandContext& context, const QString& command);
+    void writeWebStorageItem(const QString& query, bool trusted);
+    void readWebStorageItem(scl::IBanner* banner, const QString& query, bool trusted);
+    // The protected value's text; a value of the earlier form is sealed again.
+    qal::base::CStringUtf8 readProtectedStorageValue(CSettingsSession& session, const QString& key);
+    void showPageConfirmation(const CPageCommandContext& context, scl::IBanner* banner, const QString& command);
+    void showPageAlert(const CPageCommandContext& context, scl::IBanner* banner, const QString& command);
+    void postApplicationPage(const CApplicationPageRequest& request);
 };
 
 } // namespace Vivor::cc
