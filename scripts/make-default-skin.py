@@ -129,12 +129,17 @@ def message_icons(p):
     return svg(40, 200, "\n".join(parts) + "\n")
 
 
-def message_box_background(p, width, height):
+def framed_panel(p, width, height, divider_y):
+    # A rounded panel with a one-pixel divider across it at divider_y.
     body = f'''  <rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="14" fill="{p["surface"]}"
         stroke="{p["line"]}"/>
-  <rect x="0" y="{height - 84}" width="{width}" height="1" fill="{p["line"]}"/>
+  <rect x="0" y="{divider_y}" width="{width}" height="1" fill="{p["line"]}"/>
 '''
     return svg(width, height, body)
+
+
+def message_box_background(p, width, height):
+    return framed_panel(p, width, height, height - 84)
 
 
 def client_background(p):
@@ -264,11 +269,7 @@ def close_button(p):
 
 
 def deck_cards_panel_background(p, width, height):
-    body = f'''  <rect x="0.5" y="0.5" width="{width - 1}" height="{height - 1}" rx="14" fill="{p["surface"]}"
-        stroke="{p["line"]}"/>
-  <rect x="0" y="56" width="{width}" height="1" fill="{p["line"]}"/>
-'''
-    return svg(width, height, body)
+    return framed_panel(p, width, height, 56)
 
 
 def card_back(p):

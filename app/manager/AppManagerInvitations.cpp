@@ -9,6 +9,7 @@
 #include "app/bridge/FormFactories.h"
 #include "app/bridge/IAppManagerHelper.h"
 #include "app/forms/TableDialogCommon.h"
+#include "app/manager/DialogAnswers.h"
 #include "app/manager/TournamentStartQuestion.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
@@ -34,11 +35,6 @@ using qal::base::CStringUtf8;
 namespace {
 
 constexpr std::int32_t kSpinAndGoLottery = 80;
-
-bool isAccepted(int result)
-{
-    return result == 1 || result == 5;
-}
 
 // The address the data model knows a requesting dialog by.
 void* requesterOf(gui::IVivorDialog* dialog)

@@ -8,6 +8,7 @@
 #include "app/manager/AppManager.h"
 
 #include "app/bridge/IAppManagerHelper.h"
+#include "app/manager/DialogAnswers.h"
 #include "base/format/FormatText.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/stores/LobbyStore.h"
@@ -29,19 +30,6 @@ namespace {
 constexpr const char kLocationSettingsAddress[] =
     "x-apple.systempreferences:com.apple.preference.security?Privacy_LocationServices";
 
-bool isYes(int answer)
-{
-    return answer == 1 || answer == 5;
-}
-
-// The form of a dialog that still lives, else none.
-scl::IForm* liveForm(gui::IVivorDialog* dialog)
-{
-    if (dialog == nullptr || !gui::IVivorDialog::isVivorDialog(dialog) || !dialog->hasLiveWindow())
-        return nullptr;
-    return dialog->dialogForm();
-}
-
 // The dialog's text of the template key with %1 the dialog's text of the
 // message, itself taken as a key.
 CStringUtf8 locationText(const gui::IVivorDialog& dialog, const char* templateKey, const CStringUtf8& message)
@@ -56,14 +44,14 @@ CStringUtf8 locationText(const gui::IVivorDialog& dialog, const char* templateKe
 void CAppManager::showReentryDlg(gui::IVivorDialog* tableWindow, std::uint32_t tournamentId)
 {
     // The window may have closed since the question was posted.
-    scl::IForm* form = liveForm(tableWindow);
+    scl::IForm* form = liveFormOf(tableWindow);
     if (form == nullptr)
         return;
     form->raiseOverParent();
     form->showQuestionBox(tableWindow->getString("confirmation-message.tournament.reentry"),
                           tableWindow->getString("dlg.messagebox-caption.reentry"),
                           [this, tableWindow, tournamentId](int answer, bool) {
-                              if (isYes(answer) && liveForm(tableWindow) != nullptr)
+                              if (isAccepted(answer) && liveFormOf(tableWindow) != nullptr)
                                   registerReentry(tournamentId, tableWindow);
                           });
 }
@@ -82,7 +70,7 @@ void CAppManager::geoLocationChecked(CGeoLocationProcessor*, double, double, boo
 
 void CAppManager::showIncorrectLocation(const CStringUtf8& message)
 {
-    scl::IForm* form = liveForm(m_mainDialog);
+    scl::IForm* form = liveFormOf(m_mainDialog);
     if (form == nullptr)
         return;
     form->showWarningBox(locationText(*m_mainDialog, "error-message.incorrect-location-for-login", message),
@@ -125,7 +113,7 @@ void CAppManager::showLocationError(const CStringUtf8& message, bool settingsCan
     if (settingsCanFix && defaultStringBundle().hasText("common-string.button.settings"))
         settingsLabel = defaultStringBundle().getText("common-string.button.settings");
 
-    scl::IForm* form = liveForm(m_mainDialog);
+    scl::IForm* form = liveFormOf(m_mainDialog);
     if (form == nullptr)
         return;
     form->showErrorBox(locationText(*m_mainDialog, "error-message.error-checking-location-for-login", message),

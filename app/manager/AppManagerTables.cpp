@@ -13,6 +13,7 @@
 #include "app/forms/PasswordForms.h"
 #include "app/forms/TableDialog.h"
 #include "app/forms/TableDialogCommon.h"
+#include "app/manager/DialogAnswers.h"
 #include "app/manager/TableWindowNames.h"
 #include "base/format/FormatText.h"
 #include "base/logging/Logger.h"
@@ -38,6 +39,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace Vivor::cc {
@@ -156,13 +158,6 @@ CStringUtf8 tooManyTablesText(std::int32_t maximum)
     return qal::base::formatText(translated("error-message.too-many-open-tables"), maximum);
 }
 
-scl::IForm* liveFormOf(gui::IVivorDialog* dialog)
-{
-    if (!gui::IVivorDialog::isVivorDialog(dialog) || !dialog->hasLiveWindow())
-        return nullptr;
-    return dialog->dialogForm();
-}
-
 void postWindowNotification(cdm::CClientDataModel* model, std::unique_ptr<cdm::CNotification> notification)
 {
     if (model != nullptr)
@@ -195,6 +190,22 @@ void forceNativeWindow(scl::IWindow* window)
         return;
     if (auto* widget = qobject_cast<QWidget*>(window->qObject()))
         widget->winId();
+}
+
+// Runs a password prompt (a TPasswordForm) modally over the parent; when it
+// closes with OK, hands its password on.
+template <class TPasswordForm>
+void askTablePassword(gui::IVivorDialog* prompt, gui::IVivorDialog* parent,
+                      std::function<void(const CStringUtf8&)> onPassword)
+{
+    if (prompt == nullptr)
+        return;
+    prompt->dialogForm()->doModalAsync(liveFormOf(parent), [prompt, onPassword](int result, bool) {
+        if (result != 1 || !gui::IVivorDialog::isVivorDialog(prompt))
+            return;
+        const auto* entered = dynamic_cast<TPasswordForm*>(prompt);
+        onPassword(entered != nullptr ? entered->passwordText() : CStringUtf8());
+    });
 }
 
 } // namespace
@@ -233,40 +244,27 @@ bool CAppManager::requestTableDlgShow(const CTableInfoPermanent& table, std::uin
         return false;
     }
 
+    // A table behind a password prompt opens with what the player typed,
+    // once the prompt closes with OK.
+    CTableInfoPermanent tableCopy = table;
+    auto openWithPassword = [this, entryIndex, parent, goTo, tableCopy](const CStringUtf8& password) {
+        openTable(entryIndex, gui::IVivorDialog::isVivorDialog(parent) ? parent : nullptr, goTo, tableCopy,
+                  password);
+    };
     main::CFormFactories& factories = main::CFormFactories::instance();
     if (isPlayNowTable(table) && defaultStringBundle().hasText("dlg.play-now-confirm.caption")) {
-        gui::IVivorDialog* confirmation = main::buildForm(factories.playNowConfirmDialog, "play-now confirmation",
-                                                          dataModel(), notificationPump(), table, parent);
-        if (confirmation != nullptr) {
-            CTableInfoPermanent tableCopy = table;
-            confirmation->dialogForm()->doModalAsync(
-                liveFormOf(parent), [this, confirmation, entryIndex, parent, goTo, tableCopy](int result, bool) {
-                    if (result != 1 || !gui::IVivorDialog::isVivorDialog(confirmation))
-                        return;
-                    const auto* confirm = dynamic_cast<forms::IPlayNowConfirmDialog*>(confirmation);
-                    const CStringUtf8 password = confirm != nullptr ? confirm->passwordText() : CStringUtf8();
-                    openTable(entryIndex, gui::IVivorDialog::isVivorDialog(parent) ? parent : nullptr, goTo,
-                              tableCopy, password);
-                });
-        }
+        askTablePassword<forms::IPlayNowConfirmDialog>(
+            main::buildForm(factories.playNowConfirmDialog, "play-now confirmation", dataModel(), notificationPump(),
+                            table, parent),
+            parent, openWithPassword);
         return true;
     }
 
     if (table.hasTableFlags(CTableFlagsMixin::kFlagP)) {
-        gui::IVivorDialog* passwordDialog = main::buildForm(factories.tablePasswordDialog, "table password dialog",
-                                                            dataModel(), notificationPump(), table, parent);
-        if (passwordDialog != nullptr) {
-            CTableInfoPermanent tableCopy = table;
-            passwordDialog->dialogForm()->doModalAsync(
-                liveFormOf(parent), [this, passwordDialog, entryIndex, parent, goTo, tableCopy](int result, bool) {
-                    if (result != 1 || !gui::IVivorDialog::isVivorDialog(passwordDialog))
-                        return;
-                    const auto* entered = dynamic_cast<forms::ITablePasswordDialog*>(passwordDialog);
-                    const CStringUtf8 password = entered != nullptr ? entered->passwordText() : CStringUtf8();
-                    openTable(entryIndex, gui::IVivorDialog::isVivorDialog(parent) ? parent : nullptr, goTo,
-                              tableCopy, password);
-                });
-        }
+        askTablePassword<forms::ITablePasswordDialog>(
+            main::buildForm(factories.tablePasswordDialog, "table password dialog", dataModel(), notificationPump(),
+                            table, parent),
+            parent, openWithPassword);
         return true;
     }
 

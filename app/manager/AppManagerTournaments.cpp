@@ -12,6 +12,7 @@
 #include "app/forms/HandReplayWindow.h"
 #include "app/forms/TableDialogCommon.h"
 #include "app/forms/TournamentPasswordDialog.h"
+#include "app/manager/DialogAnswers.h"
 #include "app/manager/TableWindowNames.h"
 #include "cdm/core/ClientDataModel.h"
 #include "cdm/core/Notification.h"
@@ -57,18 +58,6 @@ constexpr std::uint32_t kPasswordProtected = 2;
 // The maximum entries per player of a tournament without a limit.
 constexpr std::uint32_t kNoEntryLimit = 9999;
 constexpr std::int32_t kContextBannerDelayMs = 1000;
-
-bool isAccepted(int result)
-{
-    return result == 1 || result == 5;
-}
-
-scl::IForm* liveForm(gui::IVivorDialog* dialog)
-{
-    if (dialog == nullptr || !gui::IVivorDialog::isVivorDialog(dialog) || !dialog->hasLiveWindow())
-        return nullptr;
-    return dialog->dialogForm();
-}
 
 // Game types whose hands cannot be replayed.
 bool hasNoReplay(std::int32_t gameType)
@@ -142,7 +131,7 @@ void CAppManager::registerInTournament(const CTournamentInfoEx& tournament, std:
     if (passwordDialog == nullptr)
         return;
     passwordDialog->dialogForm()->doModalAsync(
-        liveForm(parent), [this, passwordDialog, request, tournament](int result, bool) {
+        liveFormOf(parent), [this, passwordDialog, request, tournament](int result, bool) {
             if (result != 1 || !gui::IVivorDialog::isVivorDialog(passwordDialog))
                 return;
             const auto* entered = dynamic_cast<forms::ITournamentPasswordDialog*>(passwordDialog);
@@ -218,7 +207,7 @@ gui::IVivorDialog* CAppManager::showReplayDialog(std::uint32_t tableId, std::uin
         return nullptr;
     const CStringBundle& strings = defaultStringBundle();
     if (hasNoReplay(table.GT)) {
-        if (scl::IForm* form = liveForm(m_mainDialog))
+        if (scl::IForm* form = liveFormOf(m_mainDialog))
             form->showErrorBox(strings.getText("error-message.replay.not-available-for-this-gt"),
                                gui::IVivorDialog::kProductTitle, [](int, bool) {});
         return nullptr;
@@ -227,9 +216,9 @@ gui::IVivorDialog* CAppManager::showReplayDialog(std::uint32_t tableId, std::uin
         makeTableWindowName(table.hasTableFlags(CTableFlagsMixin::kFlagF), tableId, true, entryIndex);
     gui::IVivorDialog* window = findVivorDialog(name, true);
     if (tableId == 0 || table.GT == 0 || handId == 0) {
-        scl::IForm* form = liveForm(window);
+        scl::IForm* form = liveFormOf(window);
         if (form == nullptr)
-            form = liveForm(m_mainDialog);
+            form = liveFormOf(m_mainDialog);
         if (form != nullptr)
             form->showErrorBox(strings.getText("error-message.replay.invalid-info"), gui::IVivorDialog::kProductTitle,
                                [](int, bool) {});
@@ -273,7 +262,7 @@ gui::IVivorDialog* CAppManager::showReplayDialog(std::uint32_t tableId, std::uin
 
 void CAppManager::showContextBanner(gui::IVivorDialog* dialog, std::int32_t kind)
 {
-    if (!common::CVivorConfiguration::instance().m_useContextBanners || liveForm(dialog) == nullptr)
+    if (!common::CVivorConfiguration::instance().m_useContextBanners || liveFormOf(dialog) == nullptr)
         return;
     if (!isLobbyDialog(*dialog))
         return;
@@ -303,7 +292,7 @@ void CAppManager::showContextBanner(gui::IVivorDialog* dialog, std::int32_t kind
         else
             setHideUnauthorizedUsersContextBanner(true);
         QTimer::singleShot(kContextBannerDelayMs, dialog->qObject(), [this, dialog, url] {
-            if (liveForm(dialog) == nullptr)
+            if (liveFormOf(dialog) == nullptr)
                 return;
             gui::IVivorDialog* banner = main::buildForm(main::CFormFactories::instance().contextBannerPageDialog,
                                                         "context banner dialog", dataModel(), notificationPump(),

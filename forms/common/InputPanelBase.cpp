@@ -144,28 +144,27 @@ scl::IEditEvents* CInputPanelBase::editListener() const
     return dynamic_cast<scl::IEditEvents*>(parent);
 }
 
-void CInputPanelBase::editTextChanged(scl::IEdit* edit)
+void CInputPanelBase::forwardEditEvent(scl::IEdit* edit, void (scl::IEditEvents::*event)(scl::IEdit*))
 {
     if (edit != m_edit.get())
         return;
     if (scl::IEditEvents* listener = editListener())
-        listener->editTextChanged(edit);
+        (listener->*event)(edit);
+}
+
+void CInputPanelBase::editTextChanged(scl::IEdit* edit)
+{
+    forwardEditEvent(edit, &scl::IEditEvents::editTextChanged);
 }
 
 void CInputPanelBase::editFocusGained(scl::IEdit* edit)
 {
-    if (edit != m_edit.get())
-        return;
-    if (scl::IEditEvents* listener = editListener())
-        listener->editFocusGained(edit);
+    forwardEditEvent(edit, &scl::IEditEvents::editFocusGained);
 }
 
 void CInputPanelBase::editFocusLost(scl::IEdit* edit)
 {
-    if (edit != m_edit.get())
-        return;
-    if (scl::IEditEvents* listener = editListener())
-        listener->editFocusLost(edit);
+    forwardEditEvent(edit, &scl::IEditEvents::editFocusLost);
 }
 
 void CInputPanelBase::buttonClicked(scl::IButton* button)

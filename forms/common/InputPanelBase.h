@@ -84,6 +84,10 @@ protected:
     std::unique_ptr<scl::CWidgetButton> m_cancelButton;
     CInputPanelParams m_params;
     bool m_standAlone;
+
+private:
+    // Hands an event of the panel's own edit box on to the listener.
+    void forwardEditEvent(scl::IEdit* edit, void (scl::IEditEvents::*event)(scl::IEdit*));
 };
 
 } // namespace Vivor::forms

@@ -134,6 +134,20 @@ protected:
         return rects;
     }
 
+    // Player 42's saved layout "Three": three 300 by 200 windows at y 50,
+    // 100 apart from x 0.
+    void storeThreeTableLayout()
+    {
+        Vivor::cc::CSettingsSession session = Vivor::cc::openSettings();
+        for (int i = 0; i < 3; ++i) {
+            const QString prefix = QStringLiteral("PlayerSpecificOptions/42/TablesLayouts/Three/Table%1/").arg(i);
+            session.settings().setValue(prefix + "x", 100 * i);
+            session.settings().setValue(prefix + "y", 50);
+            session.settings().setValue(prefix + "w", 300);
+            session.settings().setValue(prefix + "h", 200);
+        }
+    }
+
     // The user settings file as another reader sees it.
     QVariant storedValue(const QString& key) const
     {
@@ -314,16 +328,7 @@ TEST_F(AppManagerLayoutsTest, SavingAgainReplacesTheWholeLayout)
 
 TEST_F(AppManagerLayoutsTest, AShorterSavedLayoutPlacesOnlyTheWindowsItHas)
 {
-    {
-        Vivor::cc::CSettingsSession session = Vivor::cc::openSettings();
-        for (int i = 0; i < 3; ++i) {
-            const QString prefix = QStringLiteral("PlayerSpecificOptions/42/TablesLayouts/Three/Table%1/").arg(i);
-            session.settings().setValue(prefix + "x", 100 * i);
-            session.settings().setValue(prefix + "y", 50);
-            session.settings().setValue(prefix + "w", 300);
-            session.settings().setValue(prefix + "h", 200);
-        }
-    }
+    storeThreeTableLayout();
     openTables(5);
 
     m_manager->applyTablesLayout("Three");
@@ -504,16 +509,7 @@ TEST_F(AppManagerLayoutsTest, AWindowMovedTwoPixelsDropsTheLayoutWhenTheNextWind
 
 TEST_F(AppManagerLayoutsTest, AWindowOpenedAfterAShortSavedLayoutIsNotPlaced)
 {
-    {
-        Vivor::cc::CSettingsSession session = Vivor::cc::openSettings();
-        for (int i = 0; i < 3; ++i) {
-            const QString prefix = QStringLiteral("PlayerSpecificOptions/42/TablesLayouts/Three/Table%1/").arg(i);
-            session.settings().setValue(prefix + "x", 100 * i);
-            session.settings().setValue(prefix + "y", 50);
-            session.settings().setValue(prefix + "w", 300);
-            session.settings().setValue(prefix + "h", 200);
-        }
-    }
+    storeThreeTableLayout();
     openTables(5);
     m_manager->applyTablesLayout("Three");
     CFakeTableWindow* added = openTable(150);

@@ -10,7 +10,6 @@
 #include "core/app/UiIdiom.h"
 #include "core/notifications/NotificationSinkBase.h"
 #include "core/tracking/SessionDurationManager.h"
-#include "protocol/money/CurrencyInfo.h"
 
 #include <QSettings>
 
@@ -19,22 +18,11 @@ namespace {
 
 using qal::base::CStringUtf8;
 using recordingappmanager::CNotification;
-using recordingappmanager::CSharedFilters;
 using recordingappmanager::Journal;
+using recordingappmanager::result;
 using Vivor::CMessage;
 namespace cdm = Vivor::cdm;
 namespace msg = Vivor::msg;
-
-// What the lists hear when their filters changed.
-const std::vector<int> kFilterChanges = {62, 63, 64};
-
-std::shared_ptr<CMessage> result(int code, const char* text = "")
-{
-    std::shared_ptr<CMessage> reply = msg::create<msg::Result>();
-    msg::set(*reply, msg::Result::resultCode, code);
-    msg::set(*reply, msg::Result::text, CStringUtf8(text));
-    return reply;
-}
 
 std::shared_ptr<CMessage> loginRequest(const char* login, const char* password, const char* tfaCode = "")
 {
@@ -54,6 +42,16 @@ CNotification response(std::shared_ptr<CMessage> reply, std::shared_ptr<CMessage
     notification.setRequester(requester);
     return notification;
 }
+
+// A refused login: the handler of its refusal, the login request it
+// answers and what comes of it.
+struct CRefusedLogin
+{
+    const char* name;
+    void (Vivor::cc::CAppManager::*handler)(const CNotification*);
+    std::shared_ptr<CMessage> request;
+    Journal expected;
+};
 
 class AppManagerLoginTest : public recordingappmanager::CRecordingManagerFixture
 {
@@ -76,14 +74,6 @@ protected:
         CRecordingManagerFixture::TearDown();
     }
 
-    void addCurrency(std::uint32_t id, char moneyType, std::uint32_t flags)
-    {
-        Vivor::CCurrencyInfo currency;
-        currency.id = id;
-        currency.mt = moneyType;
-        currency.flags = flags;
-        stores().currencies().updateCurrency(currency);
-    }
 
     void setPlayer(std::uint32_t preferredCurrency, std::int32_t remainingRegistrationSteps)
     {
@@ -100,15 +90,8 @@ protected:
 TEST_F(AppManagerLoginTest, RefusedLoginsOpenTheirForms)
 {
     stores().lobby().setLogin("stored-bob");
-    struct Row
-    {
-        const char* name;
-        void (Vivor::cc::CAppManager::*handler)(const CNotification*);
-        std::shared_ptr<CMessage> request;
-        Journal expected;
-    };
     using M = Vivor::cc::CAppManager;
-    const Row rows[] = {
+    const CRefusedLogin rows[] = {
         {"activation", &M::onLoginFailedActivationRequired, loginRequest("alice", "pw"), {"activateAccount"}},
         {"password reset", &M::onLoginFailedPasswordResetRequired, loginRequest("alice", "pw"),
          {"restorePassword alice mode"}},
@@ -126,7 +109,7 @@ TEST_F(AppManagerLoginTest, RefusedLoginsOpenTheirForms)
         {"registration without a login", &M::onLoginFailedRegistrationRequired, loginRequest("", "pw"), {}},
         {"registration without a request", &M::onLoginFailedRegistrationRequired, nullptr, {}},
     };
-    for (const Row& row : rows) {
+    for (const CRefusedLogin& row : rows) {
         const CNotification refused = response(result(7), row.request);
         (m_manager.get()->*row.handler)(&refused);
         EXPECT_EQ(takeJournal(), row.expected) << row.name;
@@ -142,15 +125,8 @@ TEST_F(AppManagerLoginTest, TheFormsOfRefusedLoginsComeFromTheirFactories)
     std::vector<fakeforms::CFakeDialog*> shown;
     fakeforms::registerFakeLoginForms(forms, &shown);
     m_bridge.forward = true;
-    struct Row
-    {
-        const char* name;
-        void (Vivor::cc::CAppManager::*handler)(const CNotification*);
-        std::shared_ptr<CMessage> request;
-        Journal expected;
-    };
     using M = Vivor::cc::CAppManager;
-    const Row rows[] = {
+    const CRefusedLogin rows[] = {
         {"activation", &M::onLoginFailedActivationRequired, loginRequest("alice", "pw"),
          {"built accountActivationDialog over main"}},
         {"password expired", &M::onLoginFailedPasswordValidityExpired, loginRequest("alice", "pw"),
@@ -162,7 +138,7 @@ TEST_F(AppManagerLoginTest, TheFormsOfRefusedLoginsComeFromTheirFactories)
         {"registration without a password", &M::onLoginFailedRegistrationRequired, loginRequest("alice", ""), {}},
         {"second factor", &M::onLoginFailedTfaRequired, loginRequest("alice", "pw"), {"tfaCodeFlow over main"}},
     };
-    for (const Row& row : rows) {
+    for (const CRefusedLogin& row : rows) {
         forms.clear();
         const CNotification refused = response(result(7), row.request);
         (m_manager.get()->*row.handler)(&refused);
@@ -424,18 +400,7 @@ TEST_F(AppManagerLoginTest, TheAccountUpdateCarriesThePreferredCurrencyIntoTheFi
         m_app->setAccountUpdateHandled(row.updateHandled);
         m_manager->setJustRegistered(row.registered);
         m_bridge.refusedMoneyTypes = row.refused;
-        CSharedFilters filters;
-        for (std::size_t i = 0; i < 7; ++i) {
-            filters[i].setMoneyType(row.before[i * 3]);
-            filters[i].setMoneyTypeSelected(row.before[i * 3 + 1] == '+');
-        }
-        takeQueued();
-        const CNotification update(cdm::ntAccountUpdated);
-        m_manager->handleNotification(&update);
-        EXPECT_EQ(filters.state(), row.after) << row.name;
-        EXPECT_EQ(filters.saves(), row.saves) << row.name;
-        const std::vector<int> posted = takeQueued({62, 63, 64});
-        EXPECT_EQ(posted, row.posted ? kFilterChanges : std::vector<int>()) << row.name;
+        expectFilterChoice(cdm::ntAccountUpdated, row.name, row.before, row.after, row.saves, row.posted);
     }
 }
 

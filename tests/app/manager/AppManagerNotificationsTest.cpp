@@ -8,7 +8,6 @@
 #include "cdm/core/NotificationTypes.h"
 #include "core/notifications/NotificationMask.h"
 #include "core/notifications/NotificationPumpBase.h"
-#include "protocol/money/CurrencyInfo.h"
 
 namespace appmanagernotificationstest {
 namespace {
@@ -16,20 +15,10 @@ namespace {
 using recordingappmanager::CNotification;
 using recordingappmanager::CSharedFilters;
 using recordingappmanager::Journal;
+using recordingappmanager::result;
 using Vivor::CMessage;
 namespace cdm = Vivor::cdm;
 namespace msg = Vivor::msg;
-
-// What the lists hear when their filters changed.
-const std::vector<int> kFilterChanges = {62, 63, 64};
-
-std::shared_ptr<CMessage> result(int code, const char* text = "")
-{
-    std::shared_ptr<CMessage> reply = msg::create<msg::Result>();
-    msg::set(*reply, msg::Result::resultCode, code);
-    msg::set(*reply, msg::Result::text, qal::base::CStringUtf8(text));
-    return reply;
-}
 
 CNotification response(std::shared_ptr<CMessage> request, void* requester,
                        std::shared_ptr<CMessage> reply = result(0))
@@ -57,15 +46,6 @@ CNotification withObject(int type, std::uint32_t objectId)
 
 class AppManagerNotificationsTest : public recordingappmanager::CRecordingManagerFixture
 {
-protected:
-    void addCurrency(std::uint32_t id, char moneyType, std::uint32_t flags)
-    {
-        Vivor::CCurrencyInfo currency;
-        currency.id = id;
-        currency.mt = moneyType;
-        currency.flags = flags;
-        stores().currencies().updateCurrency(currency);
-    }
 };
 
 TEST_F(AppManagerNotificationsTest, MasksOfTheDialogsTheCoreAndTheManager)
@@ -289,18 +269,7 @@ TEST_F(AppManagerNotificationsTest, TheCurrencyChoiceOfTheListFilters)
         configuration.m_useShowOnlyClubTablesForTablesList = row.onlyClubTables;
         configuration.m_dontUseMoneyTypeSelector = row.dontUseSelector;
         m_bridge.refusedMoneyTypes = row.refused;
-        CSharedFilters filters;
-        for (std::size_t i = 0; i < 7; ++i) {
-            filters[i].setMoneyType(row.before[i * 3]);
-            filters[i].setMoneyTypeSelected(row.before[i * 3 + 1] == '+');
-        }
-        takeQueued();
-        const CNotification update(cdm::ntCurrenciesUpdate);
-        m_manager->handleNotification(&update);
-        EXPECT_EQ(filters.state(), row.after) << row.name;
-        EXPECT_EQ(filters.saves(), row.saves) << row.name;
-        const std::vector<int> posted = takeQueued({62, 63, 64});
-        EXPECT_EQ(posted, row.posted ? kFilterChanges : std::vector<int>()) << row.name;
+        expectFilterChoice(cdm::ntCurrenciesUpdate, row.name, row.before, row.after, row.saves, row.posted);
     }
 }
 

@@ -197,13 +197,7 @@ TEST_F(GoToTableTest, ReservedSeatOfAClosedWindowShowsTheConfirmationWithTheServ
 
     EXPECT_EQ(lines("built wait list"), (std::vector<std::string>{"built wait list confirmation 45 22 3"}));
     EXPECT_TRUE(lines("take seat").empty());
-    Vivor::gui::IVivorDialog* shown = nullptr;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* dialog = dynamic_cast<Vivor::gui::IVivorDialog*>(Vivor::scl::IWindow::fromQObject(top));
-        if (dialog != nullptr && top->isVisible() && dialog->dialogId() == CStringUtf8("wait-list"))
-            shown = dialog;
-    }
-    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(appfixture::findTopDialog("wait-list"), nullptr);
 }
 
 TEST_F(GoToTableTest, SeatReservationAsksForAttentionOnlyWhileTheMainDialogIsNotActive)

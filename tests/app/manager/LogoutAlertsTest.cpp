@@ -6,6 +6,7 @@
 #include "app/manager/TableWindowNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "app/support/TopWindows.h"
 #include "catalog/TypedFields.h"
 #include "cdm/core/ModelStores.h"
 #include "cdm/dispatch/Dispatcher.h"
@@ -34,16 +35,7 @@ using Vivor::CTableInfoPermanent;
 
 constexpr std::uint32_t kPlayerId = 5150;
 
-std::vector<QMessageBox*> visibleBoxes()
-{
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (box != nullptr && box->isVisible())
-            boxes.push_back(box);
-    }
-    return boxes;
-}
+using appfixture::visibleBoxes;
 
 void answer(QMessageBox* box, QMessageBox::StandardButton button)
 {

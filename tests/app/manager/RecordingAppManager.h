@@ -10,12 +10,14 @@
 
 #include "app/support/AppFixture.h"
 
+#include "catalog/TypedFields.h"
 #include "cdm/core/Notification.h"
 #include "cdm/core/NotificationQueue.h"
 #include "cdm/stores/Currencies.h"
 #include "cdm/stores/LobbyStore.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "gui/dialogs/VivorDialog.h"
+#include "protocol/money/CurrencyInfo.h"
 #include "utils/lists/SharedListFilters.h"
 
 #include "support/ModelTestAccess.h"
@@ -279,6 +281,18 @@ public:
     CRecordingFilter filters[7];
 };
 
+// A Result reply with its code and text.
+inline std::shared_ptr<Vivor::CMessage> result(int code, const char* text = "")
+{
+    std::shared_ptr<Vivor::CMessage> reply = Vivor::msg::create<Vivor::msg::Result>();
+    Vivor::msg::set(*reply, Vivor::msg::Result::resultCode, code);
+    Vivor::msg::set(*reply, Vivor::msg::Result::text, qal::base::CStringUtf8(text));
+    return reply;
+}
+
+// What the lists hear when their filters changed.
+inline const std::vector<int> kFilterChanges = {62, 63, 64};
+
 class CRecordingManagerFixture : public appfixture::CAppFixture
 {
 protected:
@@ -318,6 +332,35 @@ protected:
     {
         stores().lobby().markLoggedIn();
         stores().myPlayer().setPlayerId(playerId);
+    }
+
+    void addCurrency(std::uint32_t id, char moneyType, std::uint32_t flags)
+    {
+        Vivor::CCurrencyInfo currency;
+        currency.id = id;
+        currency.mt = moneyType;
+        currency.flags = flags;
+        stores().currencies().updateCurrency(currency);
+    }
+
+    // Sets the shared filters to `before` ("T+ T- ..." as CSharedFilters::state
+    // writes it), lets the manager handle a notification of `type` and checks
+    // the filters, their saves and whether the lists heard of the change.
+    void expectFilterChoice(int type, const char* name, const char* before, const char* after, const char* saves,
+                            bool posted)
+    {
+        CSharedFilters filters;
+        for (std::size_t i = 0; i < 7; ++i) {
+            filters[i].setMoneyType(before[i * 3]);
+            filters[i].setMoneyTypeSelected(before[i * 3 + 1] == '+');
+        }
+        takeQueued();
+        const CNotification update(type);
+        m_manager->handleNotification(&update);
+        EXPECT_EQ(filters.state(), after) << name;
+        EXPECT_EQ(filters.saves(), saves) << name;
+        const std::vector<int> heard = takeQueued({62, 63, 64});
+        EXPECT_EQ(heard, posted ? kFilterChanges : std::vector<int>()) << name;
     }
 
     // The types of the notifications queued since the last call; the pump

@@ -8,6 +8,7 @@
 #include "app/manager/TableWindowNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "app/support/TopWindows.h"
 #include "cdm/core/ModelStores.h"
 #include "cdm/dispatch/Dispatcher.h"
 #include "cdm/stores/LobbyStore.h"
@@ -49,24 +50,9 @@ CTableInfoPermanent makeTable(std::uint32_t tableId, std::uint32_t tournamentId 
     return table;
 }
 
-// The visible message boxes, newest last.
-std::vector<QMessageBox*> visibleBoxes()
-{
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (box != nullptr && box->isVisible())
-            boxes.push_back(box);
-    }
-    return boxes;
-}
-
-void closeBoxes()
-{
-    for (QMessageBox* box : visibleBoxes())
-        box->done(QMessageBox::Ok);
-    appfixture::drainEvents();
-}
+using appfixture::closeBoxes;
+using appfixture::findTopDialog;
+using appfixture::visibleBoxes;
 
 std::vector<std::uint32_t> sorted(std::vector<std::uint32_t> ids)
 {
@@ -153,18 +139,6 @@ protected:
     }
 
     bool isRequestPending(int type) { return model()->isRequestPending(type); }
-
-    // A live dialog of the id that no registry holds (the small dialogs of
-    // opening a table).
-    Vivor::gui::IVivorDialog* findTopDialog(const char* id)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = dynamic_cast<Vivor::gui::IVivorDialog*>(Vivor::scl::IWindow::fromQObject(top));
-            if (dialog != nullptr && top->isVisible() && dialog->dialogId() == CStringUtf8(id))
-                return dialog;
-        }
-        return nullptr;
-    }
 
     // Every window but the main dialog closed, the requests forgotten.
     void resetWindows()

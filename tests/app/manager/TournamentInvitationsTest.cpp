@@ -8,6 +8,7 @@
 #include "app/manager/TournamentStartQuestion.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "app/support/TopWindows.h"
 #include "catalog/TypedFields.h"
 #include "cdm/core/ModelStores.h"
 #include "cdm/core/NotificationTypes.h"
@@ -42,16 +43,7 @@ constexpr std::uint32_t kTournament = 77;
 constexpr int kTournamentConfirm = 21;
 constexpr int kFinishMessage = 108;
 
-std::vector<QMessageBox*> visibleBoxes()
-{
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (box != nullptr && box->isVisible())
-            boxes.push_back(box);
-    }
-    return boxes;
-}
+using appfixture::visibleBoxes;
 
 // The only visible box as "caption|text".
 std::string onlyBox()
@@ -74,9 +66,7 @@ void answerOnlyBox(QMessageBox::StandardButton button)
 
 void closeBoxes()
 {
-    for (QMessageBox* box : visibleBoxes())
-        box->done(QMessageBox::No);
-    appfixture::drainEvents();
+    appfixture::closeBoxes(QMessageBox::No);
 }
 
 Vivor::CPlayerInTournamentInfo entry(std::uint32_t playerId, std::uint64_t index, std::int32_t outLevel,

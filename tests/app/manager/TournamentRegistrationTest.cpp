@@ -8,6 +8,7 @@
 #include "app/forms/TournamentPasswordDialog.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "app/support/TopWindows.h"
 #include "catalog/TypedFields.h"
 #include "cdm/core/ModelStores.h"
 #include "cdm/dispatch/Dispatcher.h"
@@ -49,16 +50,8 @@ constexpr int kRegisterInTournament = msg::RegisterInTournament::kType;
 constexpr int kNtWindowOpened = 65;
 constexpr const char* kTitle = "Kestrav Vivor Clubs Edition";
 
-std::vector<QMessageBox*> visibleBoxes()
-{
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (box != nullptr && box->isVisible())
-            boxes.push_back(box);
-    }
-    return boxes;
-}
+using appfixture::findTopDialog;
+using appfixture::visibleBoxes;
 
 std::string takeOnlyBox()
 {
@@ -213,16 +206,6 @@ protected:
                            " club=" + std::to_string(msg::get(*request, R::paymentClubId)));
         }
         return sent;
-    }
-
-    Vivor::gui::IVivorDialog* findTopDialog(const char* id)
-    {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* dialog = dynamic_cast<Vivor::gui::IVivorDialog*>(Vivor::scl::IWindow::fromQObject(top));
-            if (dialog != nullptr && top->isVisible() && dialog->dialogId() == CStringUtf8(id))
-                return dialog;
-        }
-        return nullptr;
     }
 
     void storeTable(std::uint32_t tableId, std::int32_t gameType)

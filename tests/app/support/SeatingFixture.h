@@ -9,6 +9,7 @@
 #include "app/manager/TableWindowNames.h"
 #include "app/support/AppFixture.h"
 #include "app/support/FakeForms.h"
+#include "app/support/TopWindows.h"
 #include "catalog/TypedFields.h"
 #include "cdm/core/ModelStores.h"
 #include "cdm/core/Notification.h"
@@ -43,24 +44,8 @@ using Vivor::CTableInfoPermanent;
 
 constexpr std::uint32_t kPlayerId = 4242;
 
-// The visible message boxes, newest last.
-inline std::vector<QMessageBox*> visibleBoxes()
-{
-    std::vector<QMessageBox*> boxes;
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QMessageBox*>(top);
-        if (box != nullptr && box->isVisible())
-            boxes.push_back(box);
-    }
-    return boxes;
-}
-
-inline void closeBoxes()
-{
-    for (QMessageBox* box : visibleBoxes())
-        box->done(QMessageBox::Ok);
-    appfixture::drainEvents();
-}
+using appfixture::closeBoxes;
+using appfixture::visibleBoxes;
 
 // The main dialog, noting when the application asks for the user's
 // attention over it ("attention 1").

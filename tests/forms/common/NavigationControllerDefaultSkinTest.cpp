@@ -16,19 +16,8 @@ using Vivor::forms::INavigationControllerPanel;
 using Vivor::gui::IVivorDialog;
 using Vivor::gui::IVivorPanel;
 
-class NavigationControllerDefaultSkinTest : public dialogfixture::CDialogTest
+class NavigationControllerDefaultSkinTest : public formsfixture::CDefaultSkinTest
 {
-protected:
-    void SetUp() override
-    {
-        Vivor::gui::getClientSkinsManager().LoadSkinFromPath(
-            qal::base::concat(skintest::shippedContentFolder(), "skins_mobile/client/base"));
-    }
-    void TearDown() override
-    {
-        Vivor::cc::setUiIdiom(0);
-        dialogfixture::CDialogTest::TearDown();
-    }
 };
 
 TEST_P(NavigationControllerDefaultSkinTest, TheFrameOfEachIdiomLoadsFromTheShippedSkin)
@@ -66,10 +55,7 @@ TEST_P(NavigationControllerDefaultSkinTest, TheFrameOfEachIdiomLoadsFromTheShipp
         EXPECT_TRUE(navigation->stackController()->backButtonUseText());
 
         ASSERT_TRUE(formsfixture::showPanel(frame));
-        const QImage image = formsfixture::grabWindow(
-            windowOf(frame), QStringLiteral("default-skin%1-%2")
-                                 .arg(QString::fromUtf8(row.path).replace('/', '-'))
-                                 .arg(backEnd() == Vivor::scl::wsQuick ? "quick" : "widgets"));
+        const QImage image = formsfixture::grabDefaultSkin(windowOf(frame), row.path, backEnd());
         ASSERT_FALSE(image.isNull());
         // The bar in the scheme's primary colour.
         EXPECT_EQ(image.pixelColor(image.width() - 2, 2).rgb(), qRgb(0x3B, 0x5B, 0xDB));

@@ -27,19 +27,8 @@ public:
     void filterItems(const CStringUtf8&) override {}
 };
 
-class ItemsListHeaderDefaultSkinTest : public dialogfixture::CDialogTest
+class ItemsListHeaderDefaultSkinTest : public formsfixture::CDefaultSkinTest
 {
-protected:
-    void SetUp() override
-    {
-        Vivor::gui::getClientSkinsManager().LoadSkinFromPath(
-            qal::base::concat(skintest::shippedContentFolder(), "skins_mobile/client/base"));
-    }
-    void TearDown() override
-    {
-        Vivor::cc::setUiIdiom(0);
-        dialogfixture::CDialogTest::TearDown();
-    }
 };
 
 TEST_P(ItemsListHeaderDefaultSkinTest, TheHeaderOfEachIdiomLoadsFromTheShippedSkin)
@@ -73,10 +62,7 @@ TEST_P(ItemsListHeaderDefaultSkinTest, TheHeaderOfEachIdiomLoadsFromTheShippedSk
         header->setSortColumn("Players", true);
 
         ASSERT_TRUE(formsfixture::showPanel(panel));
-        const QImage image = formsfixture::grabWindow(
-            windowOf(panel), QStringLiteral("default-skin%1-%2")
-                                 .arg(QString::fromUtf8(row.path).replace('/', '-'))
-                                 .arg(backEnd() == Vivor::scl::wsQuick ? "quick" : "widgets"));
+        const QImage image = formsfixture::grabDefaultSkin(windowOf(panel), row.path, backEnd());
         ASSERT_FALSE(image.isNull());
         owner->deletePanel(panel);
         delete owner;
