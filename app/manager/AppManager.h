@@ -395,6 +395,9 @@ private:
     // The logout itself, after the question (result 1) or without one (5).
     void runLogoutStep(int result, gui::IVivorDialog* parent, bool withParent);
     void writeCurrentTablesLayout(const qal::base::CStringUtf8& layout);
+    // Sets the layout kind of a tile or cascade and writes its name as the
+    // current layout.
+    void beginArrangement(std::int32_t kind, const qal::base::CStringUtf8& currentLayout);
     // The form a message box shows on; none when there is no form at all.
     scl::IForm* alertForm(bool overMainDialog) const;
 

@@ -174,19 +174,6 @@ void CAppManager::runLogoutStep(int result, gui::IVivorDialog* parent, bool with
     dataModel()->logout(withParent ? static_cast<IQueuedNotificationSink*>(parent) : nullptr);
 }
 
-void CAppManager::writeCurrentTablesLayout(const CStringUtf8& layout)
-{
-    cdm::CClientDataModel* model = dataModel();
-    if (model == nullptr)
-        return;
-    CStringUtf8 key("PlayerSpecificOptions/");
-    key += CStringUtf8::fromUInt32(model->myPlayer().getPlayerId());
-    key += "/TablesLayouts/CurrentLayout";
-    CSettingsSession session = openSettings();
-    settingsSetString(session, key, layout);
-    closeSettings(session);
-}
-
 // ---- Message boxes.
 
 scl::IForm* CAppManager::alertForm(bool overMainDialog) const

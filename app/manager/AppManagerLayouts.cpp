@@ -167,15 +167,30 @@ std::vector<CAppManager::CLayoutScreen> CAppManager::layoutScreens() const
     return screens;
 }
 
-void CAppManager::tileTableWindows()
+void CAppManager::writeCurrentTablesLayout(const CStringUtf8& layout)
 {
-    m_layoutKind = kLayoutTile;
+    cdm::CClientDataModel* model = dataModel();
+    if (model == nullptr)
+        return;
+    CSettingsSession session = openSettings();
+    settingsSetString(session, currentLayoutKey(model->myPlayer().getPlayerId()), layout);
+    closeSettings(session);
+}
+
+// Tiling and cascading forget the layout in force and, for a logged-in
+// player, name themselves as the current one.
+void CAppManager::beginArrangement(std::int32_t kind, const CStringUtf8& currentLayout)
+{
+    m_layoutKind = kind;
     m_layoutRects.clear();
     m_layoutName.clear();
-    if (isLoggedIn()) {
-        CSettingsSession session = openSettings();
-        settingsSetString(session, currentLayoutKey(dataModel()->myPlayer().getPlayerId()), kTileLayoutName);
-    }
+    if (isLoggedIn())
+        writeCurrentTablesLayout(currentLayout);
+}
+
+void CAppManager::tileTableWindows()
+{
+    beginArrangement(kLayoutTile, CStringUtf8(kTileLayoutName));
 
     const std::vector<gui::IVivorDialog*> windows = layoutWindows(*this);
     if (windows.empty())
@@ -218,13 +233,7 @@ void CAppManager::tileTableWindows()
 
 void CAppManager::cascadeTableWindows()
 {
-    m_layoutKind = kLayoutCascade;
-    m_layoutRects.clear();
-    m_layoutName.clear();
-    if (isLoggedIn()) {
-        CSettingsSession session = openSettings();
-        settingsSetString(session, currentLayoutKey(dataModel()->myPlayer().getPlayerId()), kCascadeLayoutName);
-    }
+    beginArrangement(kLayoutCascade, CStringUtf8(kCascadeLayoutName));
 
     const std::vector<gui::IVivorDialog*> windows = layoutWindows(*this);
     if (windows.empty())
