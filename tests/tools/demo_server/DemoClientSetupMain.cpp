@@ -56,17 +56,12 @@ int main(int argc, char** argv)
         else
             return usageError("unknown option " + option);
     }
-    if (configFile.empty())
-        return usageError("--config is required");
-
     Vivor::demo::CDemoSettings settings;
-    const std::string problem = Vivor::demo::readDemoSettings(configFile, settings);
+    const std::string problem = Vivor::demo::loadDemoSettings(configFile, portText, settings);
     if (!problem.empty())
         return usageError(problem);
     Vivor::demo::CDemoClientSetup setup;
     setup.port = settings.port;
-    if (!portText.empty() && !Vivor::demo::parseDemoPort(portText, setup.port))
-        return usageError("bad port " + portText);
     if (withToken)
         setup.loginToken = settings.account.token;
 

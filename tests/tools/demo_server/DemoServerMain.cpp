@@ -79,15 +79,10 @@ int main(int argc, char** argv)
         else
             return usageError("unknown option " + option);
     }
-    if (configFile.empty())
-        return usageError("--config is required");
-
     Vivor::demo::CDemoSettings settings;
-    const std::string problem = Vivor::demo::readDemoSettings(configFile, settings);
+    const std::string problem = Vivor::demo::loadDemoSettings(configFile, portText, settings);
     if (!problem.empty())
         return usageError(problem);
-    if (!portText.empty() && !Vivor::demo::parseDemoPort(portText, settings.port))
-        return usageError("bad port " + portText);
     Vivor::demo::CDemoTls tls;
     if (certificateFile.empty() != keyFile.empty())
         return usageError("--tls-cert and --tls-key go together");

@@ -65,4 +65,16 @@ bool parseDemoPort(const std::string& text, int& port)
     return true;
 }
 
+std::string loadDemoSettings(const std::string& configFile, const std::string& portText, CDemoSettings& settings)
+{
+    if (configFile.empty())
+        return "--config is required";
+    std::string problem = readDemoSettings(configFile, settings);
+    if (!problem.empty())
+        return problem;
+    if (!portText.empty() && !parseDemoPort(portText, settings.port))
+        return "bad port " + portText;
+    return std::string();
+}
+
 } // namespace Vivor::demo

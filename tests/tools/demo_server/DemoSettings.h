@@ -47,5 +47,9 @@ std::string readDemoSettings(const std::string& path, CDemoSettings& settings);
 
 // A port given on a command line: decimal, 1..65535; false for anything else.
 bool parseDemoPort(const std::string& text, int& port);
+// The settings of the command line's configuration file, with the port of
+// --port (when given) in place of the file's; the problem in words, or ""
+// when there is none.
+std::string loadDemoSettings(const std::string& configFile, const std::string& portText, CDemoSettings& settings);
 
 } // namespace Vivor::demo
