@@ -21,6 +21,7 @@
 #include "core/sound/SoundSkin.h"
 #include "game/text/StringBundle.h"
 #include "gui/skins/SkinPaths.h"
+#include "gui/skinsmanager/SkinSoundSource.h"
 #include "gui/skinsmanager/SkinsManager.h"
 #include "gui/skinsmanager/TableSkinsManagers.h"
 #include "gui/table/ITableDialogBase.h"
@@ -186,6 +187,9 @@ CAppManager::CAppManager(IAppManagerHelper* helper, const CAppManagerEnvironment
 {
     scl::IBanner::setGlobalEvents(this);
     gui::setDialogAppHooks(this);
+    // The sound provider takes its skins once, at its first use, which may
+    // come before the first skin load.
+    gui::publishSkinSoundSource();
 }
 
 CAppManager::~CAppManager()
@@ -258,8 +262,7 @@ void CAppManager::applyLanguage()
     const CStringUtf8 language = defaultStringBundle().languageCode();
     gui::getClientSkinsManager().strings().setLanguageCode(language);
     gui::getClientTableSkinsManager().setLanguageForAll(language);
-    const ISoundSkinSource* skins = soundSkinSource();
-    if (skins != nullptr && skins->useChineseTableSkins())
+    if (gui::useSeparateChineseTableSkins())
         gui::getClientChineseTableSkinsManager().setLanguageForAll(language);
     CCoreAppManager::applyLanguage();
 }

@@ -43,10 +43,6 @@ qal::base::logging::CLogger s_logger("CC.AppManager");
 constexpr char kSeatOfferAccepted[] = "OK";
 constexpr std::int32_t kSpinAndGoLottery = 80;
 
-bool isMultiSeat(const CTableInfoPermanent& table)
-{
-    return table.hasTableFlags(CTableFlagsMixin::kFlagF);
-}
 
 bool isRunning(const CTournamentInfo& tournament)
 {
@@ -98,7 +94,7 @@ forms::ITableDialogCommon* CAppManager::tableWindowOf(const CTableInfoPermanent&
                                                       bool bringToFront)
 {
     gui::IVivorDialog* window =
-        findVivorDialog(makeTableWindowName(isMultiSeat(table), table.tableId, false, entryIndex), bringToFront);
+        findVivorDialog(makeTableWindowName(isMultiSeatTable(table), table.tableId, false, entryIndex), bringToFront);
     return dynamic_cast<forms::ITableDialogCommon*>(window);
 }
 
@@ -124,7 +120,7 @@ void CAppManager::onNTGoToTable(const cdm::CNotification* notification)
                 continue;
             CTournamentTable& remembered = m_tournamentTables[table.tour][entryIndex];
             remembered.tableId = tableId;
-            remembered.multiSeat = isMultiSeat(table);
+            remembered.multiSeat = isMultiSeatTable(table);
             remembered.reEntry = isTournamentReEntryTable(table);
             remembered.tableFlags = table.m_tableFlags;
             break;
@@ -136,7 +132,7 @@ void CAppManager::onNTGoToTable(const cdm::CNotification* notification)
     if (wrongSeat)
         QAL_LOG_ERROR(s_logger, qal::base::formatText("seatIdx is wrong: %1", requested));
 
-    const CStringUtf8 name = makeTableWindowName(isMultiSeat(table), tableId, false, entryIndex);
+    const CStringUtf8 name = makeTableWindowName(isMultiSeatTable(table), tableId, false, entryIndex);
     gui::IVivorDialog* window = nullptr;
     if (limitedWindowsCount() >= getMaxTableDialogsNumber() && findVivorDialog(name, false) == nullptr)
         showTooManyTablesMessage(table);
@@ -166,7 +162,7 @@ void CAppManager::onTableSeatReserved(const cdm::CNotification* notification)
         common->takeSeat(seat, true);
         return;
     }
-    if (isMultiSeat(table))
+    if (isMultiSeatTable(table))
         return;
 
     if (gui::IVivorDialog::isVivorDialog(m_mainDialog) && m_mainDialog->hasLiveWindow()) {
@@ -213,7 +209,7 @@ void CAppManager::onTablesListUpdated(const cdm::CNotification*)
         if (table.tableId != tableId)
             continue;
         gui::IVivorDialog* window =
-            findVivorDialog(makeTableWindowName(isMultiSeat(table), tableId, false, 0), false);
+            findVivorDialog(makeTableWindowName(isMultiSeatTable(table), tableId, false, 0), false);
         if (window == nullptr) {
             requestTableDlgShow(table, 0, m_mainDialog, false);
             continue;
@@ -237,7 +233,7 @@ void CAppManager::onNotification49(const cdm::CNotification* notification)
     const std::uint32_t tableId = notification->getObjectId();
     const std::uint32_t entryIndex = notification->getUIntParamValue();
     const CTableInfoPermanent table = knownTableOrId(lookUpTable(tableId), tableId);
-    gui::IVivorDialog* window = findVivorDialog(makeTableWindowName(isMultiSeat(table), tableId, false, 0), false);
+    gui::IVivorDialog* window = findVivorDialog(makeTableWindowName(isMultiSeatTable(table), tableId, false, 0), false);
     if (dynamic_cast<forms::ITableDialogCommon*>(window) == nullptr)
         return;
     const auto* options = dynamic_cast<const gui::CGameOptionsHolder*>(window);
@@ -288,7 +284,7 @@ void CAppManager::onPlayerFoundTablesUpdated(const cdm::CNotification* notificat
 
         for (const auto& entry : foundTable.m_tableEntries) {
             const auto entryIndex = static_cast<std::uint32_t>(entry.m_entryIndex);
-            if (findVivorDialog(makeTableWindowName(isMultiSeat(table), tableId, false, entryIndex), true) != nullptr)
+            if (findVivorDialog(makeTableWindowName(isMultiSeatTable(table), tableId, false, entryIndex), true) != nullptr)
                 continue;
             if (table.isPlayerTagMismatch(playerTag))
                 continue;

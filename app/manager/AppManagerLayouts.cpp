@@ -10,6 +10,7 @@
 #include "app/forms/CasinoGameHTMLDialog.h"
 #include "app/manager/TableWindowArrangement.h"
 #include "cdm/core/ClientDataModel.h"
+#include "config/common/QtText.h"
 #include "cdm/stores/MyPlayerStore.h"
 #include "core/settings/SettingsSession.h"
 #include "gui/dialogs/VivorDialog.h"
@@ -45,17 +46,6 @@ constexpr int kMostSavedWindows = 99;
 constexpr char kTileLayoutName[] = "TileLayout";
 constexpr char kCascadeLayoutName[] = "CascadeLayout";
 
-CStringUtf8 utf8(const QString& text)
-{
-    const QByteArray bytes = text.toUtf8();
-    return CStringUtf8(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
-QString qtText(const CStringUtf8& text)
-{
-    return QString::fromUtf8(text.c_str(), static_cast<int>(text.size()));
-}
-
 QString layoutsGroup(std::uint32_t playerId)
 {
     return QStringLiteral("PlayerSpecificOptions/%1/TablesLayouts").arg(playerId);
@@ -63,17 +53,17 @@ QString layoutsGroup(std::uint32_t playerId)
 
 CStringUtf8 currentLayoutKey(std::uint32_t playerId)
 {
-    return utf8(layoutsGroup(playerId) + QStringLiteral("/CurrentLayout"));
+    return fromQString(layoutsGroup(playerId) + QStringLiteral("/CurrentLayout"));
 }
 
 CStringUtf8 savedLayoutGroup(std::uint32_t playerId, const CStringUtf8& name)
 {
-    return utf8(layoutsGroup(playerId) + QLatin1Char('/') + qtText(name));
+    return fromQString(layoutsGroup(playerId) + QLatin1Char('/') + toQString(name));
 }
 
 CStringUtf8 savedRectKey(std::uint32_t playerId, const CStringUtf8& name, int index, const char* value)
 {
-    return utf8(layoutsGroup(playerId) + QLatin1Char('/') + qtText(name) + QStringLiteral("/Table%1/").arg(index) +
+    return fromQString(layoutsGroup(playerId) + QLatin1Char('/') + toQString(name) + QStringLiteral("/Table%1/").arg(index) +
                 QLatin1String(value));
 }
 
@@ -363,7 +353,7 @@ std::vector<CStringUtf8> CAppManager::savedLayoutNames()
         if (parts.size() <= 3 || parts[0] != QLatin1String("PlayerSpecificOptions") || parts[1] != playerId ||
             parts[2] != QLatin1String("TablesLayouts") || parts[3] == QLatin1String("CurrentLayout"))
             continue;
-        const CStringUtf8 name = utf8(parts[3]);
+        const CStringUtf8 name = fromQString(parts[3]);
         if (std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     }

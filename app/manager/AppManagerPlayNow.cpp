@@ -54,10 +54,6 @@ CStringUtf8 translated(const char* key)
     return defaultStringBundle().getText(key);
 }
 
-bool isMultiSeatTable(const CTableInfoPermanent& table)
-{
-    return table.hasTableFlags(CTableFlagsMixin::kFlagF);
-}
 
 // A registered table window (not a replay or casino window).
 forms::ITableDialogCommon* asTableWindow(gui::IVivorDialog* dialog)

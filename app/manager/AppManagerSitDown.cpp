@@ -50,16 +50,12 @@ CStringUtf8 number(std::uint32_t value)
     return CStringUtf8::fromUInt32(value);
 }
 
-bool isMultiSeat(const CTableInfoPermanent& table)
-{
-    return table.hasTableFlags(CTableFlagsMixin::kFlagF);
-}
 
 CAppManager::CTournamentTable tournamentTableOf(const CTableInfoPermanent& table)
 {
     CAppManager::CTournamentTable entry;
     entry.tableId = table.tableId;
-    entry.multiSeat = isMultiSeat(table);
+    entry.multiSeat = isMultiSeatTable(table);
     entry.reEntry = isTournamentReEntryTable(table);
     entry.tableFlags = table.m_tableFlags;
     return entry;
@@ -167,7 +163,7 @@ void CAppManager::repairSeatAtSitDown(const CTableInfoPermanent& table, std::uin
     if (gameId == 0 || !model->games().copyGameState(gameId, state, false))
         return;
     const std::uint32_t playerId = model->myPlayer().getPlayerId();
-    const CStringUtf8 name = makeTableWindowName(isMultiSeat(table), table.tableId, false, entryIndex);
+    const CStringUtf8 name = makeTableWindowName(isMultiSeatTable(table), table.tableId, false, entryIndex);
     for (std::size_t index = 0; index < state.seats.size(); ++index) {
         const CClientSeat& seat = state.seats[index];
         if (seat.id != playerId)
@@ -199,7 +195,7 @@ gui::IVivorDialog* CAppManager::showSitDownTable(const CTableInfoPermanent& tabl
         return nullptr;
     m_tournamentTables[table.tour][entryIndex] = tournamentTableOf(table);
 
-    const CStringUtf8 name = makeTableWindowName(isMultiSeat(table), table.tableId, false, entryIndex);
+    const CStringUtf8 name = makeTableWindowName(isMultiSeatTable(table), table.tableId, false, entryIndex);
     if (!move.sameTableReEntry && isTournamentReEntryTable(table) && entryIndex != 0) {
         gui::IVivorDialog* open = findVivorDialog(name, false);
         if (auto* common = dynamic_cast<forms::ITableDialogCommon*>(open)) {
@@ -241,7 +237,7 @@ void CAppManager::finishSitDownMove(const CTableInfoPermanent& table, std::uint3
     if (move.sameTableReEntry) {
         common->switchToPlayerEntry(entryIndex);
         m_tournamentTables[table.tour][entryIndex] = tournamentTableOf(table);
-        const CStringUtf8 name = makeTableWindowName(isMultiSeat(table), table.tableId, false, entryIndex);
+        const CStringUtf8 name = makeTableWindowName(isMultiSeatTable(table), table.tableId, false, entryIndex);
         changeVivorDialogId(move.windowName, name);
         logInfo(qal::base::concatenate("previous table reentry ", name));
         return;

@@ -69,10 +69,6 @@ struct CWindowSelection
     bool cashOnly = false;
 };
 
-bool isMultiSeat(const CTableInfoPermanent& table)
-{
-    return table.hasTableFlags(CTableFlagsMixin::kFlagF);
-}
 
 bool isPlayNowTable(const CTableInfoPermanent& table)
 {
@@ -215,7 +211,7 @@ void askTablePassword(gui::IVivorDialog* prompt, gui::IVivorDialog* parent,
 bool CAppManager::requestTableDlgShow(const CTableInfoPermanent& table, std::uint32_t entryIndex,
                                       gui::IVivorDialog* parent, bool goTo)
 {
-    const bool multiSeat = isMultiSeat(table);
+    const bool multiSeat = isMultiSeatTable(table);
     if (findVivorDialog(makeTableWindowName(multiSeat, table.tableId, false, entryIndex), true) != nullptr)
         return false;
     const auto entries = static_cast<std::uint32_t>(multiSeat ? table.ffMaxEntries : 1);
@@ -322,7 +318,7 @@ gui::IVivorDialog* CAppManager::createTableWindow(const CTableInfoPermanent& tab
                                                   bool bringToFront, std::int32_t seatIndex, const QRect* rect,
                                                   const void* pendingCommand, std::int32_t openKind)
 {
-    const CStringUtf8 name = makeTableWindowName(isMultiSeat(table), table.tableId, false, entryIndex);
+    const CStringUtf8 name = makeTableWindowName(isMultiSeatTable(table), table.tableId, false, entryIndex);
     if (gui::IVivorDialog* open = findVivorDialog(name, bringToFront))
         return open;
 

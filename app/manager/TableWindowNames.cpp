@@ -1,6 +1,13 @@
 #include "app/manager/TableWindowNames.h"
 
+#include "protocol/records/TableInfoPermanent.h"
+
 namespace Vivor::cc {
+
+bool isMultiSeatTable(const CTableInfoPermanent& table)
+{
+    return table.hasTableFlags(CTableFlagsMixin::kFlagF);
+}
 
 using qal::base::CStringUtf8;
 

@@ -8,7 +8,14 @@
 
 #include <cstdint>
 
+namespace Vivor {
+class CTableInfoPermanent;
+}
+
 namespace Vivor::cc {
+
+// A table with several seats per player (table flag "F").
+bool isMultiSeatTable(const CTableInfoPermanent& table);
 
 // The table id in decimal ("_p" appended for a replay window), then "_e";
 // for a table with several seats per player "_" and the entry index follow.

@@ -52,14 +52,6 @@ constexpr std::int32_t kPortrait = 1;
 constexpr std::int32_t kLandscape = 2;
 constexpr const char* kDisableStatisticsKey = "DisableStatistics";
 
-// The notifications that bring a new lobby up to date with the session that
-// already exists.
-constexpr int kNtReady = 6;
-constexpr int kNtLobbyStateUpdated = 14;
-constexpr int kNtAuthorizationStateUpdated = 15;
-constexpr int kNtAccountUpdated = 16;
-constexpr int kNtRefreshLobbyForms = 74;
-
 void logStep(const char* text)
 {
     QAL_LOG_INFO(s_logger, qal::base::concat("Start-up: ", text));
@@ -93,7 +85,7 @@ bool hasWindow(const gui::IVivorDialog* dialog)
     return dialog != nullptr && dialog->hasLiveWindow();
 }
 
-void queueNotification(cdm::CClientDataModel& model, int type, const std::function<void(cdm::CNotification&)>& fill)
+void queueNotification(cdm::CClientDataModel& model, cdm::ENotificationType type, const std::function<void(cdm::CNotification&)>& fill)
 {
     auto notification = std::make_unique<cdm::CNotification>(type);
     if (fill)
@@ -159,14 +151,15 @@ int runClient(int argc, char** argv)
         checkClientConfiguration();
 
         logStep("starting the application manager");
-        if (startManager(manager))
+        if (startManager(manager)) {
             result = runStartedClient(manager, CAutomaticLoginWait());
-        else
+        } else {
             QAL_LOG_ERROR(s_logger, "Start-up: the application manager did not start");
+            // No pointer outlives the manager, after a failed start either.
+            cc::clearAppManagerPointers();
+        }
         logStep("destroying the Qt application");
     }
-    // After a failed start too: no pointer outlives the manager.
-    cc::clearAppManagerPointers();
     QAL_LOG_INFO(s_logger,
                  qal::base::concatenate("Start-up: the client ends with exit code ", CStringUtf8::fromInt32(result)));
     return result;
@@ -327,13 +320,15 @@ void CInitialLoginCycle::showInitialScreen()
 void CInitialLoginCycle::queueSessionNotifications()
 {
     cdm::CClientDataModel& model = *m_manager.dataModel();
-    queueNotification(model, kNtReady, nullptr);
-    queueNotification(model, kNtLobbyStateUpdated, nullptr);
-    queueNotification(model, kNtAuthorizationStateUpdated,
+    // They bring a new lobby up to date with the session that already exists;
+    // the last one asks the lobby forms to refresh themselves.
+    queueNotification(model, cdm::ntReady, nullptr);
+    queueNotification(model, cdm::ntLobbyStateUpdated, nullptr);
+    queueNotification(model, cdm::ntAuthorizationStateUpdated,
                       [](cdm::CNotification& notification) { notification.setTag("fake"); });
-    queueNotification(model, kNtAccountUpdated,
+    queueNotification(model, cdm::ntAccountUpdated,
                       [](cdm::CNotification& notification) { notification.setIntParamValue(1); });
-    queueNotification(model, kNtRefreshLobbyForms, nullptr);
+    queueNotification(model, cdm::ntPlayerOptionsUpdated, nullptr);
 }
 
 int CInitialLoginCycle::run()

@@ -12,7 +12,6 @@
 #include "protocol/records/TableInfoPermanent.h"
 #include "core/app/UiIdiom.h"
 #include "core/flags/CountryIcons.h"
-#include "core/sound/SoundSkin.h"
 #include "core/tracking/SessionDurationManager.h"
 #include "gui/dialogs/DialogAppHooks.h"
 #include "gui/skins/SkinPaths.h"
@@ -165,20 +164,6 @@ TEST_F(AppManagerStructureTest, TheDialogHooksAreTheManagerWhileItLives)
     EXPECT_EQ(Vivor::scl::IBanner::globalEvents(), nullptr);
 }
 
-// The program's switch of the Chinese poker table skins, as the skins
-// library publishes it.
-class CChineseSwitch : public Vivor::cc::ISoundSkinSource
-{
-public:
-    explicit CChineseSwitch(bool on) : m_on(on) {}
-    const Vivor::cc::ISoundSkin* clientSkin() const override { return nullptr; }
-    const Vivor::cc::ISoundSkin* tableSkin(std::int32_t, bool) const override { return nullptr; }
-    bool useChineseTableSkins() const override { return m_on; }
-
-private:
-    bool m_on;
-};
-
 TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
 {
     auto& tables = Vivor::gui::getClientTableSkinsManager();
@@ -186,13 +171,10 @@ TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
     tables.addSkin(0);
     tables.addSkin(5);
     chineseTables.addSkin(0);
-    const Vivor::cc::ISoundSkinSource* previous = Vivor::cc::soundSkinSource();
-
     for (const bool chinese : {false, true}) {
         SCOPED_TRACE(chinese);
         const CStringUtf8 language = chinese ? "de" : "ru";
-        CChineseSwitch skins(chinese);
-        Vivor::cc::setSoundSkinSource(&skins);
+        Vivor::gui::setUseSeparateChineseTableSkins(chinese);
         chineseTables.setLanguageForAll("");
         testsupport::takeNotifications(*model());
 
@@ -210,7 +192,7 @@ TEST_F(AppManagerStructureTest, TheLanguageReachesTheSkinsAndThenTheLobbyForms)
         EXPECT_EQ(tags, std::vector<std::string>{language.toStdString<char>()});
     }
 
-    Vivor::cc::setSoundSkinSource(previous);
+    Vivor::gui::setUseSeparateChineseTableSkins(false);
     m_manager->changeLanguage("");
     tables.removeSkin(5);
 }

@@ -12,18 +12,12 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "support/UnusedPort.h"
+
 #include <gtest/gtest.h>
 
 namespace clientprogramtest {
 namespace {
-
-QString freePort()
-{
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return QString();
-    return QString::number(server.serverPort());
-}
 
 QString findFile(const QString& folder, const QString& name)
 {
@@ -57,7 +51,7 @@ protected:
             QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
             m_environment.insert(name, folder);
         }
-        m_port = freePort();
+        m_port = QString::number(testsupport::unusedPort());
         ASSERT_FALSE(m_port.isEmpty());
     }
 
